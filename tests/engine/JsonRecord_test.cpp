@@ -1,0 +1,99 @@
+#include "engine/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using engine::json::Field;
+
+struct Inner {
+  std::string name;
+  int32_t count = 0;
+  static constexpr auto Fields() { return std::tuple{Field("name", &Inner::name), Field("count", &Inner::count)}; }
+};
+
+struct Outer {
+  std::string _balance;
+  int64_t id = 0;
+  bool flag = false;
+  double ratio = 0;
+  std::vector<Inner> items;
+  Inner single;
+  std::string notSerialised = "kept";
+  static constexpr auto Fields() {
+    return std::tuple{Field("_balance", &Outer::_balance), Field("id", &Outer::id), Field("flag", &Outer::flag),
+                      Field("ratio", &Outer::ratio),       Field("items", &Outer::items), Field("single", &Outer::single)};
+  }
+};
+
+TEST(JsonRecord, WritesKeysInDeclarationOrderWithoutWhitespace) {
+  Outer o;
+  o._balance = "50000";
+  o.id = -9223372036854775807LL - 1;
+  o.flag = true;
+  o.ratio = 0.5;
+  o.items = {{"a", 1}, {"b", 2}};
+  EXPECT_EQ(engine::json::Write(o),
+            R"({"_balance":"50000","id":-9223372036854775808,"flag":true,"ratio":0.5,)"
+            R"("items":[{"name":"a","count":1},{"name":"b","count":2}],"single":{"name":"","count":0}})");
+}
+
+TEST(JsonRecord, RoundTripsThroughReadAndOverwriteChangesOnlyPresentKeys) {
+  Outer o;
+  o._balance = "7";
+  o.id = 42;
+  o.items = {{"x", 3}};
+  auto back = engine::json::Read<Outer>(engine::json::Write(o));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->_balance, "7");
+  EXPECT_EQ(back->id, 42);
+  ASSERT_EQ(back->items.size(), 1u);
+  EXPECT_EQ(back->items[0].count, 3);
+
+  auto status = engine::json::Overwrite(o, R"({"id":5,"unknown":[1,2],"flag":null})");
+  ASSERT_TRUE(status) << status.error;
+  EXPECT_EQ(o.id, 5);
+  EXPECT_EQ(o._balance, "7");
+  EXPECT_EQ(o.notSerialised, "kept");
+}
+
+struct BadCase {
+  const char* text;
+  const char* errorFragment;
+};
+
+TEST(JsonRecord, ReportsWrongTypesAndMalformedTextWithoutThrowing) {
+  const BadCase cases[] = {
+      {R"({"id":"12"})", "\"id\" should be an integer"},
+      {R"({"_balance":12})", "\"_balance\" should be a string"},
+      {R"({"flag":1})", "\"flag\" should be true or false"},
+      {R"({"id":1.5})", "\"id\" should be an integer"},
+      {R"({"items":{}})", "\"items\" should be an array"},
+      {R"({"items":[{"count":"x"}]})", "count"},
+      {R"({"id":99999999999999999999})", "id"},
+      {"<html>oops</html>", "malformed"},
+      {"[1,2]", "expected a JSON object"},
+      {"{\"id\":", "malformed"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(engine::json::Read<Outer>(c.text, &error)) << c.text;
+    EXPECT_NE(error.find(c.errorFragment), std::string::npos) << c.text << " -> " << error;
+  }
+}
+
+TEST(JsonRecord, RefusesDeepNesting) {
+  std::string deep(100000, '[');
+  std::string error;
+  EXPECT_FALSE(engine::json::Parse(deep, &error));
+  EXPECT_NE(error.find("nested"), std::string::npos);
+  EXPECT_TRUE(engine::json::Parse("[[[1]]]"));
+}
+
+TEST(JsonRecord, Int32RangeIsChecked) {
+  std::string error;
+  EXPECT_FALSE(engine::json::Read<Inner>(R"({"count":2147483648})", &error));
+  auto ok = engine::json::Read<Inner>(R"({"count":-2147483648})");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->count, INT32_MIN);
+}
+}  // namespace
