@@ -1,0 +1,80 @@
+// The engine context: the one global of the engine, holding the clock, the scenes, the
+// routines and the audio backend, and running one frame at a time. Backends and the
+// automation driver call Frame(); game code reaches the parts through their static views
+// (Time, GameObject::Find, Input, ...).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/RoutineRunner.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+class Behaviour;
+
+// Application-wide switches the game sets and the backend honours.
+struct ApplicationSettings {
+  int targetFrameRate = 60;
+  bool keepScreenAwake = false;
+};
+
+class Engine {
+ public:
+  static Engine& Get();
+
+  Clock& clock() { return clock_; }
+  RoutineRunner& routines() { return routines_; }
+  SceneManager& scenes() { return scenes_; }
+  Audio& audio() { return *audio_; }
+  void SetAudio(std::unique_ptr<Audio> audio);
+  ApplicationSettings& application() { return application_; }
+
+  // One whole frame: advance the clock, run the per-frame hooks, Start and Update, widget
+  // ticks, timers and routines, then apply the structural changes and scene loads.
+  void Frame(double realSeconds);
+  // Work a backend adds to every frame before updates (HTTP steps, queued callbacks).
+  void AddFrameHook(std::function<void()> hook);
+
+  // True while the engine walks the tree; structural changes are deferred meanwhile.
+  bool InWalk() const { return walkDepth_ > 0; }
+  void Defer(std::function<void()> change);
+  void RequestDestroy(GameObject* object, double atScaledTime);
+
+  void BroadcastPause(bool paused);
+  void BroadcastQuit();
+  bool QuitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+  // Unloads everything and resets the clock (tests, account deletion restarts).
+  void Reset();
+
+ private:
+  Engine();
+  void Walk(GameObject& object, bool parentActive);
+  void ForEachBehaviour(const std::function<void(Behaviour&)>& visit);
+  void ApplyDeferred();
+  void ApplyDueDestroys();
+
+  Clock clock_;
+  RoutineRunner routines_;
+  SceneManager scenes_;
+  std::unique_ptr<Audio> audio_;
+  ApplicationSettings application_;
+  std::vector<std::function<void()>> frameHooks_;
+  std::vector<std::function<void()>> deferred_;
+  struct DueDestroy {
+    std::weak_ptr<void> alive;
+    GameObject* object;
+    double at;
+  };
+  std::vector<DueDestroy> destroys_;
+  int walkDepth_ = 0;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine
