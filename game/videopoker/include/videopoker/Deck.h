@@ -1,0 +1,69 @@
+// The machine's 52-card deck: owns the card objects for the life of the scene, shuffles them before
+// every deal, hands them out in order for the deal and supplies random replacements for the draw.
+//
+// A round: Shuffle(); five GetCard() calls (elements 0..4 of arrCards); SetAvailableCards(GetCards());
+// then every replacement and Draw Blue card comes from GetRandomCard(5), so it is never one of the
+// dealt cards nor a card already drawn this round.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "videopoker/Card.h"
+
+namespace videopoker {
+
+// Raised when the deck is asked for a card it cannot hand out.
+class InvalidOperationError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+class Deck {
+ public:
+  static constexpr int kCardCount = 52;
+
+  // Face sprite ids, suit-major: (rank r, suit s) is element s * 13 + r - 1.
+  std::array<std::string, kCardCount> sprites;
+  // The deck order; always each of the 52 card objects exactly once.
+  std::array<Card*, kCardCount> arrCards{};
+  int currentIndex = 0;
+  std::vector<Card*> availableCards;
+
+  // Sets the deck up at once, so it never hands out a missing card.
+  Deck();
+  // Cards are referred to by address: a deck is never copied or moved.
+  Deck(const Deck&) = delete;
+  Deck& operator=(const Deck&) = delete;
+
+  // Puts the cards in fresh order (element s * 13 + j is rank j + 1 of suit s, with its sprite) and
+  // sets currentIndex to 0. The card objects keep their identity across calls, so references held
+  // from an earlier call stay valid.
+  void SetupCards();
+  // Fisher-Yates in place, last position first, from the engine's shared generator; currentIndex := 0.
+  void Shuffle();
+  // The next card of the deal. Throws InvalidOperationError "No cards left in the deck." after 52.
+  Card* GetCard();
+  // The card at a position, currentIndex untouched. Throws InvalidOperationError "invalid index.".
+  Card* GetCard(int index) const;
+  // suit * 13 + rank - 1, the card's position before the first shuffle. Throws std::invalid_argument
+  // "Invalid card rank or suit." unless 1 <= rank <= 13 and 0 <= suit <= 3.
+  static int GetCardIndex(int rank, int suit);
+  std::array<Card*, kCardCount>& GetCards() { return arrCards; }
+  // Replaces the draw pool by these cards, in their order.
+  void SetAvailableCards(std::span<Card* const> cards);
+  // Removes and returns a uniform pick among pool entries startingIndex..end. Throws
+  // InvalidOperationError "No cards left to draw." when the pool has no entry from startingIndex on.
+  Card* GetRandomCard(int startingIndex);
+  // One debug log line per card in deck order, such as "ACE of CLUBS".
+  void PrintAllCrads() const;
+
+ private:
+  std::array<Card, kCardCount> cards;  // the physical cards; arrCards orders them
+};
+
+}  // namespace videopoker

@@ -1,0 +1,31 @@
+#include "videopoker/AllEvaluatorBase.h"
+
+#include "engine/Log.h"
+
+namespace videopoker {
+
+bool AllEvaluatorBase::EvaluateRules(Hand cards, WinningHand& winningHand) {
+  winningHand = WinningHand::None;
+  if (HasDuplicateCards(cards)) {
+    DisplayMessage("Duplicate cards found in the hand!");
+    return false;
+  }
+  winningHand = GetRule().HasWinningHand(cards);
+  return true;
+}
+
+bool AllEvaluatorBase::HasDuplicateCards(Hand cards) {
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    for (std::size_t j = i + 1; j < cards.size(); ++j) {
+      if (cards[i] == cards[j]) return true;
+    }
+  }
+  return false;
+}
+
+void AllEvaluatorBase::DisplayMessage(const std::string& message) {
+  if (result) result(message);
+  engine::Log::Debug(message);
+}
+
+}  // namespace videopoker
