@@ -1,0 +1,101 @@
+// The deck and the arrangement of one deal.
+#include "crazy4/ArrangeCards.h"
+
+#include <numeric>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "crazy4/Rules.h"
+#include "crazy4/Scoring.h"
+#include "engine/Random.h"
+
+namespace crazy4 {
+
+namespace {
+
+constexpr int kDeckSize = 52;
+constexpr int kHandSize = 5;
+constexpr std::array<char, 4> kSuitLetters{'s', 'h', 'd', 'c'};
+
+// Where a hand's cards are taken from the shuffled deck: each slot is one position drawn from
+// [first, last], so a fixed slot has first == last. The player's cards lie in 4-15, the
+// dealer's in 32-48, so the two hands never share a card.
+struct Slot {
+  int first;
+  int last;
+};
+constexpr std::array<Slot, kHandSize> kPlayerSlots{{{4, 4}, {5, 5}, {6, 7}, {9, 11}, {13, 15}}};
+constexpr std::array<Slot, kHandSize> kDealerSlots{{{32, 32}, {33, 33}, {34, 36}, {39, 41}, {45, 48}}};
+
+// Shuffles in place: for each i but the last, swap with a position drawn from [i, n - 1] by
+// the shared generator. This is the walk of the game's list shuffle, so seeded deals replay.
+template <typename T>
+void ShuffleMe(std::span<T> list) {
+  const int n = static_cast<int>(list.size());
+  for (int i = 0; i + 1 < n; ++i) std::swap(list[i], list[engine::Random::Range(i, n)]);
+}
+
+// A random integer from first to last, both included.
+int Between(int first, int last) { return engine::Random::Range(first, last + 1); }
+
+// Takes one hand from the shuffled deck order into `hand`, drawing each slot's position anew.
+void TakeHand(const std::vector<Model::Cards>& deck, const std::array<std::uint8_t, kDeckSize>& order,
+              const std::array<Slot, kHandSize>& slots, std::vector<Model::Cards>& hand) {
+  hand.clear();
+  for (const Slot& slot : slots) hand.push_back(deck[order[Between(slot.first, slot.last)]]);
+}
+
+// What a biased deal must give: the player ahead with two pair to three of a kind.
+bool FavoursPlayer(const std::vector<Model::Cards>& player, const std::vector<Model::Cards>& dealer) {
+  if (Rules::CalculateScoreBankervsPlayer(dealer, player) != Rules::PLAYERWINS) return false;
+  const std::int32_t points = Scoring::CalculatePoints(player);
+  return points >= Scoring::TWOPAIR && points <= Scoring::THREEOFAKIND;
+}
+
+}  // namespace
+
+std::vector<Model::Cards> ArrangeCards::initCards() {
+  std::vector<Model::Cards> deck;
+  deck.reserve(kDeckSize);
+  for (std::int32_t suit = 0; suit < 4; ++suit) {
+    for (std::int32_t i = 0; i < 13; ++i) {
+      deck.emplace_back(i + 2, kSuitLetters[suit] + std::string(imageaArray[i]), suit);
+    }
+  }
+  return deck;
+}
+
+std::vector<Model::Cards> ArrangeCards::getBiasedValue(std::int32_t smDealerwin) {
+  return ArrangeDeal(smDealerwin).cards;
+}
+
+ArrangeCards::Deal ArrangeCards::ArrangeDeal(std::int32_t smDealerwin) {
+  const std::vector<Model::Cards> deck = initCards();
+  // The deck is shuffled as an order of positions into the fresh deck: the same arrangement as
+  // shuffling the cards themselves, without moving their names around on every retry.
+  std::array<std::uint8_t, kDeckSize> order{};
+  std::iota(order.begin(), order.end(), std::uint8_t{0});
+
+  Deal deal;
+  deal.biased = smDealerwin + Between(0, 3) > 4;
+  std::vector<Model::Cards> player;
+  std::vector<Model::Cards> dealer;
+  player.reserve(2 * kHandSize);
+  dealer.reserve(kHandSize);
+  for (deal.attempts = 1;; ++deal.attempts) {
+    ShuffleMe(std::span<std::uint8_t>(order));
+    TakeHand(deck, order, kPlayerSlots, player);
+    TakeHand(deck, order, kDealerSlots, dealer);
+    const bool stillBiased = deal.biased && deal.attempts <= MAXBIASEDATTEMPTS;
+    if (!stillBiased || FavoursPlayer(player, dealer)) break;
+  }
+
+  ShuffleMe(std::span<Model::Cards>(dealer));
+  ShuffleMe(std::span<Model::Cards>(player));
+  deal.cards = std::move(player);
+  deal.cards.insert(deal.cards.end(), dealer.begin(), dealer.end());
+  return deal;
+}
+
+}  // namespace crazy4
