@@ -1,0 +1,70 @@
+// The game server's routes as plain functions of a request: each validates, checks the
+// caller's token, changes the store and answers with a status and a JSON body. Kept apart from
+// the HTTP library so the same code is driven by the server, the tests and the fuzzers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/Clock.h"
+#include "server/IdTokenVerifier.h"
+#include "server/Storage.h"
+
+namespace server {
+
+struct ApiRequest {
+  std::string pathId;  // the path's last segment, already percent-decoded
+  std::string body;
+  std::string authorization;  // "Authorization" header, "" when absent
+  std::string idToken;        // "X-Id-Token"
+  std::string device;         // "X-Device"
+  std::string syncSeq;        // "X-Sync-Seq"
+};
+
+struct ApiAnswer {
+  int status = 200;
+  std::string body;
+};
+
+class GameApi {
+ public:
+  static constexpr int kLeaderboardRows = 100;
+
+  // `verifier` may be empty: sign-in is then refused as not configured.
+  GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version);
+
+  ApiAnswer Register(const ApiRequest& request);        // POST usercreate
+  ApiAnswer Sync(const ApiRequest& request);            // PATCH usersession/{id}
+  ApiAnswer DeletePlayer(const ApiRequest& request);    // DELETE usersession/{id}
+  ApiAnswer SignInLookup(const ApiRequest& request);    // GET useremaillogin/15/{account}
+  ApiAnswer Leaderboard(const ApiRequest& request);     // GET userleaderboard/15/{id}
+  ApiAnswer OtherPlayer(const ApiRequest& request);     // GET otherplayer/15/{id}
+  ApiAnswer SubmitFeedback(const ApiRequest& request);  // POST feedback
+  ApiAnswer FeedbackHistory(const ApiRequest& request); // GET feedbackhistory/15/{id}
+  ApiAnswer ReceivedGifts(const ApiRequest& request);   // GET sendgift/15/{account}
+  ApiAnswer CreateGift(const ApiRequest& request);      // POST creategift
+  ApiAnswer ConsumeGift(const ApiRequest& request);     // PATCH giftpatch/{giftid}
+  ApiAnswer Health();
+  ApiAnswer Version();
+
+ private:
+  struct Caller {
+    std::optional<int64_t> playerId;
+    ApiAnswer refusal;  // when playerId is empty
+  };
+
+  // The player whose token the request carries; 401 when it carries none or an unknown one.
+  Caller Authenticate(const ApiRequest& request);
+  // As Authenticate, and 403 unless that player is `playerId`.
+  Caller AuthenticateAs(const ApiRequest& request, int64_t playerId);
+  std::optional<PlayerRecord> Load(int64_t playerId, ApiAnswer& failure);
+
+  Storage& storage_;
+  const Clock& clock_;
+  std::optional<IdTokenVerifier> verifier_;
+  std::string version_;
+};
+
+}  // namespace server

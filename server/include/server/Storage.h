@@ -1,0 +1,106 @@
+// What the game server keeps: players with their token hashes, synced profiles and weekly
+// ranking keys, the feedback conversation and gifts. One interface, SQLite or PostgreSQL behind.
+// No call throws; a failure of the database comes back as an error outcome.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+// A player as stored. `session` is the last stored sync (a UserSession as JSON, "" before the
+// first); `publicRow` the public leaderboard row made from it (a DashboardPayload as JSON).
+struct PlayerRecord {
+  int64_t id = 0;
+  std::string username;
+  std::string account;  // verified sign-in subject, "" for a guest
+  int64_t balance = 0;
+  int64_t lastSyncMicros = 0;
+  int64_t syncWeek = 0;  // start of the week of the last sync, 0 before the first
+  std::string session;
+  std::string publicRow;
+};
+
+struct SyncWrite {
+  int64_t playerId = 0;
+  std::string account;  // the account the public row was made with; the write fails if it changed
+  std::string device;
+  int64_t sequence = 0;
+  std::string username;
+  int64_t balance = 0;
+  std::string session;
+  std::string publicRow;
+  int64_t nowMicros = 0;
+  int64_t week = 0;
+};
+
+enum class SyncOutcome { Stored, Stale, AccountChanged, NoPlayer, Failed };
+enum class LinkOutcome { Linked, AccountTaken, PlayerHasOtherAccount, NoPlayer, Failed };
+enum class ConsumeOutcome { Consumed, NotFound, NotYours, AlreadyConsumed, Failed };
+
+struct FeedbackRecord {
+  std::string messagetype;  // "1" from the player, "2" from the operator
+  std::string name;
+  std::string message;
+  std::string location;
+  std::string language;
+};
+
+struct GiftRecord {
+  int64_t giftid = 0;
+  std::string giftfrom;
+  std::string giftto;
+  std::string fromUsername;
+  std::string giftname;
+  int64_t gifttype = 1;
+};
+
+class Storage {
+ public:
+  virtual ~Storage() = default;
+
+  // A new player holding one token hash; nullopt on failure.
+  virtual std::optional<int64_t> CreatePlayer(const std::string& username, const std::string& tokenHash,
+                                              const std::string& device, int64_t nowMicros) = 0;
+  virtual bool AddToken(int64_t playerId, const std::string& tokenHash, const std::string& device,
+                        int64_t nowMicros) = 0;
+  // The player a token hash belongs to. `failed` tells a database failure from "no such token".
+  virtual std::optional<int64_t> PlayerForToken(const std::string& tokenHash, bool* failed) = 0;
+  virtual std::optional<PlayerRecord> FindPlayer(int64_t playerId, bool* failed) = 0;
+  virtual std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed) = 0;
+
+  // Stores the sync unless its sequence is not above the last one stored from that device.
+  virtual SyncOutcome ApplySync(const SyncWrite& sync) = 0;
+  // Links a verified account to a guest player; `publicRow` replaces the player's public row.
+  virtual LinkOutcome LinkAccount(int64_t playerId, const std::string& account, const std::string& publicRow) = 0;
+  // Removes the player, every token, the conversation and the gifts sent or addressed to it.
+  virtual bool DeletePlayer(int64_t playerId) = 0;
+
+  // The ranking of the week starting at `week`: best balance first, earlier sync first.
+  virtual std::optional<std::vector<PlayerRecord>> TopOfWeek(int64_t week, int limit) = 0;
+  // 1-based weekly rank, 0 when the player has not synced in that week; nullopt on failure.
+  virtual std::optional<int64_t> RankInWeek(const PlayerRecord& player, int64_t week) = 0;
+
+  virtual bool AddFeedback(int64_t playerId, const FeedbackRecord& message, int64_t nowMicros) = 0;
+  // The operator's side of the conversation: an answer stored as messagetype "2".
+  virtual bool AddOperatorMessage(int64_t playerId, const std::string& message, int64_t nowMicros) = 0;
+  // The conversation, oldest first.
+  virtual std::optional<std::vector<FeedbackRecord>> Conversation(int64_t playerId) = 0;
+
+  virtual std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros) = 0;
+  // Unconsumed gifts addressed to an account, oldest first.
+  virtual std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account) = 0;
+  virtual ConsumeOutcome ConsumeGift(int64_t giftid, const std::string& account) = 0;
+
+  // True when the database answers.
+  virtual bool Ping() = 0;
+};
+
+// Opens the store named by a URL: "sqlite:PATH" or "postgresql://..." (also "postgres://"),
+// creating or migrating the schema. nullptr with the reason in `error` on failure.
+std::unique_ptr<Storage> OpenStorage(const std::string& url, size_t connections, std::string* error);
+
+}  // namespace server

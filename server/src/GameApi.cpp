@@ -1,0 +1,366 @@
+// Route handlers: validate, authenticate, change the store, answer.
+#include "server/GameApi.h"
+
+#include <limits>
+
+#include "engine/Log.h"
+#include "online/records/DashboardHeader.h"
+#include "online/records/FeedbackHeader.h"
+#include "online/records/OtherPlayerHeader.h"
+#include "online/records/ReceivedGiftsHeader.h"
+#include "online/records/UserRegistrationHeader.h"
+#include "server/PlayerView.h"
+#include "server/Replies.h"
+#include "server/RequestBody.h"
+#include "server/TimeText.h"
+#include "server/Token.h"
+
+namespace server {
+namespace {
+
+constexpr int64_t kMaxId = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMaxGiftId = std::numeric_limits<int32_t>::max();
+constexpr size_t kMaxDeviceBytes = 64;
+
+template <class R>
+ApiAnswer Answer(int status, const R& record) {
+  return ApiAnswer{status, engine::json::Write(record)};
+}
+
+ApiAnswer Error(int status, std::string message) { return Answer(status, Reply{false, std::move(message)}); }
+ApiAnswer Ok(std::string message) { return Answer(200, Reply{true, std::move(message)}); }
+ApiAnswer StoreFailure() { return Error(503, "the game server's database is unavailable; try again later"); }
+ApiAnswer BadPlayerId() { return Error(400, "the path should end in a player's server id"); }
+
+bool DeviceIdOk(std::string_view device) {
+  if (device.empty() || device.size() > kMaxDeviceBytes) return false;
+  for (char c : device) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+              c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string_view BearerToken(std::string_view header) {
+  constexpr std::string_view kPrefix = "Bearer ";
+  if (header.substr(0, kPrefix.size()) != kPrefix) return {};
+  return header.substr(kPrefix.size());
+}
+
+// Writes a header record with an empty list, then splices the stored rows (already JSON) in,
+// so a leaderboard read parses no stored profile.
+std::string SpliceRows(std::string written, const std::vector<std::string>& rows) {
+  constexpr std::string_view kEmpty = "\"payload\":[]";
+  size_t at = written.find(kEmpty);
+  std::string list;
+  for (const auto& row : rows) {
+    if (!list.empty()) list.push_back(',');
+    list += row;
+  }
+  written.insert(at + kEmpty.size() - 1, list);
+  return written;
+}
+
+}  // namespace
+
+GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version)
+    : storage_(storage), clock_(clock), verifier_(std::move(verifier)), version_(std::move(version)) {}
+
+GameApi::Caller GameApi::Authenticate(const ApiRequest& request) {
+  if (request.authorization.empty())
+    return {std::nullopt, Error(401, "this call needs the player's token in \"Authorization: Bearer TOKEN\"")};
+  std::string_view token = BearerToken(request.authorization);
+  if (!LooksLikeToken(token)) return {std::nullopt, Error(401, "the Authorization header holds no valid token")};
+  bool failed = false;
+  auto player = storage_.PlayerForToken(HashToken(token), &failed);
+  if (failed) return {std::nullopt, StoreFailure()};
+  if (!player) return {std::nullopt, Error(401, "the token is not valid; register again")};
+  return {player, {}};
+}
+
+GameApi::Caller GameApi::AuthenticateAs(const ApiRequest& request, int64_t playerId) {
+  Caller caller = Authenticate(request);
+  if (caller.playerId && *caller.playerId != playerId)
+    return {std::nullopt, Error(403, "the token belongs to another player")};
+  return caller;
+}
+
+std::optional<PlayerRecord> GameApi::Load(int64_t playerId, ApiAnswer& failure) {
+  bool failed = false;
+  auto player = storage_.FindPlayer(playerId, &failed);
+  if (failed) failure = StoreFailure();
+  else if (!player) failure = Error(404, "no player has this server id");
+  return player;
+}
+
+ApiAnswer GameApi::Register(const ApiRequest& request) {
+  std::string error;
+  auto registration = ReadRegistration(request.body, &error);
+  if (!registration) return Error(400, error);
+  auto token = MintToken();
+  if (!token) return Error(503, "the server could not make a token; try again");
+  std::string username = registration->username.empty() ? "Guest" : registration->username;
+  std::string device = DeviceIdOk(request.device) ? request.device : "";
+  auto id = storage_.CreatePlayer(username, HashToken(*token), device, clock_.NowMicros());
+  if (!id) return StoreFailure();
+  online::UserRegistrationHeader answer;
+  answer.message = "registered";
+  answer.payload.id = *id;
+  answer.payload.username = username;
+  answer.payload.token = *token;
+  answer.success = true;
+  return Answer(200, answer);
+}
+
+ApiAnswer GameApi::Sync(const ApiRequest& request) {
+  auto playerId = ParseId(request.pathId, 1, kMaxId);
+  if (!playerId) return BadPlayerId();
+  Caller caller = AuthenticateAs(request, *playerId);
+  if (!caller.playerId) return caller.refusal;
+  if (!DeviceIdOk(request.device))
+    return Error(400, "a sync needs \"X-Device\": 1 to 64 letters, digits, '-', '_' or '.'");
+  auto sequence = ParseId(request.syncSeq, 0, kMaxId);
+  if (!sequence) return Error(400, "a sync needs \"X-Sync-Seq\": a whole number that grows with every sync");
+  std::string error;
+  auto session = ReadSession(request.body, &error);
+  if (!session) return Error(400, error);
+  // The account link comes only from a verified sign-in, never from what a sync claims.
+  session->userid.clear();
+
+  SyncWrite write;
+  write.playerId = *playerId;
+  write.device = request.device;
+  write.sequence = *sequence;
+  write.username = session->username;
+  write.balance = *ParseId(session->balance, 0, kMaxId);
+  write.session = engine::json::Write(*session);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ApiAnswer failure;
+    auto player = Load(*playerId, failure);
+    if (!player) return failure;
+    write.account = player->account;
+    write.publicRow = engine::json::Write(PublicRow(*session, *playerId, player->account));
+    write.nowMicros = clock_.NowMicros();
+    write.week = WeekStart(write.nowMicros);
+    switch (storage_.ApplySync(write)) {
+      case SyncOutcome::Stored:
+        return Ok("stored");
+      case SyncOutcome::Stale:
+        return Ok("ignored: a sync from this device with an equal or higher X-Sync-Seq is already stored");
+      case SyncOutcome::AccountChanged:
+        continue;  // a sign-in linked the player meanwhile; rebuild the public row
+      case SyncOutcome::NoPlayer:
+        return Error(404, "no player has this server id");
+      case SyncOutcome::Failed:
+        return StoreFailure();
+    }
+  }
+  return StoreFailure();
+}
+
+ApiAnswer GameApi::DeletePlayer(const ApiRequest& request) {
+  auto playerId = ParseId(request.pathId, 1, kMaxId);
+  if (!playerId) return BadPlayerId();
+  Caller caller = AuthenticateAs(request, *playerId);
+  if (!caller.playerId) return caller.refusal;
+  if (!storage_.DeletePlayer(*playerId)) return StoreFailure();
+  return Ok("deleted");
+}
+
+ApiAnswer GameApi::SignInLookup(const ApiRequest& request) {
+  Caller caller = Authenticate(request);
+  if (!caller.playerId) return caller.refusal;
+  if (!verifier_) return Error(503, "sign-in is not configured on this server");
+  if (request.idToken.empty()) return Error(401, "sign-in needs the ID token in \"X-Id-Token\"");
+  IdTokenCheck check = verifier_->Verify(request.idToken, clock_.NowSeconds());
+  if (!check.ok()) return Error(401, check.error + "; sign in again");
+  if (check.subject != request.pathId) return Error(403, "the ID token is for another account than the path names");
+
+  bool failed = false;
+  auto owner = storage_.PlayerForAccount(check.subject, &failed);
+  if (failed) return StoreFailure();
+  online::UserRegistrationHeader answer;
+  if (owner) {
+    ApiAnswer failure;
+    auto player = Load(*owner, failure);
+    if (!player) return failure;
+    auto token = MintToken();
+    if (!token) return Error(503, "the server could not make a token; try again");
+    std::string device = DeviceIdOk(request.device) ? request.device : "";
+    if (!storage_.AddToken(*owner, HashToken(*token), device, clock_.NowMicros())) return StoreFailure();
+    answer.message = "account found";
+    answer.payload = ProfileOf(*player, *token);
+    answer.success = true;
+    return Answer(200, answer);
+  }
+
+  ApiAnswer failure;
+  auto player = Load(*caller.playerId, failure);
+  if (!player) return failure;
+  online::UserSession session;
+  if (!player->session.empty()) engine::json::Overwrite(session, player->session);
+  std::string publicRow = player->session.empty()
+                              ? std::string()
+                              : engine::json::Write(PublicRow(session, player->id, check.subject));
+  switch (storage_.LinkAccount(player->id, check.subject, publicRow)) {
+    case LinkOutcome::Linked:
+      answer.message = "account linked to this player";
+      answer.success = false;  // the account was new to the server: nothing to restore
+      return Answer(200, answer);
+    case LinkOutcome::AccountTaken:
+      return Error(409, "the account was linked by another device just now; sign in again");
+    case LinkOutcome::PlayerHasOtherAccount:
+      return Error(409, "this player is linked to another account; sign out first");
+    case LinkOutcome::NoPlayer:
+      return Error(401, "the token is not valid; register again");
+    case LinkOutcome::Failed:
+      break;
+  }
+  return StoreFailure();
+}
+
+ApiAnswer GameApi::Leaderboard(const ApiRequest& request) {
+  auto playerId = ParseId(request.pathId, 1, kMaxId);
+  if (!playerId) return BadPlayerId();
+  int64_t week = WeekStart(clock_.NowMicros());
+  auto top = storage_.TopOfWeek(week, kLeaderboardRows);
+  if (!top) return StoreFailure();
+  bool failed = false;
+  auto caller = storage_.FindPlayer(*playerId, &failed);
+  if (failed) return StoreFailure();
+  std::optional<int64_t> rank = 0;
+  if (caller) rank = storage_.RankInWeek(*caller, week);
+  if (!rank) return StoreFailure();
+
+  std::vector<std::string> rows;
+  rows.reserve(top->size());
+  for (const auto& player : *top) {
+    rows.push_back(player.publicRow.empty() ? engine::json::Write(PublicRowOf(player)) : player.publicRow);
+  }
+  online::DashboardHeader answer;
+  answer.message = std::to_string(*rank);
+  answer.success = true;
+  answer.timeleft = FormatUtc(week);
+  return ApiAnswer{200, SpliceRows(engine::json::Write(answer), rows)};
+}
+
+ApiAnswer GameApi::OtherPlayer(const ApiRequest& request) {
+  auto playerId = ParseId(request.pathId, 1, kMaxId);
+  if (!playerId) return BadPlayerId();
+  ApiAnswer failure;
+  auto player = Load(*playerId, failure);
+  if (!player) return failure;
+  int64_t week = WeekStart(clock_.NowMicros());
+  auto rank = storage_.RankInWeek(*player, week);
+  if (!rank) return StoreFailure();
+  online::OtherPlayerHeader answer;
+  answer.message = std::to_string(*rank);
+  answer.payload = PublicRowOf(*player);
+  answer.success = true;
+  answer.timeleft = FormatUtc(week);
+  return Answer(200, answer);
+}
+
+ApiAnswer GameApi::SubmitFeedback(const ApiRequest& request) {
+  Caller caller = Authenticate(request);
+  if (!caller.playerId) return caller.refusal;
+  std::string error;
+  auto message = ReadFeedback(request.body, &error);
+  if (!message) return Error(400, error);
+  if (*ParseId(message->userid, 1, kMaxId) != *caller.playerId)
+    return Error(403, "the token belongs to another player than \"userid\"");
+  FeedbackRecord record{"1", message->name, message->message, message->location, message->language};
+  if (!storage_.AddFeedback(*caller.playerId, record, clock_.NowMicros())) return StoreFailure();
+  return Ok("message stored");
+}
+
+ApiAnswer GameApi::FeedbackHistory(const ApiRequest& request) {
+  auto playerId = ParseId(request.pathId, 1, kMaxId);
+  if (!playerId) return BadPlayerId();
+  Caller caller = AuthenticateAs(request, *playerId);
+  if (!caller.playerId) return caller.refusal;
+  auto conversation = storage_.Conversation(*playerId);
+  if (!conversation) return StoreFailure();
+  online::FeedbackHeader answer;
+  answer.message = "ok";
+  answer.success = true;
+  for (const auto& stored : *conversation) {
+    answer.payload.push_back(online::FeedbackPayload{kAppId, request.pathId, stored.name, stored.message,
+                                                     stored.location, stored.language, stored.messagetype});
+  }
+  return Answer(200, answer);
+}
+
+ApiAnswer GameApi::ReceivedGifts(const ApiRequest& request) {
+  Caller caller = Authenticate(request);
+  if (!caller.playerId) return caller.refusal;
+  ApiAnswer failure;
+  auto player = Load(*caller.playerId, failure);
+  if (!player) return failure;
+  if (player->account.empty() || player->account != request.pathId)
+    return Error(403, "the token belongs to a player not signed in with this account");
+  auto gifts = storage_.OpenGifts(player->account);
+  if (!gifts) return StoreFailure();
+  online::ReceivedGiftsHeader answer;
+  answer.message = "ok";
+  answer.success = true;
+  for (const auto& gift : *gifts) {
+    answer.payload.push_back(online::GiftsPayload{kAppId, gift.fromUsername, gift.giftfrom,
+                                                  static_cast<int32_t>(gift.giftid), gift.giftname, gift.giftto,
+                                                  static_cast<int32_t>(gift.gifttype)});
+  }
+  return Answer(200, answer);
+}
+
+ApiAnswer GameApi::CreateGift(const ApiRequest& request) {
+  Caller caller = Authenticate(request);
+  if (!caller.playerId) return caller.refusal;
+  std::string error;
+  auto gift = ReadGift(request.body, &error);
+  if (!gift) return Error(400, error);
+  ApiAnswer failure;
+  auto player = Load(*caller.playerId, failure);
+  if (!player) return failure;
+  // A gift goes out in its sender's name: the sender's account, or its server id as a guest.
+  bool ownName = gift->giftfrom == std::to_string(player->id) ||
+                 (!player->account.empty() && gift->giftfrom == player->account);
+  if (!ownName) return Error(403, "\"giftfrom\" names another player than the token's");
+  GiftRecord record{0, gift->giftfrom, gift->giftto, gift->from_username, gift->giftname, gift->gifttype};
+  auto giftid = storage_.CreateGift(player->id, record, clock_.NowMicros());
+  if (!giftid) return StoreFailure();
+  if (*giftid > kMaxGiftId) return Error(507, "the gift store is full");
+  return Answer(200, GiftCreatedReply{true, "gift created", static_cast<int32_t>(*giftid)});
+}
+
+ApiAnswer GameApi::ConsumeGift(const ApiRequest& request) {
+  auto giftid = ParseId(request.pathId, 1, kMaxGiftId);
+  if (!giftid) return Error(400, "the path should end in a gift id");
+  Caller caller = Authenticate(request);
+  if (!caller.playerId) return caller.refusal;
+  ApiAnswer failure;
+  auto player = Load(*caller.playerId, failure);
+  if (!player) return failure;
+  switch (storage_.ConsumeGift(*giftid, player->account)) {
+    case ConsumeOutcome::Consumed:
+      return Ok("gift consumed");
+    case ConsumeOutcome::NotFound:
+      return Error(404, "no gift has this id");
+    case ConsumeOutcome::NotYours:
+      return Error(403, "the gift is addressed to another account");
+    case ConsumeOutcome::AlreadyConsumed:
+      return Error(409, "the gift was already consumed");
+    case ConsumeOutcome::Failed:
+      break;
+  }
+  return StoreFailure();
+}
+
+ApiAnswer GameApi::Health() {
+  if (!storage_.Ping()) return StoreFailure();
+  return Ok("ok");
+}
+
+ApiAnswer GameApi::Version() { return Ok(version_); }
+
+}  // namespace server

@@ -1,0 +1,151 @@
+// cpp-httplib setup and the mapping of requests onto GameApi.
+#include "server/HttpServer.h"
+
+#include <httplib.h>
+
+#include "engine/Log.h"
+#include "server/Replies.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kMaxHeaderBytes = 16 * 1024;
+constexpr size_t kMaxHeaderCount = 64;
+constexpr int kReadTimeoutSeconds = 10;
+constexpr size_t kKeepAliveRequests = 100'000;
+
+void SendJson(httplib::Response& response, const ApiAnswer& answer) {
+  response.status = answer.status;
+  response.set_content(answer.body, "application/json");
+}
+
+void SendError(httplib::Response& response, int status, const std::string& message) {
+  SendJson(response, ApiAnswer{status, engine::json::Write(Reply{false, message})});
+}
+
+ApiRequest ToApiRequest(const httplib::Request& request) {
+  ApiRequest out;
+  if (request.matches.size() > 1) out.pathId = request.matches[1];
+  out.body = request.body;
+  out.authorization = request.get_header_value("Authorization");
+  out.idToken = request.get_header_value("X-Id-Token");
+  out.device = request.get_header_value("X-Device");
+  out.syncSeq = request.get_header_value("X-Sync-Seq");
+  return out;
+}
+
+// Framing that proxies and servers may read differently is refused before the body is read.
+httplib::Server::HandlerResponse CheckFraming(const httplib::Request& request, httplib::Response& response) {
+  // The body of a refused request is never read, so the connection cannot carry another one.
+  response.set_header("Connection", "close");
+  size_t headerBytes = 0;
+  for (const auto& [name, value] : request.headers) headerBytes += name.size() + value.size() + 4;
+  if (headerBytes > kMaxHeaderBytes || request.headers.size() > kMaxHeaderCount) {
+    SendError(response, 431, "the request headers are too large");
+    return httplib::Server::HandlerResponse::Handled;
+  }
+  size_t lengths = request.get_header_value_count("Content-Length");
+  bool chunked = request.has_header("Transfer-Encoding");
+  if (lengths > 1) {
+    SendError(response, 400, "the request has more than one Content-Length");
+    return httplib::Server::HandlerResponse::Handled;
+  }
+  if (chunked && lengths > 0) {
+    SendError(response, 400, "the request has both Content-Length and Transfer-Encoding");
+    return httplib::Server::HandlerResponse::Handled;
+  }
+  if (chunked && request.get_header_value("Transfer-Encoding") != "chunked") {
+    SendError(response, 400, "the only Transfer-Encoding understood is chunked");
+    return httplib::Server::HandlerResponse::Handled;
+  }
+  response.headers.erase("Connection");
+  return httplib::Server::HandlerResponse::Unhandled;
+}
+
+// Only the route's first segment is logged: paths may name accounts, and no header is logged.
+std::string RouteName(const std::string& path) {
+  size_t end = path.find('/', 1);
+  return path.substr(0, end == std::string::npos ? std::min<size_t>(path.size(), 40) : end);
+}
+
+}  // namespace
+
+HttpServer::HttpServer(const ServerSettings& settings, GameApi& api) : settings_(settings), api_(api) {
+  if (!settings.tlsCert.empty()) {
+    http_ = std::make_unique<httplib::SSLServer>(settings.tlsCert.c_str(), settings.tlsKey.c_str());
+  } else {
+    http_ = std::make_unique<httplib::Server>();
+  }
+  int threads = settings.threads;
+  http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+  // Without TCP_NODELAY a keep-alive answer waits for the client's delayed ACK (about 40 ms).
+  http_->set_tcp_nodelay(true);
+  http_->set_payload_max_length(settings.bodyLimit);
+  http_->set_read_timeout(kReadTimeoutSeconds, 0);
+  http_->set_write_timeout(kReadTimeoutSeconds, 0);
+  http_->set_keep_alive_max_count(kKeepAliveRequests);
+  http_->set_keep_alive_timeout(5);
+  http_->set_pre_routing_handler(CheckFraming);
+  http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    if (!response.body.empty()) return;
+    std::string message = response.status == 404   ? "no such route on this server"
+                          : response.status == 413 ? "the request body is too large"
+                          : response.status == 431 ? "the request headers are too large"
+                                                   : "the request could not be read";
+    SendError(response, response.status, message);
+  });
+  http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+    SendError(response, 500, "the server failed on this request");
+  });
+  if (settings.logLevel == "debug") {
+    http_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
+      engine::Log::Debug(request.method + " " + RouteName(request.path) + " " + std::to_string(response.status));
+    });
+  }
+  AddRoutes();
+}
+
+HttpServer::~HttpServer() = default;
+
+void HttpServer::AddRoutes() {
+  using Handler = ApiAnswer (GameApi::*)(const ApiRequest&);
+  auto route = [this](Handler handler) {
+    return [this, handler](const httplib::Request& request, httplib::Response& response) {
+      SendJson(response, (api_.*handler)(ToApiRequest(request)));
+    };
+  };
+  http_->Post("/usercreate", route(&GameApi::Register));
+  http_->Patch(R"(/usersession/([^/]+))", route(&GameApi::Sync));
+  http_->Delete(R"(/usersession/([^/]+))", route(&GameApi::DeletePlayer));
+  http_->Get(R"(/useremaillogin/15/([^/]+))", route(&GameApi::SignInLookup));
+  http_->Get(R"(/userleaderboard/15/([^/]+))", route(&GameApi::Leaderboard));
+  http_->Get(R"(/otherplayer/15/([^/]+))", route(&GameApi::OtherPlayer));
+  http_->Post("/feedback", route(&GameApi::SubmitFeedback));
+  http_->Get(R"(/feedbackhistory/15/([^/]+))", route(&GameApi::FeedbackHistory));
+  http_->Get(R"(/sendgift/15/([^/]+))", route(&GameApi::ReceivedGifts));
+  http_->Post("/creategift", route(&GameApi::CreateGift));
+  http_->Patch(R"(/giftpatch/([^/]+))", route(&GameApi::ConsumeGift));
+  http_->Get("/health", [this](const httplib::Request&, httplib::Response& response) {
+    SendJson(response, api_.Health());
+  });
+  http_->Get("/version", [this](const httplib::Request&, httplib::Response& response) {
+    SendJson(response, api_.Version());
+  });
+}
+
+int HttpServer::Bind(std::string* error) {
+  if (!http_->is_valid()) {
+    if (error) *error = "the TLS certificate or key could not be loaded";
+    return -1;
+  }
+  int port = settings_.port == 0 ? http_->bind_to_any_port(settings_.listen)
+                                 : (http_->bind_to_port(settings_.listen, settings_.port) ? settings_.port : -1);
+  if (port < 0 && error) *error = "cannot listen on " + settings_.listen + ":" + std::to_string(settings_.port);
+  return port;
+}
+
+bool HttpServer::Serve() { return http_->listen_after_bind(); }
+
+void HttpServer::Stop() { http_->stop(); }
+
+}  // namespace server

@@ -1,0 +1,96 @@
+// Mapping between the synced session, the public row and the profile copy.
+#include "server/PlayerView.h"
+
+#include "server/RequestBody.h"
+
+namespace server {
+
+online::DashboardPayload PublicRow(const online::UserSession& session, int64_t playerId, const std::string& account) {
+  online::DashboardPayload row;
+  row.appid = kAppId;
+  row.balance = session.balance;
+  row.userstats = session.userstats;
+  row.gameplayedOffline = session.gameplayedOffline;
+  row.losecount = session.losecount;
+  row.ddnq = session.ddnq;
+  row.foldcount = session.foldcount;
+  row.bonusplay = session.bonusplay;
+  row.bonusfold = session.bonusfold;
+  row.gameplayedonline = session.gameplayedonline;
+  row.gameplayedpractice = session.gameplayedpractice;
+  row.id = playerId;
+  row.level = session.level;
+  row.login_count = session.login_count;
+  row.userid = account;
+  row.username = session.username;
+  row.wins = session.wins;
+  row.avatar_id = session.avatar_id;
+  row.multibalance = session.multibalance;
+  return row;
+}
+
+online::DashboardPayload PublicRowOf(const PlayerRecord& player) {
+  online::DashboardPayload row;
+  if (!player.publicRow.empty() && engine::json::Overwrite(row, player.publicRow)) {
+    row.userid = player.account;
+    return row;
+  }
+  row = {};
+  row.appid = kAppId;
+  row.id = player.id;
+  row.username = player.username;
+  row.userid = player.account;
+  row.balance = std::to_string(player.balance);
+  return row;
+}
+
+online::RegisterUserPayload ProfileOf(const PlayerRecord& player, const std::string& token) {
+  online::UserSession session;
+  session.username = player.username;
+  if (!player.session.empty()) engine::json::Overwrite(session, player.session);
+  online::RegisterUserPayload profile;
+  profile.balance = session.balance.empty() ? std::to_string(player.balance) : session.balance;
+  profile.userstats = session.userstats;
+  profile.avatar_id = session.avatar_id;
+  profile.id = player.id;
+  profile.level = session.level;
+  profile.login_count = session.login_count;
+  profile.userid = player.account;
+  profile.username = session.username;
+  profile.gameplayedoffline = session.gameplayedOffline;
+  profile.wincount = session.wins;
+  profile.losecount = session.losecount;
+  profile.gameplayedonline = session.gameplayedonline;
+  profile._rewardprevious = session._rewardprevious;
+  profile._rewardsatus = session._rewardsatus;
+  profile._rewarddata = session._rewarddata;
+  profile._dailybettask1 = session._dailybettask1;
+  profile._dailywintask1 = session._dailywintask1;
+  profile._dailyroundtask2 = session._dailyroundtask2;
+  profile._dailybetspottask3 = session._dailybetspottask3;
+  profile._dailybetunlocktask4 = session._dailybetunlocktask4;
+  profile._task1completed = session._task1completed;
+  profile._task2completed = session._task2completed;
+  profile._task3completed = session._task3completed;
+  profile._task4completed = session._task4completed;
+  profile._collectedtask1 = session._collectedtask1;
+  profile._collectedtask2 = session._collectedtask2;
+  profile._collectedtask3 = session._collectedtask3;
+  profile._collectedtask4 = session._collectedtask4;
+  profile._language = session._language;
+  profile._activetask1 = session._activetask1;
+  profile._activetask2 = session._activetask2;
+  profile._activetask3 = session._activetask3;
+  profile._activetask4 = session._activetask4;
+  profile._previoustask4number = session._previoustask4number;
+  profile._dailytaskreward1 = session._dailytaskreward1;
+  profile._dailytaskreward2 = session._dailytaskreward2;
+  profile._dailytaskreward3 = session._dailytaskreward3;
+  profile._dailytaskreward4 = session._dailytaskreward4;
+  profile._previoustask4complete = session._previoustask4complete;
+  profile._lastbonus = session._dailybettask1;
+  profile.token = token;
+  return profile;
+}
+
+}  // namespace server

@@ -1,0 +1,370 @@
+// The store's statements and schema migrations, shared by both databases.
+#include "server/SqlStorage.h"
+
+#include <charconv>
+
+#include "engine/Log.h"
+#include "server/PostgresConnection.h"
+#include "server/SqliteConnection.h"
+
+namespace server {
+namespace {
+
+// Each migration is a list of statements; "{ID}" and "{GIFTID}" become each dialect's key column.
+const std::vector<std::vector<std::string>> kMigrations = {
+    {
+        "CREATE TABLE players (id {ID}, username TEXT NOT NULL, account TEXT UNIQUE,"
+        " balance BIGINT NOT NULL DEFAULT 0, last_sync_at BIGINT NOT NULL DEFAULT 0,"
+        " sync_week BIGINT NOT NULL DEFAULT 0, session TEXT NOT NULL DEFAULT '',"
+        " public_row TEXT NOT NULL DEFAULT '', created_at BIGINT NOT NULL)",
+        "CREATE INDEX players_week_rank ON players (sync_week, balance DESC, last_sync_at, id)",
+        "CREATE TABLE tokens (hash TEXT PRIMARY KEY, player_id BIGINT NOT NULL REFERENCES players (id)"
+        " ON DELETE CASCADE, device TEXT NOT NULL, created_at BIGINT NOT NULL)",
+        "CREATE INDEX tokens_player ON tokens (player_id)",
+        "CREATE TABLE sync_devices (player_id BIGINT NOT NULL REFERENCES players (id) ON DELETE CASCADE,"
+        " device TEXT NOT NULL, seq BIGINT NOT NULL, PRIMARY KEY (player_id, device))",
+        "CREATE TABLE feedback (id {ID}, player_id BIGINT NOT NULL REFERENCES players (id) ON DELETE CASCADE,"
+        " messagetype TEXT NOT NULL, name TEXT NOT NULL, message TEXT NOT NULL, location TEXT NOT NULL,"
+        " language TEXT NOT NULL, created_at BIGINT NOT NULL)",
+        "CREATE INDEX feedback_player ON feedback (player_id, id)",
+        "CREATE TABLE gifts (giftid {GIFTID}, sender_id BIGINT NOT NULL, giftfrom TEXT NOT NULL,"
+        " giftto TEXT NOT NULL, from_username TEXT NOT NULL, giftname TEXT NOT NULL, gifttype BIGINT NOT NULL,"
+        " consumed INTEGER NOT NULL DEFAULT 0, created_at BIGINT NOT NULL)",
+        "CREATE INDEX gifts_to ON gifts (giftto, consumed, giftid)",
+        "CREATE INDEX gifts_sender ON gifts (sender_id)",
+    },
+};
+
+std::string ForDialect(std::string sql, SqlDialect dialect) {
+  auto replace = [&](const std::string& from, const char* sqlite, const char* postgres) {
+    for (size_t at; (at = sql.find(from)) != std::string::npos;)
+      sql.replace(at, from.size(), dialect == SqlDialect::Sqlite ? sqlite : postgres);
+  };
+  replace("{ID}", "INTEGER PRIMARY KEY AUTOINCREMENT", "BIGSERIAL PRIMARY KEY");
+  replace("{GIFTID}", "INTEGER PRIMARY KEY AUTOINCREMENT", "SERIAL PRIMARY KEY");
+  return sql;
+}
+
+int64_t ToInt(const std::string& text) {
+  int64_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+constexpr const char* kPlayerColumns =
+    "id, username, COALESCE(account, ''), balance, last_sync_at, sync_week, session, public_row";
+
+PlayerRecord ToPlayer(const SqlRow& row) {
+  return PlayerRecord{ToInt(row[0]), row[1], row[2], ToInt(row[3]), ToInt(row[4]), ToInt(row[5]), row[6], row[7]};
+}
+
+GiftRecord ToGift(const SqlRow& row) {
+  return GiftRecord{ToInt(row[0]), row[1], row[2], row[3], row[4], ToInt(row[5])};
+}
+
+// Runs a write transaction; `body` returns false to roll back. Any failed statement rolls back.
+template <class Body>
+bool InTransaction(SqlConnection& db, Body&& body) {
+  std::string error;
+  if (!db.Begin(&error)) {
+    engine::Log::Error("database: " + error);
+    return false;
+  }
+  if (!body()) {
+    db.Rollback();
+    return false;
+  }
+  if (!db.Commit(&error)) {
+    engine::Log::Error("database: " + error);
+    db.Rollback();
+    return false;
+  }
+  return true;
+}
+
+class SqlStorage final : public Storage {
+ public:
+  explicit SqlStorage(std::unique_ptr<ConnectionPool> pool) : pool_(std::move(pool)) {}
+
+  bool Migrate(std::string* error) {
+    auto db = pool_->Borrow();
+    if (!db) return Fail(error, "no database connection");
+    auto created = db->Run("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)");
+    if (!created.ok) return Fail(error, created.error);
+    bool ok = InTransaction(*db, [&] {
+      if (db->Dialect() == SqlDialect::Postgres) {
+        // Several servers may start at once on one database; one migrates, the others wait.
+        if (!Check(db->Run("LOCK TABLE schema_version IN EXCLUSIVE MODE"), error)) return false;
+      }
+      auto current = db->Run("SELECT version FROM schema_version");
+      if (!Check(current, error)) return false;
+      int64_t version = current.rows.empty() ? 0 : ToInt(current.rows[0][0]);
+      if (current.rows.empty() && !Check(db->Run("INSERT INTO schema_version (version) VALUES (0)"), error))
+        return false;
+      for (size_t step = static_cast<size_t>(version); step < kMigrations.size(); ++step) {
+        for (const auto& statement : kMigrations[step]) {
+          if (!Check(db->Run(ForDialect(statement, db->Dialect())), error)) return false;
+        }
+      }
+      return Check(db->Run("UPDATE schema_version SET version = $1", {static_cast<int64_t>(kMigrations.size())}),
+                   error);
+    });
+    return ok;
+  }
+
+  std::optional<int64_t> CreatePlayer(const std::string& username, const std::string& tokenHash,
+                                      const std::string& device, int64_t nowMicros) override {
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    std::optional<int64_t> id;
+    bool created = InTransaction(*db, [&] {
+      auto inserted =
+          db->Run("INSERT INTO players (username, created_at) VALUES ($1, $2) RETURNING id", {username, nowMicros});
+      if (!Logged(inserted) || inserted.rows.empty()) return false;
+      id = ToInt(inserted.rows[0][0]);
+      return Logged(db->Run("INSERT INTO tokens (hash, player_id, device, created_at) VALUES ($1, $2, $3, $4)",
+                            {tokenHash, *id, device, nowMicros}));
+    });
+    return created ? id : std::nullopt;
+  }
+
+  bool AddToken(int64_t playerId, const std::string& tokenHash, const std::string& device,
+                int64_t nowMicros) override {
+    auto db = pool_->Borrow();
+    return db && Logged(db->Run("INSERT INTO tokens (hash, player_id, device, created_at) VALUES ($1, $2, $3, $4)",
+                                {tokenHash, playerId, device, nowMicros}));
+  }
+
+  std::optional<int64_t> PlayerForToken(const std::string& tokenHash, bool* failed) override {
+    return SingleId("SELECT player_id FROM tokens WHERE hash = $1", tokenHash, failed);
+  }
+
+  std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed) override {
+    return SingleId("SELECT id FROM players WHERE account = $1", account, failed);
+  }
+
+  std::optional<PlayerRecord> FindPlayer(int64_t playerId, bool* failed) override {
+    *failed = false;
+    auto db = pool_->Borrow();
+    if (!db) return *failed = true, std::nullopt;
+    auto found = db->Run(std::string("SELECT ") + kPlayerColumns + " FROM players WHERE id = $1", {playerId});
+    if (!Logged(found)) return *failed = true, std::nullopt;
+    if (found.rows.empty()) return std::nullopt;
+    return ToPlayer(found.rows[0]);
+  }
+
+  SyncOutcome ApplySync(const SyncWrite& sync) override {
+    auto db = pool_->Borrow();
+    if (!db) return SyncOutcome::Failed;
+    SyncOutcome outcome = SyncOutcome::Failed;
+    InTransaction(*db, [&] {
+      // Updating the player first locks its row, so syncs of one player are applied one by one.
+      auto updated = db->Run(
+          "UPDATE players SET username = $1, balance = $2, last_sync_at = $3, sync_week = $4, session = $5,"
+          " public_row = $6 WHERE id = $7 AND COALESCE(account, '') = $8 RETURNING id",
+          {sync.username, sync.balance, sync.nowMicros, sync.week, sync.session, sync.publicRow, sync.playerId,
+           sync.account});
+      if (!Logged(updated)) return false;
+      if (updated.rows.empty()) {
+        auto exists = db->Run("SELECT id FROM players WHERE id = $1", {sync.playerId});
+        if (Logged(exists)) outcome = exists.rows.empty() ? SyncOutcome::NoPlayer : SyncOutcome::AccountChanged;
+        return false;
+      }
+      auto sequence = db->Run(
+          "INSERT INTO sync_devices (player_id, device, seq) VALUES ($1, $2, $3)"
+          " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
+          " RETURNING seq",
+          {sync.playerId, sync.device, sync.sequence});
+      if (!Logged(sequence)) return false;
+      if (sequence.rows.empty()) return outcome = SyncOutcome::Stale, false;
+      outcome = SyncOutcome::Stored;
+      return true;
+    });
+    return outcome;
+  }
+
+  LinkOutcome LinkAccount(int64_t playerId, const std::string& account, const std::string& publicRow) override {
+    auto db = pool_->Borrow();
+    if (!db) return LinkOutcome::Failed;
+    LinkOutcome outcome = LinkOutcome::Failed;
+    InTransaction(*db, [&] {
+      auto owner = db->Run("SELECT id FROM players WHERE account = $1", {account});
+      if (!Logged(owner)) return false;
+      if (!owner.rows.empty()) return outcome = LinkOutcome::AccountTaken, false;
+      auto player = db->Run("SELECT COALESCE(account, '') FROM players WHERE id = $1", {playerId});
+      if (!Logged(player)) return false;
+      if (player.rows.empty()) return outcome = LinkOutcome::NoPlayer, false;
+      if (!player.rows[0][0].empty()) return outcome = LinkOutcome::PlayerHasOtherAccount, false;
+      auto linked = db->Run("UPDATE players SET account = $1, public_row = $2 WHERE id = $3",
+                            {account, publicRow, playerId});
+      if (!linked.ok) {
+        // A concurrent link of the same account on another server hits the unique key.
+        outcome = LinkOutcome::AccountTaken;
+        return false;
+      }
+      outcome = LinkOutcome::Linked;
+      return true;
+    });
+    return outcome;
+  }
+
+  bool DeletePlayer(int64_t playerId) override {
+    auto db = pool_->Borrow();
+    return db && InTransaction(*db, [&] {
+             return Logged(db->Run("DELETE FROM gifts WHERE sender_id = $1 OR giftto IN"
+                                   " (SELECT account FROM players WHERE id = $1 AND account IS NOT NULL)",
+                                   {playerId})) &&
+                    Logged(db->Run("DELETE FROM tokens WHERE player_id = $1", {playerId})) &&
+                    Logged(db->Run("DELETE FROM sync_devices WHERE player_id = $1", {playerId})) &&
+                    Logged(db->Run("DELETE FROM feedback WHERE player_id = $1", {playerId})) &&
+                    Logged(db->Run("DELETE FROM players WHERE id = $1", {playerId}));
+           });
+  }
+
+  std::optional<std::vector<PlayerRecord>> TopOfWeek(int64_t week, int limit) override {
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    auto rows = db->Run(std::string("SELECT ") + kPlayerColumns +
+                            " FROM players WHERE sync_week = $1 ORDER BY balance DESC, last_sync_at, id LIMIT $2",
+                        {week, static_cast<int64_t>(limit)});
+    if (!Logged(rows)) return std::nullopt;
+    std::vector<PlayerRecord> players;
+    players.reserve(rows.rows.size());
+    for (const auto& row : rows.rows) players.push_back(ToPlayer(row));
+    return players;
+  }
+
+  std::optional<int64_t> RankInWeek(const PlayerRecord& player, int64_t week) override {
+    if (player.syncWeek != week) return 0;
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    auto ahead = db->Run(
+        "SELECT COUNT(*) FROM players WHERE sync_week = $1 AND (balance > $2 OR (balance = $2 AND"
+        " (last_sync_at < $3 OR (last_sync_at = $3 AND id < $4))))",
+        {week, player.balance, player.lastSyncMicros, player.id});
+    if (!Logged(ahead) || ahead.rows.empty()) return std::nullopt;
+    return ToInt(ahead.rows[0][0]) + 1;
+  }
+
+  bool AddFeedback(int64_t playerId, const FeedbackRecord& message, int64_t nowMicros) override {
+    auto db = pool_->Borrow();
+    return db && Logged(db->Run(
+                     "INSERT INTO feedback (player_id, messagetype, name, message, location, language, created_at)"
+                     " VALUES ($1, $2, $3, $4, $5, $6, $7)",
+                     {playerId, message.messagetype, message.name, message.message, message.location,
+                      message.language, nowMicros}));
+  }
+
+  bool AddOperatorMessage(int64_t playerId, const std::string& message, int64_t nowMicros) override {
+    return AddFeedback(playerId, FeedbackRecord{"2", "Admin", message, "", ""}, nowMicros);
+  }
+
+  std::optional<std::vector<FeedbackRecord>> Conversation(int64_t playerId) override {
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    auto rows = db->Run(
+        "SELECT messagetype, name, message, location, language FROM feedback WHERE player_id = $1 ORDER BY id",
+        {playerId});
+    if (!Logged(rows)) return std::nullopt;
+    std::vector<FeedbackRecord> messages;
+    for (const auto& row : rows.rows) messages.push_back(FeedbackRecord{row[0], row[1], row[2], row[3], row[4]});
+    return messages;
+  }
+
+  std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros) override {
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    auto inserted = db->Run(
+        "INSERT INTO gifts (sender_id, giftfrom, giftto, from_username, giftname, gifttype, created_at)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING giftid",
+        {senderId, gift.giftfrom, gift.giftto, gift.fromUsername, gift.giftname, gift.gifttype, nowMicros});
+    if (!Logged(inserted) || inserted.rows.empty()) return std::nullopt;
+    return ToInt(inserted.rows[0][0]);
+  }
+
+  std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account) override {
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    auto rows = db->Run(
+        "SELECT giftid, giftfrom, giftto, from_username, giftname, gifttype FROM gifts"
+        " WHERE giftto = $1 AND consumed = 0 ORDER BY giftid",
+        {account});
+    if (!Logged(rows)) return std::nullopt;
+    std::vector<GiftRecord> gifts;
+    for (const auto& row : rows.rows) gifts.push_back(ToGift(row));
+    return gifts;
+  }
+
+  ConsumeOutcome ConsumeGift(int64_t giftid, const std::string& account) override {
+    auto db = pool_->Borrow();
+    if (!db) return ConsumeOutcome::Failed;
+    auto consumed = db->Run(
+        "UPDATE gifts SET consumed = 1 WHERE giftid = $1 AND giftto = $2 AND consumed = 0 RETURNING giftid",
+        {giftid, account});
+    if (!Logged(consumed)) return ConsumeOutcome::Failed;
+    if (!consumed.rows.empty()) return ConsumeOutcome::Consumed;
+    auto gift = db->Run("SELECT giftto, consumed FROM gifts WHERE giftid = $1", {giftid});
+    if (!Logged(gift)) return ConsumeOutcome::Failed;
+    if (gift.rows.empty()) return ConsumeOutcome::NotFound;
+    if (gift.rows[0][0] != account) return ConsumeOutcome::NotYours;
+    return ConsumeOutcome::AlreadyConsumed;
+  }
+
+  bool Ping() override {
+    auto db = pool_->Borrow();
+    return db && Logged(db->Run("SELECT 1"));
+  }
+
+ private:
+  static bool Fail(std::string* error, const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+  }
+  static bool Check(const SqlResult& result, std::string* error) { return result.ok || Fail(error, result.error); }
+  static bool Logged(const SqlResult& result) {
+    if (!result.ok) engine::Log::Error("database: " + result.error);
+    return result.ok;
+  }
+
+  std::optional<int64_t> SingleId(const char* sql, const std::string& key, bool* failed) {
+    *failed = false;
+    auto db = pool_->Borrow();
+    if (!db) return *failed = true, std::nullopt;
+    auto found = db->Run(sql, {key});
+    if (!Logged(found)) return *failed = true, std::nullopt;
+    if (found.rows.empty()) return std::nullopt;
+    return ToInt(found.rows[0][0]);
+  }
+
+  std::unique_ptr<ConnectionPool> pool_;
+};
+
+}  // namespace
+
+std::unique_ptr<Storage> MakeSqlStorage(std::unique_ptr<ConnectionPool> pool, std::string* error) {
+  auto storage = std::make_unique<SqlStorage>(std::move(pool));
+  if (!storage->Migrate(error)) return nullptr;
+  return storage;
+}
+
+std::unique_ptr<Storage> OpenStorage(const std::string& url, size_t connections, std::string* error) {
+  ConnectionPool::Opener opener;
+  if (url.rfind("sqlite:", 0) == 0) {
+    std::string path = url.substr(7);
+    if (path.empty()) {
+      if (error) *error = "the database URL \"sqlite:\" names no file";
+      return nullptr;
+    }
+    opener = [path](std::string* e) { return OpenSqlite(path, e); };
+  } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
+    opener = [url](std::string* e) { return OpenPostgres(url, e); };
+  } else {
+    if (error) *error = "the database URL should start with \"sqlite:\" or \"postgresql://\"";
+    return nullptr;
+  }
+  auto pool = std::make_unique<ConnectionPool>(opener, connections, error);
+  if (!pool->Ready()) return nullptr;
+  return MakeSqlStorage(std::move(pool), error);
+}
+
+}  // namespace server

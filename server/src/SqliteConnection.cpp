@@ -1,0 +1,114 @@
+// SQLite connection with a per-connection cache of prepared statements.
+#include "server/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <unordered_map>
+
+namespace server {
+namespace {
+
+class SqliteConnection final : public SqlConnection {
+ public:
+  explicit SqliteConnection(sqlite3* db) : db_(db) {}
+  ~SqliteConnection() override {
+    for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+    sqlite3_close(db_);
+  }
+
+  SqlDialect Dialect() const override { return SqlDialect::Sqlite; }
+  bool Usable() const override { return true; }
+
+  SqlResult Run(std::string_view sql, const std::vector<SqlParam>& params) override {
+    SqlResult result;
+    sqlite3_stmt* statement = Prepare(sql, result.error);
+    if (!statement) {
+      result.ok = false;
+      return result;
+    }
+    Bind(statement, params);
+    int columns = sqlite3_column_count(statement);
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+      SqlRow row(columns);
+      for (int i = 0; i < columns; ++i) {
+        auto text = sqlite3_column_text(statement, i);
+        if (text) row[i].assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement, i));
+      }
+      result.rows.push_back(std::move(row));
+    }
+    if (code != SQLITE_DONE) {
+      result.ok = false;
+      result.error = sqlite3_errmsg(db_);
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result;
+  }
+
+  bool Begin(std::string* error) override { return Exec("BEGIN IMMEDIATE", error); }
+  bool Commit(std::string* error) override { return Exec("COMMIT", error); }
+  void Rollback() override { Exec("ROLLBACK", nullptr); }
+
+ private:
+  bool Exec(const char* sql, std::string* error) {
+    auto result = Run(sql, {});
+    if (!result.ok && error) *error = result.error;
+    return result.ok;
+  }
+
+  sqlite3_stmt* Prepare(std::string_view sql, std::string& error) {
+    std::string key(sql);
+    if (auto it = statements_.find(key); it != statements_.end()) return it->second;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, key.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+      error = sqlite3_errmsg(db_);
+      return nullptr;
+    }
+    statements_.emplace(std::move(key), statement);
+    return statement;
+  }
+
+  // Placeholders are named "$1", "$2", ...; SQLite numbers them by first appearance, so they
+  // are looked up by name.
+  static void Bind(sqlite3_stmt* statement, const std::vector<SqlParam>& params) {
+    for (size_t i = 0; i < params.size(); ++i) {
+      std::string name = "$" + std::to_string(i + 1);
+      int index = sqlite3_bind_parameter_index(statement, name.c_str());
+      if (index == 0) continue;
+      if (auto number = std::get_if<int64_t>(&params[i])) {
+        sqlite3_bind_int64(statement, index, *number);
+      } else {
+        const auto& text = std::get<std::string>(params[i]);
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      }
+    }
+  }
+
+  sqlite3* db_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
+
+}  // namespace
+
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::string* error) {
+  sqlite3* db = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    if (error) *error = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, 10'000);
+  auto connection = std::make_unique<SqliteConnection>(db);
+  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
+    auto result = connection->Run(pragma, {});
+    if (!result.ok) {
+      if (error) *error = result.error;
+      return nullptr;
+    }
+  }
+  return connection;
+}
+
+}  // namespace server
