@@ -1,0 +1,14 @@
+// The scene tree as JSON for the automation driver's `dump`: name, active, text, sprite,
+// colour, fill, interactable and children of each object.
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/JsonRecord.h"
+
+namespace app {
+
+engine::json::Json DumpObject(const engine::GameObject& object);
+// Every loaded scene by name with its root objects.
+engine::json::Json DumpScenes();
+
+}  // namespace app
