@@ -71,9 +71,10 @@ std::vector<Model::Cards> ArrangeCards::getBiasedValue(std::int32_t smDealerwin)
 }
 
 ArrangeCards::Deal ArrangeCards::ArrangeDeal(std::int32_t smDealerwin) {
-  const std::vector<Model::Cards> deck = initCards();
-  // The deck is shuffled as an order of positions into the fresh deck: the same arrangement as
-  // shuffling the cards themselves, without moving their names around on every retry.
+  // Every deal starts from a fresh ordered deck, shuffled as an order of positions into it: the
+  // same arrangement as shuffling the cards themselves, without copying their names around on
+  // every retry. The ordered deck never changes, so it is built once.
+  static const std::vector<Model::Cards> deck = initCards();
   std::array<std::uint8_t, kDeckSize> order{};
   std::iota(order.begin(), order.end(), std::uint8_t{0});
 

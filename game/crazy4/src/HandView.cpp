@@ -84,12 +84,16 @@ int HandView::FlushLead() const {
 std::int32_t HandView::Points(bool queensPair) const {
   // Each test runs only after the higher classes failed, which keeps it simple: e.g. three
   // distinct ranks without three of a kind is two pair.
+  // The window searches run only where they can pass: a straight flush needs four cards of one
+  // suit, a straight four distinct ranks.
+  const bool fourSuited = FlushLead() >= 0;
+  const int distinct = DistinctRanks();
   if (RankHeld(4) != 0) return HandPoints::FOUROFAKIND;
-  if (FirstStraight(true)) return HandPoints::STRAIGHTFLUSH;
+  if (fourSuited && FirstStraight(true)) return HandPoints::STRAIGHTFLUSH;
   if (RankHeld(3) != 0) return HandPoints::THREEOFAKIND;
-  if (FlushLead() >= 0) return HandPoints::FLUSH;
-  if (FirstStraight(false)) return HandPoints::STRAIGHT;
-  if (DistinctRanks() == 3) return HandPoints::TWOPAIR;
+  if (fourSuited) return HandPoints::FLUSH;
+  if (distinct >= 4 && FirstStraight(false)) return HandPoints::STRAIGHT;
+  if (distinct == 3) return HandPoints::TWOPAIR;
   const std::int32_t pairRank = RankHeld(2);
   if (pairRank != 0 && (!queensPair || pairRank >= 12)) return HandPoints::PAIR;
   return HandPoints::HIGHCARD;
