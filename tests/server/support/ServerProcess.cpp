@@ -1,0 +1,74 @@
+// Spawning the server with fork and exec, reading its port from a pipe.
+#include "ServerProcess.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace servertest {
+
+std::string ServerBinary() { return PELMORA_SERVER_BIN; }
+
+std::string MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pelmora-server-test.XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  return made ? std::string(made) : std::string();
+}
+
+void RemoveTree(const std::string& path) {
+  std::error_code ignored;
+  if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
+
+bool ServerProcess::Start(const std::vector<std::string>& arguments) {
+  int output[2];
+  if (pipe(output) != 0) return false;
+  std::vector<std::string> all = {ServerBinary(), "--listen", "127.0.0.1", "--port", "0"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    close(output[0]);
+    close(output[1]);
+    std::vector<char*> argv;
+    for (auto& argument : all) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(output[1]);
+  // The first line is "pelmora-server listening on 127.0.0.1:PORT (http)".
+  std::string line;
+  pollfd watch{output[0], POLLIN, 0};
+  while (line.find('\n') == std::string::npos && poll(&watch, 1, 10'000) > 0) {
+    char buffer[256];
+    ssize_t got = read(output[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    line.append(buffer, static_cast<size_t>(got));
+  }
+  close(output[0]);
+  size_t colon = line.find("127.0.0.1:");
+  if (colon == std::string::npos) {
+    Kill();
+    return false;
+  }
+  port_ = std::atoi(line.c_str() + colon + 10);
+  return port_ > 0;
+}
+
+void ServerProcess::Signal(int signal) {
+  if (pid_ <= 0) return;
+  kill(pid_, signal);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+}
+
+void ServerProcess::Stop() { Signal(SIGTERM); }
+void ServerProcess::Kill() { Signal(SIGKILL); }
+
+}  // namespace servertest

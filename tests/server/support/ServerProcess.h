@@ -1,0 +1,41 @@
+// Runs the real pelmora-server binary on loopback for tests: a free port picked by the server
+// itself (--port 0, read back from its first output line), stopped or killed on demand.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace servertest {
+
+class ServerProcess {
+ public:
+  ServerProcess() = default;
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  ~ServerProcess() { Stop(); }
+
+  // Starts the server with `arguments` plus --listen 127.0.0.1 --port 0; false when it does not
+  // report a port within a few seconds.
+  bool Start(const std::vector<std::string>& arguments);
+  void Stop();  // SIGTERM, then wait
+  void Kill();  // SIGKILL, then wait
+  int Port() const { return port_; }
+  bool Running() const { return pid_ > 0; }
+
+ private:
+  void Signal(int signal);
+
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+// The path of the built server binary.
+std::string ServerBinary();
+
+// A fresh empty folder under the system's temp folder, removed by RemoveTree.
+std::string MakeTempDir();
+void RemoveTree(const std::string& path);
+
+}  // namespace servertest
