@@ -4,12 +4,40 @@
 // the wild straight has one).
 #pragma once
 
-#include <bit>
+#include <array>
+#include <cstdint>
 
 #include "videopoker/IHandEvaluationStrategy.h"
 #include "videopoker/WinningHand.h"
 
 namespace videopoker {
+
+namespace deuceswild {
+
+// For a mask of natural ranks (bits 1..13), which window counts occur: bit k is set when some
+// five-rank window holds exactly k of the ranks. Ace-low windows start at ranks 1..9 (A-5 ... 9-K);
+// ace-high windows run 2-6 ... 10-A, the ace taking the place above the king.
+constexpr std::array<std::uint8_t, 1 << 13> MakeWindowCountTable(bool aceHigh) {
+  std::array<std::uint8_t, 1 << 13> table{};
+  for (std::uint32_t index = 0; index < table.size(); ++index) {
+    const std::uint32_t ranks = index << 1;
+    const std::uint32_t places = aceHigh ? (ranks & ~rankmask::Of(1)) | ((ranks & rankmask::Of(1)) << 13) : ranks;
+    for (int start = aceHigh ? 2 : 1; start <= (aceHigh ? 10 : 9); ++start) {
+      table[index] |= static_cast<std::uint8_t>(1u << BitCount((places >> start) & rankmask::kFiveWide));
+    }
+  }
+  return table;
+}
+
+inline constexpr auto kAceLowWindowCounts = MakeWindowCountTable(false);
+inline constexpr auto kAceHighWindowCounts = MakeWindowCountTable(true);
+
+// Some window of that kind holds exactly k of the natural ranks.
+inline bool SomeWindowHolds(const std::array<std::uint8_t, 1 << 13>& table, std::uint32_t naturals, int k) {
+  return ((table[(naturals >> 1) & (table.size() - 1)] >> k) & 1) != 0;
+}
+
+}  // namespace deuceswild
 
 // Four deuces.
 class FourDeucesStrategy final : public HandStrategy<FourDeucesStrategy> {
@@ -25,7 +53,7 @@ class RoyalFlushDeuceStrategy final : public HandStrategy<RoyalFlushDeuceStrateg
  public:
   static constexpr WinningHand kWinningHand = WinningHand::WildRoyalFlush;
   bool Matches(const HandFeatures& f, Hand cards) {
-    if (f.Deuces() != 1 || std::popcount(f.Present() & rankmask::kAceHighSet) != 4) return false;
+    if (f.Deuces() != 1 || BitCount(f.Present() & rankmask::kAceHighSet) != 4) return false;
     return FirstRoyalCardsShareSuit(cards);
   }
   std::string GetHandName() const override;
@@ -60,7 +88,7 @@ class FullHouseDeuceStrategy final : public HandStrategy<FullHouseDeuceStrategy>
   static constexpr WinningHand kWinningHand = WinningHand::FullHouseDeuce;
   bool Matches(const HandFeatures& f, Hand) {
     const int deuces = f.Deuces();
-    const int pairs = std::popcount(f.NaturalExactly(2));
+    const int pairs = BitCount(f.NaturalExactly(2));
     return (deuces == 1 && pairs == 2) || (deuces == 2 && pairs == 1);
   }
   std::string GetHandName() const override;
@@ -74,11 +102,7 @@ class StraightFlushDeuceStrategy final : public HandStrategy<StraightFlushDeuceS
   bool Matches(const HandFeatures& f, Hand) {
     const int deuces = f.Deuces();
     if (deuces < 1 || deuces > 3 || !f.NaturalSameSuit() || f.CardCount() - deuces < 1) return false;
-    const std::uint32_t naturals = f.NaturalPresent();
-    for (int start = 1; start <= 9; ++start) {
-      if (std::popcount((naturals >> start) & rankmask::kFiveWide) == 5 - deuces) return true;
-    }
-    return false;
+    return deuceswild::SomeWindowHolds(deuceswild::kAceLowWindowCounts, f.NaturalPresent(), 5 - deuces);
   }
   std::string GetHandName() const override;
 };
@@ -93,13 +117,9 @@ class StraightDeuceStrategy final : public HandStrategy<StraightDeuceStrategy> {
     const int deuces = f.Deuces();
     if (deuces != 1 && deuces != 2) return false;
     const std::uint32_t naturals = f.NaturalPresent();
-    // Slots with the ace high: slot r - 2 for ranks 3..13, slot 12 for the ace; slot 0 stays empty.
-    const std::uint32_t slots = (naturals >> 2) | ((naturals & rankmask::Of(1)) << 11);
-    for (int start = 0; start <= 8; ++start) {
-      if (std::popcount((slots >> start) & rankmask::kFiveWide) == 5 - deuces) return true;
-    }
+    if (deuceswild::SomeWindowHolds(deuceswild::kAceHighWindowCounts, naturals, 5 - deuces)) return true;
     if ((naturals & rankmask::Of(1)) == 0) return false;
-    const int lowRanks = std::popcount(naturals & (rankmask::Of(3) | rankmask::Of(4) | rankmask::Of(5)));
+    const int lowRanks = BitCount(naturals & (rankmask::Of(3) | rankmask::Of(4) | rankmask::Of(5)));
     return (deuces == 1 && lowRanks == 3) || (deuces == 2 && lowRanks >= 2);
   }
   std::string GetHandName() const override;
@@ -112,7 +132,7 @@ class ThreeOfAKindDeuceStrategy final : public HandStrategy<ThreeOfAKindDeuceStr
   static constexpr WinningHand kWinningHand = WinningHand::ThreeOfAKindDeuce;
   bool Matches(const HandFeatures& f, Hand) {
     const int deuces = f.Deuces();
-    const int pairedRanks = std::popcount(f.AtLeast(2) & ~rankmask::kDeuce);
+    const int pairedRanks = BitCount(f.AtLeast(2) & ~rankmask::kDeuce);
     if (deuces == 1) return pairedRanks == 1;
     if (deuces != 2 || pairedRanks != 0) return false;
     const std::uint32_t n = f.NaturalPresent();

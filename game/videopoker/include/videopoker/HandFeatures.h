@@ -5,12 +5,20 @@
 // cards of one rank (a real deck has 4) and 255 cards of one suit.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "videopoker/Card.h"
 
 namespace videopoker {
+
+// Set bits of a mask. Written out because the build targets baseline x86-64, where BitCount
+// becomes a library call.
+constexpr int BitCount(std::uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((x * 0x01010101u) >> 24);
+}
 
 namespace rankmask {
 constexpr std::uint32_t Of(int rank) { return 1u << rank; }
@@ -73,9 +81,9 @@ class HandFeatures {
   std::uint32_t NaturalExactly(int k) const { return Exactly(k) & ~rankmask::kDeuce; }
 
   // Every card has the first card's suit; fewer than two cards count as one suit.
-  bool SameSuit() const { return std::popcount(suitsSeen) <= 1; }
+  bool SameSuit() const { return (suitsSeen & (suitsSeen - 1)) == 0; }
   // Every natural card has the first natural card's suit (true when there is none).
-  bool NaturalSameSuit() const { return std::popcount(naturalSuitsSeen) <= 1; }
+  bool NaturalSameSuit() const { return (naturalSuitsSeen & (naturalSuitsSeen - 1)) == 0; }
   int SuitCount(int suit) const { return static_cast<int>((suitLanes >> (8 * suit)) & 0xFF); }
   int NaturalSuitCount(int suit) const { return static_cast<int>((naturalSuitLanes >> (8 * suit)) & 0xFF); }
   bool SomeSuitHasAtLeast(int k) const { return MaxLane(suitLanes) >= k; }
@@ -83,7 +91,7 @@ class HandFeatures {
 
   // Steps between neighbouring sorted ranks that are not +1 (a repeated rank is a break too).
   int SortedBreaks() const {
-    const int steps = cardCount - 1 - std::popcount(Present() & (Present() >> 1));
+    const int steps = cardCount - 1 - BitCount(Present() & (Present() >> 1));
     return steps > 0 ? steps : 0;
   }
   // Somewhere in the sorted ranks five values follow each other, each one higher than the last,

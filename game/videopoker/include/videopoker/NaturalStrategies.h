@@ -41,7 +41,7 @@ class FullHouseStrategy final : public HandStrategy<FullHouseStrategy> {
   static constexpr WinningHand kWinningHand = WinningHand::FullHouse;
   bool Matches(const HandFeatures& f, Hand) {
     // The three-of rank is itself among the pair-or-better ranks, so another one must be there too.
-    return f.AtLeast(3) != 0 && std::popcount(f.AtLeast(2)) >= 2;
+    return f.AtLeast(3) != 0 && BitCount(f.AtLeast(2)) >= 2;
   }
   std::string GetHandName() const override;
 };
@@ -77,7 +77,7 @@ class ThreeOfAKindStrategy final : public HandStrategy<ThreeOfAKindStrategy> {
 class DoublePairStrategy final : public HandStrategy<DoublePairStrategy> {
  public:
   static constexpr WinningHand kWinningHand = WinningHand::DoublePair;
-  bool Matches(const HandFeatures& f, Hand) { return std::popcount(f.Exactly(2)) == 2; }
+  bool Matches(const HandFeatures& f, Hand) { return BitCount(f.Exactly(2)) == 2; }
   std::string GetHandName() const override;
 };
 
@@ -98,7 +98,7 @@ class PairThreeToTenStrategy final : public HandStrategy<PairThreeToTenStrategy>
   bool Matches(const HandFeatures& f, Hand) {
     resultPairRank = 1;
     const std::uint32_t pairs = f.Exactly(2) & rankmask::kThreeToTen;
-    if (std::popcount(pairs) != 1) return false;
+    if (BitCount(pairs) != 1) return false;
     resultPairRank = std::countr_zero(pairs);
     return true;
   }

@@ -91,7 +91,7 @@ class FlushwithSevenCardsStrategy final : public HandStrategy<FlushwithSevenCard
 class DoublePairJAUpStrategy final : public HandStrategy<DoublePairJAUpStrategy> {
  public:
   static constexpr WinningHand kWinningHand = WinningHand::DoublePairJAUp;
-  bool Matches(const HandFeatures& f, Hand) { return std::popcount(f.Exactly(2) & rankmask::kJackToAce) == 2; }
+  bool Matches(const HandFeatures& f, Hand) { return BitCount(f.Exactly(2) & rankmask::kJackToAce) == 2; }
   std::string GetHandName() const override;
 };
 
