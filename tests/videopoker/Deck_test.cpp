@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Random.h"
+#include "engine/StackedCards.h"
 
 namespace videopoker {
 namespace {
@@ -149,6 +150,60 @@ TEST(DeckTest, RandomCardFromAnExhaustedPoolFails) {
   deck.SetAvailableCards(dealt);
   EXPECT_THROW(deck.GetRandomCard(5), InvalidOperationError);
   EXPECT_EQ(deck.availableCards.size(), 5u);
+}
+
+}  // namespace
+}  // namespace videopoker
+
+namespace videopoker {
+namespace {
+
+class StackedDeckTest : public ::testing::Test {
+ protected:
+  void TearDown() override { engine::StackedCards::Clear(); }
+
+  static std::string Code(const Card* card) {
+    return std::string(1, "?A23456789TJQK"[static_cast<int>(card->rank)]) + "CDHS"[static_cast<int>(card->suit)];
+  }
+};
+
+TEST_F(StackedDeckTest, StackedCardsAreDealtThenDrawnInOrder) {
+  Deck deck;
+  deck.stackedGame = "twa";
+  engine::StackedCards::Set("twa", {"AS", "KS", "QS", "JS", "9D", "TS", "2C", "3H"});
+  engine::Random::Seed(9);
+  deck.Shuffle();
+  std::string dealt;
+  for (int i = 0; i < 5; ++i) dealt += Code(deck.GetCard()) + " ";
+  EXPECT_EQ(dealt, "AS KS QS JS 9D ");
+  deck.SetAvailableCards(deck.GetCards());
+  EXPECT_EQ(Code(deck.GetRandomCard(5)), "TS");
+  EXPECT_EQ(Code(deck.GetRandomCard(5)), "2C");
+  EXPECT_EQ(Code(deck.GetRandomCard(5)), "3H");
+  EXPECT_EQ(std::set<Card*>(deck.arrCards.begin(), deck.arrCards.end()).size(), 52u);
+  EXPECT_FALSE(engine::StackedCards::Has("twa"));
+}
+
+TEST_F(StackedDeckTest, OtherGamesAndBadCodesAreNotStacked) {
+  Deck deck;
+  deck.stackedGame = "jacks";
+  engine::StackedCards::Set("deuces", {"AS", "KS"});
+  engine::StackedCards::Set("jacks", {"XX", "7H", "7"});
+  deck.Shuffle();
+  EXPECT_EQ(Code(deck.GetCard()), "7H");
+  EXPECT_TRUE(engine::StackedCards::Has("deuces"));
+}
+
+TEST_F(StackedDeckTest, AStackedDrawAlreadyInTheHandFallsBackToRandom) {
+  Deck deck;
+  deck.stackedGame = "ddb";
+  engine::StackedCards::Set("ddb", {"AS", "KS", "QS", "JS", "TS", "AS"});
+  deck.Shuffle();
+  for (int i = 0; i < 5; ++i) deck.GetCard();
+  deck.SetAvailableCards(deck.GetCards());
+  const Card* drawn = deck.GetRandomCard(5);
+  EXPECT_NE(Code(drawn), "AS");
+  EXPECT_EQ(deck.availableCards.size(), 51u);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "videopoker/Deck.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/StackedCards.h"
 
 namespace videopoker {
 
@@ -30,6 +32,33 @@ void Deck::Shuffle() {
     const int k = engine::Random::Range(0, n + 1);
     std::swap(arrCards[n], arrCards[k]);
   }
+  TakeStackedCards();
+}
+
+void Deck::TakeStackedCards() {
+  stackedDraws.clear();
+  if (stackedGame.empty()) return;
+  int dealt = 0;
+  for (const std::string& code : engine::StackedCards::Take(stackedGame)) {
+    Card* card = FindCard(code);
+    if (card == nullptr) {
+      engine::Log::Warn("Stacked card \"" + code + "\" is not a card code (rank A 2-9 T J Q K, suit S H D C); skipped.");
+    } else if (dealt < 5) {
+      std::swap(*std::find(arrCards.begin(), arrCards.end(), card), arrCards[dealt++]);
+    } else {
+      stackedDraws.push_back(card);
+    }
+  }
+}
+
+Card* Deck::FindCard(std::string_view code) {
+  static constexpr std::string_view kRanks = "A23456789TJQK";
+  static constexpr std::string_view kSuits = "CDHS";  // suit order of the deck
+  if (code.size() != 2) return nullptr;
+  const auto rank = kRanks.find(code[0]);
+  const auto suit = kSuits.find(code[1]);
+  if (rank == std::string_view::npos || suit == std::string_view::npos) return nullptr;
+  return &cards[suit * 13 + rank];
 }
 
 Card* Deck::GetCard() {
@@ -54,7 +83,13 @@ void Deck::SetAvailableCards(std::span<Card* const> cardsToUse) {
 Card* Deck::GetRandomCard(int startingIndex) {
   const int size = static_cast<int>(availableCards.size());
   if (startingIndex < 0 || startingIndex >= size) throw InvalidOperationError("No cards left to draw.");
-  const int index = engine::Random::Range(startingIndex, size);
+  int index = -1;
+  if (!stackedDraws.empty()) {  // a stacked card already dealt or drawn falls back to a random pick
+    const auto stacked = std::find(availableCards.begin() + startingIndex, availableCards.end(), stackedDraws.front());
+    stackedDraws.erase(stackedDraws.begin());
+    if (stacked != availableCards.end()) index = static_cast<int>(stacked - availableCards.begin());
+  }
+  if (index < 0) index = engine::Random::Range(startingIndex, size);
   Card* card = availableCards[index];
   availableCards.erase(availableCards.begin() + index);
   return card;

@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "videopoker/Card.h"
@@ -33,6 +34,9 @@ class Deck {
   std::array<Card*, kCardCount> arrCards{};
   int currentIndex = 0;
   std::vector<Card*> availableCards;
+  // The game name under which tests and automation stack cards ("jacks", "deuces", "ddb", "twa");
+  // empty: never stacked.
+  std::string stackedGame;
 
   // Sets the deck up at once, so it never hands out a missing card.
   Deck();
@@ -45,6 +49,8 @@ class Deck {
   // from an earlier call stay valid.
   void SetupCards();
   // Fisher-Yates in place, last position first, from the engine's shared generator; currentIndex := 0.
+  // Cards stacked for stackedGame (card codes such as "TS") then come first: the first five are
+  // dealt in that order and the rest are the next GetRandomCard results, in order.
   void Shuffle();
   // The next card of the deal. Throws InvalidOperationError "No cards left in the deck." after 52.
   Card* GetCard();
@@ -56,14 +62,19 @@ class Deck {
   std::array<Card*, kCardCount>& GetCards() { return arrCards; }
   // Replaces the draw pool by these cards, in their order.
   void SetAvailableCards(std::span<Card* const> cards);
-  // Removes and returns a uniform pick among pool entries startingIndex..end. Throws
+  // Removes and returns a uniform pick among pool entries startingIndex..end (or the next stacked
+  // card, when it is among them). Throws
   // InvalidOperationError "No cards left to draw." when the pool has no entry from startingIndex on.
   Card* GetRandomCard(int startingIndex);
   // One debug log line per card in deck order, such as "ACE of CLUBS".
   void PrintAllCrads() const;
 
  private:
+  void TakeStackedCards();
+  Card* FindCard(std::string_view code);
+
   std::array<Card, kCardCount> cards;  // the physical cards; arrCards orders them
+  std::vector<Card*> stackedDraws;     // stacked replacements still to hand out, in order
 };
 
 }  // namespace videopoker
