@@ -1,0 +1,100 @@
+// Sync ordering by device and sequence, and the limits on what a request may carry. A refused
+// request changes nothing.
+#include "LiveTest.h"
+
+namespace servertest {
+namespace {
+
+using SyncOrder = LiveTest;
+using Limits = LiveTest;
+
+TEST_P(SyncOrder, AnOlderSyncNeverOverwritesANewerOne) {
+  TestPlayer player = server_.Register();
+  struct Step {
+    const char* device;
+    int64_t sequence;
+    int64_t balance;
+    int64_t storedAfter;
+  };
+  const Step steps[] = {
+      {"phone", 5, 500, 500},
+      {"phone", 3, 300, 500},  // arrived late: ignored
+      {"phone", 5, 555, 500},  // same number again: ignored
+      {"phone", 6, 600, 600},
+      {"tablet", 1, 100, 100},  // another device: the last sync wins
+      {"phone", 4, 400, 100},   // still older than phone's 6
+      {"phone", 7, 700, 700},
+  };
+  for (const auto& step : steps) {
+    auto reply = server_.Sync(player, Session("P", step.balance), step.device, step.sequence);
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(RowOf(player)["balance"], std::to_string(step.storedAfter))
+        << step.device << " #" << step.sequence;
+  }
+}
+
+TEST_P(SyncOrder, ASyncNeedsItsDeviceAndSequence) {
+  TestPlayer player = server_.Register();
+  ASSERT_EQ(server_.Sync(player, Session("P", 10), "d", 1).status, 200);
+  std::string body = engine::json::Write(Session("P", 99));
+  const std::vector<Headers> bad = {
+      {},
+      {{"X-Device", "d"}},
+      {{"X-Sync-Seq", "5"}},
+      {{"X-Device", "d"}, {"X-Sync-Seq", "abc"}},
+      {{"X-Device", "d"}, {"X-Sync-Seq", "-4"}},
+      {{"X-Device", "has space"}, {"X-Sync-Seq", "5"}},
+      {{"X-Device", std::string(65, 'd')}, {"X-Sync-Seq", "5"}},
+  };
+  for (Headers headers : bad) {
+    headers["Authorization"] = "Bearer " + player.token;
+    auto reply = server_.Call("PATCH", "/usersession/" + player.Id(), body, headers);
+    EXPECT_EQ(reply.status, 400) << reply.body;
+    EXPECT_EQ(reply.json["success"], false);
+  }
+  EXPECT_EQ(RowOf(player)["balance"], "10");
+}
+
+TEST_P(Limits, BadBodiesGet4xxAndChangeNothing) {
+  TestPlayer player = server_.Register();
+  ASSERT_EQ(server_.Sync(player, Session("P", 10), "d", 1).status, 200);
+  Headers headers = player.Auth();
+  headers["X-Device"] = "d";
+  auto session = Session("P", 20);
+  session.userstats = std::string(70 * 1024, 's');
+  std::string overLimit = engine::json::Write(session);
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"over the body limit", overLimit, 413},
+      {"not JSON", "<html>error</html>", 400},
+      {"deeply nested", R"({"balance":"20","x":)" + std::string(200, '[') + std::string(200, ']') + "}", 400},
+      {"negative balance", R"({"balance":"-20","appid":"15"})", 400},
+      {"name over its cap", R"({"balance":"20","appid":"15","username":")" + std::string(100, 'n') + "\"}", 400},
+      {"wrong type", R"({"balance":20,"appid":"15"})", 400},
+  };
+  int64_t sequence = 1;
+  for (const auto& c : cases) {
+    headers["X-Sync-Seq"] = std::to_string(++sequence);
+    auto reply = server_.Call("PATCH", "/usersession/" + player.Id(), c.body, headers);
+    EXPECT_EQ(reply.status, c.status) << c.name << ": " << reply.body;
+    EXPECT_EQ(reply.json["success"], false) << c.name;
+  }
+  EXPECT_EQ(RowOf(player)["balance"], "10");
+  // The server still answers after all of it.
+  EXPECT_EQ(server_.Sync(player, Session("P", 30), "d", ++sequence).status, 200);
+}
+
+TEST_P(Limits, RegistrationRefusesAnotherGame) {
+  EXPECT_EQ(server_.Call("POST", "/usercreate", R"({"username":"Guest","appid":"16"})").status, 400);
+  EXPECT_EQ(server_.Call("POST", "/usercreate", "nonsense").status, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SyncOrder, ::testing::Values("sqlite", "postgresql"));
+INSTANTIATE_TEST_SUITE_P(Backends, Limits, ::testing::Values("sqlite", "postgresql"));
+
+}  // namespace
+}  // namespace servertest
