@@ -84,8 +84,6 @@ class HandFeatures {
   bool SameSuit() const { return (suitsSeen & (suitsSeen - 1)) == 0; }
   // Every natural card has the first natural card's suit (true when there is none).
   bool NaturalSameSuit() const { return (naturalSuitsSeen & (naturalSuitsSeen - 1)) == 0; }
-  int SuitCount(int suit) const { return static_cast<int>((suitLanes >> (8 * suit)) & 0xFF); }
-  int NaturalSuitCount(int suit) const { return static_cast<int>((naturalSuitLanes >> (8 * suit)) & 0xFF); }
   bool SomeSuitHasAtLeast(int k) const { return MaxLane(suitLanes) >= k; }
   bool SomeSuitHasAtLeastNatural(int k) const { return MaxLane(naturalSuitLanes) >= k; }
 
