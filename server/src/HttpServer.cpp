@@ -3,6 +3,8 @@
 
 #include <httplib.h>
 
+#include <charconv>
+
 #include "engine/Log.h"
 #include "server/Replies.h"
 
@@ -34,8 +36,10 @@ ApiRequest ToApiRequest(const httplib::Request& request) {
   return out;
 }
 
-// Framing that proxies and servers may read differently is refused before the body is read.
-httplib::Server::HandlerResponse CheckFraming(const httplib::Request& request, httplib::Response& response) {
+// Framing that proxies and servers may read differently is refused before the body is read,
+// and so is a body declared larger than the limit.
+httplib::Server::HandlerResponse CheckFraming(const httplib::Request& request, httplib::Response& response,
+                                              size_t bodyLimit) {
   // The body of a refused request is never read, so the connection cannot carry another one.
   response.set_header("Connection", "close");
   size_t headerBytes = 0;
@@ -57,6 +61,19 @@ httplib::Server::HandlerResponse CheckFraming(const httplib::Request& request, h
   if (chunked && request.get_header_value("Transfer-Encoding") != "chunked") {
     SendError(response, 400, "the only Transfer-Encoding understood is chunked");
     return httplib::Server::HandlerResponse::Handled;
+  }
+  if (lengths == 1) {
+    const std::string& text = request.get_header_value("Content-Length");
+    size_t length = 0;
+    auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (code != std::errc() || end != text.data() + text.size()) {
+      SendError(response, 400, "the Content-Length is not a number");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (length > bodyLimit) {
+      SendError(response, 413, "the request body is larger than " + std::to_string(bodyLimit) + " bytes");
+      return httplib::Server::HandlerResponse::Handled;
+    }
   }
   response.headers.erase("Connection");
   return httplib::Server::HandlerResponse::Unhandled;
@@ -85,7 +102,10 @@ HttpServer::HttpServer(const ServerSettings& settings, GameApi& api) : settings_
   http_->set_write_timeout(kReadTimeoutSeconds, 0);
   http_->set_keep_alive_max_count(kKeepAliveRequests);
   http_->set_keep_alive_timeout(5);
-  http_->set_pre_routing_handler(CheckFraming);
+  size_t bodyLimit = settings.bodyLimit;
+  http_->set_pre_routing_handler([bodyLimit](const httplib::Request& request, httplib::Response& response) {
+    return CheckFraming(request, response, bodyLimit);
+  });
   http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (!response.body.empty()) return;
     std::string message = response.status == 404   ? "no such route on this server"
