@@ -1,0 +1,24 @@
+// Every setting of pelmora with its default and help line.
+#include "app/AppSettings.h"
+
+namespace app {
+
+const engine::SettingsSpec& AppSettingsSpec() {
+  static const engine::SettingsSpec spec{
+      "pelmora",
+      "Pelmora Poker: video poker machines, a Crazy 4 Poker table and a hub, for virtual coins.",
+      {
+          {"headless", "false", "run without a window, reading automation commands (one per line)", true},
+          {"script", "", "with --headless: read the commands from FILE instead of standard input"},
+          {"data-dir", "", "data folder: profile, analytics, downloads (default $XDG_DATA_HOME/pelmora)"},
+          {"server", "http://127.0.0.1:8000/", "the game server's base URL"},
+          {"seed", "", "seed of the shared random generator (default: taken from the clock)"},
+          {"fullscreen", "false", "start in full screen", true},
+          {"art-sheet", "", "write a contact sheet of all generated art to FILE (PNG) and exit"},
+          {"legacy-prefs-root", "/data/data/", "root folder of the old preference file imported on the first run"},
+          {"ca-file", "", "CA certificates trusted for HTTPS connections"},
+      }};
+  return spec;
+}
+
+}  // namespace app
