@@ -15,7 +15,12 @@ Engine& Engine::Get() {
   return engine;
 }
 
-Engine::Engine() : audio_(std::make_unique<RecordingAudio>()) {}
+Engine::Engine() : audio_(std::make_unique<RecordingAudio>()), http_(std::make_unique<HttpClient>()) {}
+
+void Engine::ConfigureHttp(HttpClientOptions options) {
+  httpOptions_ = options;
+  http_ = std::make_unique<HttpClient>(std::move(options));
+}
 
 void Engine::SetAudio(std::unique_ptr<Audio> audio) {
   audio_ = audio ? std::move(audio) : std::make_unique<RecordingAudio>();
@@ -26,6 +31,8 @@ void Engine::AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(st
 void Engine::Frame(double realSeconds) {
   clock_.Advance(realSeconds);
   Input::BeginFrame();
+  http_->Step();
+  mainThread_.Drain();
   for (auto& hook : frameHooks_) hook();
 
   ++walkDepth_;
@@ -144,6 +151,8 @@ void Engine::Reset() {
   Input::BeginFrame();
   Input::EndFrame();
   SetAudio(nullptr);
+  http_ = std::make_unique<HttpClient>(httpOptions_);
+  mainThread_.Drain();
 }
 
 }  // namespace engine

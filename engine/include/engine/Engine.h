@@ -10,6 +10,8 @@
 
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/HttpClient.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/RoutineRunner.h"
 #include "engine/SceneManager.h"
 
@@ -33,9 +35,15 @@ class Engine {
   Audio& audio() { return *audio_; }
   void SetAudio(std::unique_ptr<Audio> audio);
   ApplicationSettings& application() { return application_; }
+  HttpClient& http() { return *http_; }
+  // Replaces the HTTP client (CA file, timeouts); requests in flight end as connection errors.
+  void ConfigureHttp(HttpClientOptions options);
+  // Calls handed over from other threads; run at the start of every frame.
+  MainThreadQueue& mainThread() { return mainThread_; }
 
   // One whole frame: advance the clock, run the per-frame hooks, Start and Update, widget
-  // ticks, timers and routines, then apply the structural changes and scene loads.
+  // ticks, timers and routines, then apply the structural changes and scene loads. HTTP
+  // transfers and calls queued from other threads are stepped first.
   void Frame(double realSeconds);
   // Work a backend adds to every frame before updates (HTTP steps, queued callbacks).
   void AddFrameHook(std::function<void()> hook);
@@ -64,6 +72,9 @@ class Engine {
   RoutineRunner routines_;
   SceneManager scenes_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<HttpClient> http_;
+  HttpClientOptions httpOptions_;
+  MainThreadQueue mainThread_;
   ApplicationSettings application_;
   std::vector<std::function<void()>> frameHooks_;
   std::vector<std::function<void()>> deferred_;

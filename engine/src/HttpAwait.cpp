@@ -1,0 +1,10 @@
+// Requests sent on the engine's one HTTP client.
+#include "engine/HttpAwait.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+HttpAwaiter SendHttp(HttpRequestSpec spec) { return {Engine::Get().http().Send(std::move(spec))}; }
+
+}  // namespace engine
