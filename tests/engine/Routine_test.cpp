@@ -163,3 +163,40 @@ TEST_F(Routines, WallClockCanBeFixedAndMovesWithFrames) {
   EXPECT_EQ(engine::Time::UtcOffsetMinutes(), 60);
 }
 }  // namespace
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/HttpAwait.h"
+
+namespace {
+Routine Fetch(std::string url, engine::HttpResponse& out, bool& done) {
+  out = co_await engine::SendHttp({"GET", url, {}, ""});
+  done = true;
+}
+
+TEST_F(Routines, AwaitsAnHttpRequestWithoutBlockingFrames) {
+  httplib::Server server;
+  server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+  int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+
+  engine::HttpResponse response;
+  bool done = false;
+  Owner().StartRoutine(Fetch("http://127.0.0.1:" + std::to_string(port) + "/ping", response, done));
+  int frames = 0;
+  while (!done && frames < 600) {
+    Frames(1);
+    ++frames;
+    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  server.stop();
+  thread.join();
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(response.connectionError);
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.body, "pong");
+  EXPECT_GE(frames, 1) << "the routine resumed on a later frame";
+}
+}  // namespace
