@@ -1,0 +1,134 @@
+// Pay tables and outcome rules of one round.
+#include "crazy4/Settlement.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "crazy4/Rules.h"
+#include "crazy4/Scoring.h"
+
+namespace crazy4 {
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? kMax : sum;
+}
+
+std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
+  std::int64_t product = 0;
+  return __builtin_mul_overflow(a, b, &product) ? kMax : product;
+}
+
+std::string Dollars(std::int64_t amount) { return "$" + std::to_string(amount); }
+
+void DecideMain(const RoundStakes& stakes, Hand player, Hand dealer, SettlementPlan& plan) {
+  if (stakes.ante < 1) {
+    plan.main = MainOutcome::Folded;
+    return;
+  }
+  std::int64_t both = SaturatingAdd(stakes.ante, stakes.play);
+  if (!Rules::DealerQualify(dealer)) {
+    plan.main = MainOutcome::DealerNotQualified;
+    plan.message = "Dealer does not qualify";
+    plan.speech = "It's a push.";
+    plan.mainCredit = both;
+    return;
+  }
+  switch (Rules::CalculateScoreBankervsPlayer(dealer, player)) {
+    case Rules::TIE:
+      plan.main = MainOutcome::Tie;
+      plan.message = "It's a tie";
+      plan.speech = "It's a push.";
+      plan.mainCredit = both;
+      break;
+    case Rules::PLAYERWINS:
+      plan.main = MainOutcome::PlayerWins;
+      plan.message = "You win.";
+      plan.speech = "You win.";
+      plan.mainCredit = SaturatingMul(both, 2);
+      break;
+    default:
+      plan.main = MainOutcome::DealerWins;
+      plan.message = "You lose.";
+      plan.speech = "You lose.";
+      break;
+  }
+}
+
+// Below a straight the Super Bonus follows the Ante: lost when the dealer qualifies and beats
+// the player, returned otherwise.
+void DecideSuper(const RoundStakes& stakes, Hand player, SettlementPlan& plan) {
+  if (stakes.super < 1) {
+    plan.super = SideOutcome::Lose;
+    plan.superText = "$0";
+    return;
+  }
+  plan.superFactor = Scoring::CalculateSuperPoints(player);
+  if (plan.superFactor > 0) {
+    plan.super = SideOutcome::Win;
+    plan.superCredit = Settlement::SuperPay(stakes.super, plan.superFactor);
+    plan.superText = "$" + Settlement::FloatText((plan.superFactor - 1.0f) * static_cast<float>(stakes.super));
+  } else if (plan.main == MainOutcome::DealerWins) {
+    plan.super = SideOutcome::Lose;
+    plan.superText = "$0";
+  } else {
+    plan.super = SideOutcome::Push;
+    plan.superCredit = stakes.super;
+    plan.superText = "Push";
+  }
+}
+
+void DecideQueens(const RoundStakes& stakes, Hand player, SettlementPlan& plan) {
+  if (!stakes.hasQueens || stakes.queens < 1) return;
+  plan.queensFactor = Scoring::CalculateQueensPoints(player);
+  if (plan.queensFactor < 1) {
+    plan.queens = SideOutcome::Lose;
+    plan.queensText = "$0";
+    return;
+  }
+  plan.queens = SideOutcome::Win;
+  plan.queensCredit = SaturatingMul(plan.queensFactor, stakes.queens);
+  plan.queensText = Dollars(SaturatingMul(plan.queensFactor - 1, stakes.queens));
+}
+
+}  // namespace
+
+SettlementPlan Settlement::Decide(const RoundStakes& stakes, Hand player, Hand dealer) {
+  SettlementPlan plan;
+  plan.dealerscore = Scoring::CalculatePoints(dealer);
+  plan.scorewin = Scoring::CalculatePoints(player);
+  plan.dealerName = Rules::CalculateNamePlus(plan.dealerscore, dealer);
+  plan.playerName = Rules::CalculateNamePlus(plan.scorewin, player);
+  DecideMain(stakes, player, dealer, plan);
+  DecideSuper(stakes, player, plan);
+  DecideQueens(stakes, player, plan);
+  plan.totalwins = SaturatingAdd(SaturatingAdd(plan.mainCredit, plan.superCredit), plan.queensCredit);
+  return plan;
+}
+
+std::int64_t Settlement::SuperPay(std::int64_t super, float factor) {
+  float pay = static_cast<float>(super) * factor;
+  // 2^63 is the first float past the 64-bit range.
+  if (!(pay < 9.2233720368547758e18f)) return pay > 0 ? kMax : 0;
+  return static_cast<std::int64_t>(std::trunc(pay));
+}
+
+std::string Settlement::FloatText(float value) {
+  char buffer[64];
+  if (std::fabs(value) < 1e9f) {
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    return std::string(buffer, end);
+  }
+  // "1.5e+12" -> "1.5E+12"; the exponent keeps at least two digits.
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  std::string text(buffer, end);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
+}  // namespace crazy4
