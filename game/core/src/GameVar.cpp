@@ -1,0 +1,26 @@
+// Session globals: logging switch, table unlock count and the analytics hand-off.
+#include "core/GameVar.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace core {
+namespace {
+services::Analytics* installedAnalytics = nullptr;
+}
+
+std::int32_t GameVar::UnlockedTableCount(std::int64_t level) {
+  auto firstAbove = std::find_if(TableLockArray.begin(), TableLockArray.end(), [level](std::int32_t unlockLevel) {
+    return unlockLevel > level;
+  });
+  return static_cast<std::int32_t>(firstAbove - TableLockArray.begin());
+}
+
+void GameVar::LogString(std::string_view log) {
+  if (IsLogActive) engine::Log::Debug(log);
+}
+
+void GameVar::SetAnalytics(services::Analytics* analytics) { installedAnalytics = analytics; }
+
+}  // namespace core

@@ -1,0 +1,14 @@
+// Task status by key: key k is field task<k+1>.
+#include "core/RewardRecords.h"
+
+namespace core {
+
+std::int32_t& RewardStatus::Of(int key) {
+  static constexpr std::int32_t RewardStatus::*kByKey[] = {
+      &RewardStatus::task1, &RewardStatus::task2, &RewardStatus::task3,  &RewardStatus::task4,
+      &RewardStatus::task5, &RewardStatus::task6, &RewardStatus::task7,  &RewardStatus::task8,
+      &RewardStatus::task9, &RewardStatus::task10, &RewardStatus::task11, &RewardStatus::task12};
+  return this->*kByKey[key];
+}
+
+}  // namespace core
