@@ -42,9 +42,19 @@ TEST_F(ProfileTest, FreshInstallTakesEveryDefault) {
   EXPECT_EQ(LocalPlayer::PreviousTask4Number, 9);
   EXPECT_TRUE(LocalPlayer::serverID.empty());
   EXPECT_TRUE(std::regex_match(LocalPlayer::name, std::regex("Guest[1-9][0-9]{3}"))) << LocalPlayer::name;
-  // The first run marks itself done in the store at once.
+  // The first run is saved at once and marked done.
   EXPECT_EQ(PlayerPrefs::GetString("_firstTime"), "False");
-  EXPECT_FALSE(PlayerPrefs::HasKey("_balance"));
+  EXPECT_EQ(PlayerPrefs::GetString("_balance"), "50000");
+  EXPECT_EQ(PlayerPrefs::GetString("_name"), LocalPlayer::name);
+}
+
+TEST_F(ProfileTest, LaterRunsKeepTheGuestName) {
+  LocalPlayer::LoadLocalPlayer();
+  const std::string first = LocalPlayer::name;
+  for (int run = 0; run < 5; ++run) {
+    Relaunch();
+    EXPECT_EQ(LocalPlayer::name, first);
+  }
 }
 
 TEST_F(ProfileTest, SaveWritesEachEncoding) {
@@ -172,7 +182,7 @@ TEST_F(ProfileTest, SettersClampAndSave) {
   LocalPlayer::balance += 10;
   EXPECT_EQ(LocalPlayer::balance, std::numeric_limits<std::int64_t>::max());
 
-  EXPECT_FALSE(PlayerPrefs::HasKey("_balance"));
+  EXPECT_EQ(PlayerPrefs::GetString("_balance"), "50000");  // as the first run saved it
   LocalPlayer::CountOfplayedGamesHand2 = 4;  // saves the whole profile
   EXPECT_EQ(PlayerPrefs::GetInt("countOfplayedGamesHand2"), 4);
   EXPECT_EQ(PlayerPrefs::GetString("_balance"), std::to_string(std::numeric_limits<std::int64_t>::max()));
@@ -216,7 +226,6 @@ TEST_F(ProfileTest, FirstRunImportsTheOldPreferenceFileOnce) {
   LocalPlayer::LoadLocalPlayer();
   EXPECT_EQ(LocalPlayer::balance, 250000);
   EXPECT_EQ(LocalPlayer::level, 12);
-  LocalPlayer::SaveLocalPlayer();
 
   WriteLegacyFile(R"(<map><int name="BALANCE" value="1" /></map>)");
   Relaunch();
@@ -224,11 +233,12 @@ TEST_F(ProfileTest, FirstRunImportsTheOldPreferenceFileOnce) {
   EXPECT_EQ(LocalPlayer::level, 12);
 }
 
-TEST_F(ProfileTest, ImportIsDurableOnlyAfterASave) {
+TEST_F(ProfileTest, ImportIsDurableWithoutALaterSave) {
   WriteLegacyFile(kLegacyXml);
   LocalPlayer::LoadLocalPlayer();
-  Relaunch();  // no save in between: the store never held the imported values
-  EXPECT_EQ(LocalPlayer::balance, 50000);
+  Relaunch();  // killed before any save of its own
+  EXPECT_EQ(LocalPlayer::balance, 250000);
+  EXPECT_EQ(LocalPlayer::level, 12);
 }
 
 TEST_F(ProfileTest, DamagedOldFilesAreSkipped) {

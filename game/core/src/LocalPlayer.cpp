@@ -302,12 +302,12 @@ void LocalPlayer::LoadLocalPlayer() {
   isInitialized = true;
   LoadKeys(kLoadOrder);
   if (!isNotificationsEnabled && NotificationsOffAction()) NotificationsOffAction()();
-  if (_firstTime) {
-    ReadAndroidSharedPreferences(kLegacyPackage, kLegacyPrefsName);
-    PlayerPrefs::SetString("_firstTime", "False");
-    if (!PlayerPrefs::Save()) engine::Log::Warn("The profile store could not be written; it is retried at the next save");
-  }
+  const bool firstRun = _firstTime;
+  if (firstRun) ReadAndroidSharedPreferences(kLegacyPackage, kLegacyPrefsName);
   LoadKeys(kLoadAfterImport);
+  // The first run saves at once (marking "_firstTime" done), so the imported values and the
+  // new guest name survive even if the app is killed before its next save.
+  if (firstRun) SaveLocalPlayer();
 }
 
 void LocalPlayer::SaveLocalPlayer() {

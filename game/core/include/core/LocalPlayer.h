@@ -22,7 +22,7 @@ class LocalPlayer {
   LocalPlayer() = delete;
 
   // Fills every field from the store; absent or unreadable keys take their defaults. On the
-  // first run it imports the old preference file once.
+  // first run it imports the old preference file once and saves the profile.
   static void LoadLocalPlayer();
   // Writes every field and flushes the store; does nothing before the first load of this run.
   static void SaveLocalPlayer();
