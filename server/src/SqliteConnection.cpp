@@ -73,7 +73,8 @@ class SqliteConnection final : public SqlConnection {
   // are looked up by name.
   static void Bind(sqlite3_stmt* statement, const std::vector<SqlParam>& params) {
     for (size_t i = 0; i < params.size(); ++i) {
-      std::string name = "$" + std::to_string(i + 1);
+      std::string name(1, '$');
+      name += std::to_string(i + 1);
       int index = sqlite3_bind_parameter_index(statement, name.c_str());
       if (index == 0) continue;
       if (auto number = std::get_if<int64_t>(&params[i])) {
