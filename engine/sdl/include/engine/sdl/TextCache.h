@@ -1,0 +1,63 @@
+// Rendered text as textures, cached by what was drawn (string, pixel size, weight, wrap width,
+// alignment, outline). Text is rendered white and tinted when drawn, so a colour change or a
+// fade reuses the texture. Entries unused for a while are dropped.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine::sdl {
+
+class Fonts;
+
+enum class LineAlign { Left, Center, Right };
+
+struct TextKey {
+  std::string text;
+  int pixelSize = 0;
+  bool bold = false;
+  int wrapWidth = 0;  // pixels; 0 breaks only at line breaks
+  LineAlign align = LineAlign::Center;
+  int outline = 0;    // pixels of outline around the glyphs
+  auto Tie() const { return std::tie(text, pixelSize, bold, wrapWidth, align, outline); }
+  bool operator<(const TextKey& o) const { return Tie() < o.Tie(); }
+};
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, Fonts& fonts);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The texture for `key`, rendered now when needed; texture is nullptr for empty text.
+  const TextTexture& Get(const TextKey& key);
+  // The size `key` would take, in pixels, without keeping a texture.
+  SDL_Point Measure(const TextKey& key);
+  // Width in pixels of the first `bytes` of a single line (caret and selection placement).
+  int PrefixWidth(const std::string& text, std::size_t bytes, int pixelSize, bool bold);
+  // Called once per drawn frame; drops textures not used for many frames.
+  void EndFrame();
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    TextTexture value;
+    unsigned lastUsed = 0;
+  };
+  SDL_Surface* Render(const TextKey& key);
+  SDL_Renderer* renderer_;
+  Fonts& fonts_;
+  std::map<TextKey, Entry> entries_;
+  unsigned frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,5 @@
+// stub
+#include "ArtMakers.h"
+namespace engine::sdl::art {
+Sprite MakeHubArt(const Words&, Fonts&) { return {}; }
+}  // namespace engine::sdl::art

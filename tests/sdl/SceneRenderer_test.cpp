@@ -1,0 +1,161 @@
+// The software renderer draws what the scene tree holds, where it says, in its looks.
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "SdlFixture.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+
+namespace {
+
+constexpr Rgb kGreen{0x20, 0xc0, 0x40};
+
+GameObject& GreenButton(GameObject& root, float x, float y) {
+  auto& button = Place(root, "Button", x, y, 300, 120);
+  button.AddComponent<Image>("", Color::Rgb(0x20c040));
+  button.AddComponent<engine::Button>();
+  return button;
+}
+
+}  // namespace
+
+TEST_F(SdlTest, ScreenshotHasTheRequestedSizeAndShowsAButtonAndAText) {
+  LoadScene([](GameObject& root) {
+    GreenButton(root, 100, 100);
+    auto& label = Place(root, "Label", 800, 500, 400, 100);
+    label.AddComponent<engine::Text>("HELLO", 72, Color::White()).bold = true;
+  });
+  auto shot = Render();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 1920);
+  EXPECT_EQ(shot->height(), 1080);
+  EXPECT_PRED2(Near, shot->At(250, 160), kGreen);
+  EXPECT_PRED2(Near, shot->At(50, 50), kBackground);
+  EXPECT_GT(shot->CountDifferent(800, 500, 1200, 600, kBackground), 1500) << "the text leaves no ink";
+  EXPECT_EQ(shot->CountDifferent(100, 700, 700, 1000, kBackground), 0);
+}
+
+TEST_F(SdlTest, ButtonLooksFollowPressedAndInteractable) {
+  LoadScene([](GameObject& root) { GreenButton(root, 100, 100); });
+  auto* button = GameObject::Find("Button")->GetComponent<engine::Button>();
+  auto normal = Render()->At(250, 160);
+  button->pressed = true;
+  auto pressed = Render()->At(250, 160);
+  button->pressed = false;
+  button->interactable = false;
+  auto disabled = Render()->At(250, 160);
+  EXPECT_LT(pressed.g, normal.g - 30) << "pressed is darker";
+  EXPECT_LT(std::abs(disabled.r - disabled.g), std::abs(normal.r - normal.g) / 2) << "disabled is greyed";
+}
+
+TEST_F(SdlTest, OutputLetterboxesTheCanvasAndScalesIt) {
+  LoadScene([](GameObject& root) { GreenButton(root, 0, 0); });
+  auto shot = Render(960, 960);  // half scale: the canvas is 960 x 540, centred
+  ASSERT_TRUE(shot);
+  EXPECT_PRED2(Near, shot->At(480, 100), (Rgb{0, 0, 0})) << "bar above the canvas";
+  EXPECT_PRED2(Near, shot->At(480, 900), (Rgb{0, 0, 0})) << "bar below the canvas";
+  EXPECT_PRED2(Near, shot->At(75, 210 + 30), kGreen) << "button at half size";
+  EXPECT_PRED2(Near, shot->At(200, 210 + 30), kBackground);
+}
+
+TEST_F(SdlTest, CanvasScalerMatchingWidthCropsATallCanvasInstead) {
+  LoadScene([](GameObject& root) {
+    root.AddComponent<engine::CanvasScaler>().matchWidthOrHeight = 1;  // match height
+    GreenButton(root, 0, 0);
+  });
+  auto shot = Render(960, 1080);  // height matched: scale 1, the canvas is cropped at the sides
+  ASSERT_TRUE(shot);
+  EXPECT_PRED2(Near, shot->At(480, 540), kBackground);
+  EXPECT_PRED2(Near, shot->At(480, 5), kBackground) << "no bar at the top";
+}
+
+TEST_F(SdlTest, FillAmountsCropHorizontallyVerticallyAndRadially) {
+  struct Case {
+    engine::FillMethod method;
+    float amount;
+    int inX, inY, outX, outY;  // a point shown and one cut away, in the 400 x 400 picture at (100, 100)
+  };
+  const Case cases[] = {
+      {engine::FillMethod::Horizontal, 0.5f, 150, 300, 450, 300},
+      {engine::FillMethod::Vertical, 0.25f, 300, 480, 300, 200},
+      {engine::FillMethod::Radial360, 0.25f, 400, 200, 200, 400},   // first quarter: top right
+      {engine::FillMethod::Radial360, 0.75f, 150, 400, 150, 150},   // all but the top left
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.method) * 100 + c.amount * 100);
+    engine::Engine::Get().Reset();
+    LoadScene([&](GameObject& root) {
+      auto& picture = Place(root, "Picture", 100, 100, 400, 400);
+      auto& image = picture.AddComponent<Image>("", Color::Rgb(0x20c040));
+      image.fillMethod = c.method;
+      image.fillAmount = c.amount;
+    });
+    auto shot = Render();
+    EXPECT_PRED2(Near, shot->At(c.inX, c.inY), kGreen);
+    EXPECT_PRED2(Near, shot->At(c.outX, c.outY), kBackground);
+  }
+}
+
+TEST_F(SdlTest, RotationAndFlipSqueezeChangeTheDrawnShape) {
+  LoadScene([](GameObject& root) {
+    auto& bar = Place(root, "Bar", 960, 540, 600, 60);
+    bar.transform.pivot = {0.5f, 0.5f};
+    bar.AddComponent<Image>("", Color::Rgb(0x20c040));
+  });
+  auto flat = Render();
+  EXPECT_PRED2(Near, flat->At(960 + 250, 540), kGreen);
+  GameObject::Find("Bar")->transform.rotationZ = 90;
+  auto turned = Render();
+  EXPECT_PRED2(Near, turned->At(960, 540 + 250), kGreen);
+  EXPECT_PRED2(Near, turned->At(960 + 250, 540), kBackground);
+  auto& bar = GameObject::Find("Bar")->transform;
+  bar.rotationZ = 0;
+  bar.rotationY = 60;  // cos 60 = half width
+  auto squeezed = Render();
+  EXPECT_PRED2(Near, squeezed->At(960 + 130, 540), kGreen);
+  EXPECT_PRED2(Near, squeezed->At(960 + 170, 540), kBackground);
+}
+
+TEST_F(SdlTest, ScrollViewClipsItsContent) {
+  LoadScene([](GameObject& root) {
+    auto& view = Place(root, "View", 100, 100, 400, 200);
+    view.AddComponent<engine::ScrollView>();
+    auto& content = Place(view, "Content", 0, 0, 400, 800);
+    Place(content, "Row", 0, 0, 400, 800).AddComponent<Image>("", Color::Rgb(0x20c040));
+  });
+  auto shot = Render();
+  EXPECT_PRED2(Near, shot->At(300, 200), kGreen);
+  EXPECT_PRED2(Near, shot->At(300, 400), kBackground) << "content below the view is clipped";
+}
+
+TEST_F(SdlTest, TextAlignmentPlacesTheInk) {
+  for (auto [align, inkLeft] : {std::pair{engine::TextAlign::Left, true}, std::pair{engine::TextAlign::Right, false}}) {
+    engine::Engine::Get().Reset();
+    LoadScene([&](GameObject& root) {
+      auto& label = Place(root, "Label", 100, 100, 1200, 100);
+      auto& text = label.AddComponent<engine::Text>("WIDE TEXT", 60, Color::White());
+      text.alignment = align;
+    });
+    auto shot = Render();
+    int left = shot->CountDifferent(100, 100, 500, 200, kBackground);
+    int right = shot->CountDifferent(900, 100, 1300, 200, kBackground);
+    EXPECT_EQ(left > 0, inkLeft);
+    EXPECT_EQ(right > 0, !inkLeft);
+  }
+}
+
+TEST_F(SdlTest, SpritesDrawAndUnknownIdsShowAPlaceholder) {
+  LoadScene([](GameObject& root) {
+    Place(root, "Card", 100, 100, 250, 350).AddComponent<Image>("card/AS");
+    Place(root, "Unknown", 500, 100, 200, 200).AddComponent<Image>("no/such/sprite");
+  });
+  auto shot = Render();
+  Rgb cardMiddle = shot->At(225, 140);
+  EXPECT_GT(cardMiddle.r + cardMiddle.g + cardMiddle.b, 600) << "card faces are light";
+  EXPECT_GT(shot->CountDifferent(500, 100, 700, 300, kBackground), 20000);
+  Rgb tile = shot->At(520, 150);
+  EXPECT_LT(std::abs(tile.r - tile.b) + std::abs(tile.g - tile.b), 40) << "the placeholder is neutral grey";
+}
