@@ -1,0 +1,35 @@
+// The hub's sounds, music, toasts and dialogs in one place: every panel plays and shows
+// through these calls, which hand them to the shared effects object of the game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace home {
+
+class HubFx {
+ public:
+  HubFx() = delete;
+
+  static void Play(const std::string& clip);
+  static void Click() { Play("buttonclick"); }
+  static void Stop(const std::string& clip);
+  static void Music(const std::string& clip);
+  // A toast of `seconds` on the active canvas.
+  static void Toast(const std::string& message, float seconds);
+  // A yes/no dialog; an unanswered one goes away by itself.
+  static void Dialog(const std::string& message, bool useEmptyDialog, std::function<void()> onYes,
+                     std::function<void()> onNo = {});
+  // The sign-in invitation dialog.
+  static void SignInDialog(const std::string& message, std::function<void()> onYes, std::function<void()> onNo);
+  // The rating pop-up; it stays until its own controls close it.
+  static void RatingPopUp();
+  // Where pop-ups go: the first active object tagged "Canvas".
+  static engine::GameObject* ActiveCanvas();
+};
+
+}  // namespace home

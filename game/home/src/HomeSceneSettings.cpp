@@ -1,0 +1,198 @@
+// Settings switches change the profile in memory; the account controls go through the
+// sign-in and server interfaces, which tell the player when they are not available.
+#include "home/HomeSceneSettings.h"
+
+#include "core/GameVar.h"
+#include "core/LocalPlayer.h"
+#include "core/PlayerRegistration.h"
+#include "core/ValueText.h"
+#include "engine/Image.h"
+#include "engine/PlayerPrefs.h"
+#include "home/HomeSceneRules.h"
+#include "home/HomeSceneUIHandler.h"
+#include "home/HubFx.h"
+#include "home/HubServices.h"
+
+namespace home {
+namespace {
+
+using core::LocalPlayer;
+
+void SetFace(engine::GameObject* object, const std::string& sprite) {
+  if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
+}
+
+void SetLabel(engine::GameObject* object, const std::string& text) {
+  auto* label = object ? object->FindChild("Label") : nullptr;
+  if (auto* t = label ? label->GetComponent<engine::Text>() : nullptr) t->text = text;
+}
+
+// Flips a switch and logs "<prefix>True_Clicked" or "<prefix>False_Clicked".
+bool Flip(bool& value, const std::string& prefix) {
+  value = !value;
+  core::GameVar::LogAnalyticsEvent(prefix + core::ValueText::FormatBool(value) + "_Clicked");
+  return value;
+}
+
+void ShowCover(bool shown) {
+  auto* hub = HomeSceneUIHandler::Instance;
+  if (hub && hub->loadingscreen) hub->loadingscreen->SetActive(shown);
+}
+
+}  // namespace
+
+void HomeSceneSettings::Awake() {
+  if (!instance) instance = this;
+  panel = gameObject().FindChild("SettingsPanel");
+  Sound = gameObject().FindChild("SettingsPanel/Board/sounds");
+  music = gameObject().FindChild("SettingsPanel/Board/music");
+  notification = gameObject().FindChild("SettingsPanel/Board/notifications");
+  googleButton = gameObject().FindChild("SettingsPanel/Board/login");
+  Loginpop = gameObject().FindChild("Loginpop");
+  if (auto* google = gameObject().FindChild("Loginpop/Board/GoogleLogin")) loginButton = google->GetComponent<engine::Button>();
+  if (auto* version = gameObject().FindChild("SettingsPanel/Board/VersionNo")) VersionNo = version->GetComponent<engine::Text>();
+}
+
+void HomeSceneSettings::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void HomeSceneSettings::Display() {
+  isActive = true;
+  UpdateSettingsUI();
+  if (!AccountLink::Current().SignInActive()) {
+    if (Loginpop) Loginpop->SetActive(false);
+    if (panel) panel->SetActive(true);
+  }
+  if (VersionNo) VersionNo->text = "V." + HubPlatform::Current().Version();
+}
+
+void HomeSceneSettings::UpdateSettingsUI() {
+  SetFace(Sound, LocalPlayer::isSoundEnabled ? onSprite : offSprite);
+  SetFace(music, LocalPlayer::isMusicEnabled ? onSprite : offSprite);
+  SetFace(notification, LocalPlayer::isNotificationsEnabled ? onnotificationSprite : offnotificationSprite);
+  const bool signedIn = LocalPlayer::isLoggedIn;
+  SetFace(googleButton, signedIn ? logoutSprite : loginSprite);
+  SetLabel(googleButton, signedIn ? "SIGN OUT" : "SIGN IN");
+  if (HomeSceneUIHandler::Instance) HomeSceneUIHandler::Instance->updateUI();
+}
+
+void HomeSceneSettings::Hide() {
+  HubFx::Play("close_button_sound");
+  Close();
+}
+
+void HomeSceneSettings::Close() {
+  isActive = false;
+  if (panel) panel->SetActive(false);
+}
+
+void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
+  HubFx::Click();
+  const bool reachable = HubWebApi::Current().CheckInternet();
+  auto* hub = HomeSceneUIHandler::Instance;
+  if (btnName == "sounds") {
+    Flip(LocalPlayer::isSoundEnabled, "Sound_");
+  } else if (btnName == "music") {
+    Flip(LocalPlayer::isMusicEnabled, "music_");
+    if (hub) hub->RestartBackgroundMusic();
+  } else if (btnName == "notifications") {
+    if (Flip(LocalPlayer::isNotificationsEnabled, "Notification_")) HubPlatform::Current().ScheduleNotifications();
+    else HubPlatform::Current().CancelAllNotifications();
+  } else if (btnName == "login") {
+    if (!reachable) {
+      HubFx::Toast(HomeSceneUIHandler::kOfflineToast, 2);
+    } else {
+      core::GameVar::LogAnalyticsEvent("login_clicked");
+      if (LocalPlayer::isLoggedIn) StartCoroutine(StartLogout());
+      else if (Loginpop) Loginpop->SetActive(true);
+    }
+  } else if (btnName == "feedback") {
+    if (!reachable) {
+      HubFx::Toast("Your Not connected to Internet", 2);
+      return;
+    }
+    if (hub && hub->Feedbackpanel) hub->Feedbackpanel->SetActive(true);
+  } else if (btnName == "delete") {
+    if (reachable) {
+      ShowCover(true);
+      StartCoroutine(HubWebApi::Current().DELETEACCOUNT());
+    } else {
+      HubFx::Toast("Your Not connected to Internet", 2);
+      ShowCover(false);
+    }
+    return;
+  } else if (btnName == "rules") {
+    if (hub && hub->RulesPanel) hub->RulesPanel->Display();
+  } else if (btnName == "back") {
+    Close();
+    return;
+  } else {
+    return;
+  }
+  UpdateSettingsUI();
+}
+
+engine::Routine HomeSceneSettings::StartLogout() {
+  if (LocalPlayer::GmailID.empty()) co_return;
+  ShowCover(true);
+  AccountLink::Current().SignOut();
+  co_await engine::WaitForSeconds{5};
+
+  const bool sound = LocalPlayer::isSoundEnabled, musicOn = LocalPlayer::isMusicEnabled;
+  const auto folds = LocalPlayer::FoldCount, played = LocalPlayer::GamePlayedOffline, wins = LocalPlayer::WinsCount,
+             losses = LocalPlayer::LoseCount, bonusPlays = LocalPlayer::BonusPlayCount,
+             bonusFolds = LocalPlayer::BonusFoldCount;
+  engine::PlayerPrefs::DeleteAll();
+  LocalPlayer::LoadLocalPlayer();
+  co_await engine::WaitForSecondsRealtime{3};
+
+  LocalPlayer::GmailID.clear();
+  LocalPlayer::emailID.clear();
+  StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+  co_await engine::WaitForSecondsRealtime{3};
+
+  LocalPlayer::isSoundEnabled = sound;
+  LocalPlayer::isMusicEnabled = musicOn;
+  if (auto* hub = HomeSceneUIHandler::Instance) hub->RestartBackgroundMusic();
+  LocalPlayer::isfirsttimecouchcase = false;
+  LocalPlayer::PlayerFBonServer = true;
+  LocalPlayer::mystrycreated = false;
+  LocalPlayer::FoldCount = folds;
+  LocalPlayer::GamePlayedOffline = played;
+  LocalPlayer::WinsCount = wins;
+  LocalPlayer::LoseCount = losses;
+  LocalPlayer::BonusPlayCount = bonusPlays;
+  LocalPlayer::BonusFoldCount = bonusFolds;
+
+  StartCoroutine(core::PlayerRegistration::Current().RigsterUser());
+  LocalPlayer::name = "Guest" + LocalPlayer::serverID;
+  LocalPlayer::AvatarIndex = -1;
+
+  engine::PlayerPrefs::Save();
+  if (auto* hub = HomeSceneUIHandler::Instance) hub->updateUI();
+  UpdateSettingsUI();
+  ShowCover(false);
+  HubFx::Toast("You have logged out", 2);
+}
+
+void HomeSceneSettings::oNUpdateBtnClick() { HubPlatform::Current().OpenURL(kStoreAddress); }
+
+void HomeSceneSettings::onFaceBookButtonClick() {
+  if (Loginpop) Loginpop->SetActive(false);
+  Hide();
+}
+
+engine::Routine HomeSceneSettings::DisableButtonForFewSeconds() {
+  if (loginButton) loginButton->interactable = false;
+  co_await engine::WaitForSeconds{5};
+  if (loginButton) loginButton->interactable = true;
+}
+
+void HomeSceneSettings::OnGoogleLoginClick() {
+  HubFx::Click();
+  StartCoroutine(DisableButtonForFewSeconds());
+  AccountLink::Current().SignIn("google");
+}
+
+}  // namespace home

@@ -1,0 +1,360 @@
+// The hub: header refresh, bonus countdown, rating rules, button dispatch and the back key.
+#include "home/HomeSceneUIHandler.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+
+#include "core/CommonExtensions.h"
+#include "core/GameRewards.h"
+#include "core/GameVar.h"
+#include "core/LocalPlayer.h"
+#include "core/ValueText.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "home/HomeSceneBouns.h"
+#include "home/HomeSceneRewards.h"
+#include "home/HomeSceneRules.h"
+#include "home/HomeSceneSettings.h"
+#include "home/HubFx.h"
+#include "home/HubServices.h"
+#include "home/MysteryGift.h"
+#include "home/Saving.h"
+#include "home/SpinWheelAnimation.h"
+
+namespace home {
+namespace {
+
+using core::LocalPlayer;
+using namespace std::chrono;
+
+constexpr float kCoverSeconds = 0.8f;
+constexpr float kProbeDelay = 3, kProbeEvery = 5;
+constexpr float kGiftPollSeconds = 25;
+constexpr int kReviewStep = 3;
+
+template <class T>
+T* ComponentOn(const char* name) {
+  auto* object = engine::GameObject::Find(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+void SetShown(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
+
+bool SignedIn() { return LocalPlayer::isLoggedIn; }
+
+engine::WallTime AfterHours(engine::WallTime time, double hours) {
+  return time + duration_cast<system_clock::duration>(duration<double, std::ratio<3600>>(hours));
+}
+
+}  // namespace
+
+void HomeSceneUIHandler::Awake() {
+  auto find = [](const char* name) { return engine::GameObject::Find(name); };
+  ToastPanel = find("ToastPanel");
+  loadingscreen = find("loadingscreen");
+  themeShopPanel = find("ThemeShopPanel");
+  gmailLoginReward = find("gmailLoginReward");
+  leaderBoardPanel = find("leaderBoardPanel");
+  Feedbackpanel = find("Feedbackpanel");
+  RankPanel = find("RankPanel");
+  StatisticsPanel = find("StatisticsPanel");
+  DailyTask = find("DailyTask");
+  spinbutton = find("spinwheel");
+  MystryGiftButton = find("mystrygift");
+  BounsPanel = ComponentOn<HomeSceneBouns>("HomeSceneBouns");
+  SettingsPanel = ComponentOn<HomeSceneSettings>("HomeSceneSettings");
+  RulesPanel = ComponentOn<HomeSceneRules>("HomeSceneRules");
+  SpinwheelPanel = ComponentOn<SpinWheelAnimation>("SpinWheelAnimation");
+  RewardsPanel = ComponentOn<HomeSceneRewards>("HomeSceneRewards");
+  PlayerName = ComponentOn<engine::Text>("PlayerName");
+  Playerlevel = ComponentOn<engine::Text>("Playerlevel");
+  PlayerBalance = ComponentOn<engine::Text>("PlayerBalance");
+  bounstext = ComponentOn<engine::Text>("bounstext");
+  watchVideoText = ComponentOn<engine::Text>("watchVideoText");
+  PlayerImage = ComponentOn<engine::Image>("PlayerImage");
+  PlayerLevelProgress = ComponentOn<engine::Image>("PlayerLevelProgress");
+}
+
+void HomeSceneUIHandler::Start() {
+  if (!Instance) Instance = this;
+  StartCoroutine(Cover());
+  RatingAtStart();
+  updateUI();
+  RestartBackgroundMusic();
+  InvokeRepeating([this] { StartCoroutine(HubWebApi::Current().CheckNetwork()); }, kProbeDelay, kProbeEvery);
+  core::GameVar::platform = "ANDROID";
+}
+
+void HomeSceneUIHandler::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void HomeSceneUIHandler::Update() {
+  UpdateBonusCountdown();
+  if (engine::Input::GetBackKeyDown()) goBack();
+}
+
+void HomeSceneUIHandler::OnApplicationPause(bool paused) {
+  if (paused) SaveProfileNow();
+}
+
+engine::Routine HomeSceneUIHandler::Cover() {
+  SetShown(loadingscreen, true);
+  co_await engine::WaitForSeconds{kCoverSeconds};
+  SetShown(loadingscreen, false);
+}
+
+void HomeSceneUIHandler::RatingAtStart() {
+  if (LocalPlayer::WillNotRateApp) return;
+  if (LocalPlayer::level >= LocalPlayer::ReviewValue) LocalPlayer::ReviewCheck = true;
+  if (!LocalPlayer::ReviewCheck) return;
+  HubFx::RatingPopUp();
+  LocalPlayer::ReviewCheck = false;
+  LocalPlayer::ReviewValue += kReviewStep;
+}
+
+bool HomeSceneUIHandler::LevelRatingCheck() {
+  if (LocalPlayer::WillNotRateApp) return false;
+  std::int64_t level = LocalPlayer::level;
+  std::int64_t r =
+      core::ValueText::ParseInt32(engine::PlayerPrefs::GetString(kRatingLevelKey, "10")).value_or(10);
+  if (level > 10 && level % 5 == 0 && r < level) {
+    engine::PlayerPrefs::SetString(kRatingLevelKey, std::to_string(level));
+    r = level;
+  }
+  if (level != r) return false;
+  engine::PlayerPrefs::SetString(kRatingLevelKey, std::to_string(r + 5));
+  engine::PlayerPrefs::Save();
+  return true;
+}
+
+bool HomeSceneUIHandler::BonusDue() const {
+  return AfterHours(LocalPlayer::lastBounsTime, bounsHoursOffset) < engine::Time::Now();
+}
+
+std::string HomeSceneUIHandler::CountdownText(engine::WallTime due, engine::WallTime now) {
+  if (due < now) return " ";
+  // Whole milliseconds first, so the clock's float frame steps never cut a second short.
+  auto left = floor<seconds>(round<milliseconds>(due - now)).count();
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(left / 3600),
+                static_cast<long long>(left / 60 % 60), static_cast<long long>(left % 60));
+  return text;
+}
+
+void HomeSceneUIHandler::UpdateBonusCountdown() {
+  auto due = AfterHours(LocalPlayer::lastBounsTime, bounsHoursOffset);
+  setBonusSprite = due < engine::Time::Now();
+  if (bounstext) bounstext->text = CountdownText(due, engine::Time::Now());
+  auto* face = bounstext && bounstext->gameObject().parent() ? bounstext->gameObject().parent()->GetComponent<engine::Image>()
+                                                               : nullptr;
+  if (setBonusSprite && !spriteset) {
+    if (face) face->sprite = BounsSprite[1];
+    spriteset = true;
+  } else if (!setBonusSprite) {
+    if (face) face->sprite = BounsSprite[0];
+    spriteset = false;
+  }
+}
+
+void HomeSceneUIHandler::updateUI() {
+  if (PlayerBalance) PlayerBalance->text = "$" + core::CommonExtensions::ToMBT(LocalPlayer::balance);
+  if (Playerlevel) Playerlevel->text = std::to_string(LocalPlayer::level.get());
+  if (PlayerName) PlayerName->text = LocalPlayer::name;
+  if (PlayerLevelProgress) PlayerLevelProgress->fillAmount = std::min(LocalPlayer::levelProgress / 100.f, 1.f);
+  if (!SignedIn() && PlayerImage) PlayerImage->color.a = 0;
+  ShowPicture();
+  if (watchVideoText)
+    watchVideoText->text = "+$" + core::CommonExtensions::ToKMB(RewardedVideo::Current().VideoRewardvalue());
+  if (LevelRatingCheck()) HubFx::RatingPopUp();
+  CheckAndSetMysteryGift();
+  CheckSpinWheelTimeAndSet();
+  if (SignedIn() && !giftPollRunning_) StartCoroutine(checkedAndsetGiftBling());
+}
+
+void HomeSceneUIHandler::ShowPicture() {
+  if (!PlayerImage) return;
+  const auto avatar = LocalPlayer::AvatarIndex;
+  auto showAvatar = [this, avatar] {
+    if (avatar < 0 || avatar >= static_cast<std::int32_t>(AvtarSprite.size())) return;
+    PlayerImage->sprite = AvtarSprite[static_cast<std::size_t>(avatar)];
+    PlayerImage->color.a = 1;
+  };
+  if (!SignedIn()) {
+    PlayerImage->color.a = avatar == -1 ? 0.f : 1.f;
+    showAvatar();
+    return;
+  }
+  StartCoroutine([](HomeSceneUIHandler* hub, std::function<void()> fallback) -> engine::Routine {
+    std::string sprite;
+    co_await HubWebApi::Current().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+    if (!sprite.empty()) {
+      hub->PlayerImage->sprite = sprite;
+      hub->PlayerImage->color.a = 1;
+      co_return;
+    }
+    HubFx::Toast("Failed to load profile picture", 2);
+    fallback();
+  }(this, showAvatar));
+}
+
+engine::Routine HomeSceneUIHandler::BackgroundMusic() {
+  if (LocalPlayer::isMusicEnabled) HubFx::Music("lobby_sound2");
+  else HubFx::Stop("lobby_sound2");
+  co_await engine::NextFrame{};
+}
+
+void HomeSceneUIHandler::DisableBGSound() { HubFx::Stop("bgmusic"); }
+
+void HomeSceneUIHandler::ThemeShopButton() {
+  HubFx::Click();
+  SetShown(themeShopPanel, true);
+}
+
+void HomeSceneUIHandler::PlaySound() { HubFx::Click(); }
+
+void HomeSceneUIHandler::CheckAndSetMysteryGift() {
+  float hours = engine::Random::Range(4.f, 13.f);
+  mysteryAvailable = AfterHours(LocalPlayer::MystryTime, hours) < engine::Time::Now();
+  if (!MystryGiftButton) return;
+  if (auto* button = MystryGiftButton->GetComponent<engine::Button>()) button->interactable = mysteryAvailable;
+  if (auto* face = MystryGiftButton->GetComponent<engine::Image>()) face->sprite = MysteryGiftSprite[mysteryAvailable ? 0 : 1];
+}
+
+void HomeSceneUIHandler::CheckSpinWheelTimeAndSet() {
+  SetShown(spinbutton, LocalPlayer::SpinWheelTime + hours(24) < engine::Time::Now());
+}
+
+engine::Routine HomeSceneUIHandler::checkedAndsetGiftBling() {
+  giftPollRunning_ = true;
+  while (SignedIn()) {
+    co_await HubWebApi::Current().GetReceivedGifts(LocalPlayer::GmailID);
+    co_await engine::WaitForSeconds{kGiftPollSeconds};
+  }
+  giftPollRunning_ = false;
+}
+
+void HomeSceneUIHandler::showRewardedPopup(std::int64_t amount) {
+  HubFx::Toast("You recevied $" + std::to_string(amount) + " chips!", 3);
+}
+
+void HomeSceneUIHandler::CollectMysteryGift() {
+  if (!mysteryAvailable) return;
+  std::int64_t prize = MysteryGift::Collect();
+  mysteryAvailable = false;
+  HubFx::Toast("Mystery Gift! You won $" + std::to_string(prize), 2.5f);
+  updateUI();
+  StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+}
+
+engine::Routine HomeSceneUIHandler::Invite() {
+  co_await engine::WaitForSeconds{1};
+  core::GameRewards::RewardsTaskVariable.invite += 1;
+  updateUI();
+  RestartBackgroundMusic();
+}
+
+engine::Routine HomeSceneUIHandler::WatchVideo() {
+  co_await HubWebApi::Current().CheckNetwork();
+  if (!core::GameVar::isConnected) {
+    HubFx::Toast(kOfflineToast, 2);
+  } else if (RewardedVideo::Current().checkRewarded()) {
+    HubFx::Stop("lobby_sound2");
+    RewardedVideo::Current().ShowRewardedVideo();
+    RestartBackgroundMusic();
+  } else {
+    HubFx::Toast("Sorry Video Not available.", 2);
+  }
+}
+
+void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
+  HubFx::Click();
+  std::string name = buttonName;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+
+  struct Entry {
+    const char* name;
+    bool needsNetwork;
+    const char* event;  // nullptr: no analytics event
+  };
+  static constexpr Entry kButtons[] = {
+      {"invite", true, nullptr},           {"mystrygift", false, "mystryGift_clicked"},
+      {"fblogin", true, "fblogin_clicked"}, {"feedback", true, "feedbac_clicked"},
+      {"spinwheel", false, "spinWheel_clicked"}, {"back", false, nullptr},
+      {"settings", false, "setting_clicked"},   {"stats", false, nullptr},
+      {"dailytask", true, "dailyTask_clicked"}, {"bouns", false, "bonus_clicked"},
+      {"gift", true, "gift_clicked"},           {"rules", false, "rules_clicked"},
+      {"rewards", true, "rewards_clicked"},     {"rank", true, "rank_clicked"},
+      {"watchvideo", true, "watchvideo_clicked"},
+  };
+  auto entry = std::find_if(std::begin(kButtons), std::end(kButtons), [&](const Entry& e) { return name == e.name; });
+  if (entry == std::end(kButtons)) return;
+  if (entry->needsNetwork && !HubWebApi::Current().CheckInternet()) {
+    HubFx::Toast(kOfflineToast, 2);
+    return;
+  }
+  if (entry->event) core::GameVar::LogAnalyticsEvent(entry->event);
+
+  if (name == "invite") StartCoroutine(Invite());
+  else if (name == "mystrygift") CollectMysteryGift();
+  else if (name == "fblogin") updateUI();
+  else if (name == "feedback") SetShown(Feedbackpanel, true);
+  else if (name == "spinwheel" && SpinwheelPanel) SpinwheelPanel->Display();
+  else if (name == "back") goBack();
+  else if (name == "settings") {
+    AccountLink::Current().ResetSignInActive();
+    if (SettingsPanel) SettingsPanel->Display();
+  } else if (name == "stats") SetShown(StatisticsPanel, true);
+  else if (name == "dailytask") {
+    SetShown(DailyTask, true);
+    if (RewardsPanel) RewardsPanel->Hide();
+  } else if (name == "bouns") {
+    if (BonusDue() && BounsPanel) BounsPanel->Display();
+  } else if (name == "gift") {
+    if (!SignedIn())
+      HubFx::SignInDialog("To use this feature you need to login with Facebook, would you like to login now?", [] {},
+                          [] {});
+  } else if (name == "rules" && RulesPanel) RulesPanel->Display();
+  else if (name == "rewards") {
+    if (RewardsPanel) RewardsPanel->Display();
+    SetShown(DailyTask, false);
+  } else if (name == "rank") {
+    SetShown(leaderBoardPanel, true);
+    SetShown(RankPanel, true);
+  } else if (name == "watchvideo") {
+    HubFx::Dialog("Would you like to watch video and get " +
+                      core::CommonExtensions::ToKMB(RewardedVideo::Current().VideoRewardvalue()) + " Chips ?",
+                  true, [this] { StartCoroutine(WatchVideo()); }, [] {});
+  }
+}
+
+void HomeSceneUIHandler::goBack() {
+  bool anyOpen = Shown(RankPanel) || Shown(Feedbackpanel) || Shown(StatisticsPanel) ||
+                 (SettingsPanel && SettingsPanel->isActive) || (BounsPanel && BounsPanel->isActive) ||
+                 (RulesPanel && RulesPanel->isActive);
+  if (anyOpen) {
+    for (auto* panel : {RankPanel, Feedbackpanel, StatisticsPanel, leaderBoardPanel}) SetShown(panel, false);
+    if (SettingsPanel) SettingsPanel->Close();
+    if (BounsPanel) BounsPanel->Hide();
+    if (RulesPanel) RulesPanel->Hide();
+    HubFx::Click();
+    return;
+  }
+  HubFx::Dialog("Are you sure you want to exit?", false, [this] {
+    SaveProfileNow();
+    StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+    engine::Engine::Get().RequestQuit();
+  }, [] {});
+}
+
+}  // namespace home
