@@ -241,7 +241,9 @@ bool Store::Prepare(const char* sql, Statement& out) {
   return code == SQLITE_OK;
 }
 
-bool Store::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Store::Exec(const char* sql) {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool Store::Step(sqlite3_stmt* statement) {
   int code = sqlite3_step(statement);
@@ -290,9 +292,15 @@ bool Store::WriteChanges() {
 
 }  // namespace
 
-bool PlayerPrefs::Open(const std::filesystem::path& file) { return TheStore().Open(file); }
-void PlayerPrefs::OpenInMemory() { TheStore().OpenInMemory(); }
-void PlayerPrefs::Close() { TheStore().Close(); }
+bool PlayerPrefs::Open(const std::filesystem::path& file) {
+  return TheStore().Open(file);
+}
+void PlayerPrefs::OpenInMemory() {
+  TheStore().OpenInMemory();
+}
+void PlayerPrefs::Close() {
+  TheStore().Close();
+}
 
 std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
   const Value* value = TheStore().Ready().Find(key);
@@ -300,7 +308,9 @@ std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue
   return number ? *number : defaultValue;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { TheStore().Ready().Set(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
+  TheStore().Ready().Set(key, value);
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   const Value* value = TheStore().Ready().Find(key);
@@ -312,9 +322,17 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   TheStore().Ready().Set(key, std::string(value));
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return TheStore().Ready().Find(key) != nullptr; }
-void PlayerPrefs::DeleteKey(std::string_view key) { TheStore().Ready().Delete(key); }
-void PlayerPrefs::DeleteAll() { TheStore().Ready().DeleteAll(); }
-bool PlayerPrefs::Save() { return TheStore().Ready().Save(); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+  return TheStore().Ready().Find(key) != nullptr;
+}
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  TheStore().Ready().Delete(key);
+}
+void PlayerPrefs::DeleteAll() {
+  TheStore().Ready().DeleteAll();
+}
+bool PlayerPrefs::Save() {
+  return TheStore().Ready().Save();
+}
 
 }  // namespace engine

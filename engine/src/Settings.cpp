@@ -32,7 +32,9 @@ std::optional<bool> ParseBool(const std::string& text) {
   return std::nullopt;
 }
 
-bool IsFlag(const std::string& arg) { return arg.size() > 2 && arg.compare(0, 2, "--") == 0; }
+bool IsFlag(const std::string& arg) {
+  return arg.size() > 2 && arg.compare(0, 2, "--") == 0;
+}
 
 }  // namespace
 
@@ -219,7 +221,8 @@ std::optional<double> Settings::GetDouble(std::string_view name, std::string* er
   double value = 0;
   auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (code == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
-  if (error) *error = std::string(name) + " is \"" + text + "\" (from " + entry->source + "); give a number such as 1.5";
+  if (error)
+    *error = std::string(name) + " is \"" + text + "\" (from " + entry->source + "); give a number such as 1.5";
   return std::nullopt;
 }
 

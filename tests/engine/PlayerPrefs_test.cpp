@@ -39,11 +39,13 @@ struct BasicsCase {
   std::function<void()> act;
   const char* key;
   bool has;
-  std::int32_t intValue;     // GetInt(key, -7)
-  std::string stringValue;   // GetString(key, "none")
+  std::int32_t intValue;    // GetInt(key, -7)
+  std::string stringValue;  // GetString(key, "none")
 };
 
-std::string WithNul() { return std::string("a\0b", 3); }
+std::string WithNul() {
+  return std::string("a\0b", 3);
+}
 
 const BasicsCase kBasics[] = {
     {"absent key answers defaults", [] {}, "k", false, -7, "none"},
@@ -54,27 +56,33 @@ const BasicsCase kBasics[] = {
     {"string with NUL and UTF-8", [] { PlayerPrefs::SetString("k", WithNul() + "\u2660"); }, "k", true, -7,
      WithNul() + "\u2660"},
     {"digits stored as text stay text", [] { PlayerPrefs::SetString("k", "123"); }, "k", true, -7, "123"},
-    {"string replaces int", [] {
+    {"string replaces int",
+     [] {
        PlayerPrefs::SetInt("k", 1);
        PlayerPrefs::SetString("k", "x");
-     }, "k", true, -7,
-     "x"},
-    {"int replaces string", [] {
+     },
+     "k", true, -7, "x"},
+    {"int replaces string",
+     [] {
        PlayerPrefs::SetString("k", "x");
        PlayerPrefs::SetInt("k", 5);
-     }, "k", true, 5,
-     "none"},
-    {"delete key", [] {
+     },
+     "k", true, 5, "none"},
+    {"delete key",
+     [] {
        PlayerPrefs::SetInt("k", 1);
        PlayerPrefs::DeleteKey("k");
-     }, "k", false, -7, "none"},
-    {"delete all", [] {
+     },
+     "k", false, -7, "none"},
+    {"delete all",
+     [] {
        PlayerPrefs::SetInt("k", 1);
        PlayerPrefs::SetString("j", "y");
        PlayerPrefs::DeleteAll();
      },
      "j", false, -7, "none"},
-    {"set after delete all", [] {
+    {"set after delete all",
+     [] {
        PlayerPrefs::SetInt("j", 1);
        PlayerPrefs::DeleteAll();
        PlayerPrefs::SetInt("k", 3);
@@ -150,7 +158,9 @@ struct DamageCase {
   std::function<void(const fs::path&)> damage;
 };
 
-void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
 
 void WriteBigStore(const fs::path& file) {
   PlayerPrefs::Open(file);
@@ -158,16 +168,20 @@ void WriteBigStore(const fs::path& file) {
   PlayerPrefs::Close();
 }
 
-void Truncate(const fs::path& file, std::uintmax_t size) { fs::resize_file(file, size); }
+void Truncate(const fs::path& file, std::uintmax_t size) {
+  fs::resize_file(file, size);
+}
 
 const DamageCase kDamage[] = {
     {"garbage bytes", [](const fs::path& f) { WriteBytes(f, std::string(5000, '\x5a') + "not a database"); }},
     {"text file", [](const fs::path& f) { WriteBytes(f, "SelectedTheme=3\n_balance=50000\n"); }},
-    {"store cut inside the header", [](const fs::path& f) {
+    {"store cut inside the header",
+     [](const fs::path& f) {
        WriteBigStore(f);
        Truncate(f, 60);
      }},
-    {"store cut in half", [](const fs::path& f) {
+    {"store cut in half",
+     [](const fs::path& f) {
        WriteBigStore(f);
        Truncate(f, fs::file_size(f) / 2);
      }},

@@ -157,8 +157,9 @@ TEST_F(SettingsTest, HelpListsEverySettingAndWinsOverErrors) {
   Settings settings = Load({"--bogus", "--help"});
   EXPECT_TRUE(settings.HelpRequested());
   std::string help = settings.HelpText();
-  for (const char* part : {"Usage: pelmora-server", "A test program.", "--port VALUE", "port to listen on (default 8000)",
-                           "--verbose ", "--config FILE", "--help", "PELMORA_SERVER_NAME", "pelmora-server.conf"})
+  for (const char* part :
+       {"Usage: pelmora-server", "A test program.", "--port VALUE", "port to listen on (default 8000)", "--verbose ",
+        "--config FILE", "--help", "PELMORA_SERVER_NAME", "pelmora-server.conf"})
     EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
   EXPECT_EQ(help.find("--verbose VALUE"), std::string::npos) << help;
 }
@@ -173,8 +174,10 @@ TEST(DataDirTest, FollowsTheXdgRules) {
   const Case cases[] = {
       {{{"HOME", "/home/p"}}, "", "/home/p/.local/share/pelmora", "/home/p/.config/pelmora"},
       {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}}, "", "/d/pelmora", "/c/pelmora"},
-      {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "rel"}, {"XDG_CONFIG_HOME", ""}}, "",
-       "/home/p/.local/share/pelmora", "/home/p/.config/pelmora"},
+      {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "rel"}, {"XDG_CONFIG_HOME", ""}},
+       "",
+       "/home/p/.local/share/pelmora",
+       "/home/p/.config/pelmora"},
       {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/d"}}, "/chosen", "/chosen", "/home/p/.config/pelmora"},
   };
   for (const auto& c : cases) {
