@@ -5,6 +5,6 @@
 
 namespace engine {
 
-HttpAwaiter SendHttp(HttpRequestSpec spec) { return {Engine::Get().http().Send(std::move(spec))}; }
+HttpAwaiter SendHttp(HttpRequestSpec spec) { return HttpAwaiter{Engine::Get().http().Send(std::move(spec))}; }
 
 }  // namespace engine

@@ -172,13 +172,16 @@ TEST_F(Routines, WallClockCanBeFixedAndMovesWithFrames) {
 
 namespace {
 Routine Fetch(std::string url, engine::HttpResponse& out, bool& done) {
-  out = co_await engine::SendHttp({"GET", url, {}, ""});
+  engine::HttpRequestSpec spec{"GET", url, {}, ""};
+  auto awaiter = engine::SendHttp(std::move(spec));
+  out = co_await awaiter;
   done = true;
 }
 
 TEST_F(Routines, AwaitsAnHttpRequestWithoutBlockingFrames) {
   httplib::Server server;
   server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+  server.set_keep_alive_timeout(0);
   int port = server.bind_to_any_port("127.0.0.1");
   std::thread thread([&] { server.listen_after_bind(); });
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 struct HttpAwaiter {
+  explicit HttpAwaiter(std::shared_ptr<HttpRequest> r) : request(std::move(r)) {}
   std::shared_ptr<HttpRequest> request;
   bool await_ready() const { return request->IsDone(); }
   void await_suspend(Routine::Handle h) const {
@@ -22,7 +23,8 @@ struct HttpAwaiter {
   HttpResponse await_resume() const { return request->Response(); }
 };
 
-// Sends `spec` on the engine's HTTP client; await the result for the response.
+// Sends `spec` on the engine's HTTP client; await the result for the response. Build the spec
+// in a local variable, not in braces inside the co_await (see Routine.h).
 HttpAwaiter SendHttp(HttpRequestSpec spec);
 
 }  // namespace engine

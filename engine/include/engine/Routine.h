@@ -9,6 +9,10 @@
 //   owner.StartRoutine(Flip(card));
 //
 // Every wait resumes on a later frame, never the one that suspended.
+//
+// The awaitables below have constructors on purpose: GCC 12 destroys members of a temporary
+// aggregate made with braces inside a co_await expression twice. Give any awaitable or
+// argument built inside `co_await ...` a constructor, or build it in a local first.
 #pragma once
 
 #include <coroutine>
@@ -103,6 +107,7 @@ struct NextFrame {
 
 // Resumes once `seconds` of scaled time have passed.
 struct WaitForSeconds {
+  explicit WaitForSeconds(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const {
@@ -114,6 +119,7 @@ struct WaitForSeconds {
 
 // Resumes once `seconds` of real time have passed, whatever the time scale.
 struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const {
@@ -125,6 +131,7 @@ struct WaitForSecondsRealtime {
 
 // Resumes on the first later frame on which `condition` is true.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const { detail::Suspend(h, condition); }
@@ -133,6 +140,7 @@ struct WaitUntil {
 
 // Resumes once the routine `id` (started elsewhere) has ended or been stopped.
 struct WaitForRoutine {
+  explicit WaitForRoutine(RoutineId watched) : id(watched) {}
   RoutineId id;
   bool await_ready() const { return !detail::IsRunning(id); }
   void await_suspend(Routine::Handle h) const {
