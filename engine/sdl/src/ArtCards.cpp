@@ -96,16 +96,18 @@ void CourtCentre(Painter& p, Fonts& fonts, char rank, char suit, Color colour) {
                                  red ? Color::Rgb(0xf6c1c7) : Color::Rgb(0xc5cff5)));
   p.Fill(frame.Outline(4), Gold(70, kHeight - 70));
   if (rank != 'J') Crown(p, kWidth / 2.f, 84, Color::Rgb(0xe9b949));
-  p.Text(std::string(1, rank), kWidth / 2.f + 2, 178, 118, true, {0, 0, 0, 0.18f});
-  p.Text(std::string(1, rank), kWidth / 2.f, 175, 118, true, colour);
-  SDL_Surface* pip = Glyph(fonts, SuitGlyph(suit), 58, false, colour);
-  PlaceGlyph(p, pip, kWidth / 2.f, 248, false);
+  // The J's descender sits below the line, so it is set higher to keep clear of the pip.
+  float letterY = rank == 'J' ? 160 : 172;
+  p.Text(std::string(1, rank), kWidth / 2.f + 2, letterY + 3, 112, true, {0, 0, 0, 0.18f});
+  p.Text(std::string(1, rank), kWidth / 2.f, letterY, 112, true, colour);
+  SDL_Surface* pip = Glyph(fonts, SuitGlyph(suit), 50, false, colour);
+  PlaceGlyph(p, pip, kWidth / 2.f, 252, false);
   SDL_FreeSurface(pip);
 }
 
 void NumberCentre(Painter& p, Fonts& fonts, int count, char suit, Color colour) {
   const float left = 68, right = kWidth - 68, top = 72, bottom = kHeight - 72;
-  SDL_Surface* pip = Glyph(fonts, SuitGlyph(suit), count == 1 ? 170 : 62, false, colour);
+  SDL_Surface* pip = Glyph(fonts, SuitGlyph(suit), count == 1 ? 170 : count >= 9 ? 52 : 62, false, colour);
   if (count == 1) {
     PlaceGlyph(p, pip, kWidth / 2.f, kHeight / 2.f, false);
   } else {

@@ -1,5 +1,0 @@
-// stub
-#include "ArtMakers.h"
-namespace engine::sdl::art {
-Sprite MakeMachineArt(const Words&, Fonts&) { return {}; }
-}  // namespace engine::sdl::art
