@@ -5,71 +5,61 @@
 #include <array>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
+#include "TableLayoutKit.h"
+#include "core/CommonExtensions.h"
+#include "crazy4/GameStatsPanel.h"
+#include "crazy4/GameValues.h"
+#include "crazy4/HomeSceneSingleplayerLobby.h"
 #include "engine/ScrollView.h"
-#include "engine/Text.h"
 
 namespace scenes {
 namespace {
+
+using namespace tablekit;
 
 constexpr int kTables = 38;
 constexpr int kColumns = 6;
 constexpr float kCellWidth = 300;
 constexpr float kCellHeight = 330;
 
-// Places `object` by its top-left corner at (x, y) of its parent.
-engine::GameObject& Place(engine::GameObject& object, float x, float y, float w, float h) {
-  object.transform.anchor = {0, 0};
-  object.transform.pivot = {0, 0};
-  object.transform.position = {x, y};
-  object.transform.size = {w, h};
-  return object;
-}
-
-engine::GameObject& AddImage(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
-                             std::string sprite) {
-  auto& object = Place(parent.AddChild(std::move(name)), x, y, w, h);
-  object.AddComponent<engine::Image>(std::move(sprite));
-  return object;
-}
-
-engine::Text& AddText(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
-                      std::string text, float size, engine::Color colour = engine::Color::White()) {
-  auto& object = Place(parent.AddChild(std::move(name)), x, y, w, h);
-  auto& label = object.AddComponent<engine::Text>(std::move(text), size, colour);
-  label.bold = true;
-  label.outline = engine::Color::Rgb(0x000000, 0.6f);
-  return label;
-}
-
-engine::GameObject& AddButton(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
-                              std::string sprite, std::string caption = {}) {
-  auto& object = AddImage(parent, std::move(name), x, y, w, h, std::move(sprite));
-  object.AddComponent<engine::Button>();
-  if (!caption.empty()) AddText(object, "Label", 0, 0, w, h, std::move(caption), h * 0.42f);
-  return object;
+std::string TablePicture(int index, bool open) {
+  return "table/" + std::to_string(index) + (open ? "/open" : "/locked");
 }
 
 // One table of the grid: picture, lock text (child 0), play button (child 1), name and stakes.
-void AddTable(engine::GameObject& container, int index) {
+void AddTable(engine::GameObject& container, int index, crazy4::HomeSceneSingleplayerLobby& lobby) {
   float x = static_cast<float>(index % kColumns) * kCellWidth;
   float y = static_cast<float>(index / kColumns) * kCellHeight;
   auto& table = AddImage(container, "Table" + std::to_string(index), x + 10, y + 10, 280, 180,
-                         "table/" + std::to_string(index) + "/open");
+                         TablePicture(index, true));
   table.GetComponent<engine::Image>()->cornerRadius = 16;
   AddText(table, "LockText", 0, 120, 280, 50, "", 24, engine::Color::Rgb(0xffd54a));
-  auto& play = AddButton(table, "PlayButton", 65, 240, 150, 64, "mark/play");
-  (void)play;
-  AddText(table, "TableName", 0, 190, 280, 44, "TABLE " + std::to_string(index + 1), 28);
+  auto& play = AddButton(table, "PlayButton", 65, 262, 150, 56, "mark/play");
+  play.GetComponent<engine::Button>()->AddListener([&lobby, index] { lobby.JoinRoom(index); });
+  AddText(table, "TableName", 0, 184, 280, 40, "TABLE " + std::to_string(index + 1), 28);
+  const auto chips = crazy4::GameValues::getchipsValues(index);
+  AddText(table, "Stakes", 0, 222, 280, 36,
+          "$" + core::CommonExtensions::ToKMBT(chips[0]) + " - MAX $" +
+              core::CommonExtensions::ToKMBT(crazy4::GameValues::MaxValue[static_cast<std::size_t>(index)]),
+          24, engine::Color::Rgb(0xffe08a));
 }
 
 void BuildLobbyPanel(engine::GameObject& parent) {
   auto& holder = Place(parent.AddChild("HomeSceneSingleplayerLobby"), 0, 0, 1920, 1080);
   auto& panel = AddImage(holder, "LobbyPanel", 0, 0, 1920, 1080, "bg/lobby");
+  panel.GetComponent<engine::Image>()->raycastTarget = true;
+  auto& lobby = holder.AddComponent<crazy4::HomeSceneSingleplayerLobby>();
+  lobby.panel = &panel;
+  lobby.PlayBtn = {"mark/play", "mark/lock"};
+  for (int i = 0; i < kTables; ++i) {
+    lobby.TableUnlockSprites.push_back(TablePicture(i, true));
+    lobby.TableLockSprites.push_back(TablePicture(i, false));
+  }
   AddImage(panel, "Header", 560, 24, 800, 110, "panel/header");
   AddText(panel, "Title", 560, 24, 800, 110, "CRAZY 4 POKER TABLES", 54, engine::Color::Rgb(0xffe08a));
-  AddButton(panel, "Close", 1780, 30, 100, 100, "icon/close");
+  AddButton(panel, "Close", 1780, 30, 100, 100, "icon/close")
+      .GetComponent<engine::Button>()
+      ->AddListener([&lobby] { lobby.Hide(); });
 
   auto& viewport = AddImage(panel, "RoomScroll", 60, 160, 1800, 890, "");
   viewport.GetComponent<engine::Image>()->color = engine::Color::Clear();
@@ -77,15 +67,17 @@ void BuildLobbyPanel(engine::GameObject& parent) {
   auto& content = Place(viewport.AddChild("Content"), 0, 0, 1800,
                         kCellHeight * static_cast<float>((kTables + kColumns - 1) / kColumns));
   auto& rooms = Place(content.AddChild("RoomContainer"), 0, 0, 1800, content.transform.size.y);
-  for (int i = 0; i < kTables; ++i) AddTable(rooms, i);
+  for (int i = 0; i < kTables; ++i) AddTable(rooms, i, lobby);
+  lobby.RoomContainer = &rooms;
   panel.SetActive(false);
 }
 
-void AddStatRow(engine::GameObject& panel, int row, const char* field, const char* caption) {
+engine::Text* AddStatRow(engine::GameObject& panel, int row, const char* field, const char* caption) {
   float y = 150 + static_cast<float>(row) * 74;
   AddText(panel, std::string(field) + "Label", 80, y, 560, 64, caption, 36).alignment = engine::TextAlign::Left;
-  AddText(panel, field, 640, y, 300, 64, "0", 40, engine::Color::Rgb(0xffe08a)).alignment =
-      engine::TextAlign::Right;
+  auto& value = AddText(panel, field, 640, y, 300, 64, "0", 40, engine::Color::Rgb(0xffe08a));
+  value.alignment = engine::TextAlign::Right;
+  return &value;
 }
 
 void BuildStatsPanel(engine::GameObject& parent) {
@@ -94,6 +86,9 @@ void BuildStatsPanel(engine::GameObject& parent) {
   shade.GetComponent<engine::Image>()->color = engine::Color::Rgb(0x000000, 0.7f);
   auto& panel = AddImage(shade, "Board", 440, 90, 1040, 900, "panel");
   AddText(panel, "Title", 0, 30, 1040, 90, "TABLE STATISTICS", 54, engine::Color::Rgb(0xffe08a));
+  auto& stats = holder.AddComponent<crazy4::GameStatsPanel>();
+  stats.StatsPanel = &shade;
+  shade.GetComponent<engine::Image>()->raycastTarget = true;
   static constexpr std::array<std::array<const char*, 2>, 7> kRows{{
       {"HandsPlayed", "Hands played"},
       {"Playerwins", "Wins"},
@@ -103,9 +98,17 @@ void BuildStatsPanel(engine::GameObject& parent) {
       {"QueensUpPlayed", "Queens Up played"},
       {"QueensUpWon", "Queens Up won"},
   }};
-  for (std::size_t i = 0; i < kRows.size(); ++i) AddStatRow(panel, static_cast<int>(i), kRows[i][0], kRows[i][1]);
-  AddButton(panel, "ResetButton", 200, 700, 280, 100, "button/red", "RESET");
-  AddButton(panel, "CloseButton", 560, 700, 280, 100, "button/green", "CLOSE");
+  const std::array<engine::Text**, 7> fields{&stats.HandsPlayed, &stats.Playerwins,     &stats.Playerpush,
+                                             &stats.Playerfold,  &stats.Playerlose,     &stats.QueensUpPlayed,
+                                             &stats.QueensUpWon};
+  for (std::size_t i = 0; i < kRows.size(); ++i)
+    *fields[i] = AddStatRow(panel, static_cast<int>(i), kRows[i][0], kRows[i][1]);
+  AddButton(panel, "ResetButton", 200, 700, 280, 100, "button/red", "RESET")
+      .GetComponent<engine::Button>()
+      ->AddListener([&stats] { stats.ResetStatistics(); });
+  AddButton(panel, "CloseButton", 560, 700, 280, 100, "button/green", "CLOSE")
+      .GetComponent<engine::Button>()
+      ->AddListener([&stats] { stats.Hide(); });
   shade.SetActive(false);
 }
 
@@ -117,11 +120,13 @@ void BuildTableLobby(engine::GameObject& parent) {
 }
 
 void ShowTableLobby() {
-  if (auto* panel = engine::GameObject::Find("HomeSceneSingleplayerLobby/LobbyPanel")) panel->SetActive(true);
+  auto* holder = engine::GameObject::Find("HomeSceneSingleplayerLobby");
+  if (auto* lobby = holder ? holder->GetComponent<crazy4::HomeSceneSingleplayerLobby>() : nullptr) lobby->Display();
 }
 
 void ShowTableStats() {
-  if (auto* panel = engine::GameObject::Find("GameStatsPanel/StatsPanel")) panel->SetActive(true);
+  auto* holder = engine::GameObject::Find("GameStatsPanel");
+  if (auto* stats = holder ? holder->GetComponent<crazy4::GameStatsPanel>() : nullptr) stats->Display();
 }
 
 }  // namespace scenes

@@ -1,0 +1,145 @@
+// The controller of the Crazy 4 Poker table scene: the chip rack, the four bet spots, the
+// control buttons, the deal, the player's decision and the settlement of each round. Every
+// stake is debited when it is placed; settlement only credits. It finds its scene objects by
+// name when it wakes; the layout sets the picture lists.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "crazy4/Model.h"
+#include "crazy4/OfflinePokerBetStruct.h"
+#include "crazy4/Settlement.h"
+#include "crazy4/TableMotion.h"
+#include "engine/Behaviour.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+namespace crazy4 {
+
+class OfflineTable : public engine::BehaviourOf<OfflineTable> {
+ public:
+  static inline OfflineTable* instance = nullptr;
+
+  // --- round state ---
+  TableBets tableBets;
+  TableBets lasttablebets;
+  std::int32_t selectedChip = 0;
+  bool ante = true;  // betting phase: bets may be placed, "Deal" and "Undo" act
+  bool isFold = false;
+  std::array<std::int64_t, 4> offlineChipsValues{};
+  std::int64_t TABLEMAX = 0;
+  std::vector<Model::Cards> AllCards;  // player's five, then the dealer's five
+
+  // --- pictures, set by the layout ---
+  std::vector<std::string> TableSprites;  // felts, at least six
+  std::vector<std::string> AvtarSprite;   // built-in avatars
+  TableMotion motion;                     // its chip and card picture lists too
+
+  // --- scene references, found by name on waking ---
+  engine::GameObject* BetsRootParent = nullptr;
+  engine::GameObject* TableBetPositions = nullptr;
+  engine::GameObject* ControlButtons = nullptr;
+  engine::GameObject* AnimatedAnteChipParent = nullptr;
+  engine::GameObject* AnimatedSuperChipParent = nullptr;
+  engine::GameObject* AnimatedPlayChipParent = nullptr;
+  engine::GameObject* AnimatedQueensChipParent = nullptr;
+  engine::GameObject* BetTxtParent = nullptr;
+  engine::GameObject* WinTxtParent = nullptr;
+  engine::GameObject* ResultTxtParent = nullptr;
+  engine::GameObject* tableHighlighters = nullptr;
+  engine::GameObject* PlayerCards = nullptr;
+  engine::GameObject* DealerCards = nullptr;
+  engine::Image* tableImage = nullptr;
+  engine::Image* table = nullptr;
+  engine::Text* PlayerBalance = nullptr;
+  engine::Text* Playerlevel = nullptr;
+  engine::Text* PlayerName = nullptr;
+  engine::Image* PlayerImage = nullptr;
+  engine::Image* PlayerLevelProgress = nullptr;
+  engine::Text* TotalBets = nullptr;
+  engine::Text* TotalWins = nullptr;
+
+  const char* TypeName() const override { return "OfflineTable"; }
+  void Awake() override;
+  void OnDestroy() override;
+
+  // --- taps ---
+  void OnChipClicked(const std::string& btnName);
+  void OnButtonClicked(const std::string& btnName);
+  void ControlButtonClicked(const std::string& btnName);
+  // End of a settled round.
+  void gameends();
+
+  // --- bets and balance ---
+  void placeBet(const std::string& name, std::int64_t betvalue);
+  void addbet(const std::string& name, std::int64_t betvalue);
+  // Debits `bet` when the balance covers it; answers whether it did.
+  bool CollectBet(std::int64_t bet);
+  void AddBet(std::int64_t bet);
+  void updateBets();
+  void updateUI();
+  void RevealButton(int number);
+  void ShowHighlighter(int index, bool canHighlight);
+  // "bet3" is offered on two pair or better, or on a pair of aces.
+  static bool AllowsTripleBet(Hand player);
+
+  // --- routines of a round ---
+  engine::Routine DealCards();
+  engine::Routine PLacePlayChips(std::int32_t factor);
+  engine::Routine foldFunction();
+  engine::Routine ClearChipsAndCards();
+  engine::Routine RebetFuntion();
+  engine::Routine CalculateResult();
+
+  // --- outcome animations ---
+  engine::Routine SHowWinAntePlay();
+  engine::Routine SHowLoseAntePlay();
+  engine::Routine SHowPushAnimation(float factor);
+  engine::Routine SHowWinSuperBonus(float factor);
+  engine::Routine SHowPushSuperBonus();
+  engine::Routine SHowLoseSuperBonus();
+  engine::Routine SHowWinQueensUp(std::int32_t factor);
+  engine::Routine SHowLoseQueensUp();
+
+  // The level-up bonus paid when a round's chips fill the level bar.
+  void OnLevelUp();
+
+ private:
+  // Text indexes under BetTxtParent and WinTxtParent, and highlight indexes.
+  enum Spot { kAnte = 0, kSuper = 1, kPlay = 2, kQueens = 3 };
+
+  void FindSceneObjects();
+  void BindButtons();
+  void Deal();
+  void Play(std::int32_t factor);
+  void Fold();
+  void Undo();
+  void Clear();
+  void Rebet();
+  void FlipDealerCards();
+  void HighlightHand(engine::GameObject* cards, Hand hand, std::int32_t score);
+  void ShowResultMessage(const std::string& message);
+  void SetBetText(Spot spot, const std::string& text);
+  void SetWinText(Spot spot, const std::string& text);
+  void SetRackHighlight(std::int32_t chip);
+  void RefreshBalance();
+  void LoadProfilePicture();
+  void AppendRoundProgress();
+  engine::GameObject* SpotChip(engine::GameObject* parent, std::int32_t chip) const;
+  engine::GameObject* ChipParentOf(std::string_view spot) const;
+  const OfflinePokerBetStruct::ChipList& ChipsOf(std::string_view spot) const;
+  // Starts a flight for every chip of `spot` from the pictures of `chipParent`.
+  void ChipsToRack(std::string_view spot, engine::GameObject* chipParent);
+  void ChipsToStack(std::string_view spot, engine::GameObject* chipParent);
+  void ChipsFromStack(std::string_view spot, engine::GameObject* chipParent);
+  void ChipsToSpot(std::string_view spot, engine::GameObject* chipParent);
+  Hand PlayerHand() const;
+  Hand DealerHand() const;
+
+  SettlementPlan plan_;
+};
+
+}  // namespace crazy4

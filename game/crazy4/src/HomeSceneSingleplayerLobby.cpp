@@ -1,0 +1,69 @@
+// Table lock states and joining a table.
+#include "crazy4/HomeSceneSingleplayerLobby.h"
+
+#include "TableFx.h"
+#include "core/GameRewards.h"
+#include "core/LocalPlayer.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+namespace crazy4 {
+namespace {
+
+void SetSprite(engine::GameObject* object, const std::string& sprite) {
+  if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
+}
+
+const std::string& Entry(const std::vector<std::string>& list, std::size_t index) {
+  static const std::string none;
+  return index < list.size() ? list[index] : none;
+}
+
+}  // namespace
+
+void HomeSceneSingleplayerLobby::Display() {
+  isActive = true;
+  if (panel) panel->SetActive(true);
+  checkAndSetTAblelock();
+}
+
+void HomeSceneSingleplayerLobby::Hide() {
+  isActive = false;
+  if (panel) panel->SetActive(false);
+}
+
+void HomeSceneSingleplayerLobby::checkAndSetTAblelock() {
+  const std::int64_t level = core::LocalPlayer::level;
+  for (std::size_t i = 0; RoomContainer && i < RoomContainer->childCount() && i < unlockLevels.size(); ++i) {
+    engine::GameObject* room = RoomContainer->GetChild(i);
+    auto* label = room->childCount() > 0 ? room->GetChild(0)->GetComponent<engine::Text>() : nullptr;
+    engine::GameObject* button = room->childCount() > 1 ? room->GetChild(1) : nullptr;
+    if (level < unlockLevels[i]) {
+      SetSprite(room, Entry(TableLockSprites, i));
+      SetSprite(button, PlayBtn[1]);
+      if (label) label->text = "UNLOCK AT LEVEL " + std::to_string(unlockLevels[i]);
+    } else {
+      SetSprite(room, Entry(TableUnlockSprites, i));
+      if (label) label->text.clear();
+      SetSprite(button, PlayBtn[0]);
+      core::LocalPlayer::TableSPUnlockNO = static_cast<std::int64_t>(i) + 1;
+    }
+  }
+}
+
+void HomeSceneSingleplayerLobby::JoinRoom(int roomIndex) {
+  fx::PlayClip("popup");
+  if (roomIndex < 0 || static_cast<std::size_t>(roomIndex) >= unlockLevels.size()) return;
+  const std::int32_t unlockAt = unlockLevels[static_cast<std::size_t>(roomIndex)];
+  if (core::LocalPlayer::level < unlockAt) {
+    fx::ShowToast("This table unlocks at level " + std::to_string(unlockAt), 2);
+    return;
+  }
+  core::GameVar::joinedRoomIndex = roomIndex;
+  core::GameRewards::Rewardprevious.Roomindex.insert(roomIndex);
+  fx::StopClip("lobby_sound");
+  engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+}
+
+}  // namespace crazy4
