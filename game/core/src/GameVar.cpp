@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "services/Analytics.h"
 
 namespace core {
 namespace {
@@ -19,6 +20,10 @@ std::int32_t GameVar::UnlockedTableCount(std::int64_t level) {
 
 void GameVar::LogString(std::string_view log) {
   if (IsLogActive) engine::Log::Debug(log);
+}
+
+void GameVar::LogAnalyticsEvent(const std::string& evenname) {
+  if (installedAnalytics) installedAnalytics->LogEvent(evenname, evenname, 1);
 }
 
 void GameVar::SetAnalytics(services::Analytics* analytics) { installedAnalytics = analytics; }
