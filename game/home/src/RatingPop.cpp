@@ -1,7 +1,8 @@
-// The stars are the images of the pop-up's "Stars" row, in order.
+// The stars are the images of the pop-up's "Stars" row, in order; each is also its own button.
 #include "home/RatingPop.h"
 
 #include "core/LocalPlayer.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
@@ -10,6 +11,26 @@
 #include "home/HubServices.h"
 
 namespace home {
+namespace {
+
+void Bind(engine::GameObject& popup, const std::string& path, std::function<void()> action) {
+  auto* object = popup.FindChild(path);
+  auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  if (!button) return;
+  button->RemoveAllListeners();
+  button->AddListener(std::move(action));
+}
+
+}  // namespace
+
+void RatingPop::Awake() {
+  Bind(gameObject(), "Board/Yes", [this] { onYesClick(); });
+  Bind(gameObject(), "Board/No", [this] { onNoClick(); });
+  Bind(gameObject(), "Board/Never", [this] { onDontAskAgain(); });
+  auto* row = gameObject().FindChild("Board/Stars");
+  for (std::size_t i = 0; row && i < row->childCount(); ++i)
+    Bind(*row, row->GetChild(i)->name(), [this, i] { onEmojiClick(static_cast<int>(i)); });
+}
 
 void RatingPop::onYesClick() {
   HubFx::Click();

@@ -28,7 +28,7 @@ class HubFx {
   static void SignInDialog(const std::string& message, std::function<void()> onYes, std::function<void()> onNo);
   // The rating pop-up; it stays until its own controls close it.
   static void RatingPopUp();
-  // Where pop-ups go: the first active object tagged "Canvas".
+  // Where pop-ups go: the active canvas of the current scene.
   static engine::GameObject* ActiveCanvas();
 };
 

@@ -2,6 +2,7 @@
 // stars lit up to the chosen one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ class RatingPop : public engine::BehaviourOf<RatingPop> {
   std::vector<std::string> emojiSpriteoff{5, "star/empty"};
 
   const char* TypeName() const override { return "RatingPop"; }
+  // Binds the pop-up's own controls ("Board/Yes", "Board/No", "Board/Never", the stars of
+  // "Board/Stars"), so every copy of the template answers for itself.
+  void Awake() override;
   void onYesClick();
   void onNoClick();
   void onDontAskAgain();
