@@ -1,0 +1,46 @@
+// Turns a named hand into coins: looks it up in the pay table of the machine played, credits the
+// session's balance, counts the win or loss and announces it with a sound and a spoken phrase.
+// Three Way Action is paid once per stage and credits the whole round after its Draw Blue stage.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "videopoker/WinningHand.h"
+
+namespace videopoker {
+
+class CurrentGameSetup;
+class UIManager;
+
+class Payout : public engine::BehaviourOf<Payout> {
+ public:
+  static constexpr engine::Color kStageWinColour{1.0f, 0.92156863f, 0.015686275f, 1};
+  static constexpr engine::Color kStageLossColour{1, 0, 0, 1};
+
+  const char* TypeName() const override { return "Payout"; }
+
+  CurrentGameSetup* currentgameSetup = nullptr;
+  UIManager* uiManager = nullptr;
+  std::array<std::int64_t, 3> total{};
+  std::int64_t grandTotal = 0;
+  std::array<bool, 3> iterationStates{};
+
+  void Awake() override;
+
+  // Pays a Deuces Wild, Jacks or Better or Double Double Bonus hand; the amount credited (0 for
+  // a loss, and always 0 on Three Way Action).
+  std::int64_t PayoutCalculation(WinningHand winningHand);
+  // Pays Three Way Action stage `iteration` (1 deal, 2 draw, 3 Draw Blue); the round's sum so far.
+  std::int64_t PayoutCalculationThreewayAction(WinningHand winningHand, std::int32_t iteration);
+
+  // The table value of a hand at the session's stake on its five-card machine.
+  std::int64_t TableValue(WinningHand winningHand) const;
+
+ private:
+  void Announce(bool win);
+};
+
+}  // namespace videopoker

@@ -1,0 +1,156 @@
+#include "videopoker/CurrentGameSetup.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/CommonExtensions.h"
+#include "core/GameRewards.h"
+#include "core/GameVar.h"
+#include "core/LocalPlayer.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "videopoker/Coins.h"
+#include "videopoker/LevelUpSystem.h"
+#include "videopoker/PlatformLinks.h"
+#include "videopoker/VP_GameModeLoader.h"
+
+namespace videopoker {
+
+using core::LocalPlayer;
+
+namespace {
+struct TableStep {
+  std::int64_t stake;
+  std::int64_t increment;
+};
+constexpr std::array<TableStep, 7> kTableSteps{{
+    {1000, 100},
+    {10000, 1000},
+    {100000, 10000},
+    {1000000, 100000},
+    {10000000, 1000000},
+    {100000000, 10000000},
+    {1000000000, 100000000},
+}};
+}  // namespace
+
+std::int64_t CurrentGameSetup::IncrementForTable(std::int64_t tableStake) {
+  for (const TableStep& step : kTableSteps) {
+    if (step.stake == tableStake) return step.increment;
+  }
+  return 0;
+}
+
+void CurrentGameSetup::SetTotalWinAmount(std::int64_t value) {
+  if (value < 0) {
+    totalWinAmount = 0;
+    return;
+  }
+  if (value == totalWinAmount) return;
+  totalWinAmount = value;
+  TotalWinAmountChanged.Raise();
+}
+
+void CurrentGameSetup::SetBalanceAmount(std::int64_t value) {
+  if (value == balanceAmount) return;
+  balanceAmount = value;
+  BalanceAmountChanged.Raise();
+}
+
+void CurrentGameSetup::SetTotalBetAmount(std::int64_t value) {
+  if (value == totalBetAmount) return;
+  totalBetAmount = value;
+  TotalBetAmountChanged.Raise();
+}
+
+void CurrentGameSetup::Awake() {
+  engine::Engine::Get().application().keepScreenAwake = true;
+  betMultiplier = 1;
+  totalWinAmount = 0;
+  balanceAmount = 0;
+  game = GameTypeFromNumber(engine::PlayerPrefs::GetInt(kSelectedGameKey, 0));
+  SetBalanceAmount(LocalPlayer::balance);
+  betAmount = VP_GameModeLoader::instance != nullptr ? VP_GameModeLoader::instance->table : 0;
+  increment = IncrementForTable(betAmount);
+  maxBetAmount = increment != 0 ? betAmount : 0;
+}
+
+void CurrentGameSetup::Start() { levelUpSystem = gameObject().GetComponent<LevelUpSystem>(); }
+
+void CurrentGameSetup::OnApplicationPause(bool /*paused*/) { LocalPlayer::SaveLocalPlayer(); }
+
+void CurrentGameSetup::OnApplicationQuit() {
+  LocalPlayer::SaveLocalPlayer();
+  engine::Engine::Get().application().keepScreenAwake = false;
+}
+
+std::int64_t CurrentGameSetup::TotalBetCalculation() {
+  SetTotalBetAmount(0);
+  const std::int64_t total = coins::Multiply(betAmount, betMultiplier);
+  SetTotalBetAmount(total);
+  if (total != 0) SetBalanceAmount(std::max<std::int64_t>(0, coins::Add(BalanceAmount(), -total)));
+  auto& stats = core::GameRewards::playerStats;
+  stats.TRoundNo += 1;
+  stats.TBetAmt = coins::Add(stats.TBetAmt, total);
+  stats.MaxBetNo = std::max(stats.MaxBetNo, total);
+  return total;
+}
+
+void CurrentGameSetup::IncreaseBetValueCalculation() {
+  engine::Log::Debug("Increase button pressed");
+  betAmount = coins::Add(betAmount, increment);
+  if (betAmount > maxBetAmount) {
+    engine::Log::Debug("Max bet limit");
+    betAmount = maxBetAmount;
+    Toast(kMaxBetToast, 1.5f);
+  }
+}
+
+void CurrentGameSetup::DecreaseBetValueCalculation() {
+  engine::Log::Debug("decrease button pressed");
+  betAmount -= increment;
+  if (betAmount <= 0) {
+    engine::Log::Debug("Min bet limit");
+    betAmount = increment;
+    Toast("Min bet limit is " + core::CommonExtensions::ToKMBT(increment) + " coins", 3.f);
+  }
+}
+
+void CurrentGameSetup::MaxBetCalculation() { betAmount = betAmount == maxBetAmount ? increment : maxBetAmount; }
+
+void CurrentGameSetup::BetMultiplierLevelCalculation() {
+  betMultiplier = betMultiplier >= 5 ? 1 : betMultiplier + 1;
+  engine::Log::Debug("betMultiplier " + std::to_string(betMultiplier));
+}
+
+std::int32_t CurrentGameSetup::CalculateLevelPercentage() {
+  if (levelUpSystem == nullptr) levelUpSystem = gameObject().GetComponent<LevelUpSystem>();
+  if (levelUpSystem == nullptr) return 0;
+  if (levelUpSystem->totalPercentage >= 100.f) {
+    levelUpSystem->ResetCalculation();
+    LocalPlayer::level += 1;
+    levelUpSystem->level = LocalPlayer::level;
+  }
+  const std::int32_t band = LevelUpSystem::LevelHandIndexCalculation(betAmount, maxBetAmount);
+  const std::int32_t needed = levelUpSystem->TotalGames(band);
+  const std::int32_t played = levelUpSystem->IncreamentGameplayCount(band);
+  return levelUpSystem->TotalPercentage(played, needed, band);
+}
+
+void CurrentGameSetup::ShowAdWithDelay(float t) { StartCoroutine(AdAfter(t)); }
+
+engine::Routine CurrentGameSetup::AdAfter(float t) {
+  co_await engine::WaitForSeconds{t};
+  if (core::GameVar::canShowAd) {
+    PlatformLinks::Get().ShowInterstitialAds();
+    core::GameVar::canShowAd = false;
+  }
+}
+
+void CurrentGameSetup::Toast(const std::string& message, float duration) const {
+  if (VP_GameModeLoader::instance != nullptr) VP_GameModeLoader::instance->ShowToast(message, canvas, duration);
+}
+
+}  // namespace videopoker

@@ -1,0 +1,18 @@
+#include "videopoker/DoubleDoubleBonusGame.h"
+
+#include "videopoker/AnimationManager.h"
+#include "videopoker/CardUI.h"
+
+namespace videopoker {
+
+void DoubleDoubleBonusGame::ResetTableHighlight() { animationManager->TableHighlightDoubleDoubleBonusReset(); }
+
+void DoubleDoubleBonusGame::SetTableHighlight(WinningHand hand) {
+  animationManager->TableHighlightDoubleDoubleBonusSet(hand);
+}
+
+void DoubleDoubleBonusGame::OnDealStarted() { SetShown(drawBlueButton, false); }
+
+void DoubleDoubleBonusGame::OnDrawStarted() { cardUI->ClearHoldTextUI(); }
+
+}  // namespace videopoker

@@ -1,0 +1,110 @@
+#include "videopoker/Payout.h"
+
+#include <numeric>
+
+#include "core/GameRewards.h"
+#include "core/LocalPlayer.h"
+#include "videopoker/Coins.h"
+#include "videopoker/CurrentGameSetup.h"
+#include "videopoker/MachineNames.h"
+#include "videopoker/PayFunctions.h"
+#include "videopoker/PlatformLinks.h"
+#include "videopoker/UIManager.h"
+#include "videopoker/VP_GameModeLoader.h"
+#include "videopoker/WinningHandMessages.h"
+
+namespace videopoker {
+
+using core::LocalPlayer;
+
+namespace {
+constexpr int kWinClip = 0;
+constexpr int kLossClip = 1;
+}  // namespace
+
+void Payout::Awake() {
+  currentgameSetup = gameObject().GetComponent<CurrentGameSetup>();
+  if (auto* object = engine::GameObject::Find(names::kUIManager)) uiManager = object->GetComponent<UIManager>();
+}
+
+void Payout::Announce(bool win) {
+  if (VP_GameModeLoader::instance != nullptr) VP_GameModeLoader::instance->PlayClip(win ? kWinClip : kLossClip);
+  StartCoroutine(PlatformLinks::Get().TexttoSpeech(win ? "You Win!" : "You lose!"));
+}
+
+std::int64_t Payout::TableValue(WinningHand winningHand) const {
+  const std::int64_t bet = currentgameSetup->betAmount;
+  const std::int32_t multiplier = currentgameSetup->betMultiplier;
+  switch (currentgameSetup->game) {
+    case GameType::DeuceWild:
+      return DeuceWildPayout::Payout(winningHand, bet, multiplier);
+    case GameType::JacksOrBetter:
+      return JacksOrBetterPayout::Payout(winningHand, bet, multiplier);
+    case GameType::DoubleDoubleBonus:
+      return DoubleDoubleBonusPayout::Payout(winningHand, bet, multiplier);
+    default:
+      return 0;
+  }
+}
+
+std::int64_t Payout::PayoutCalculation(WinningHand winningHand) {
+  if (currentgameSetup == nullptr || currentgameSetup->game == GameType::ThreeWaysAction) return 0;
+  auto& stats = core::GameRewards::playerStats;
+  const std::int64_t value = TableValue(winningHand);
+  if (value == 0) {
+    Announce(false);
+    LocalPlayer::LoseCount += 1;
+    stats.MpPlayedNo += 1;
+    currentgameSetup->SetTotalWinAmount(0);
+    return 0;
+  }
+  Announce(true);
+  LocalPlayer::WinsCount += 1;
+  stats.MaxWinNo += 1;
+  const std::int64_t stake = coins::Multiply(currentgameSetup->betAmount, currentgameSetup->betMultiplier);
+  const std::int64_t credited = coins::Add(value, stake);
+  currentgameSetup->SetTotalWinAmount(credited);
+  currentgameSetup->SetBalanceAmount(coins::Add(currentgameSetup->BalanceAmount(), credited));
+  stats.TwinAmt = coins::Add(stats.TwinAmt, credited);
+  return credited;
+}
+
+std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, std::int32_t iteration) {
+  if (currentgameSetup == nullptr || iteration < 1 || iteration > 3) return grandTotal;
+  const auto stage = static_cast<std::size_t>(iteration - 1);
+  if (iteration == 1) total = {0, 0, 0};
+  std::int64_t value = ThreeWayActionPayout::Payout(winningHand, currentgameSetup->betAmount, 1, iteration);
+  if (value != 0) {
+    if (uiManager != nullptr) {
+      uiManager->SetPayoutNames(kStageWinColour, WinningHandMessages::GetWinningHandMessage(winningHand) + " !",
+                                iteration);
+    }
+    Announce(true);
+    iterationStates[stage] = true;
+    value = coins::Add(value, currentgameSetup->betAmount);
+  } else {
+    if (uiManager != nullptr) uiManager->SetPayoutNames(kStageLossColour, "Game Over", iteration);
+    Announce(false);
+    iterationStates[stage] = false;
+  }
+  total[stage] = value;
+  if (iteration == 3) {
+    auto& stats = core::GameRewards::playerStats;
+    const bool anyWin = iterationStates[0] || iterationStates[1] || iterationStates[2];
+    if (anyWin) {
+      LocalPlayer::WinsCount += 1;
+      stats.MaxWinNo += 1;
+    } else {
+      LocalPlayer::LoseCount += 1;
+      stats.MpPlayedNo += 1;
+    }
+    grandTotal = coins::Add(coins::Add(total[0], total[1]), total[2]);
+    stats.TwinAmt = coins::Add(stats.TwinAmt, grandTotal);
+    currentgameSetup->SetTotalWinAmount(grandTotal);
+    currentgameSetup->SetBalanceAmount(coins::Add(currentgameSetup->BalanceAmount(), grandTotal));
+  }
+  LocalPlayer::SaveLocalPlayer();
+  return grandTotal;
+}
+
+}  // namespace videopoker

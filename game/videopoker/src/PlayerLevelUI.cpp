@@ -1,0 +1,14 @@
+#include "videopoker/PlayerLevelUI.h"
+
+#include <string>
+
+#include "core/LocalPlayer.h"
+#include "engine/Text.h"
+
+namespace videopoker {
+
+void PlayerLevelUI::Update() {
+  if (auto* label = gameObject().GetComponent<engine::Text>()) label->text = std::to_string(core::LocalPlayer::level.get());
+}
+
+}  // namespace videopoker

@@ -1,0 +1,89 @@
+#include "videopoker/ThemeManager.h"
+
+#include "core/LocalPlayer.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "videopoker/CardUI.h"
+#include "videopoker/MachineNames.h"
+
+namespace videopoker {
+
+namespace {
+void SetImage(engine::GameObject* object, const std::string& sprite) {
+  if (object == nullptr) return;
+  if (auto* image = object->GetComponent<engine::Image>()) image->sprite = sprite;
+}
+
+void Place(engine::GameObject* object, engine::Vec2 position) {
+  if (object != nullptr) object->transform.position = position;
+}
+}  // namespace
+
+void ThemeManager::Awake() {
+  using engine::GameObject;
+  panel = GameObject::Find(names::kPanel);
+  machine = GameObject::Find(names::kMachineBody);
+  back = GameObject::Find(names::kBack);
+  moneySlot = GameObject::Find(names::kMoneySlot);
+  deal = GameObject::Find(names::kDeal);
+  draw = GameObject::Find(names::kDraw);
+  drawBlue = GameObject::Find(names::kDrawBlue);
+  maxBet = GameObject::Find(names::kMaxBet);
+  rules = GameObject::Find(names::kRules);
+  betX = GameObject::Find(names::kBetX);
+  middle = GameObject::Find(names::kMiddle);
+  payoutButton = GameObject::Find(names::kPayTableButton);
+  title = GameObject::Find(names::kTitle);
+}
+
+void ThemeManager::OnEnable() { currentSelectTheme = core::LocalPlayer::SelectedTheme; }
+
+void ThemeManager::Start() {
+  SelectedTheme(currentSelectTheme);
+  const Placement& placement = PlacementFor(currentSelectTheme);
+  Place(back, placement.back);
+  Place(moneySlot, placement.moneySlot);
+  Place(title, placement.title);
+}
+
+void ThemeManager::SelectedTheme(std::int32_t theme) {
+  if (theme < 0 || theme >= kThemeCount) {
+    engine::Log::Warn("Theme " + std::to_string(theme) + " is not a machine theme (0..3); the machine keeps its looks.");
+    return;
+  }
+  const auto at = [theme](const std::vector<std::string>& list) {
+    return static_cast<std::size_t>(theme) < list.size() ? list[static_cast<std::size_t>(theme)] : std::string();
+  };
+  SetImage(panel, at(machineBackgroundImages));
+  SetImage(machine, at(machineSprites));
+  SetImage(back, at(backButtonImages));
+  SetImage(moneySlot, at(moneySlotsImages));
+  SetImage(middle, at(middleButtonSprites));
+
+  engine::GameObject* gameManager = engine::GameObject::Find(names::kGameManager);
+  CardUI* cardUI = gameManager != nullptr ? gameManager->GetComponent<CardUI>() : nullptr;
+  if (cardUI == nullptr) {
+    engine::Log::Error("game manaer not found");
+  } else {
+    cardUI->emptyCardImg = at(cardBackgroundImages);
+    // Slots still showing a back take the theme's at once, not only from the next deal.
+    cardUI->DisplayEmptyCards(CardUI::kSlotCount, {});
+  }
+
+  for (engine::GameObject* control : {deal, draw, drawBlue, maxBet}) {
+    SetButtonSpritesAndStates(control, at(rightButtonSprites), at(rightPressedButtonSprites));
+  }
+  for (engine::GameObject* control : {rules, betX, payoutButton}) {
+    SetButtonSpritesAndStates(control, at(leftButtonSprites), at(leftPressedButtonSprites));
+  }
+}
+
+void ThemeManager::SetButtonSpritesAndStates(engine::GameObject* button, const std::string& normalSprite,
+                                             const std::string& pressedSprite) {
+  if (button == nullptr) return;
+  SetImage(button, normalSprite);
+  if (auto* control = button->GetComponent<engine::Button>()) control->pressedSprite = pressedSprite;
+}
+
+}  // namespace videopoker

@@ -1,0 +1,77 @@
+#include "videopoker/ThreeWayActionGame.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "videopoker/AnimationManager.h"
+#include "videopoker/CardUI.h"
+#include "videopoker/Payout.h"
+#include "videopoker/UIManager.h"
+
+namespace videopoker {
+
+namespace {
+constexpr engine::Color kStageClearColour{0, 1, 0, 1};
+}
+
+void ThreeWayActionGame::DealCards() {
+  BeginDeal();
+  for (int stage = 1; stage <= 3; ++stage) uiManager->SetPayoutNames(kStageClearColour, "", stage);
+  animationManager->TableHighlightThreeWayActionSet(0);
+  StartCoroutine(DealRoutine());
+}
+
+void ThreeWayActionGame::PayStage(AllEvaluatorBase& evaluator, Hand cards, int iteration) {
+  winningHand = WinningHand::None;
+  if (evaluator.EvaluateRules(cards, winningHand) && payout != nullptr) {
+    engine::Log::Debug("Reward Coins " + std::to_string(payout->PayoutCalculationThreewayAction(winningHand, iteration)));
+  }
+  if (winningHand != WinningHand::None) animationManager->DisplayCoinParticles(iteration - 1);
+}
+
+void ThreeWayActionGame::FinishDeal() {
+  holdtoggle = true;
+  cardUI->CardButtonInteractable(true);
+  PayStage(evaluateRulesDeal, hand, 1);
+  VideoPokerGame::FinishDeal();
+}
+
+void ThreeWayActionGame::DrawCards() {
+  animationManager->TableHighlightThreeWayActionSet(1);
+  VideoPokerGame::DrawCards();
+}
+
+void ThreeWayActionGame::FinishDraw() {
+  SetShown(drawButton, false);
+  cardUI->ClearHoldTextUI();
+  PayStage(evaluateRulesDraw, hand, 2);
+  ClearHoldIngCards();
+  SetShown(drawBlueButton, true);
+  cardUI->ActiveCards();
+  std::copy(hand.begin(), hand.end(), handseven.begin());
+  SetStep(MachineStep::BlueReady);
+}
+
+void ThreeWayActionGame::DrawBlueCards() {
+  SetStep(MachineStep::BlueDrawing);
+  SetClickable(drawBlueButton, false);
+  animationManager->TableHighlightThreeWayActionSet(2);
+  handseven[5] = deck->GetRandomCard(5);
+  handseven[6] = deck->GetRandomCard(5);
+  StartCoroutine(DrawBlueRoutine());
+}
+
+engine::Routine ThreeWayActionGame::DrawBlueRoutine() {
+  cardUI->DisplayCards(handseven[5], 5);
+  co_await Flip(5, kPauseBetweenBlueCards);
+  cardUI->DisplayCards(handseven[6], 6);
+  co_await Flip(6, kPauseAfterFlip);
+  PayStage(evaluateRulesDrawBlue, handseven, 3);
+  SetShown(dealButton, true);
+  SetClickable(dealButton, true);
+  SetClickable(drawButton, true);
+  SetClickable(drawBlueButton, true);
+  EndRound();
+}
+
+}  // namespace videopoker
