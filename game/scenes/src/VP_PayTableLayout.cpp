@@ -1,0 +1,104 @@
+// Pay tables of the video poker machine, built from the pay functions so the screen always shows
+// what the machine pays.
+#include "scenes/VP_PayTableLayout.h"
+
+#include <string>
+
+#include "scenes/VP_LayoutKit.h"
+#include "videopoker/MachineNames.h"
+#include "videopoker/PayFunctions.h"
+#include "videopoker/PayTableRows.h"
+#include "videopoker/PayTables.h"
+
+namespace scenes::vp {
+
+namespace names = videopoker::names;
+using videopoker::GameType;
+using videopoker::WinningHand;
+
+namespace {
+constexpr engine::Color kRowLight = engine::Color::Rgb(0xE8202A, 0.75f);
+constexpr engine::Color kColumnLight = engine::Color::Rgb(0x2E6BFF, 0.45f);
+constexpr engine::Color kTableInk = engine::Color::Rgb(0x08104A, 0.82f);
+constexpr engine::Color kGrid = engine::Color::Rgb(0xFFD23F, 0.35f);
+
+std::int64_t FactorAt(GameType game, WinningHand hand, int multiplier) {
+  switch (game) {
+    case GameType::DeuceWild:
+      return videopoker::DeuceWildPayout::Payout(hand, 1, multiplier);
+    case GameType::JacksOrBetter:
+      return videopoker::JacksOrBetterPayout::Payout(hand, 1, multiplier);
+    case GameType::DoubleDoubleBonus:
+      return videopoker::DoubleDoubleBonusPayout::Payout(hand, 1, multiplier);
+    default:
+      return 0;
+  }
+}
+
+const char* TableName(GameType game) { return names::kPayTables[static_cast<int>(game)]; }
+}  // namespace
+
+engine::GameObject& FiveCardPayTable(engine::GameObject& parent, GameType game, float x, float y, float w, float h) {
+  const auto rows = videopoker::paytablerows::FiveCardRows(game);
+  // Deuces Wild has its heading as row 0; the others get one above their rows.
+  const bool headingIsRow = game == GameType::DeuceWild;
+  const int lines = static_cast<int>(rows.size()) + (headingIsRow ? 0 : 1);
+  const float rowH = h / static_cast<float>(lines);
+  const float nameW = w * 0.34f;
+  const float colW = (w - nameW) / 5.f;
+  const float font = rowH * 0.62f;
+
+  auto& table = Group(parent, TableName(game), x, y, w, h);
+  Picture(table, "Ink", 0, 0, w, h, "", kTableInk);
+  auto& columns = Group(table, names::kColumns, 0, 0, w, h);
+  for (int m = 0; m < 5; ++m) {
+    Picture(columns, "x" + std::to_string(m + 1), nameW + colW * static_cast<float>(m), 0, colW, h, "", kColumnLight)
+        .SetActive(m == 0);
+  }
+  const float firstRowY = headingIsRow ? 0 : rowH;
+  auto& highlights = Group(table, names::kHighlights, 0, firstRowY, w, rowH * static_cast<float>(rows.size()));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    Picture(highlights, "Row " + std::to_string(r), 0, rowH * static_cast<float>(r), w, rowH, "", kRowLight)
+        .SetActive(false);
+  }
+  auto& heading = Group(table, "Heading", 0, 0, w, rowH);
+  Label(heading, "Hand", 12, 0, nameW - 12, rowH, "WINNING HAND", font, kCream, engine::TextAlign::Left);
+  for (int m = 0; m < 5; ++m) {
+    Label(heading, "Coins x" + std::to_string(m + 1), nameW + colW * static_cast<float>(m), 0, colW, rowH,
+          "BET " + std::to_string(m + 1), font, kCream);
+  }
+  Picture(heading, "Rule", 0, rowH - 2, w, 2, "", kGrid);
+  for (std::size_t r = headingIsRow ? 1 : 0; r < rows.size(); ++r) {
+    const float rowY = firstRowY + rowH * static_cast<float>(r);
+    auto& row = Group(table, "Pays " + std::string(rows[r].label), 0, rowY, w, rowH);
+    Label(row, "Hand", 12, 0, nameW - 12, rowH, std::string(rows[r].label), font, kGold, engine::TextAlign::Left);
+    for (int m = 1; m <= 5; ++m) {
+      Label(row, "x" + std::to_string(m), nameW + colW * static_cast<float>(m - 1), 0, colW, rowH,
+            std::to_string(FactorAt(game, rows[r].paidAs, m)), font, m == 5 ? kGold : engine::Color::White());
+    }
+  }
+  return table;
+}
+
+engine::GameObject& StagePayTable(engine::GameObject& parent, const char* name, int stage, float x, float y, float w,
+                                  float h, float fontSize) {
+  const auto rows = videopoker::paytablerows::StageRows(stage);
+  auto& table = Group(parent, name, x, y, w, h);
+  Picture(table, names::kHighlights, -6, -6, w + 12, h + 12, "card/highlight").SetActive(false);
+  Picture(table, "Ink", 0, 0, w, h, "", kTableInk);
+  const float headingH = fontSize * 1.6f;
+  Label(table, "Heading", 0, 0, w, headingH, std::string(videopoker::paytablerows::StageName(stage)), fontSize * 1.2f,
+        kCream);
+  const float rowH = (h - headingH) / static_cast<float>(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const float rowY = headingH + rowH * static_cast<float>(r);
+    auto& row = Group(table, "Pays " + std::string(rows[r].label), 0, rowY, w, rowH);
+    Label(row, "Hand", 10, 0, w * 0.74f, rowH, std::string(rows[r].label), fontSize, kGold, engine::TextAlign::Left);
+    Label(row, "Value", w * 0.74f, 0, w * 0.26f - 10, rowH,
+          std::to_string(videopoker::paytables::StageFactor(rows[r].paidAs, stage + 1)), fontSize,
+          engine::Color::White(), engine::TextAlign::Right);
+  }
+  return table;
+}
+
+}  // namespace scenes::vp
