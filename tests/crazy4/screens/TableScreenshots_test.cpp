@@ -1,0 +1,50 @@
+// Pictures of the table for people to look at: freshly dealt and settled, rendered by the SDL
+// backend without a display. The test checks only that both pictures were written.
+#include <filesystem>
+
+#include "GameFixture.h"
+#include "core/GameVar.h"
+#include "core/LocalPlayer.h"
+#include "engine/sdl/Backend.h"
+
+namespace {
+
+class TableScreenshots : public GameFixture {
+ protected:
+  TableScreenshots() : shots(ShotFolder()) {}
+  static std::filesystem::path ShotFolder() {
+    const char* folder = std::getenv("PELMORA_SCREENSHOT_DIR");
+    return folder ? std::filesystem::path(folder) : std::filesystem::path(::testing::TempDir());
+  }
+  void Shoot(const std::string& name) {
+    const auto file = (shots / name).string();
+    ASSERT_TRUE(engine::sdl::RenderToPng(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    std::cout << "screenshot: " << file << "\n";
+  }
+  std::filesystem::path shots;
+};
+
+TEST_F(TableScreenshots, DealtAndSettled) {
+  core::LocalPlayer::LoadLocalPlayer();
+  core::LocalPlayer::balance = 250000;
+  core::LocalPlayer::level = 14;
+  core::LocalPlayer::name = "Guest 4821";
+  core::LocalPlayer::AvatarIndex = 2;
+  core::GameVar::joinedRoomIndex = 4;  // chips 500, 1000, 2000, 5000
+  engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+  driver.RunFrames(2);
+  Do("tap chipMid");
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  Do("wait 1");
+  Do("stack-deck crazy4 QS QH 9D 7C 4S KS TH 8D 6C 3D");
+  Do("tap Deal");
+  Do("wait 3");
+  Shoot("crazy4-dealt.png");
+  Do("tap bet1");
+  Do("wait 6");
+  Shoot("crazy4-settled.png");
+}
+
+}  // namespace

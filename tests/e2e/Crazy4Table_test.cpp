@@ -1,0 +1,295 @@
+// Whole table rounds on stacked deals, driven through the automation driver: every credit,
+// text and counter a round changes, the betting refusals, Undo and Rebet.
+#include <functional>
+
+#include "GameFixture.h"
+#include "core/GameRewards.h"
+#include "core/GameVar.h"
+#include "core/LocalPlayer.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+
+namespace {
+
+using core::LocalPlayer;
+
+class Crazy4Table : public GameFixture {
+ protected:
+  // Opens table `room` with `balance` coins on a freshly loaded profile.
+  void OpenTable(int room, std::int64_t balance) {
+    LocalPlayer::ResetToUnloaded();
+    LocalPlayer::LoadLocalPlayer();
+    LocalPlayer::balance = balance;
+    LocalPlayer::level = 5;
+    core::GameRewards::RewardsTaskVariable = {};
+    core::GameRewards::playerStats = {};
+    core::GameVar::joinedRoomIndex = room;
+    core::GameVar::canShowAd = false;
+    engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+    driver.RunFrames(2);
+  }
+  // Stacks the deal, taps Deal and waits for the cards.
+  void DealStacked(const std::string& player, const std::string& dealer) {
+    Do("wait 1");  // the last chip lands and Deal unlocks
+    Do("stack-deck crazy4 " + player + " " + dealer);
+    Do("tap Deal");
+    Do("wait 3");
+  }
+  void Decide(const std::string& button) {
+    Do("tap " + button);
+    Do("wait 6");
+  }
+  static bool Shown(const std::string& path) {
+    auto* object = engine::GameObject::Find(path);
+    return object && object->activeInHierarchy();
+  }
+  // Is `message` on screen in any loaded scene (dialogs and toasts)?
+  static bool OnScreen(const std::string& message) {
+    std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
+      if (!object.activeInHierarchy()) return false;
+      if (auto* text = object.GetComponent<engine::Text>(); text && text->text == message) return true;
+      for (const auto& child : object.children())
+        if (walk(*child)) return true;
+      return false;
+    };
+    for (auto* scene : engine::Engine::Get().scenes().LoadedScenes())
+      for (const auto& root : scene->roots())
+        if (walk(*root)) return true;
+    return false;
+  }
+  static std::string Bet(int i) { return TextAt("BetTxtParent/" + BetName(i)); }
+  static std::string Win(int i) { return TextAt("WinTxtParent/" + WinName(i)); }
+  static std::string BetName(int i) { return std::string("BetTxt") + kSpots[i]; }
+  static std::string WinName(int i) { return std::string("WinTxt") + kSpots[i]; }
+  static constexpr const char* kSpots[4] = {"AnteBox", "SuperBox", "PlayBox", "QueensUp"};
+  enum { kAnte, kSuper, kPlay, kQueens };
+};
+
+TEST_F(Crazy4Table, AnteAndTriplePlayBeatAQualifyingDealer) {
+  OpenTable(3, 100000);  // chips 100, 500, 1000, 2000
+  Do("tap AnteBox");
+  EXPECT_EQ(LocalPlayer::balance, 99800);
+  EXPECT_EQ(TextAt("TotalBets"), "$200");
+  DealStacked("AS AH 9D 7C 4S", "KS KH 8D 6C 3S");
+  ASSERT_TRUE(Shown("bet3")) << "a pair of aces offers the 3x Play";
+  Decide("bet3");
+
+  EXPECT_EQ(LocalPlayer::balance, 99800 - 300 + 800 + 100);
+  EXPECT_EQ(TextAt("ResultTxtParent/Message/Text"), "You win.");
+  EXPECT_EQ(Win(kAnte), "$100");
+  EXPECT_EQ(Win(kPlay), "$300");
+  EXPECT_EQ(Win(kSuper), "Push");
+  EXPECT_EQ(TextAt("TotalWins"), "$900");
+  EXPECT_EQ(LocalPlayer::WinsCount, 1);
+  EXPECT_EQ(LocalPlayer::WinsCountLocal, 1);
+  EXPECT_EQ(LocalPlayer::GamePlayedOfflineLocal, 1);
+  EXPECT_EQ(LocalPlayer::GamePlayedOffline, 1);
+  EXPECT_EQ(LocalPlayer::_lastwin, 0);
+  EXPECT_EQ(core::GameRewards::playerStats.MaxWinNo, 1);
+  EXPECT_EQ(core::GameRewards::RewardsTaskVariable.RoundCount, 1);
+  // Ante and Super Bonus count twice toward the bet task, the Play bet once.
+  EXPECT_EQ(core::GameRewards::RewardsTaskVariable.Bet, 2 * 200 + 300);
+  EXPECT_TRUE(Shown("Clear"));
+  EXPECT_TRUE(Shown("Rebet"));
+  EXPECT_FALSE(Shown("Deal"));
+}
+
+struct RoundCase {
+  const char* why;
+  bool queens;
+  const char* player;
+  const char* dealer;
+  const char* decision;
+  std::int64_t credited;
+  const char* message;
+  const char* anteText;
+  const char* superText;
+  const char* queensText;
+  std::int64_t pushes, losses, bonusPlayed, bonusWon, lastwin;
+};
+
+class Crazy4Rounds : public Crazy4Table, public ::testing::WithParamInterface<RoundCase> {};
+
+TEST_P(Crazy4Rounds, CreditsTextsAndCounters) {
+  const RoundCase& c = GetParam();
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  if (c.queens) Do("tap QueensUp");
+  const std::int64_t staked = c.queens ? 300 : 200;
+  DealStacked(c.player, c.dealer);
+  const std::int64_t play = std::string(c.decision) == "bet1" ? 100 : 0;
+  Decide(c.decision);
+  EXPECT_EQ(LocalPlayer::balance, 100000 - staked - play + c.credited) << c.why;
+  EXPECT_EQ(TextAt("TotalWins"), "$" + std::to_string(c.credited)) << c.why;
+  EXPECT_EQ(TextAt("ResultTxtParent/Message/Text"), c.message) << c.why;
+  EXPECT_EQ(Win(kAnte), c.anteText) << c.why;
+  EXPECT_EQ(Win(kSuper), c.superText) << c.why;
+  EXPECT_EQ(Win(kQueens), c.queensText) << c.why;
+  EXPECT_EQ(LocalPlayer::PushCountLocal, c.pushes) << c.why;
+  EXPECT_EQ(LocalPlayer::LoseCountLocal, c.losses) << c.why;
+  EXPECT_EQ(LocalPlayer::BonusPlayCount, c.bonusPlayed) << c.why;
+  EXPECT_EQ(LocalPlayer::BonusFoldCount, c.bonusWon) << c.why;
+  EXPECT_EQ(LocalPlayer::_lastwin, c.lastwin) << c.why;
+  EXPECT_EQ(LocalPlayer::GamePlayedOfflineLocal, 1) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deals, Crazy4Rounds,
+    ::testing::Values(
+        RoundCase{"queen-high dealer does not qualify", false, "8S 8H 6D 5C 2S", "QS JH 9D 7C 4S", "bet1", 300,
+                  "Dealer does not qualify", "Push", "Push", "", 1, 0, 0, 0, 0},
+        RoundCase{"Super Bonus on a flush pays 3 to 2", false, "AH JH 8H 4H 2C", "KS KD QS 7C 3S", "bet1", 400 + 250,
+                  "You win.", "$100", "$150", "", 0, 0, 0, 0, 0},
+        RoundCase{"Queens Up on a pair of jacks is lost", true, "JS JH 9D 7C 4S", "QS TH 8D 6C 3S", "bet1", 300,
+                  "Dealer does not qualify", "Push", "Push", "$0", 1, 0, 1, 0, 0},
+        RoundCase{"Queens Up on a pair of queens pays 1 to 1", true, "QS QH 9D 7C 4S", "JS TH 8D 6C 3S", "bet1",
+                  300 + 200, "Dealer does not qualify", "Push", "Push", "$100", 1, 0, 1, 1, 0},
+        RoundCase{"a qualifying dealer's higher hand takes Ante, Play and a Super Bonus below a straight", false,
+                  "KS KH 9D 7C 4S", "AS AH 8D 6C 3S", "bet1", 0, "You lose.", "$0", "$0", "", 0, 1, 0, 0, 1},
+        RoundCase{"a fold loses Ante and Super Bonus but the Queens Up pair of kings is paid", true,
+                  "KS KH 9D 7C 4S", "AS AH 8D 6C 3S", "Fold", 200, "", "$0", "$0", "$100", 0, 0, 1, 1, 0}));
+
+TEST_F(Crazy4Table, FoldCountsAndRebetRestoresTheFoldedBets) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
+  Decide("Fold");
+  EXPECT_EQ(LocalPlayer::FoldCount, 1);
+  EXPECT_EQ(LocalPlayer::FoldLocalCount, 1);
+  const std::int64_t before = LocalPlayer::balance;
+  Do("tap Rebet");
+  Do("wait 4");
+  EXPECT_EQ(LocalPlayer::balance, before - 300);
+  EXPECT_EQ(Bet(kAnte), "$100");
+  EXPECT_EQ(Bet(kSuper), "$100");
+  EXPECT_EQ(Bet(kQueens), "$100");
+  EXPECT_EQ(TextAt("TotalBets"), "$300");
+  EXPECT_TRUE(Shown("Deal"));
+  // The restored bets play a round like fresh ones.
+  DealStacked("QS QH 9D 7C 4S", "JS TH 8D 6C 3S");
+  Decide("bet1");
+  EXPECT_EQ(TextAt("ResultTxtParent/Message/Text"), "Dealer does not qualify");
+  EXPECT_EQ(Win(kQueens), "$100");
+}
+
+TEST_F(Crazy4Table, RebetAfterAPlayedRoundLeavesThePlayBetOut) {
+  OpenTable(3, 100000);
+  Do("tap chipMid");  // 500
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  DealStacked("AS AH 9D 7C 4S", "KS KH 8D 6C 3S");
+  Decide("bet3");
+  const std::int64_t before = LocalPlayer::balance;
+  Do("tap Rebet");
+  Do("wait 4");
+  EXPECT_EQ(LocalPlayer::balance, before - 1500);
+  EXPECT_EQ(TextAt("TotalBets"), "$1500");
+  EXPECT_EQ(Bet(kAnte), "$500");
+  EXPECT_EQ(Bet(kPlay), "");
+  EXPECT_EQ(Bet(kQueens), "$500");
+}
+
+TEST_F(Crazy4Table, UndoRefundsEveryBetAndKeepsTheTaskCounter) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  EXPECT_EQ(LocalPlayer::balance, 100000 - 500);
+  EXPECT_EQ(Bet(kAnte), "$200");
+  Do("wait 1");
+  Do("tap Undo");
+  Do("wait 1");
+  EXPECT_EQ(LocalPlayer::balance, 100000);
+  EXPECT_EQ(Bet(kAnte), "$0");
+  EXPECT_EQ(Bet(kSuper), "$0");
+  EXPECT_EQ(Bet(kQueens), "$0");
+  EXPECT_EQ(TextAt("TotalBets"), "$0");
+  EXPECT_EQ(core::GameRewards::RewardsTaskVariable.Bet, 2 * 500);
+  EXPECT_TRUE(Shown("Deal"));
+  Do("tap Undo");
+  EXPECT_TRUE(OnScreen("No bets on the table to undo"));
+}
+
+TEST_F(Crazy4Table, DealWithoutAnAnteAsksForABetAndStillCountsTheTap) {
+  OpenTable(3, 100000);
+  Do("tap Deal");
+  EXPECT_TRUE(OnScreen("Place bet first"));
+  Do("tap QueensUp");
+  Do("wait 11");  // the first dialog goes away
+  Do("tap Deal");
+  EXPECT_TRUE(OnScreen("Place bet first"));
+  EXPECT_EQ(LocalPlayer::GamePlayedOffline, 2);
+  EXPECT_EQ(core::GameRewards::RewardsTaskVariable.RoundCount, 0);
+  EXPECT_TRUE(Shown("Deal"));
+}
+
+TEST_F(Crazy4Table, TableMaximumLooksAtTheBetsAlreadyDown) {
+  OpenTable(0, 100000);  // chips 10, 20, 30, 50; maximum 1000
+  EXPECT_EQ(TextAt("chip777/Label"), "50");
+  Do("tap chip777");
+  // Ten chips bring the table to 1000; the eleventh is still taken, the twelfth is not.
+  for (int i = 0; i < 11; ++i) Do("tap AnteBox");
+  EXPECT_EQ(Bet(kAnte), "$550");
+  EXPECT_FALSE(OnScreen("You have reached table max limit"));
+  Do("tap AnteBox");
+  EXPECT_TRUE(OnScreen("You have reached table max limit"));
+  EXPECT_EQ(Bet(kAnte), "$550");
+  EXPECT_EQ(LocalPlayer::balance, 100000 - 1100);
+}
+
+TEST_F(Crazy4Table, AnteNeedsTwiceTheChipInTheBalance) {
+  OpenTable(0, 99);
+  Do("tap chip777");
+  Do("tap AnteBox");
+  EXPECT_TRUE(OnScreen("You don't have enough balance!!!"));
+  EXPECT_EQ(LocalPlayer::balance, 99);
+  EXPECT_TRUE(engine::GameObject::Find("Deal")->GetComponent<engine::Button>()->interactable);
+
+  OpenTable(0, 100);
+  Do("tap chip777");
+  Do("tap AnteBox");
+  EXPECT_EQ(LocalPlayer::balance, 0);
+  EXPECT_EQ(Bet(kAnte), "$50");
+  EXPECT_EQ(Bet(kSuper), "$50");
+}
+
+TEST_F(Crazy4Table, APlayBetTheBalanceCannotCoverIsRefused) {
+  OpenTable(3, 400);
+  Do("tap AnteBox");  // balance 200
+  DealStacked("AS AH 9D 7C 4S", "KS KH 8D 6C 3S");
+  Do("tap bet3");
+  EXPECT_TRUE(OnScreen("You don't have enough balance!!!"));
+  EXPECT_EQ(LocalPlayer::balance, 200);
+  EXPECT_TRUE(Shown("bet1"));
+  EXPECT_TRUE(Shown("Fold"));
+  Do("wait 11");
+  Decide("bet1");
+  EXPECT_EQ(LocalPlayer::balance, 100 + 400 + 100);
+}
+
+TEST_F(Crazy4Table, PairOfKingsOffersOnlyTheSinglePlay) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
+  EXPECT_FALSE(Shown("bet3"));
+  EXPECT_TRUE(Shown("bet1"));
+  // The pair is highlighted, the other three cards dimmed.
+  EXPECT_EQ(engine::GameObject::Find("PlayerCards/Card0")->GetComponent<engine::Image>()->color.a, 1.f);
+  EXPECT_EQ(engine::GameObject::Find("PlayerCards/Card2")->GetComponent<engine::Image>()->color.a, 0.5f);
+  EXPECT_EQ(engine::GameObject::Find("DealerCards/Card0")->GetComponent<engine::Image>()->sprite, "card/back/Normal");
+}
+
+TEST_F(Crazy4Table, SettledRoundIsSavedToTheProfileStore) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  DealStacked("AH JH 8H 4H 2C", "KS KD QS 7C 3S");
+  Decide("bet1");
+  const std::int64_t settled = LocalPlayer::balance;
+  LocalPlayer::balance = 0;
+  LocalPlayer::LoadLocalPlayer();
+  EXPECT_EQ(LocalPlayer::balance, settled);
+  EXPECT_EQ(settled, 100000 - 300 + 650);
+}
+
+}  // namespace
