@@ -33,9 +33,9 @@ struct SpotLayout {
 // Bonus, Play, Queens Up.
 constexpr std::array<SpotLayout, 4> kSpots{{
     {"AnteBox", "ANTE", 830},
-    {"SuperBox", "SUPER\nBONUS", 580},
+    {"SuperBox", "SUPER BONUS", 580},
     {"PlayBox", "PLAY", 1080},
-    {"QueensUp", "QUEENS\nUP", 1340},
+    {"QueensUp", "QUEENS UP", 1340},
 }};
 
 std::string CardCode(int picture) {
@@ -97,8 +97,9 @@ void AddSpots(engine::GameObject& root) {
     PlaceCentred(glow, spot.cx, kSpotY, kSpotSize + 36, kSpotSize + 36).SetActive(false);
     auto& button = AddButton(positions, spot.key, 0, 0, kSpotSize, kSpotSize, "table/spot");
     PlaceCentred(button, spot.cx, kSpotY, kSpotSize, kSpotSize);
-    AddText(button, "Caption", 8, 30, kSpotSize - 16, kSpotSize - 60, spot.caption, 26,
-            engine::Color::Rgb(0xffffff, 0.85f));
+    // The caption sits above the ring, so the chips on the spot never cover it.
+    AddText(positions, std::string("Caption") + spot.key, spot.cx - 110, kSpotY - kSpotSize / 2 - 40, 220, 36,
+            spot.caption, 24, engine::Color::Rgb(0xffffff, 0.85f));
     for (std::size_t c = 0; c < 4; ++c) {
       auto& chip = AddImage(*chipParents[s], "Chip" + std::to_string(c), 0, 0, 96, 96, kChipSprites[c]);
       PlaceCentred(chip, spot.cx + static_cast<float>(c) * 6 - 9, kSpotY - static_cast<float>(c) * 6 + 9, 96, 96)
