@@ -295,7 +295,8 @@ TEST_F(HomeHub, MysteryGiftPaysRestartsItsTimerAndCountsTowardTheTask) {
   EXPECT_EQ(engine::PlayerPrefs::GetString("_mystrytime"), core::DateTimeText::Format(LocalPlayer::MystryTime));
   EXPECT_FALSE(Hub().mysteryAvailable);
 
-  Do("tap HomeCanvas/ButtonRow/mystrygift");  // waiting again: nothing paid
+  EXPECT_FALSE(driver.Execute("tap HomeCanvas/ButtonRow/mystrygift").value("ok", true));  // waiting again
+  Hub().OnUIButtonClick("mystrygift");
   EXPECT_EQ(LocalPlayer::balance - before, prize);
 }
 
