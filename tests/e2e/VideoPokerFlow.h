@@ -1,0 +1,50 @@
+// The video poker machines driven like a player would: the game-choice scene, a machine and a
+// table, then deals and draws on stacked decks.
+#pragma once
+
+#include <string>
+
+#include "GameFixture.h"
+#include "core/LocalPlayer.h"
+#include "engine/SceneManager.h"
+
+class VideoPokerFlow : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    core::LocalPlayer::ResetToUnloaded();
+    core::LocalPlayer::LoadLocalPlayer();
+    core::LocalPlayer::isSoundEnabled = true;
+  }
+  void TearDown() override {
+    core::LocalPlayer::ResetToUnloaded();
+    GameFixture::TearDown();
+  }
+
+  // The game-choice scene, loaded directly.
+  void OpenGameChoice() {
+    engine::Engine::Get().scenes().LoadScene("VP_GameModeScene");
+    app::HeadlessDriver::RunFrames(2);
+  }
+  // Chooses a machine by its mode name and a table by its stake, and waits for the machine.
+  void OpenMachine(const std::string& mode, const std::string& stake) {
+    OpenGameChoice();
+    Do("tap " + mode);
+    Do("tap " + stake);
+    Do("wait 0.6");
+    ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene1");
+  }
+  // Deal, hold the slots listed (1..5), draw, and let the round end.
+  void PlayRound(const std::string& holds = "") {
+    Do("tap Deal");
+    Do("wait 3.2");
+    for (char slot : holds) Do(std::string("tap Card") + slot);
+    Do("tap Draw");
+    Do("wait 3.2");
+  }
+  static bool Shown(const std::string& path) {
+    auto* object = engine::GameObject::Find(path);
+    return object != nullptr && object->activeInHierarchy();
+  }
+  static std::string StoredBalance() { return engine::PlayerPrefs::GetString("_balance", "<none>"); }
+};
