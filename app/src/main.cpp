@@ -1,0 +1,89 @@
+// pelmora: opens the profile store in the data folder, registers the scenes, loads the boot
+// scene and runs either the window or the headless automation driver.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/AppSettings.h"
+#include "app/HeadlessDriver.h"
+#include "core/GameVar.h"
+#include "core/LocalPlayer.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/sdl/Backend.h"
+#include "scenes/SceneCatalog.h"
+#include "services/DesktopAnalytics.h"
+
+namespace {
+
+int RunHeadless(const engine::Settings& settings) {
+  app::HeadlessDriver driver([](const std::string& file) {
+    return engine::sdl::RenderToPng(file) ? std::string{} : "could not write the screenshot '" + file + "'";
+  });
+  std::string script = settings.GetString("script");
+  if (script.empty()) {
+    driver.Run(std::cin, std::cout);
+  } else {
+    std::ifstream in(script);
+    if (!in) {
+      std::cerr << "pelmora: cannot read the script '" << script << "'\n";
+      return 2;
+    }
+    driver.Run(in, std::cout);
+  }
+  if (!driver.QuitRequested()) engine::Engine::Get().BroadcastQuit();
+  return 0;
+}
+
+std::uint64_t SeedFrom(const engine::Settings& settings) {
+  std::string error;
+  if (auto seed = settings.GetInt("seed", 0, INT64_MAX, &error)) return static_cast<std::uint64_t>(*seed);
+  if (!settings.GetString("seed").empty()) engine::Log::Warn(error + "; seeding from the clock");
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto settings = engine::Settings::Load(app::AppSettingsSpec(), argc, argv);
+  if (settings.HelpRequested()) {
+    std::cout << settings.HelpText();
+    return 0;
+  }
+  if (!settings.ok()) {
+    std::cerr << "pelmora: " << settings.Error() << "\nRun pelmora --help for the list of settings.\n";
+    return 2;
+  }
+  if (auto sheet = settings.GetString("art-sheet"); !sheet.empty()) return engine::sdl::WriteArtSheet(sheet) ? 0 : 1;
+
+  std::string error;
+  auto dataDir = engine::DataDir::Ensure(settings.GetString("data-dir"), &error);
+  if (!dataDir) {
+    std::cerr << "pelmora: " << error << "\n";
+    return 2;
+  }
+  engine::PlayerPrefs::Open(*dataDir / "profile.db");
+  engine::Random::Seed(SeedFrom(settings));
+  core::LocalPlayer::SetLegacyPrefsRoot(settings.GetString("legacy-prefs-root"));
+
+  auto& engine = engine::Engine::Get();
+  engine.ConfigureHttp({.caFile = settings.GetString("ca-file")});
+  services::DesktopAnalytics analytics(*dataDir, engine.clock());
+  core::GameVar::SetAnalytics(&analytics);
+  scenes::SceneCatalog::RegisterAll(engine.scenes());
+  if (engine.scenes().BuildOrder().empty()) {
+    std::cerr << "pelmora: this build has no scenes\n";
+    return 1;
+  }
+  engine.scenes().LoadScene(0);
+  engine.scenes().ApplyPendingLoads();
+
+  bool headless = settings.GetBool("headless").value_or(false);
+  int code = headless ? RunHeadless(settings)
+                      : engine::sdl::RunWindow({.fullscreen = settings.GetBool("fullscreen").value_or(false)});
+  core::GameVar::SetAnalytics(nullptr);
+  engine::PlayerPrefs::Close();
+  return code;
+}
