@@ -292,4 +292,22 @@ TEST_F(Crazy4Table, SettledRoundIsSavedToTheProfileStore) {
   EXPECT_EQ(settled, 100000 - 300 + 650);
 }
 
+TEST_F(Crazy4Table, AFullLevelBarPaysTheLevelUpBonusAndSavesIt) {
+  OpenTable(3, 100000);
+  LocalPlayer::level = 10;
+  LocalPlayer::levelProgress = 100.f;
+  Do("tap AnteBox");
+  DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
+  Decide("bet1");  // lost: nothing credited, so the balance moves by the bonus alone
+  const std::int64_t bonus = LocalPlayer::balance - (100000 - 300);
+  EXPECT_GE(bonus, 5500);
+  EXPECT_LE(bonus, 5000 + 9 * 500);
+  EXPECT_EQ(bonus % 500, 0);
+  EXPECT_TRUE(OnScreen("Congratulations!\nNew Level unlocked.\n +" + std::to_string(bonus) + " Bonus Chips"));
+  EXPECT_TRUE(LocalPlayer::Dailyunlocktask);
+  const std::int64_t shown = LocalPlayer::balance;
+  LocalPlayer::LoadLocalPlayer();
+  EXPECT_EQ(LocalPlayer::balance, shown);
+}
+
 }  // namespace
