@@ -18,7 +18,7 @@ void BuildBootScene(engine::Scene& scene) {
   canvas.transform.size = {1920, 1080};
   canvas.AddComponent<engine::Canvas>();
   canvas.AddComponent<engine::CanvasScaler>();
-  canvas.AddComponent<engine::Image>("bg/boot", engine::Color::Rgb(0x0b3d2e));
+  canvas.AddComponent<engine::Image>("bg/splash");
 
   auto& title = canvas.AddChild("Title");
   title.transform.position = {0, -120};
@@ -30,7 +30,7 @@ void BuildBootScene(engine::Scene& scene) {
   auto& frame = canvas.AddChild("LoadingFrame");
   frame.transform.position = {0, 260};
   frame.transform.size = {900, 44};
-  frame.AddComponent<engine::Image>("bar/frame", engine::Color::Rgb(0x06261c)).cornerRadius = 22;
+  frame.AddComponent<engine::Image>("bar/track", engine::Color::Rgb(0x06261c)).cornerRadius = 22;
   auto& fill = frame.AddChild("LoadingFill");
   fill.transform.size = {900, 44};
   auto& bar = fill.AddComponent<engine::Image>("bar/fill", engine::Color::Rgb(0x3ccf6e));
