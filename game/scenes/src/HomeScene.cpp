@@ -146,7 +146,8 @@ void BuildBonusPanel(GameObject& canvas) {
   auto& entry = Place(content.AddChild("Entry"), 0, 0, 500, 120);
   AddText(entry, "Text", 10, 10, 480, 100, "$2000", 64, kGold);
   AddImage(board, "PrizeLine", 120, 360, 540, 120, "card/highlight");
-  AddImage(board, "SlotImage", 740, 170, 220, 420, "lever/0");
+  auto& lever = AddImage(board, "SlotImage", 760, 190, 180, 380, "button/gold");
+  AddImage(lever, "Coin", 30, 130, 120, 120, "icon/coins");
   AddText(board, "BalanceText", 690, 100, 340, 60, "$0", 40, kCream);
   AddButton(board, "bouns", 720, 620, 270, 110, "button/gold", "PULL",
             On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("bouns"); }));
@@ -154,7 +155,7 @@ void BuildBonusPanel(GameObject& canvas) {
 }
 
 void BuildRewardBarTemplate(GameObject& holder) {
-  auto& bar = AddImage(holder, "RewardPrefab", 0, 0, 1360, 124, "panel/light");
+  auto& bar = AddImage(holder, "RewardPrefab", 0, 0, 1360, 124, "panel");
   bar.AddComponent<home::RewardBar>();
   AddImage(bar, "Icon", 16, 14, 96, 96, "icon/trophy");
   AddText(bar, "TaskNameText", 130, 8, 640, 60, "", 38).alignment = engine::TextAlign::Left;
@@ -194,8 +195,6 @@ void BuildWheelPanel(GameObject& canvas) {
   closing.AddState({"Close",
                     {{engine::Tween::Property::Scale, "", 0, 0.35f, {1, 1}, {0.2f, 0.2f}, engine::Ease::InQuad},
                      {engine::Tween::Property::Active, "", 0.35f, 0, {0, 0}, {0, 0}}}});
-  AddImage(panel, "Glow", 510, 120, 900, 900, "panel/light", Color::Rgb(0xffd54a, 0.25f))
-      .GetComponent<engine::Image>()->cornerRadius = 450;
   auto& wheel = AddImage(panel, "Wheel", 960, 570, 820, 820, "wheel");
   wheel.transform.pivot = {0.5f, 0.5f};
   // Label i sits i segments back from the pointer, so a turn of i x 30 degrees brings it under it.
@@ -213,7 +212,7 @@ void BuildWheelPanel(GameObject& canvas) {
   }
   AddImage(panel, "Hub", 880, 490, 160, 160, "wheel/hub");
   AddImage(panel, "Pointer", 905, 120, 110, 140, "wheel/pointer");
-  AddText(panel, "Title", 560, 20, 800, 90, "DAILY SPIN", 64, kGold);
+  AddText(panel, "Title", 60, 160, 400, 90, "DAILY SPIN", 64, kGold);
   auto& spin = AddButton(panel, "SpinWheelButtonEnable", 1520, 820, 300, 120, "button/gold", "SPIN",
                          On<home::SpinWheelAnimation>("SpinWheelAnimation", [](auto& w) { w.OnSpinButtonClicked(); }));
   auto& pulse = spin.AddComponent<engine::Animation>();

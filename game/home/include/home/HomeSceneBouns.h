@@ -30,7 +30,8 @@ class HomeSceneBouns : public engine::BehaviourOf<HomeSceneBouns> {
   engine::GameObject* contentPage = nullptr;
   engine::Image* SlotImage = nullptr;
   engine::Text* BalanceText = nullptr;
-  std::vector<std::string> frames{"lever/0", "lever/1", "lever/2", "lever/3", "lever/4", "lever/0"};
+  std::vector<std::string> frames{"button/gold", "button/gold/pressed", "button/red/pressed", "button/gold/pressed",
+                                  "button/gold"};
 
   const char* TypeName() const override { return "HomeSceneBouns"; }
   void Awake() override;

@@ -14,7 +14,7 @@ class RewardBar : public engine::BehaviourOf<RewardBar> {
  public:
   enum BarStatus : std::int32_t { Open = 0, Complete = 1, Claimed = 2 };
 
-  std::array<std::string, 2> barBgSprite{"panel/light", "panel"};                      // 0 normal, 1 claimed
+  std::array<std::string, 2> barBgSprite{"panel", "panel/header"};                      // 0 normal, 1 claimed
   std::array<std::string, 3> CollectBtnSprite{"button/grey", "button/green", "button/gold"};  // open, complete, claimed
 
   const char* TypeName() const override { return "RewardBar"; }
