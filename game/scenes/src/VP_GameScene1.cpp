@@ -43,8 +43,10 @@ constexpr const char* kSceneTheme = "Normal";  // what the layout shows before t
 // The screen's bands, top to bottom.
 constexpr float kTableX = 190, kTableY = 160, kTableW = 1540, kTableH = 400;
 constexpr float kResultY = 572, kResultH = 48;
-constexpr float kCardW = 200, kCardH = 280, kCardStep = 240;
-constexpr float kCardAreaCentreX = 1008, kCardAreaY = 630;
+constexpr float kCardW = 184, kCardH = 258, kCardStep = 200;
+// Five-card machines shift the slots by 143 and Three Way Action shows all seven: this centre
+// keeps both hands within 30 pixels of the screen's middle.
+constexpr float kCardAreaCentreX = 988, kCardAreaY = 650;
 constexpr float kControlsY = 948, kControlsH = 100;
 
 std::string ThemeSprite(const char* prefix, const char* theme, const char* suffix = "") {
@@ -147,12 +149,12 @@ void CardSlot(GameObject& cards, int index, videopoker::CardButtonManager& butto
   slot.transform.pivot = {0.5f, 0.5f};
   slot.transform.position.x += kCardW / 2;
   slot.transform.position.y += kCardH / 2;
-  auto& held = Picture(slot, "Held", 20, -28, kCardW - 40, 48, "button/gold");
+  auto& held = Picture(slot, "Held", 20, kCardH - 58, kCardW - 40, 48, "button/gold");
   Label(held, "Text", 0, 0, kCardW - 40, 48, "HELD", 34, Color::Black()).outline = Color::Clear();
   held.SetActive(false);
   Picture(slot, "Wild Glow", -8, -8, kCardW + 16, kCardH + 16, "card/highlight", Color::Rgb(0xC77DFF)).SetActive(false);
-  Picture(slot, "Wild Badge", 30, kCardH - 54, kCardW - 60, 44, "button/purple").SetActive(false);
-  Label(slot, "Wild Text", 30, kCardH - 54, kCardW - 60, 44, "WILD", 32, kCream).gameObject().SetActive(false);
+  Picture(slot, "Wild Badge", 30, -26, kCardW - 60, 44, "button/purple").SetActive(false);
+  Label(slot, "Wild Text", 30, -26, kCardW - 60, 44, "WILD", 32, kCream).gameObject().SetActive(false);
 }
 
 engine::AnimationState FlipState(int index) {
