@@ -17,11 +17,6 @@
 
 namespace {
 
-std::optional<std::string> Getenv(const std::string& name) {
-  const char* value = std::getenv(name.c_str());
-  return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
 int Fail(const std::string& message) {
   engine::Log::Error("pelmora-server: " + message);
   return 1;
@@ -42,7 +37,7 @@ std::optional<server::IdTokenVerifier> LoadVerifier(const server::ServerSettings
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto load = server::LoadServerSettings(std::vector<std::string>(argv + 1, argv + argc), Getenv);
+  auto load = server::LoadServerSettings(std::vector<std::string>(argv + 1, argv + argc));
   if (load.showHelp) {
     std::fputs(load.helpText.c_str(), stdout);
     return 0;
@@ -60,7 +55,7 @@ int main(int argc, char** argv) {
 
   std::string database = settings.database;
   if (database.empty()) {
-    std::string dataDir = server::ResolveDataDir(settings, Getenv);
+    std::string dataDir = server::ResolveDataDir(settings);
     std::error_code code;
     std::filesystem::create_directories(dataDir, code);
     if (code) return Fail("cannot create the data folder " + dataDir + ": " + code.message());

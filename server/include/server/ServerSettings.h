@@ -1,14 +1,14 @@
-// The server's settings, read from a file in the config folder, then PELMORA_SERVER_*
-// environment variables, then command-line flags (later sources win). The list of settings is
-// data, and --help is generated from it.
+// The server's settings, declared once as data (engine::Settings): the file
+// "<config folder>/pelmora-server.conf", then PELMORA_SERVER_* environment variables, then
+// command-line flags, later sources winning; --help is generated from the same list.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Settings.h"
 
 namespace server {
 
@@ -37,13 +37,15 @@ struct SettingsLoad {
   std::string error;  // set when a setting is unknown or malformed
 };
 
-using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
+// Every setting of pelmora-server with its default and help line.
+const engine::SettingsSpec& ServerSettingsSpec();
 
-// Reads the settings. `environment` answers variable lookups (getenv in production).
-SettingsLoad LoadServerSettings(const std::vector<std::string>& arguments, const EnvironmentLookup& environment);
+// Reads the settings. `environment` answers variable lookups (the process environment in
+// production, a table in tests).
+SettingsLoad LoadServerSettings(const std::vector<std::string>& arguments,
+                                const engine::EnvLookup& environment = engine::SystemEnv);
 
-// The data folder after defaults: the setting, else $XDG_DATA_HOME/pelmora/server, else
-// ~/.local/share/pelmora/server.
-std::string ResolveDataDir(const ServerSettings& settings, const EnvironmentLookup& environment);
+// The data folder after defaults: the setting, else <XDG data folder>/server.
+std::string ResolveDataDir(const ServerSettings& settings, const engine::EnvLookup& environment = engine::SystemEnv);
 
 }  // namespace server
