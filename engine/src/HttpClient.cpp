@@ -62,7 +62,7 @@ bool HasLineBreak(const std::string& text) {
   return text.find_first_of("\r\n") != std::string::npos;
 }
 
-// Why the spec cannot be sent, or empty when it can.
+// Why the request cannot be sent, or empty when it can.
 std::string Refusal(const HttpRequestSpec& spec) {
   if (spec.method != "GET" && spec.method != "POST" && spec.method != "PATCH" && spec.method != "DELETE")
     return "unsupported HTTP method \"" + spec.method + "\"; use GET, POST, PATCH or DELETE";

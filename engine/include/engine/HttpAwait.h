@@ -23,7 +23,7 @@ struct HttpAwaiter {
   HttpResponse await_resume() const { return request->Response(); }
 };
 
-// Sends `spec` on the engine's HTTP client; await the result for the response. Build the spec
+// Sends the request on the engine's HTTP client; await the result for the response. Build it
 // in a local variable, not in braces inside the co_await (see Routine.h).
 HttpAwaiter SendHttp(HttpRequestSpec spec);
 
