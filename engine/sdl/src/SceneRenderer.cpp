@@ -66,6 +66,27 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
   return texture;
 }
 
+// Multiplies the pixels by a colour, as a texture's colour and alpha modulation would.
+void Tint(SDL_Surface* surface, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      std::uint32_t p = row[x];
+      auto mul = [](std::uint32_t v, std::uint32_t m) { return (v * m + 127) / 255; };
+      row[x] = mul(p >> 24, tint.a) << 24 | mul((p >> 16) & 0xff, tint.r) << 16 | mul((p >> 8) & 0xff, tint.g) << 8 |
+               mul(p & 0xff, tint.b);
+    }
+  }
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+constexpr unsigned kScaledKeepFrames = 120;
+
 // The point where a ray from the centre of a half-size box leaves it.
 Vec2 BoxExit(Vec2 centre, Vec2 half, float radians) {
   Vec2 dir{std::sin(radians), -std::cos(radians)};
@@ -101,8 +122,12 @@ bool HiddenCheckmark(const GameObject& object) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, ArtLibrary& art, Fonts& fonts)
-    : renderer_(renderer), art_(art), text_(renderer, fonts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, ArtLibrary& art, Fonts& fonts, SDL_Surface* softwareTarget)
+    : renderer_(renderer),
+      art_(art),
+      text_(renderer, fonts, IsSoftware(renderer)),
+      software_(IsSoftware(renderer)),
+      target_(software_ ? softwareTarget : nullptr) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [id, t] : sprites_) {
@@ -111,6 +136,64 @@ SceneRenderer::~SceneRenderer() {
   }
   SDL_DestroyTexture(white_);
   SDL_DestroyTexture(round_);
+  for (auto& [texture, surface] : ownedSources_) SDL_FreeSurface(surface);
+  for (auto& [key, scaled] : scaled_) {
+    SDL_DestroyTexture(scaled.texture);
+    SDL_FreeSurface(scaled.surface);
+  }
+}
+
+SDL_Texture* SceneRenderer::Keep(SDL_Surface* surface, bool owned) {
+  SDL_Texture* texture = Upload(renderer_, surface);
+  if (!texture || !software_) {
+    if (owned) SDL_FreeSurface(surface);
+    return texture;
+  }
+  (owned ? ownedSources_ : sources_)[texture] = surface;
+  return texture;
+}
+
+const SceneRenderer::Scaled* SceneRenderer::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width,
+                                                       int height, SDL_Color tint) {
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height,
+                static_cast<std::uint32_t>(tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a), mode};
+  if (auto it = scaled_.find(key); it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  SDL_Surface* original = text_.SourceOf(texture);
+  for (auto* sources : {&sources_, &ownedSources_})
+    if (auto it = sources->find(texture); !original && it != sources->end()) original = it->second;
+  if (!original || width <= 0 || height <= 0 || width * height > 1 << 22) return nullptr;
+  SDL_Surface* resized = NewArgbSurface(width, height);
+  SDL_Rect src = source;
+  Scaled copy{nullptr, nullptr, frame_};
+  if (resized && SDL_SoftStretchLinear(original, &src, resized, nullptr) == 0) {
+    Tint(resized, tint);
+    if (target_) {
+      // Run-length encoded copies blit their opaque runs as plain copies.
+      SDL_SetSurfaceBlendMode(resized, mode);
+      SDL_SetSurfaceRLE(resized, 1);
+      copy.surface = resized;
+      resized = nullptr;
+    } else if ((copy.texture = Upload(renderer_, resized))) {
+      SDL_SetTextureBlendMode(copy.texture, mode);
+    }
+  }
+  SDL_FreeSurface(resized);
+  return &(scaled_[key] = copy);
+}
+
+void SceneRenderer::TrimScaled() {
+  ++frame_;
+  std::erase_if(scaled_, [&](auto& pair) {
+    if (frame_ - pair.second.lastUsed < kScaledKeepFrames) return false;
+    SDL_DestroyTexture(pair.second.texture);
+    SDL_FreeSurface(pair.second.surface);
+    return true;
+  });
 }
 
 SDL_Texture* SceneRenderer::SpriteTexture(const std::string& id, bool grey, int* slice, SDL_Point* size, bool* opaque) {
@@ -118,7 +201,7 @@ SDL_Texture* SceneRenderer::SpriteTexture(const std::string& id, bool grey, int*
   if (it == sprites_.end()) {
     const Sprite& sprite = art_.Get(id);
     SpriteTextures t;
-    t.normal = Upload(renderer_, sprite.surface);
+    t.normal = Keep(sprite.surface, false);
     t.slice = sprite.slice;
     if (sprite.surface) {
       t.size = {sprite.surface->w, sprite.surface->h};
@@ -128,9 +211,7 @@ SDL_Texture* SceneRenderer::SpriteTexture(const std::string& id, bool grey, int*
   }
   SpriteTextures& t = it->second;
   if (grey && !t.grey) {
-    SDL_Surface* copy = GreyCopy(art_.Get(id).surface);
-    t.grey = Upload(renderer_, copy);
-    SDL_FreeSurface(copy);
+    t.grey = Keep(GreyCopy(art_.Get(id).surface), true);
   }
   *slice = t.slice;
   *size = t.size;
@@ -142,8 +223,7 @@ SDL_Texture* SceneRenderer::WhiteTexture() {
   if (!white_) {
     SDL_Surface* s = NewArgbSurface(4, 4);
     SDL_FillRect(s, nullptr, 0xffffffffu);
-    white_ = Upload(renderer_, s);
-    SDL_FreeSurface(s);
+    white_ = Keep(s, true);
   }
   return white_;
 }
@@ -152,8 +232,7 @@ SDL_Texture* SceneRenderer::RoundTexture() {
   if (!round_) {
     SDL_Surface* s = NewArgbSurface(128, 128);
     Painter(s, nullptr).Fill(Shape::Circle(64, 64, 64), Solid(Color::White()));
-    round_ = Upload(renderer_, s);
-    SDL_FreeSurface(s);
+    round_ = Keep(s, true);
   }
   return round_;
 }
@@ -165,9 +244,50 @@ void SceneRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, const Affine& 
     SDL_FRect dst{m.a * q.min.x + m.tx, m.d * q.min.y + m.ty, m.a * (q.max.x - q.min.x), m.d * (q.max.y - q.min.y)};
     SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
                  std::max(1, static_cast<int>(std::lround(q.source.w))), std::max(1, static_cast<int>(std::lround(q.source.h)))};
+    if (software_) {
+      // Software scaling is slow per pixel: blit a copy made once at the drawn size instead.
+      SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                     static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
+                     static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
+      // The tint is baked into the copy too: modulated blits take SDL's slow path.
+      bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+      const Scaled* copy = target_ || whole.w != src.w || whole.h != src.h || tinted
+                               ? ScaledCopy(texture, src, whole.w, whole.h, c)
+                               : nullptr;
+      if (copy && copy->surface) {
+        SDL_RenderFlush(renderer_);  // keep the order of queued drawing and direct blits
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_SetClipRect(target_, SDL_RectEmpty(&clip) ? nullptr : &clip);
+        SDL_BlitSurface(copy->surface, nullptr, target_, &whole);
+        return;
+      }
+      if (copy && copy->texture) {
+        texture = copy->texture;
+        src = {0, 0, whole.w, whole.h};
+        dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w), static_cast<float>(whole.h)};
+        c = {255, 255, 255, 255};
+      }
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return;
+  }
+  float sx = std::hypot(m.a, m.c), sy = std::hypot(m.b, m.d);
+  if (std::abs(m.a * m.b + m.c * m.d) < 1e-4f * sx * sy && sx > 0 && sy > 0) {
+    // Rotation and scale (the flip squeeze included) without shear: one rotated copy.
+    bool mirrored = m.a * m.d - m.b * m.c < 0;
+    Vec2 centre = m.Apply((q.min + q.max) * 0.5f);
+    float w = (q.max.x - q.min.x) * sx, h = (q.max.y - q.min.y) * sy;
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+                 std::max(1, static_cast<int>(std::lround(q.source.w))), std::max(1, static_cast<int>(std::lround(q.source.h)))};
+    // With a mirror the x axis is flipped first, so the angle comes from the flipped column.
+    double degrees = std::atan2(mirrored ? -m.c : m.c, mirrored ? -m.a : m.a) * 180.0 / std::numbers::pi;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return;
   }
   int tw = 1, th = 1;
@@ -231,6 +351,15 @@ void SceneRenderer::DrawRadial(SDL_Texture* texture, SDL_Point size, Vec2 min, V
 }
 
 void SceneRenderer::DrawPlainRect(Vec2 min, Vec2 max, float radius, const Affine& m, Color colour) {
+  SDL_Color c = ToSdl(colour);
+  if (radius <= 0 && c.a == 255 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+    // Opaque fills are plain memory writes; translucent ones blend faster as a tinted texture.
+    SDL_FRect rect{m.a * min.x + m.tx, m.d * min.y + m.ty, m.a * (max.x - min.x), m.d * (max.y - min.y)};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
   if (radius <= 0) {
     DrawQuad(WhiteTexture(), {min, max, {1, 1, 2, 2}}, m, colour);
     return;
@@ -260,11 +389,15 @@ void SceneRenderer::Draw(Vec2 outputSize) {
   if (!SDL_IntersectRect(&canvas, &output, &canvasRect_)) canvasRect_ = output;
 
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   SDL_Color backdrop = ToSdl(kBackdrop);
-  SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
-  SDL_RenderFillRect(renderer_, &canvasRect_);
+  bool bars = !SDL_RectEquals(&canvasRect_, &output);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, bars ? 0 : backdrop.r, bars ? 0 : backdrop.g, bars ? 0 : backdrop.b, 255);
+  SDL_RenderClear(renderer_);
+  if (bars) {
+    SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
+    SDL_RenderFillRect(renderer_, &canvasRect_);
+  }
   SDL_RenderSetClipRect(renderer_, &canvasRect_);
 
   Affine toOutput = viewport_.Matrix();
@@ -277,6 +410,7 @@ void SceneRenderer::Draw(Vec2 outputSize) {
   if (Dropdown* open = ExpandedDropdown()) DrawDropdownList(*open);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
+  TrimScaled();
 }
 
 void SceneRenderer::DrawItemContent(const DrawItem& item, const Affine& m) {

@@ -46,7 +46,7 @@ bool RenderToPng(const std::string& file, int width, int height) {
     return false;
   }
   {
-    SceneRenderer scene(renderer.get(), Resources::Get().art, Resources::Get().fonts);
+    SceneRenderer scene(renderer.get(), Resources::Get().art, Resources::Get().fonts, surface.get());
     scene.Draw({static_cast<float>(width), static_cast<float>(height)});
     SDL_RenderPresent(renderer.get());
   }

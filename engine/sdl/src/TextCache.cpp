@@ -21,10 +21,24 @@ int WrappedAlign(LineAlign align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextCache::TextCache(SDL_Renderer* renderer, Fonts& fonts, bool keepSurfaces)
+    : renderer_(renderer), fonts_(fonts), keepSurfaces_(keepSurfaces) {}
 
 TextCache::~TextCache() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.value.texture);
+  for (auto& [key, entry] : entries_) Drop(entry);
+}
+
+void TextCache::Drop(const Entry& entry) {
+  if (entry.surface) {
+    sources_.erase(entry.value.texture);
+    SDL_FreeSurface(entry.surface);
+  }
+  SDL_DestroyTexture(entry.value.texture);
+}
+
+SDL_Surface* TextCache::SourceOf(SDL_Texture* texture) const {
+  auto it = sources_.find(texture);
+  return it == sources_.end() ? nullptr : it->second;
 }
 
 SDL_Surface* TextCache::Render(const TextKey& key) {
@@ -46,6 +60,10 @@ const TextTexture& TextCache::Get(const TextKey& key) {
       if (entry.value.texture) {
         SDL_SetTextureBlendMode(entry.value.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.value.texture, SDL_ScaleModeLinear);
+      }
+      if (keepSurfaces_ && entry.value.texture) {
+        entry.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (entry.surface) sources_[entry.value.texture] = entry.surface;
       }
       SDL_FreeSurface(surface);
     }
@@ -85,7 +103,7 @@ void TextCache::EndFrame() {
   if (entries_.size() <= kTrimAbove) return;
   std::erase_if(entries_, [&](auto& pair) {
     if (frame_ - pair.second.lastUsed < kKeepFrames) return false;
-    SDL_DestroyTexture(pair.second.value.texture);
+    Drop(pair.second);
     return true;
   });
 }

@@ -32,7 +32,9 @@ class Fonts;
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, ArtLibrary& art, Fonts& fonts);
+  // `softwareTarget`: the surface a software renderer draws into; given, pictures are blitted
+  // straight onto it from run-length encoded copies, several times faster than SDL's blits.
+  SceneRenderer(SDL_Renderer* renderer, ArtLibrary& art, Fonts& fonts, SDL_Surface* softwareTarget = nullptr);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -58,6 +60,16 @@ class SceneRenderer {
   void DrawRadial(SDL_Texture* texture, SDL_Point size, Vec2 min, Vec2 max, float amount, const Affine& m, Color colour);
   void DrawPlainRect(Vec2 min, Vec2 max, float radius, const Affine& m, Color colour);
   void SetClip(const DrawItem& item);
+  // Uploads a surface; the software renderer keeps it to make scaled copies from.
+  SDL_Texture* Keep(SDL_Surface* surface, bool owned);
+  struct Scaled {
+    SDL_Texture* texture = nullptr;  // without a software target
+    SDL_Surface* surface = nullptr;  // with one
+    unsigned lastUsed = 0;
+  };
+  // A copy of part of a texture at another size with a tint multiplied in (software only).
+  const Scaled* ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height, SDL_Color tint);
+  void TrimScaled();
 
   void DrawItemContent(const DrawItem& item, const Affine& m);
   void DrawImage(const Image& image, const Button* button, Vec2 min, Vec2 max, const Affine& m);
@@ -85,6 +97,19 @@ class SceneRenderer {
   std::map<std::string, SpriteTextures, std::less<>> sprites_;
   SDL_Texture* white_ = nullptr;
   SDL_Texture* round_ = nullptr;
+  bool software_ = false;
+  SDL_Surface* target_ = nullptr;
+  std::map<SDL_Texture*, SDL_Surface*> sources_;       // owned by the art library
+  std::map<SDL_Texture*, SDL_Surface*> ownedSources_;  // owned here
+  struct ScaledKey {
+    SDL_Texture* texture;
+    int x, y, w, h, width, height;
+    std::uint32_t tint;
+    SDL_BlendMode mode;
+    auto operator<=>(const ScaledKey&) const = default;
+  };
+  std::map<ScaledKey, Scaled> scaled_;
+  unsigned frame_ = 0;
 };
 
 }  // namespace engine::sdl

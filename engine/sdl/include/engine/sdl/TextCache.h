@@ -33,7 +33,8 @@ struct TextTexture {
 
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, Fonts& fonts);
+  // `keepSurfaces`: keep each text's pixels too (software drawing makes tinted copies).
+  TextCache(SDL_Renderer* renderer, Fonts& fonts, bool keepSurfaces = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -44,6 +45,8 @@ class TextCache {
   SDL_Point Measure(const TextKey& key);
   // Width in pixels of the first `bytes` of a single line (caret and selection placement).
   int PrefixWidth(const std::string& text, std::size_t bytes, int pixelSize, bool bold);
+  // The kept pixels of a texture of this cache, or nullptr.
+  SDL_Surface* SourceOf(SDL_Texture* texture) const;
   // Called once per drawn frame; drops textures not used for many frames.
   void EndFrame();
   std::size_t size() const { return entries_.size(); }
@@ -51,12 +54,16 @@ class TextCache {
  private:
   struct Entry {
     TextTexture value;
+    SDL_Surface* surface = nullptr;
     unsigned lastUsed = 0;
   };
+  void Drop(const Entry& entry);
   SDL_Surface* Render(const TextKey& key);
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   std::map<TextKey, Entry> entries_;
+  std::map<SDL_Texture*, SDL_Surface*> sources_;
+  bool keepSurfaces_;
   unsigned frame_ = 0;
 };
 
