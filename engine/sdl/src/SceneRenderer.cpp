@@ -321,8 +321,7 @@ void SceneRenderer::DrawNineSlice(SDL_Texture* texture, SDL_Point size, float so
                m, colour);
 }
 
-void SceneRenderer::DrawRadial(SDL_Texture* texture, SDL_Point size, Vec2 min, Vec2 max, float amount,
-                               const Affine& m, Color colour) {
+void SceneRenderer::DrawRadial(SDL_Texture* texture, Vec2 min, Vec2 max, float amount, const Affine& m, Color colour) {
   amount = Clamp01(amount);
   if (amount <= 0 || colour.a <= 0) return;
   const float full = 2 * std::numbers::pi_v<float>;
@@ -341,7 +340,6 @@ void SceneRenderer::DrawRadial(SDL_Texture* texture, SDL_Point size, Vec2 min, V
     return SDL_Vertex{{out.x, out.y}, c,
                       {Clamp01((local.x - min.x) / (max.x - min.x)), Clamp01((local.y - min.y) / (max.y - min.y))}};
   };
-  (void)size;
   std::vector<SDL_Vertex> vertices{vertex(centre)};
   for (float a : angles) vertices.push_back(vertex(BoxExit(centre, half, a)));
   std::vector<int> indices;
@@ -443,7 +441,7 @@ void SceneRenderer::DrawImage(const Image& image, const Button* button, Vec2 min
     if (image.fillMethod == FillMethod::Horizontal) max.x = Lerp(min.x, max.x, Clamp01(image.fillAmount));
     if (image.fillMethod == FillMethod::Vertical) min.y = Lerp(max.y, min.y, Clamp01(image.fillAmount));
     if (image.fillMethod == FillMethod::Radial360) {
-      DrawRadial(WhiteTexture(), {4, 4}, min, max, image.fillAmount, m, grey ? Greyed(tint) : tint);
+      DrawRadial(WhiteTexture(), min, max, image.fillAmount, m, grey ? Greyed(tint) : tint);
       return;
     }
     DrawPlainRect(min, max, image.cornerRadius, m, grey ? Greyed(tint) : tint);
@@ -471,7 +469,7 @@ void SceneRenderer::DrawImage(const Image& image, const Button* button, Vec2 min
     case FillMethod::Vertical:
       DrawQuad(texture, {{min.x, Lerp(max.y, min.y, fill)}, max, {0, whole.h * (1 - fill), whole.w, whole.h * fill}}, m, tint);
       return;
-    case FillMethod::Radial360: DrawRadial(texture, size, min, max, fill, m, tint); return;
+    case FillMethod::Radial360: DrawRadial(texture, min, max, fill, m, tint); return;
     case FillMethod::None: break;
   }
   if (slice > 0) {

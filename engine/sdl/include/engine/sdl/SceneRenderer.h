@@ -57,7 +57,7 @@ class SceneRenderer {
   void DrawQuad(SDL_Texture* texture, const Quad& quad, const Affine& m, Color colour);
   void DrawNineSlice(SDL_Texture* texture, SDL_Point size, float sourceBorder, Vec2 min, Vec2 max, float border,
                      const Affine& m, Color colour);
-  void DrawRadial(SDL_Texture* texture, SDL_Point size, Vec2 min, Vec2 max, float amount, const Affine& m, Color colour);
+  void DrawRadial(SDL_Texture* texture, Vec2 min, Vec2 max, float amount, const Affine& m, Color colour);
   void DrawPlainRect(Vec2 min, Vec2 max, float radius, const Affine& m, Color colour);
   void SetClip(const DrawItem& item);
   // Uploads a surface; the software renderer keeps it to make scaled copies from.
