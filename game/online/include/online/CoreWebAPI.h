@@ -1,0 +1,90 @@
+// The game server's one client: a persistent object reachable through `instance`, with one
+// request routine per server call. A routine sends its request when it first runs, waits for
+// the answer across frames, applies it (or hands it to the caller) and ends; a body that is not
+// the expected record ends it quietly. Calls on the player's own data carry the device's token.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/HttpClient.h"
+#include "engine/Routine.h"
+#include "online/records/DashboardHeader.h"
+#include "online/records/FeedbackPayload.h"
+#include "online/records/Gift.h"
+#include "online/records/GiftsPayload.h"
+#include "online/records/UserSession.h"
+
+namespace services {
+class Reachability;
+}
+
+namespace online {
+
+class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
+ public:
+  static inline CoreWebAPI* instance = nullptr;
+  // The live client, created as a persistent object when there is none.
+  static CoreWebAPI& Get();
+
+  bool isStaging = false;
+  std::string urlRegister, urlFeedback, urlSendGift, urlDashboard, urlGetServerID, urlConsumeGift, urlUpdateSession,
+      urlReceivedGifts, urlFeedbackChat, urlSocialLeaderBoard, urlGetTournmentLeaderboard, urlGetOtherPlayerdata,
+      urlCheckAppleId, urlforPing;
+
+  std::vector<FeedbackPayload> chatlist;  // the conversation of the last history answer
+  std::vector<GiftsPayload> RecievGift;   // the gifts of the last gift answer
+
+  const char* TypeName() const override { return "CoreWebAPI"; }
+  void Awake() override;
+  void OnDestroy() override;
+
+  // --- account operations ---
+  // Registers a new guest; on success the server id, the guest name and the token are kept.
+  engine::Routine RigsterUser();
+  // Uploads the profile's server copy with this device's id and next sync number.
+  engine::Routine UpdateUserSeesion();
+  // Asks the server for the signed-in account's copy and restores it whole, or pays the
+  // sign-in reward for an account new to the server. `idToken` goes only into the request.
+  engine::Routine CheckServerHasGmailID(std::string idToken);
+  // Unlinks the account, deletes the server copy, wipes the device and restarts the boot.
+  engine::Routine DELETEACCOUNT();
+  // Hides the hub's sign-in reward notice after 4 s.
+  engine::Routine Fade();
+
+  // --- screens ---
+  engine::Routine UpdateDashboard(std::function<void(const DashboardHeader&)> callBackSuccess);
+  engine::Routine OtherUserData(std::string otheruserid, std::function<void()> OndataRecieve);
+  engine::Routine FeedbackAllMessage();
+  engine::Routine SubmitFeekback(std::string feedbackMessage);
+  engine::Routine GetReceivedGifts(std::string userID);
+  engine::Routine SendFriendGift(Gift gift);
+  engine::Routine ConsumeGift(std::string comsumedGiftID);
+
+  // --- connectivity ---
+  // Fetches the probe address; GameVar::isConnected says whether it arrived.
+  engine::Routine CheckNetwork();
+  // True unless the device reports no network at all; sends nothing.
+  static bool CheckInternet();
+  // What CheckInternet asks; null: always reachable.
+  static void SetReachability(std::shared_ptr<services::Reachability> reachability);
+
+  // Downloads a picture; `sprite` gets its id, or stays empty on a network or HTTP error.
+  engine::Routine DownloadPicture(std::string address, std::string* sprite);
+
+  // The session record of the profile as it is now (the reward records refreshed first).
+  static UserSession BuildSession();
+  // The feedback's client kind, from the settings.
+  static inline std::string clientKind = "desktop";
+  // Where the sign-in import leaves "payload_data.json"; empty writes nothing.
+  static inline std::filesystem::path dataDir;
+
+ private:
+  static engine::HttpRequestSpec Request(std::string method, std::string url, bool json, bool own);
+};
+
+}  // namespace online

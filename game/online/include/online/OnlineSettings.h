@@ -1,0 +1,42 @@
+// What the online code needs to know about this installation: where the game server and the
+// connectivity probe are, the sign-in issuer, the social picture host, the data folder for
+// this device's credentials, and the platform services it talks through.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace services {
+class Reachability;
+class SignIn;
+class UrlOpener;
+}  // namespace services
+
+namespace online {
+
+struct OnlineSettings {
+  // The game server is "http://" + serverHost + ":" + serverPort + "/"; the defaults are the
+  // local server that scripts/play starts.
+  std::string serverHost = "127.0.0.1";
+  int serverPort = 8000;
+  // A page that answers a plain GET; fetched by CheckNetwork.
+  std::string probeUrl = "http://127.0.0.1:8000/health";
+  // Host of the social network's public profile pictures ("https://pictures.example"); empty
+  // shows no social pictures.
+  std::string pictureHost;
+  // Sent as the feedback's "language": the kind of client.
+  std::string clientKind = "desktop";
+  // OpenID Connect issuer and the game's client id there; empty issuer: sign-in unavailable.
+  std::string signInIssuer;
+  std::string signInClientId;
+  // Holds this device's credentials and the downloaded payload; empty keeps both in memory.
+  std::filesystem::path dataDir;
+  // Null: always reachable.
+  std::shared_ptr<services::Reachability> reachability;
+  // Null: the desktop OpenID Connect sign-in on signInIssuer, through urlOpener.
+  std::shared_ptr<services::SignIn> signIn;
+  std::shared_ptr<services::UrlOpener> urlOpener;
+};
+
+}  // namespace online

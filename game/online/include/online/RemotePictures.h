@@ -1,0 +1,24 @@
+// Pictures downloaded at run time (profile photos), kept in memory under sprite ids of their
+// own ("remote/<n>") so an Image can show them like any generated sprite. The backend asks
+// here for the bytes (PNG or JPEG) of an id it does not know.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace online {
+
+class RemotePictures {
+ public:
+  RemotePictures() = delete;
+  static constexpr std::string_view kPrefix = "remote/";
+
+  // Keeps `bytes` downloaded from `address` and answers their sprite id; the same address
+  // gets the same id, its bytes replaced.
+  static std::string Store(const std::string& address, std::string bytes);
+  // The bytes of `sprite`, or nullptr for an id not made here.
+  static const std::string* Bytes(std::string_view sprite);
+  static void Clear();
+};
+
+}  // namespace online

@@ -1,0 +1,26 @@
+// The game server's addresses: the base URL followed by each route's path, and the
+// connectivity probe, which is not under the base URL. Configured once at start.
+#pragma once
+
+#include <string>
+
+namespace online {
+
+class WebUrls {
+ public:
+  WebUrls() = delete;
+
+  static inline constexpr const char* kAppId = "15";
+
+  static inline std::string Production;
+  static inline std::string usercreate, urlFeedback, urlSendGift, urlDashboard, urlGetServerID, urlConsumeGift,
+      urlUpdateSession, urlReceivedGifts, urlFeedbackChat, urlSocialLeaderboard, urlGetTournmentLeaderboard,
+      urlGEtOtherplayerData, urlCheckAppleId, urlForPing;
+
+  // Production = "http://" + host + ":" + port + "/", every route under it; urlForPing = probe.
+  static void Configure(const std::string& host, int port, const std::string& probe);
+  // `id` as one percent-encoded path segment: letters, digits, "-", "_", "." and "~" stay.
+  static std::string PathSegment(const std::string& id);
+};
+
+}  // namespace online

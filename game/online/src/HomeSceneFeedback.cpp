@@ -1,0 +1,116 @@
+// The feedback chat: the poll runs while the panel is shown and stops when it is hidden.
+#include "online/HomeSceneFeedback.h"
+
+#include "core/LocalPlayer.h"
+#include "engine/Text.h"
+#include "home/HubFx.h"
+#include "online/CoreWebAPI.h"
+#include "SceneRefs.h"
+
+namespace online {
+namespace {
+
+constexpr float kPollSeconds = 5;
+
+// A copy of `templ` as the first child of `parent`, shown, with `text` in its child 0.
+void InsertFirst(engine::GameObject& templ, engine::GameObject& parent, const std::string* text) {
+  auto& copy = engine::GameObject::Instantiate(templ, &parent);
+  copy.SetSiblingIndex(0);
+  copy.SetActive(true);
+  if (!text) return;
+  auto* holder = copy.GetChild(0);
+  if (auto* label = holder ? holder->GetComponent<engine::Text>() : nullptr) label->text = *text;
+}
+
+}  // namespace
+
+void HomeSceneFeedback::Awake() {
+  auto& root = gameObject();
+  scrollView = root.FindChild("Board/scrollView");
+  RoomContainer = root.FindChild("Board/scrollView/Content");
+  TableObject = root.FindChild("Templates/TableObject");
+  emptyblock = root.FindChild("Templates/emptyblock");
+  feedbackText = detail::ComponentAt<engine::InputField>(root, "Board/feedbackText");
+}
+
+void HomeSceneFeedback::OnEnable() { Display(); }
+
+void HomeSceneFeedback::OnDisable() {
+  isActive = false;
+  StopCoroutine(poll_);
+}
+
+void HomeSceneFeedback::Display() {
+  isActive = true;
+  if (feedbackText) feedbackText->SetTextWithoutNotify("");
+  gameObject().SetActive(true);
+  StartCoroutine(CheckInternetConnectivity());
+  StopCoroutine(poll_);
+  poll_ = StartCoroutine(GetChatMessage());
+}
+
+void HomeSceneFeedback::Hide() {
+  isActive = false;
+  home::HubFx::Click();
+  gameObject().SetActive(false);
+}
+
+engine::Routine HomeSceneFeedback::CheckInternetConnectivity() {
+  if (!CoreWebAPI::CheckInternet()) Isconnected = false;
+  co_await engine::WaitForSeconds{1};
+  Isconnected = CoreWebAPI::CheckInternet();
+}
+
+engine::Routine HomeSceneFeedback::GetChatMessage() {
+  while (isActive) {
+    co_await CoreWebAPI::Get().FeedbackAllMessage();
+    co_await engine::WaitForSeconds{kPollSeconds};
+    setChatMessages();
+  }
+}
+
+void HomeSceneFeedback::setChatMessages() {
+  if (!RoomContainer || !TableObject || !emptyblock) return;
+  for (std::size_t i = 0; i < RoomContainer->childCount(); ++i) engine::GameObject::Destroy(RoomContainer->GetChild(i));
+  auto& chat = CoreWebAPI::Get().chatlist;
+  for (const auto& message : chat) {
+    if (message.messagetype == "1") {
+      const std::string text = core::LocalPlayer::name + ": " + message.message;
+      InsertFirst(*TableObject, *RoomContainer, &text);
+      InsertFirst(*emptyblock, *RoomContainer, nullptr);
+    } else if (message.messagetype == "2") {
+      const std::string text = "Admin: " + message.message;
+      InsertFirst(*emptyblock, *RoomContainer, nullptr);
+      InsertFirst(*TableObject, *RoomContainer, &text);
+    }
+  }
+  chat.clear();
+}
+
+void HomeSceneFeedback::OnUIButtonClick(const std::string& btnName) {
+  home::HubFx::Click();
+  if (btnName == "feedback") {
+    const std::string text = feedbackText ? feedbackText->text() : std::string();
+    const auto length = detail::Utf8Length(text);
+    if (text.empty()) home::HubFx::Toast("Feedback cannot be empty!", 2);
+    else if (length >= kMinLength && length <= kMaxLength) StartCoroutine(SubmittingFeedbackProcess());
+    else home::HubFx::Toast("Message length must be in 10-50 characters including spaces!", 2);
+  } else if (btnName == "back") {
+    gameObject().SetActive(false);
+    isActive = false;
+  }
+}
+
+engine::Routine HomeSceneFeedback::SubmittingFeedbackProcess() {
+  co_await CheckInternetConnectivity();
+  if (!Isconnected) {
+    home::HubFx::Toast("Your Not connected to Internet", 2);
+    co_return;
+  }
+  home::HubFx::Toast("Message submitted. ", 5);
+  co_await CoreWebAPI::Get().SubmitFeekback(feedbackText ? feedbackText->text() : std::string());
+  co_await engine::WaitForSecondsRealtime{1};
+  if (feedbackText) feedbackText->SetText(kWritePrompt);
+}
+
+}  // namespace online

@@ -1,0 +1,295 @@
+// The rank panel. Rows are copies of the ranking element; the detail card reads the rows of
+// the last answer.
+#include "online/HomeSceneRank.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/CommonExtensions.h"
+#include "core/DateTimeText.h"
+#include "core/LocalPlayer.h"
+#include "core/ValueText.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "home/HubFx.h"
+#include "online/CoreWebAPI.h"
+#include "SceneRefs.h"
+
+namespace online {
+namespace {
+
+using core::LocalPlayer;
+using detail::SetText;
+
+constexpr const char* kFriendsInvite =
+    "To use this feature you need to login with Facebook, would you like to login now?";
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+bool SignedIn() { return LocalPlayer::isLoggedIn; }
+
+}  // namespace
+
+void HomeSceneRank::Awake() {
+  if (!instance) instance = this;
+  auto& root = gameObject();
+  auto find = [&root](std::string_view name) { return detail::FindDeep(root, name); };
+  auto text = [&root](std::string_view name) { return detail::ComponentNamed<engine::Text>(root, name); };
+  auto image = [&root](std::string_view name) { return detail::ComponentNamed<engine::Image>(root, name); };
+  panel = find("Panel");
+  loadingtext = find("loadingtext");
+  TabsImage = image("Tabs");
+  TabsObject = {find("Weekly"), find("Tournament")};
+  WeekelyIneerTabImage = image("InnerTabs");
+  WGLobalTab = find("WGLobalTab");
+  WSocialTab = find("WSocialTab");
+  WGlobalContainer = find("WGlobalContainer");
+  WSocialContainer = find("WSocialContainer");
+  TGlobalContainer = find("TGlobalContainer");
+  TSocialContainer = find("TSocialContainer");
+  rankingElement = find("rankingElement");
+  localRank = detail::ComponentNamed<RankElement>(root, "localRank");
+  Tournmentrank = detail::ComponentNamed<RankElement>(root, "Tournmentrank");
+  timeLeftText = text("timeLeftText");
+  dayLeftText = text("dayLeftText");
+  balance = text("balance");
+  otherplayerRank = text("otherplayerRank");
+  otherPlayerName = text("otherPlayerName");
+  otherPlayerLevel = text("otherPlayerLevel");
+  otherPlayerBalance = text("otherPlayerBalance");
+  otherRoundsPlayedNo = text("otherRoundsPlayedNo");
+  otherHandsWonNO = text("otherHandsWonNO");
+  otherRewardsCompleteNo = text("otherRewardsCompleteNo");
+  OtherPlayerImage = image("OtherPlayerImage");
+  for (auto* own : {localRank, Tournmentrank})
+    if (own) own->PlayerRanke = true;
+}
+
+void HomeSceneRank::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void HomeSceneRank::Update() { Show(loadingtext, !isDataLoaded); }
+
+void HomeSceneRank::Display() {
+  gameObject().SetActive(true);
+  isActive = true;
+  isWsocial = true;
+  istournment = false;
+  isDataLoaded = false;
+  previousAvtarid = -1;
+  previousfbid.clear();
+  Show(panel, true);
+  Show(loadingtext, true);
+  OtherplayerStats = {};
+  Playerinfo.clear();
+  DestroyRows(WGlobalContainer);
+  onIneerTabClickWeekly(1);
+  SetText(timeLeftText, "--:--:--");
+  SetText(dayLeftText, "-- Days");
+  SetText(balance, core::CommonExtensions::ToKMBT(LocalPlayer::balance));
+  FillLocalRank(0);
+  RequestRanking();
+}
+
+void HomeSceneRank::Hide() {
+  isActive = false;
+  home::HubFx::Click();
+  Show(panel, false);
+}
+
+void HomeSceneRank::RequestRanking() {
+  StartCoroutine(CoreWebAPI::Get().UpdateDashboard([this](const DashboardHeader& result) { OnRankingReady(result); }));
+}
+
+void HomeSceneRank::FillLocalRank(std::int32_t rank) {
+  if (!localRank) return;
+  localRank->SetBlockInfo(rank, SignedIn() ? LocalPlayer::GmailID : std::string(), LocalPlayer::name,
+                          std::to_string(LocalPlayer::level.get()), std::to_string(LocalPlayer::balance.get()),
+                          LocalPlayer::AvatarIndex, false, "");
+}
+
+void HomeSceneRank::DestroyRows(engine::GameObject* container) {
+  if (!container) return;
+  for (std::size_t i = 0; i < container->childCount(); ++i) engine::GameObject::Destroy(container->GetChild(i));
+}
+
+void HomeSceneRank::onIneerTabClickWeekly(int index) {
+  home::HubFx::Click();
+  ClearDetailCard();
+  if (index == 1) {
+    Show(WGLobalTab, true);
+    Show(WSocialTab, false);
+    if (WeekelyIneerTabImage) WeekelyIneerTabImage->sprite = IneerTabSprites[1];
+    DestroyRows(WGlobalContainer);
+    isDataLoaded = false;
+    RequestRanking();
+    return;
+  }
+  Show(WSocialTab, true);
+  Show(WGLobalTab, false);
+  isWsocial = true;
+  if (WeekelyIneerTabImage) WeekelyIneerTabImage->sprite = IneerTabSprites[0];
+  if (!CoreWebAPI::CheckInternet() || !SignedIn()) {
+    home::HubFx::SignInDialog(kFriendsInvite, [this] { StartCoroutine(LoadAfterlogin()); },
+                              [this] { onIneerTabClickWeekly(1); });
+    return;
+  }
+  DestroyRows(WSocialContainer);
+  isDataLoaded = false;
+}
+
+engine::Routine HomeSceneRank::LoadAfterlogin() {
+  co_await engine::WaitForSeconds{SignedIn() ? 0.f : 4.f};
+  if (SignedIn()) {
+    onTabClick(1);
+  } else {
+    home::HubFx::Toast("Sorry someting went wrong,try again.", 1.5f);
+    onTabClick(0);
+  }
+}
+
+void HomeSceneRank::onTabClick(int tabindex) {
+  home::HubFx::Click();
+  const std::size_t shown = tabindex == 1 ? 1 : 0;
+  if (TabsImage) TabsImage->sprite = TabSprites[shown];
+  Show(TabsObject[shown], true);
+  Show(TabsObject[1 - shown], false);
+  istournment = tabindex == 1;
+  if (istournment) ClearDetailCard();
+  else onIneerTabClickWeekly(1);
+}
+
+void HomeSceneRank::onIneerTabClickTournment(int) { ClearDetailCard(); }
+
+void HomeSceneRank::OnRankingBtnClick(const std::string& btnName) {
+  home::HubFx::Click();
+  if (btnName != "back") return;
+  Show(panel, false);
+  isActive = false;
+}
+
+void HomeSceneRank::OnRankingReady(const DashboardHeader& result) {
+  Playerinfo = result.payload;
+  DestroyRows(WGlobalContainer);
+  StartCoroutine(SetRankingTime(result.timeleft));
+  if (rankingElement && WGlobalContainer) {
+    std::int32_t number = 0;
+    for (const auto& row : result.payload) {
+      if (!core::ValueText::ParseInt64(row.balance)) break;  // a row without a whole balance ends the list
+      auto& copy = engine::GameObject::Instantiate(*rankingElement, WGlobalContainer);
+      copy.SetName("Rank" + std::to_string(++number));
+      copy.SetActive(true);
+      auto avatar = row.avatar_id.empty() ? std::optional<std::int32_t>(-1) : core::ValueText::ParseInt32(row.avatar_id);
+      if (auto* element = copy.GetComponent<RankElement>())
+        element->SetBlockInfo(number, row.userid, row.username, row.level, row.balance, avatar.value_or(-1), false,
+                              std::to_string(row.id));
+    }
+  }
+  FillLocalRank(core::ValueText::ParseInt32(result.message).value_or(0));
+  isDataLoaded = true;
+}
+
+std::pair<std::string, std::string> HomeSceneRank::TimeLeftTexts(engine::WallTime weekStart, engine::WallTime now) {
+  using namespace std::chrono;
+  auto remaining = duration_cast<seconds>(weekStart + days(7) - now);
+  if (remaining.count() < 0) remaining = seconds(0);
+  const auto total = remaining.count();
+  char clock[32];
+  std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld ", static_cast<long long>(total / 3600 % 24),
+                static_cast<long long>(total / 60 % 60), static_cast<long long>(total % 60));
+  return {clock, std::to_string(total / 86400) + " Days"};
+}
+
+engine::Routine HomeSceneRank::SetRankingTime(std::string payloadTimeLeft) {
+  auto weekStart = core::DateTimeText::Parse(payloadTimeLeft);
+  if (!weekStart) {
+    engine::Log::Debug("Rank panel: the week's start is not a date-time: " + payloadTimeLeft);
+    co_return;
+  }
+  while (isActive) {
+    auto [clock, days] = TimeLeftTexts(*weekStart, engine::Time::Now());
+    SetText(timeLeftText, clock);
+    SetText(dayLeftText, days);
+    co_await engine::WaitForSeconds{0.5f};
+  }
+}
+
+void HomeSceneRank::OnPlayerInfoClick(std::int32_t Rank, const std::string&, const std::string& Fbid, int type) {
+  home::HubFx::Click();
+  const std::array<engine::GameObject*, 4> containers{WGlobalContainer, WSocialContainer, TGlobalContainer,
+                                                      TSocialContainer};
+  if (type < 0 || type > 3) {
+    engine::Log::Debug("selector type was invalid: " + std::to_string(type));
+  } else if (auto* container = containers[static_cast<std::size_t>(type)]) {
+    std::size_t live = 0;
+    for (std::size_t i = 0; i < container->childCount(); ++i) {
+      auto* row = container->GetChild(i);
+      if (row->IsDestroyed()) continue;
+      auto* frame = row->GetChild(0);
+      auto* mark = frame ? frame->FindChild("Selfselect") : nullptr;
+      if (mark) mark->SetActive(static_cast<std::int32_t>(live) == Rank - 1);
+      ++live;
+    }
+  }
+  ClearDetailCard();
+  SetOtherPlayerData(Rank, Fbid);
+}
+
+void HomeSceneRank::SetOtherPlayerData(std::int32_t rank, const std::string& FBId) {
+  if (rank < 1 || static_cast<std::size_t>(rank) > Playerinfo.size()) return;
+  const auto& row = Playerinfo[static_cast<std::size_t>(rank - 1)];
+  SetText(otherPlayerName, row.username);
+  SetText(otherPlayerLevel, "LEVEL :" + row.level);
+  if (auto coins = core::ValueText::ParseInt64(istournment ? row.multibalance : row.balance))
+    SetText(otherPlayerBalance, "$" + core::CommonExtensions::ToKMBT(*coins));
+  SetText(otherplayerRank, "#" + std::to_string(rank));
+  if (!row.userstats.empty()) {
+    if (auto stats = engine::json::Read<core::PlayerStatistics>(row.userstats)) OtherplayerStats = *stats;
+  }
+  SetText(otherRoundsPlayedNo, row.gameplayedOffline);
+  SetText(otherHandsWonNO, row.wins);
+  SetText(otherRewardsCompleteNo, std::to_string(OtherplayerStats.RewardNo));
+  auto avatar = row.avatar_id.empty() ? std::optional<std::int32_t>(-1) : core::ValueText::ParseInt32(row.avatar_id);
+  StartCoroutine(ShowCardPicture(FBId, avatar.value_or(-1)));
+  previousfbid = FBId;
+  previousAvtarid = avatar.value_or(-1);
+}
+
+engine::Routine HomeSceneRank::ShowCardPicture(std::string fbID, std::int32_t avatar) {
+  if (!OtherPlayerImage) co_return;
+  if (auto address = RankElement::SocialPictureAddress(fbID, avatar); !address.empty()) {
+    std::string sprite;
+    co_await CoreWebAPI::Get().DownloadPicture(address, &sprite);
+    if (sprite.empty()) co_return;
+    OtherPlayerImage->sprite = sprite;
+    OtherPlayerImage->color = engine::Color::White();
+    co_return;
+  }
+  co_await engine::WaitForSeconds{2};
+  if (auto sprite = RankElement::BuiltInAvatar(avatar); !sprite.empty()) {
+    OtherPlayerImage->sprite = sprite;
+    OtherPlayerImage->color = engine::Color::White();
+  } else {
+    OtherPlayerImage->sprite.clear();
+    OtherPlayerImage->color = engine::Color::Clear();
+  }
+}
+
+void HomeSceneRank::ClearDetailCard() {
+  SetText(otherPlayerName, "----");
+  SetText(otherPlayerLevel, "LEVEL : --");
+  SetText(otherPlayerBalance, "$----");
+  SetText(otherplayerRank, "#--");
+  if (OtherPlayerImage) {
+    OtherPlayerImage->sprite.clear();
+    OtherPlayerImage->color = engine::Color::Clear();
+  }
+  SetText(otherRoundsPlayedNo, "--");
+  SetText(otherHandsWonNO, "$--");
+  SetText(otherRewardsCompleteNo, "--");
+}
+
+}  // namespace online

@@ -1,0 +1,261 @@
+// The statistics panel. References are found under the panel by name when it is first shown.
+#include "online/HomeSceneStatistics.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/CommonExtensions.h"
+#include "core/GameRewards.h"
+#include "core/GameVar.h"
+#include "core/LocalPlayer.h"
+#include "engine/Button.h"
+#include "home/HomeSceneUIHandler.h"
+#include "home/HubFx.h"
+#include "online/CoreWebAPI.h"
+#include "online/SigninSampleScript.h"
+#include "SceneRefs.h"
+
+namespace online {
+namespace {
+
+using core::LocalPlayer;
+using detail::ComponentAt;
+using detail::SetText;
+
+constexpr int kPhotoCell = -2, kNoPicture = -1;
+
+void Transparent(engine::Image* image) {
+  if (!image) return;
+  image->sprite.clear();
+  image->color = engine::Color::Clear();
+}
+
+void Opaque(engine::Image* image, const std::string& sprite) {
+  if (!image) return;
+  image->sprite = sprite;
+  image->color = engine::Color::White();
+}
+
+}  // namespace
+
+void HomeSceneStatistics::Awake() {
+  if (!instance) instance = this;
+  auto& root = gameObject();
+  Playername = ComponentAt<engine::Text>(root, "Board/Playername");
+  PlayerLevel = ComponentAt<engine::Text>(root, "Board/PlayerLevel");
+  PlayerBalance = ComponentAt<engine::Text>(root, "Board/PlayerBalance");
+  playerrank = ComponentAt<engine::Text>(root, "Board/playerrank");
+  playerlevelprogress = ComponentAt<engine::Image>(root, "Board/LevelBar/playerlevelprogress");
+  playerimage = ComponentAt<engine::Image>(root, "Board/playerimage");
+  TableSP = ComponentAt<engine::Text>(root, "Board/TableSP");
+  HandsPlayed = ComponentAt<engine::Text>(root, "Board/HandsPlayed");
+  Playerwins = ComponentAt<engine::Text>(root, "Board/Playerwins");
+  Playerlose = ComponentAt<engine::Text>(root, "Board/Playerlose");
+  TaskCompleteText = ComponentAt<engine::Text>(root, "Board/TaskCompleteText");
+  RewardCompleteText = ComponentAt<engine::Text>(root, "Board/RewardCompleteText");
+  EditBox = root.FindChild("EditBox");
+  previewImage = ComponentAt<engine::Image>(root, "EditBox/Board/previewImage");
+  NameInput = ComponentAt<engine::InputField>(root, "EditBox/Board/NameInput");
+  PlayernameEditbox = ComponentAt<engine::Text>(root, "EditBox/Board/PlayernameEditbox");
+  NameEditBtn = root.FindChild("EditBox/Board/NameEditBtn");
+  ImageGridParent = root.FindChild("EditBox/Board/ImageGridParent");
+  ImageSelector = root.FindChild("EditBox/Board/ImageSelector");
+  DisplayStatistics();
+}
+
+void HomeSceneStatistics::OnEnable() { Display(); }
+
+void HomeSceneStatistics::OnDisable() { isActive = false; }
+
+void HomeSceneStatistics::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+std::int32_t HomeSceneStatistics::GetUnlockTablesNo() {
+  auto count = core::GameVar::UnlockedTableCount(LocalPlayer::level);
+  core::GameRewards::playerStats.uMultiplayer = count;
+  return count;
+}
+
+void HomeSceneStatistics::DisplayStatistics() {
+  const auto& stats = core::GameRewards::playerStats;
+  SetText(TableSP, std::to_string(GetUnlockTablesNo()));
+  SetText(PlayerBalance, "$" + core::CommonExtensions::ToMBT(LocalPlayer::balance));
+  SetText(HandsPlayed, std::to_string(stats.TRoundNo));
+  SetText(Playerwins, std::to_string(stats.MaxWinNo));
+  SetText(Playerlose, std::to_string(stats.MpPlayedNo));
+}
+
+void HomeSceneStatistics::Display() {
+  isActive = true;
+  gameObject().SetActive(true);
+  DisplayStatistics();
+  StartCoroutine(CoreWebAPI::Get().OtherUserData(LocalPlayer::serverID, [this] { rank(); }));
+  SetText(TaskCompleteText, core::GameVar::taskcompleteNo);
+  SetText(RewardCompleteText, std::to_string(core::GameRewards::playerStats.RewardNo));
+  SetText(PlayerLevel, std::to_string(LocalPlayer::level.get()));
+  SetText(Playername, LocalPlayer::name);
+  AvatarIndex = LocalPlayer::AvatarIndex;
+  StartCoroutine(LoadProfilePicture());
+}
+
+void HomeSceneStatistics::rank() {
+  if (!core::GameVar::PlayerData) return;
+  const auto& message = core::GameVar::PlayerData->message;
+  SetText(playerrank, message == "0" ? "--" : message);
+}
+
+void HomeSceneStatistics::Hide() {
+  isActive = false;
+  home::HubFx::Click();
+  gameObject().SetActive(false);
+}
+
+void HomeSceneStatistics::OnButtonclick(const std::string& btnname) {
+  home::HubFx::Click();
+  std::string name = btnname;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  // A statistics reset asks, and neither answer clears anything.
+  if (name == "reset") home::HubFx::Dialog("Are you sure you want to RESET STATS?", true, [] {}, [] {});
+  else if (name == "back") Hide();
+}
+
+void HomeSceneStatistics::onTaskbuttonClick() {
+  if (CoreWebAPI::CheckInternet()) home::HubFx::Click();
+  else home::HubFx::Toast(home::HomeSceneUIHandler::kOfflineToast, 2);
+}
+
+int HomeSceneStatistics::CellCount() const {
+  return ImageGridParent ? static_cast<int>(ImageGridParent->childCount()) : 0;
+}
+
+engine::GameObject* HomeSceneStatistics::Cell(int index) const {
+  if (index < 0 || index >= CellCount()) return nullptr;
+  return ImageGridParent->GetChild(static_cast<std::size_t>(index));
+}
+
+void HomeSceneStatistics::onEditBoxDIsplay() {
+  home::HubFx::Click();
+  if (EditBox) EditBox->SetActive(true);
+  if (!gridWired_) {
+    gridWired_ = true;
+    for (int i = 0; i < CellCount(); ++i) {
+      auto* face = Cell(i)->GetChild(2);
+      if (auto* button = face ? face->GetComponent<engine::Button>() : nullptr)
+        button->AddListener([this, i] { onAvatarClick(i); });
+    }
+  }
+  const int avatar = LocalPlayer::AvatarIndex;
+  const int cell = avatar == kPhotoCell ? CellCount() - 1 : avatar == kNoPicture ? CellCount() - 2 : avatar;
+  if (auto* target = Cell(cell); target && ImageSelector) ImageSelector->SetParent(target);
+  SetText(PlayernameEditbox, LocalPlayer::name);
+  if (NameInput) NameInput->SetTextWithoutNotify(LocalPlayer::name);
+}
+
+void HomeSceneStatistics::onAvatarClick(int Sibligindex) {
+  home::HubFx::Click();
+  if (ImageSelector) ImageSelector->SetActive(true);
+  const int last = CellCount() - 1;
+  if (Sibligindex == last) {
+    if (LocalPlayer::isLoggedIn) {
+      StartCoroutine(LoadProfilePicture(LocalPlayer::GmailID));
+      AvatarIndex = kPhotoCell;
+    } else {
+      StartCoroutine(FacbookLoginInStats(last));
+    }
+  } else if (Sibligindex == last - 1) {
+    AvatarIndex = kNoPicture;
+    Transparent(previewImage);
+  } else {
+    AvatarIndex = Sibligindex;
+    ShowAvatar(previewImage, Sibligindex);
+  }
+  if (auto* target = Cell(Sibligindex); target && ImageSelector) ImageSelector->SetParent(target);
+}
+
+engine::Routine HomeSceneStatistics::FacbookLoginInStats(int index) {
+  home::HubFx::SignInDialog("To use this feature you need to login with GOOGLE",
+                            [] { SigninSampleScript::Get().OnSignInnew(); }, [] {});
+  co_await engine::WaitForSeconds{2};
+  if (!LocalPlayer::isLoggedIn) co_return;
+  onAvatarClick(index);
+  LocalPlayer::AvatarIndex = kPhotoCell;
+}
+
+void HomeSceneStatistics::OnNameEditClick() {
+  home::HubFx::Click();
+  if (!NameInput || NameInput->gameObject().activeSelf()) return;
+  if (PlayernameEditbox) PlayernameEditbox->gameObject().SetActive(false);
+  if (NameEditBtn) NameEditBtn->SetActive(false);
+  NameInput->gameObject().SetActive(true);
+}
+
+void HomeSceneStatistics::HideEditBox() {
+  home::HubFx::Click();
+  if (EditBox) EditBox->SetActive(false);
+}
+
+void HomeSceneStatistics::SaveEditChanges() {
+  home::HubFx::Click();
+  // A signed-in player keeps the account's name.
+  if (LocalPlayer::isLoggedIn && NameInput) NameInput->SetTextWithoutNotify(LocalPlayer::name);
+  const std::string input = NameInput ? NameInput->text() : std::string();
+  const bool guest = !LocalPlayer::isLoggedIn;
+  if (guest && (input.empty() || detail::Utf8Length(input) > kMaxNameLength)) {
+    home::HubFx::Toast(kNameToast, 1.5f);
+    StartCoroutine(CoreWebAPI::Get().UpdateUserSeesion());
+    return;
+  }
+  if (guest && input.find_first_of(" \n\r") != std::string::npos) {
+    home::HubFx::Toast(kNameToast, 1.5f);
+  } else {
+    SetText(PlayernameEditbox, input);
+    if (NameInput) NameInput->gameObject().SetActive(false);
+    if (PlayernameEditbox) PlayernameEditbox->gameObject().SetActive(true);
+    LocalPlayer::name = input;
+    LocalPlayer::AvatarIndex = AvatarIndex;
+    Display();
+    if (auto* hub = home::HomeSceneUIHandler::Instance) hub->updateUI();
+    if (EditBox) EditBox->SetActive(false);
+    if (NameEditBtn) NameEditBtn->SetActive(true);
+    LocalPlayer::SaveLocalPlayer();
+  }
+  StartCoroutine(CoreWebAPI::Get().UpdateUserSeesion());
+}
+
+void HomeSceneStatistics::ShowAvatar(engine::Image* image, std::int32_t avatar) const {
+  if (!image) return;
+  image->color = engine::Color::White();
+  if (avatar >= 0 && avatar < static_cast<std::int32_t>(AvtarSprite.size()))
+    image->sprite = AvtarSprite[static_cast<std::size_t>(avatar)];
+}
+
+engine::Routine HomeSceneStatistics::LoadProfilePicture() {
+  if (playerlevelprogress) playerlevelprogress->fillAmount = std::min(1.f, LocalPlayer::levelProgress / 100.f);
+  const std::int32_t avatar = LocalPlayer::AvatarIndex;
+  if (LocalPlayer::isLoggedIn && avatar == kPhotoCell) {
+    std::string sprite;
+    co_await CoreWebAPI::Get().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+    if (sprite.empty()) co_return;
+    Opaque(playerimage, sprite);
+    Opaque(previewImage, sprite);
+  } else if (avatar == kNoPicture) {
+    Transparent(playerimage);
+    Transparent(previewImage);
+  } else {
+    ShowAvatar(playerimage, avatar);
+    ShowAvatar(previewImage, avatar);
+  }
+}
+
+engine::Routine HomeSceneStatistics::LoadProfilePicture(std::string fbID) {
+  if (fbID.empty() || fbID == "0") {
+    Transparent(previewImage);
+    co_return;
+  }
+  std::string sprite;
+  co_await CoreWebAPI::Get().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+  if (!sprite.empty()) Opaque(previewImage, sprite);
+}
+
+}  // namespace online

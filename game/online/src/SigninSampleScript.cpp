@@ -1,0 +1,121 @@
+// The sign-in handler. The service reports on the main thread; a result arriving after the
+// handler is gone is dropped.
+#include "online/SigninSampleScript.h"
+
+#include "core/LocalPlayer.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "home/HomeSceneSettings.h"
+#include "home/HomeSceneUIHandler.h"
+#include "home/HubFx.h"
+#include "online/CoreWebAPI.h"
+
+namespace online {
+namespace {
+
+struct Installed {
+  std::shared_ptr<services::SignIn> service;
+  std::string clientId;
+};
+
+Installed& Current() {
+  static Installed installed;
+  return installed;
+}
+
+void ShowCover(bool shown) {
+  auto* hub = home::HomeSceneUIHandler::Instance;
+  if (hub && hub->loadingscreen) hub->loadingscreen->SetActive(shown);
+}
+
+}  // namespace
+
+void SigninSampleScript::Install(std::shared_ptr<services::SignIn> service, std::string clientId) {
+  Current() = {std::move(service), std::move(clientId)};
+}
+
+SigninSampleScript& SigninSampleScript::Get() {
+  if (!instance || instance->gameObject().IsDestroyed()) {
+    auto& scenes = engine::Engine::Get().scenes();
+    engine::Scene& scene = scenes.ActiveScene() ? *scenes.ActiveScene() : scenes.PersistentScene();
+    scene.AddRoot("SigninSampleScript").AddComponent<SigninSampleScript>();
+  }
+  return *instance;
+}
+
+void SigninSampleScript::Awake() {
+  if (!instance) instance = this;
+  if (webClientId.empty()) webClientId = Current().clientId;
+  configuration.clientId = webClientId;
+  configuration.requestIdToken = true;
+  configuration.requestEmail = true;
+}
+
+void SigninSampleScript::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void SigninSampleScript::OnSignInnew() {
+  if (!CoreWebAPI::CheckInternet()) {
+    home::HubFx::Toast("Your Not connected to Internet", 2);
+    return;
+  }
+  activat = true;
+  StartSignIn();
+}
+
+engine::Routine SigninSampleScript::OnSignIn() {
+  if (!CoreWebAPI::CheckInternet()) {
+    home::HubFx::Toast("Your Not connected to Internet", 2);
+    co_return;
+  }
+  StartSignIn();
+  co_await engine::WaitForSeconds{3};
+}
+
+void SigninSampleScript::StartSignIn() {
+  if (auto* settings = home::HomeSceneSettings::instance) settings->StartCoroutine(settings->DisableButtonForFewSeconds());
+  auto service = Current().service;
+  if (!service) {
+    engine::Log::Warn("Sign-in is not set up: give the sign-in issuer and client id in the settings");
+    return;
+  }
+  service->Configure(configuration);
+  auto alive = gameObject().AliveToken();
+  service->SignInInteractively([this, alive](const services::SignInResult& result) {
+    if (!alive.expired()) OnAuthenticationFinished(result);
+  });
+}
+
+void SigninSampleScript::OnAuthenticationFinished(const services::SignInResult& task) {
+  using core::LocalPlayer;
+  ShowCover(true);
+  if (task.status != services::SignInStatus::Success) {
+    if (task.status == services::SignInStatus::Failed)
+      engine::Log::Debug("Sign-in failed (" + std::to_string(task.errorCode) + "): " + task.errorMessage);
+    ShowCover(false);
+    return;
+  }
+  const auto& account = task.account;
+  LocalPlayer::emailID = account.email;
+  LocalPlayer::name = account.displayName;
+  LocalPlayer::ProfileUrl = account.pictureUrl;
+  LocalPlayer::isLoggedIn = true;
+  LocalPlayer::AvatarIndex = -2;
+  LocalPlayer::GmailID = account.accountId;
+  auto& client = CoreWebAPI::Get();
+  client.StartCoroutine(client.CheckServerHasGmailID(account.idToken));
+  if (auto* hub = home::HomeSceneUIHandler::Instance) hub->updateUI();
+  if (auto* settings = home::HomeSceneSettings::instance) {
+    settings->Display();
+    settings->UpdateSettingsUI();
+  }
+  ShowCover(false);
+}
+
+void SigninSampleScript::OnSignOut() {
+  if (auto* settings = home::HomeSceneSettings::instance) settings->StartCoroutine(settings->DisableButtonForFewSeconds());
+  if (auto service = Current().service) service->SignOut();
+}
+
+}  // namespace online

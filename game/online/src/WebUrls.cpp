@@ -1,0 +1,42 @@
+// Addresses of the game server's routes under the configured base URL.
+#include "online/WebUrls.h"
+
+#include <cstdio>
+
+namespace online {
+
+void WebUrls::Configure(const std::string& host, int port, const std::string& probe) {
+  Production = "http://" + host + ":" + std::to_string(port) + "/";
+  usercreate = Production + "usercreate";
+  urlFeedback = Production + "feedback";
+  urlSendGift = Production + "creategift";
+  urlDashboard = Production + "userleaderboard/15/";
+  urlGetServerID = Production + "useremaillogin/15/";
+  urlConsumeGift = Production + "giftpatch/";
+  urlUpdateSession = Production + "usersession/";
+  urlReceivedGifts = Production + "sendgift/15/";
+  urlFeedbackChat = Production + "feedbackhistory/15/";
+  urlSocialLeaderboard = Production + "socialleaderboard";
+  urlGetTournmentLeaderboard = Production + "tournleaderboard/15/";
+  urlGEtOtherplayerData = Production + "otherplayer/15/";
+  urlCheckAppleId = Production + "useremaillogin/15/";
+  urlForPing = probe;
+}
+
+std::string WebUrls::PathSegment(const std::string& id) {
+  std::string out;
+  for (unsigned char c : id) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                 c == '.' || c == '~';
+    if (plain) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+}  // namespace online
