@@ -1,0 +1,240 @@
+// Layouts of the leaderboard, rank, statistics and feedback screens. Controllers sit on the
+// screen objects the hub shows and hides, and find their parts by the names given here.
+#include "scenes/OnlineScreens.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/ScrollView.h"
+#include "online/HomeSceneController.h"
+#include "online/HomeSceneFeedback.h"
+#include "online/HomeSceneLeaderboard.h"
+#include "online/HomeSceneRank.h"
+#include "online/HomeSceneStatistics.h"
+#include "online/RankElement.h"
+#include "online/SigninSampleScript.h"
+#include "scenes/HomeLayoutKit.h"
+
+namespace scenes {
+namespace {
+
+using namespace homekit;
+using engine::Color;
+using engine::GameObject;
+
+// Runs `action` on the controller `T` of the object named `holder`, found at tap time.
+template <class T, class F>
+std::function<void()> On(const char* holder, F action) {
+  return [holder, action] {
+    auto* object = GameObject::Find(holder);
+    if (auto* controller = object ? object->GetComponent<T>() : nullptr) action(*controller);
+  };
+}
+
+GameObject& AddScroll(GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+  auto& view = AddImage(parent, name, x, y, w, h, "", Color::Rgb(0x000000, 0.25f));
+  view.AddComponent<engine::ScrollView>();
+  Place(view.AddChild("Content"), 0, 0, w, h);
+  return view;
+}
+
+GameObject& Screen(GameObject& parent, const char* name, const std::string& title) {
+  auto& screen = AddImage(parent, name, 0, 0, 1920, 1080, "", kShade);
+  AddText(screen, "Title", 560, 40, 800, 100, title, 60, kGold);
+  return screen;
+}
+
+// A leaderboard row: child 0 holds 2 name, 4 level, 5 balance, 6 rank.
+void LeaderboardCells(GameObject& row, float w) {
+  auto& cells = Place(row.AddChild("Cells"), 0, 0, w, 80);
+  AddImage(cells, "Bg", 0, 0, w, 80, "panel/row");
+  AddImage(cells, "Icon", 10, 5, 70, 70, "icon/chip");
+  AddText(cells, "Name", 100, 0, 500, 80, "", 36, kCream);
+  AddImage(cells, "Sep", 610, 10, 4, 60, "", kGold);
+  AddText(cells, "Level", 630, 0, 200, 80, "", 36, kCream);
+  AddText(cells, "Balance", 840, 0, 300, 80, "", 36, kGold);
+  AddText(cells, "Rank", 1150, 0, 150, 80, "", 36, kCream);
+}
+
+void RankRowParts(GameObject& row) {
+  auto& frame = Place(row.AddChild("Frame"), 0, 0, 1100, 90);
+  AddImage(frame, "Selfselect", 0, 0, 1100, 90, "panel/select").SetActive(false);
+  AddImage(row, "playerimg", 10, 5, 80, 80, "");
+  AddText(row, "playername", 110, 0, 400, 90, "", 34, kCream);
+  AddText(row, "playerlevel", 520, 0, 200, 90, "", 30, kCream);
+  AddText(row, "playerbalance", 730, 0, 220, 90, "", 34, kGold);
+  AddText(row, "playerrank", 960, 0, 130, 90, "", 34, kCream);
+}
+
+}  // namespace
+
+void BuildOnlineLeaderboard(GameObject& parent) {
+  auto& screen = Screen(parent, "leaderBoardPanel", "LEADERBOARD");  // children: 0 Title, 1 Board, 2 RowTemplate
+  auto& board = AddImage(screen, "Board", 260, 150, 1400, 880, "panel");
+  auto& frame = Place(board.AddChild("Frame"), 50, 40, 1300, 800);
+  AddScroll(frame, "ScrollView", 0, 0, 1300, 640);
+  AddText(frame, "Caption", 0, 650, 1300, 40, "YOU", 30, kGold);
+  auto& ownHolder = Place(frame.AddChild("OwnRowHolder"), 0, 700, 1300, 90);
+  auto& own = Place(ownHolder.AddChild("OwnRow"), 0, 0, 1300, 90);  // 1 name, 2 level, 3 balance, 4 rank
+  AddImage(own, "Bg", 0, 0, 1300, 90, "panel/row-own");
+  AddText(own, "Name", 100, 0, 500, 90, "", 36, kCream);
+  AddText(own, "Level", 630, 0, 200, 90, "", 36, kCream);
+  AddText(own, "Balance", 840, 0, 300, 90, "", 36, kGold);
+  AddText(own, "Rank", 1150, 0, 150, 90, "", 36, kCream);
+  auto& row = Place(screen.AddChild("RowTemplate"), 0, 0, 1300, 80);
+  LeaderboardCells(row, 1300);
+  row.SetActive(false);
+  AddButton(board, "more", 1080, -60, 280, 90, "button/purple", "MORE",
+            On<online::HomeSceneRank>("RankPanel", [](auto& rank) { rank.Display(); }));
+  AddButton(board, "back", 1330, -30, 100, 100, "icon/close", "", [] {
+    if (auto* object = GameObject::Find("leaderBoardPanel")) object->SetActive(false);
+  });
+  screen.AddComponent<online::HomeSceneLeaderboard>();
+  screen.SetActive(false);
+}
+
+void BuildOnlineRank(GameObject& parent) {
+  auto& holder = Place(parent.AddChild("RankPanel"), 0, 0, 1920, 1080);
+  auto rank = [](auto action) { return On<online::HomeSceneRank>("RankPanel", action); };
+  auto& panel = Screen(holder, "Panel", "RANKING");
+  auto& board = AddImage(panel, "Board", 160, 140, 1600, 900, "panel");
+  auto& tabs = AddImage(board, "Tabs", 40, 20, 700, 90, "tab/weekly");
+  AddButton(tabs, "WeeklyTab", 0, 0, 350, 90, "", "WEEKLY", rank([](auto& r) { r.onTabClick(0); }));
+  AddButton(tabs, "TournamentTab", 350, 0, 350, 90, "", "TOURNAMENT", rank([](auto& r) { r.onTabClick(1); }));
+  AddText(board, "timeLeftText", 800, 20, 300, 90, "--:--:--", 40, kGold);
+  AddText(board, "dayLeftText", 1110, 20, 200, 90, "-- Days", 40, kGold);
+  AddText(board, "balance", 1320, 20, 240, 90, "", 40, kGold);
+
+  auto& weekly = Place(board.AddChild("Weekly"), 40, 130, 1140, 740);
+  auto& inner = AddImage(weekly, "InnerTabs", 0, 0, 600, 80, "tab/global");
+  AddButton(inner, "FriendsTab", 0, 0, 300, 80, "", "FRIENDS", rank([](auto& r) { r.onIneerTabClickWeekly(0); }));
+  AddButton(inner, "GlobalTab", 300, 0, 300, 80, "", "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
+  auto& global = Place(weekly.AddChild("WGLobalTab"), 0, 90, 1140, 540);
+  AddScroll(global, "Scroll", 0, 0, 1140, 540).FindChild("Content")->SetName("WGlobalContainer");
+  auto& social = Place(weekly.AddChild("WSocialTab"), 0, 90, 1140, 540);
+  AddScroll(social, "Scroll", 0, 0, 1140, 540).FindChild("Content")->SetName("WSocialContainer");
+  social.SetActive(false);
+  auto& local = AddImage(weekly, "localRank", 0, 640, 1100, 90, "panel/row-own");
+  RankRowParts(local);
+  local.AddComponent<online::RankElement>();
+
+  auto& tournament = Place(board.AddChild("Tournament"), 40, 130, 1140, 740);
+  AddScroll(tournament, "TGlobal", 0, 90, 1140, 540).FindChild("Content")->SetName("TGlobalContainer");
+  AddScroll(tournament, "TSocial", 0, 90, 1140, 540).FindChild("Content")->SetName("TSocialContainer");
+  auto& tournamentOwn = AddImage(tournament, "Tournmentrank", 0, 640, 1100, 90, "panel/row-own");
+  RankRowParts(tournamentOwn);
+  tournamentOwn.AddComponent<online::RankElement>();
+  tournament.SetActive(false);
+
+  auto& card = AddImage(board, "Card", 1200, 130, 360, 740, "panel/card");
+  AddImage(card, "OtherPlayerImage", 100, 30, 160, 160, "", Color::Clear());
+  AddText(card, "otherplayerRank", 20, 200, 320, 60, "#--", 40, kGold);
+  AddText(card, "otherPlayerName", 20, 270, 320, 60, "----", 36, kCream);
+  AddText(card, "otherPlayerLevel", 20, 340, 320, 60, "LEVEL : --", 32, kCream);
+  AddText(card, "otherPlayerBalance", 20, 410, 320, 60, "$----", 36, kGold);
+  AddText(card, "otherRoundsPlayedNo", 20, 480, 320, 60, "--", 32, kCream);
+  AddText(card, "otherHandsWonNO", 20, 550, 320, 60, "$--", 32, kCream);
+  AddText(card, "otherRewardsCompleteNo", 20, 620, 320, 60, "--", 32, kCream);
+  AddText(panel, "loadingtext", 760, 520, 400, 80, "loading", 48, kGold);
+  AddButton(board, "back", 1530, -30, 100, 100, "icon/close", "",
+            rank([](auto& r) { r.OnRankingBtnClick("back"); }));
+
+  auto& element = AddImage(holder, "rankingElement", 0, 0, 1100, 90, "rank/row-even");
+  RankRowParts(element);
+  element.AddComponent<online::RankElement>();
+  element.SetActive(false);
+  panel.SetActive(false);
+  holder.AddComponent<online::HomeSceneRank>();
+  holder.SetActive(false);
+}
+
+void BuildOnlineStatistics(GameObject& parent) {
+  auto stats = [](auto action) { return On<online::HomeSceneStatistics>("StatisticsPanel", action); };
+  auto& screen = Screen(parent, "StatisticsPanel", "STATISTICS");
+  auto& board = AddImage(screen, "Board", 260, 150, 1400, 860, "panel");
+  AddImage(board, "playerimage", 60, 60, 240, 240, "avatar/0");
+  AddText(board, "Playername", 340, 60, 600, 80, "", 48, kCream);
+  AddText(board, "PlayerLevel", 340, 150, 200, 70, "", 40, kGold);
+  auto& bar = AddImage(board, "LevelBar", 560, 165, 500, 40, "bar/frame");
+  auto& fill = AddImage(bar, "playerlevelprogress", 0, 0, 500, 40, "bar/fill");
+  fill.GetComponent<engine::Image>()->fillMethod = engine::FillMethod::Horizontal;
+  AddText(board, "PlayerBalance", 340, 230, 400, 70, "", 44, kGold);
+  AddText(board, "playerrank", 1100, 60, 240, 80, "--", 48, kGold);
+  struct Stat {
+    const char* name;
+    const char* caption;
+  };
+  const Stat kStats[] = {{"TableSP", "TABLES UNLOCKED"},   {"HandsPlayed", "HANDS PLAYED"},
+                         {"Playerwins", "HANDS WON"},      {"Playerlose", "HANDS LOST"},
+                         {"TaskCompleteText", "TASKS DONE"}, {"RewardCompleteText", "REWARDS"}};
+  float y = 360;
+  for (const Stat& s : kStats) {
+    AddText(board, std::string(s.name) + "Caption", 60, y, 600, 60, s.caption, 34, kCream);
+    AddText(board, s.name, 700, y, 400, 60, "0", 34, kGold);
+    y += 70;
+  }
+  AddButton(board, "edit", 1100, 180, 240, 90, "button/blue", "EDIT", stats([](auto& s) { s.onEditBoxDIsplay(); }));
+  AddButton(board, "reset", 1100, 760, 240, 80, "button/red", "RESET", stats([](auto& s) { s.OnButtonclick("reset"); }));
+  AddButton(board, "back", 1330, -30, 100, 100, "icon/close", "", stats([](auto& s) { s.OnButtonclick("back"); }));
+
+  auto& edit = AddModal(screen, "EditBox", 1100, 760, "EDIT PROFILE");
+  auto& editBoard = *edit.FindChild("Board");
+  AddImage(editBoard, "previewImage", 60, 100, 200, 200, "avatar/0");
+  AddText(editBoard, "PlayernameEditbox", 300, 120, 500, 80, "", 44, kCream);
+  auto& input = AddImage(editBoard, "NameInput", 300, 120, 500, 80, "panel/input");
+  input.AddComponent<engine::InputField>().characterLimit = 20;
+  input.SetActive(false);
+  AddButton(editBoard, "NameEditBtn", 820, 120, 200, 80, "button/blue", "CHANGE",
+            stats([](auto& s) { s.OnNameEditClick(); }));
+  auto& grid = Place(editBoard.AddChild("ImageGridParent"), 60, 340, 980, 160);
+  for (int i = 0; i < 7; ++i) {
+    auto& cell = Place(grid.AddChild("Cell" + std::to_string(i)), static_cast<float>(i) * 140, 0, 130, 130);
+    AddImage(cell, "Frame", 0, 0, 130, 130, "panel/cell");
+    AddImage(cell, "Picture", 10, 10, 110, 110, i < 5 ? "avatar/" + std::to_string(i) : i == 5 ? "" : "icon/account");
+    AddImage(cell, "Tap", 0, 0, 130, 130, "", Color::Clear()).AddComponent<engine::Button>();
+  }
+  AddImage(editBoard, "ImageSelector", 0, 0, 130, 130, "panel/select").SetActive(false);
+  AddButton(editBoard, "save", 300, 560, 240, 100, "button/green", "SAVE", stats([](auto& s) { s.SaveEditChanges(); }));
+  AddButton(editBoard, "close", 1030, -30, 100, 100, "icon/close", "", stats([](auto& s) { s.HideEditBox(); }));
+  screen.AddComponent<online::HomeSceneStatistics>();
+  screen.SetActive(false);
+}
+
+void BuildOnlineFeedback(GameObject& parent) {
+  auto feedback = [](const char* name) {
+    return On<online::HomeSceneFeedback>("Feedbackpanel", [name](auto& f) { f.OnUIButtonClick(name); });
+  };
+  auto& screen = Screen(parent, "Feedbackpanel", "FEEDBACK");
+  auto& board = AddImage(screen, "Board", 360, 150, 1200, 860, "panel");
+  AddScroll(board, "scrollView", 40, 40, 1120, 600);
+  auto& field = AddImage(board, "feedbackText", 40, 670, 860, 140, "panel/input");
+  auto& input = field.AddComponent<engine::InputField>();
+  input.placeholder = online::HomeSceneFeedback::kWritePrompt;
+  input.multiLine = true;
+  AddButton(board, "feedback", 920, 690, 240, 100, "button/green", "SEND", feedback("feedback"));
+  AddButton(board, "back", 1130, -30, 100, 100, "icon/close", "", feedback("back"));
+  auto& templates = Place(screen.AddChild("Templates"), 0, 0, 0, 0);
+  auto& bubble = AddImage(templates, "TableObject", 0, 0, 1080, 90, "panel/bubble");
+  AddText(bubble, "Text", 20, 0, 1040, 90, "", 32, kCream).alignment = engine::TextAlign::Left;
+  Place(templates.AddChild("emptyblock"), 0, 0, 1080, 20);
+  templates.SetActive(false);
+  screen.AddComponent<online::HomeSceneFeedback>();
+  screen.SetActive(false);
+}
+
+void BuildOnlineHubObjects(GameObject& parent) {
+  parent.AddChild("SigninSampleScript").AddComponent<online::SigninSampleScript>();
+  parent.AddChild("HomeSceneController").AddComponent<online::HomeSceneController>();
+}
+
+void BuildOnlineScreens(GameObject& parent) {
+  BuildOnlineLeaderboard(parent);
+  BuildOnlineRank(parent);
+  BuildOnlineStatistics(parent);
+  BuildOnlineFeedback(parent);
+  BuildOnlineHubObjects(parent);
+}
+
+}  // namespace scenes
