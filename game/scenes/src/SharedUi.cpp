@@ -28,10 +28,10 @@ engine::GameObject& Centered(engine::GameObject& parent, std::string name, engin
   return object;
 }
 
-engine::GameObject& Panel(engine::GameObject& parent, std::string name, engine::Vec2 size, std::string sprite) {
+// Dialogs and pop-ups share the nine-sliced panel face, which keeps its border at any size.
+engine::GameObject& Panel(engine::GameObject& parent, std::string name, engine::Vec2 size) {
   auto& panel = Centered(parent, std::move(name), {0, 0}, size);
-  auto& image = panel.AddComponent<engine::Image>(std::move(sprite), engine::Color::Rgb(0x1d2b4f, 0.96f));
-  image.cornerRadius = 24;
+  panel.AddComponent<engine::Image>("panel");
   panel.SetActive(false);  // a template: only its copies are shown
   return panel;
 }
@@ -53,7 +53,7 @@ engine::GameObject& TextButton(engine::GameObject& parent, std::string name, eng
 }
 
 engine::GameObject& Dialog(engine::GameObject& fx, std::string name, std::string yesCaption, std::string noCaption) {
-  auto& dialog = Panel(fx, std::move(name), {1000, 560}, "panel/dialog");
+  auto& dialog = Panel(fx, std::move(name), {1000, 560});
   Label(dialog, "Text", {0, -90}, {880, 260}, "", 44);
   TextButton(dialog, "YES Button", {-180, 170}, std::move(yesCaption), "button/green");
   TextButton(dialog, "NO Button", {180, 170}, std::move(noCaption), "button/red");
@@ -66,8 +66,8 @@ engine::GameObject& Dialog(engine::GameObject& fx, std::string name, std::string
 }
 
 // A pop-up whose first child is its variable text, with a fixed heading below it.
-engine::GameObject& Popup(engine::GameObject& fx, std::string name, std::string heading, std::string sprite) {
-  auto& popup = Panel(fx, std::move(name), {900, 420}, std::move(sprite));
+engine::GameObject& Popup(engine::GameObject& fx, std::string name, std::string heading) {
+  auto& popup = Panel(fx, std::move(name), {900, 420});
   Label(popup, "Text", {0, 40}, {820, 140}, "", 52);
   Label(popup, "Heading", {0, -120}, {820, 100}, std::move(heading), 56);
   return popup;
@@ -75,7 +75,7 @@ engine::GameObject& Popup(engine::GameObject& fx, std::string name, std::string 
 
 engine::GameObject& ToastTemplate(engine::GameObject& fx) {
   auto& toast = Centered(fx, "Toast", {0, 300}, {900, 110});
-  auto& background = toast.AddComponent<engine::Image>("panel/toast", engine::Color::Rgb(0x000000, 0));
+  auto& background = toast.AddComponent<engine::Image>("toast", engine::Color::Rgb(0x000000, 0));
   background.cornerRadius = 55;
   toast.AddComponent<engine::Button>();
   auto& text = Label(toast, "Text", {0, 0}, {860, 100}, "", 40);
@@ -98,13 +98,13 @@ platform::GeneralFX* AddSharedUi(engine::Scene& scene) {
   fx.audioClips.assign(std::begin(kClips), std::end(kClips));
   fx.popDialog = &Dialog(root, "popDialog", "YES", "NO");
   fx.popToast = &ToastTemplate(root);
-  fx.Nointernetpop = &Popup(root, "Nointernetpop", "No internet connection", "panel/nointernet");
-  fx.lvlUnlockpop = &Popup(root, "lvlUnlockpop", "New table unlocked", "panel/unlock");
-  fx.lvlupPop = &Popup(root, "lvlupPop", "LEVEL UP", "panel/levelup");
-  fx.RatingPop = &Popup(root, "RatingPop", "Enjoying the game? Rate us", "panel/rating");
+  fx.Nointernetpop = &Popup(root, "Nointernetpop", "No internet connection");
+  fx.lvlUnlockpop = &Popup(root, "lvlUnlockpop", "New table unlocked");
+  fx.lvlupPop = &Popup(root, "lvlupPop", "LEVEL UP");
+  fx.RatingPop = &Popup(root, "RatingPop", "Enjoying the game? Rate us");
   fx.FacebookPop = &Dialog(root, "FacebookPop", "SIGN IN", "LATER");
-  fx.RewardPop = &Popup(root, "RewardPop", "Task complete", "panel/reward");
-  fx.EmptyDialogSprite = "panel/dialog-empty";
+  fx.RewardPop = &Popup(root, "RewardPop", "Task complete");
+  fx.EmptyDialogSprite = "panel";
   return &fx;
 }
 

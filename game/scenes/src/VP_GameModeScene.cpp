@@ -31,7 +31,7 @@ constexpr std::array<MachineChoice, 4> kMachines{{
     {"ThreeWayAction", "THREE WAY ACTION", "theme/Dragon", "Three paid hands and Draw Blue"},
 }};
 // The machine's clips by number: win, loss, control, card flip, card tap, choice.
-const std::vector<std::string> kMachineSounds{"win", "lose", "buttonclick", "dealing_card", "card_tap", "select"};
+const std::vector<std::string> kMachineSounds{"vp_win", "vp_lose", "vp_button", "vp_flip", "vp_hold", "vp_select"};
 
 GameObject& DialogTemplate(GameObject& parent) {
   auto& dialog = PlaceCentred(parent.AddChild("PopDialog"), 0, 0, 1000, 520);
@@ -63,7 +63,8 @@ void Machines(GameObject& canvas, VP_GameModeLoader& loader) {
     auto& choice = Control(canvas, machine.modeName, x, 250, kW, kH, "panel", "",
                            [&loader, name = std::string(machine.modeName)] { loader.OnModeSelect(name); });
     Picture(choice, "Picture", 30, 30, kW - 60, 340, machine.picture);
-    Label(choice, "Caption", 20, 390, kW - 40, 70, machine.caption, 40, kGold);
+    // One line each: the longer names shrink instead of wrapping, so their outlines stay on one line too.
+    Label(choice, "Caption", 20, 390, kW - 40, 70, machine.caption, 34, kGold).wrap = false;
     Label(choice, "Blurb", 20, 460, kW - 40, 70, machine.blurb, 28, kCream);
   }
 }
@@ -108,7 +109,7 @@ void Build(engine::Scene& scene) {
   Picture(canvas, "Background", 0, 0, 1920, 1080, "bg/lobby");
   Label(canvas, "Heading", 460, 60, 1000, 110, "VIDEO POKER", 90, kGold);
   Control(canvas, "back", 40, 40, 110, 110, "icon/back", "", [&loader] { loader.OnModeSelect("back"); });
-  auto& balanceBox = Picture(canvas, "Balance Box", 1440, 50, 440, 100, "panel/light");
+  auto& balanceBox = Picture(canvas, "Balance Box", 1440, 50, 440, 100, "machine/slot/Normal");
   Picture(balanceBox, "Coin", 20, 20, 60, 60, "icon/coins");
   loader.Balance = &Label(balanceBox, "Balance", 90, 10, 330, 80, "", 52, kGold).gameObject();
   Machines(canvas, loader);

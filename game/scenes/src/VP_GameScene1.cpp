@@ -47,7 +47,7 @@ constexpr float kCardW = 184, kCardH = 258, kCardStep = 200;
 // Five-card machines shift the slots by 143 and Three Way Action shows all seven: this centre
 // keeps both hands within 30 pixels of the screen's middle.
 constexpr float kCardAreaCentreX = 988, kCardAreaY = 650;
-constexpr float kControlsY = 948, kControlsH = 100;
+constexpr float kControlsY = 930, kControlsH = 100;
 
 std::string ThemeSprite(const char* prefix, const char* theme, const char* suffix = "") {
   return std::string(prefix) + theme + suffix;
@@ -196,40 +196,42 @@ GameObject& MoneyBox(GameObject& parent, const char* name, const char* label, fl
 
 void Controls(GameObject& canvas, videopoker::UIManager& screen) {
   auto& row = Group(canvas, "Controls", 0, 0, 1920, 1080);
-  Control(row, names::kRules, 84, kControlsY, 190, kControlsH, LeftButton(), "RULES", [&screen] { screen.OnRulesButtonClick(); });
-  auto& betX = Control(row, names::kBetX, 290, kControlsY, 190, kControlsH, LeftButton(), "",
+  Control(row, names::kRules, 100, kControlsY, 170, kControlsH, LeftButton(), "RULES", [&screen] { screen.OnRulesButtonClick(); });
+  auto& betX = Control(row, names::kBetX, 284, kControlsY, 170, kControlsH, LeftButton(), "",
                        [&screen] { screen.OnBetMultiplierButtonClick(); });
-  Label(betX, "Caption", 0, 6, 190, 40, "BET", 30, kCream);
-  Label(betX, names::kLevelText, 0, 40, 190, 54, " x1", 46, kGold);
-  Control(row, names::kPayTableButton, 290, kControlsY, 190, kControlsH, LeftButton(), "PAYS",
+  Label(betX, "Caption", 0, 6, 170, 40, "BET", 30, kCream);
+  Label(betX, names::kLevelText, 0, 40, 170, 54, " x1", 46, kGold);
+  Control(row, names::kPayTableButton, 284, kControlsY, 170, kControlsH, LeftButton(), "PAYS",
           [&screen] { screen.OnPayoutButtonClick(); })
       .SetActive(false);
 
-  Control(row, names::kDecreaseBet, 500, kControlsY + 10, 80, 80, "icon/minus", "", [&screen] {
+  Control(row, names::kDecreaseBet, 470, kControlsY + 10, 80, 80, "icon/minus", "", [&screen] {
     screen.OnDecreaseBetButtonClick();
     screen.SetBetValueText();
   });
-  auto& bet = Picture(row, "Bet Box", 588, kControlsY + 6, 250, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
-  Label(bet, names::kBetValueText, 10, 8, 230, kControlsH - 28, "BET:", 36, kGold);
-  Control(row, names::kIncreaseBet, 846, kControlsY + 10, 80, 80, "icon/plus", "", [&screen] {
+  auto& bet = Picture(row, "Bet Box", 556, kControlsY + 6, 230, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
+  Label(bet, names::kBetValueText, 10, 8, 210, kControlsH - 28, "BET:", 36, kGold);
+  Control(row, names::kIncreaseBet, 792, kControlsY + 10, 80, 80, "icon/plus", "", [&screen] {
     screen.OnIncreaseBetButtonClick();
     screen.SetBetValueText();
   });
 
-  MoneyBox(row, names::kTotalBetBox, names::kTotalBetText, 944, 290);
-  MoneyBox(row, names::kTotalWinBox, names::kTotalWinText, 1244, 290);
+  MoneyBox(row, names::kTotalBetBox, names::kTotalBetText, 888, 275);
+  MoneyBox(row, names::kTotalWinBox, names::kTotalWinText, 1173, 275);
 
-  Control(row, names::kMaxBet, 1550, kControlsY, 150, kControlsH, RightButton(), "MAX BET", [&screen] {
+  // The row ends inside the cabinet's frame (x 1824); "MAX BET" shrinks on one line.
+  auto& maxBet = Control(row, names::kMaxBet, 1464, kControlsY, 170, kControlsH, RightButton(), "MAX BET", [&screen] {
     screen.OnMaxBetButtonClick();
     screen.SetBetValueText();
   });
+  maxBet.FindChild("Label")->GetComponent<engine::Text>()->wrap = false;
   // Deal last: it sits in front of Draw and Draw Blue.
-  Control(row, names::kDrawBlue, 1712, kControlsY, 190, kControlsH, RightButton(), "DRAW BLUE",
+  Control(row, names::kDrawBlue, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW BLUE",
           [&screen] { screen.OnDrawBlueButtonClick(); })
       .SetActive(false);
-  Control(row, names::kDraw, 1712, kControlsY, 190, kControlsH, RightButton(), "DRAW", [&screen] { screen.OnDrawButtonClick(); })
+  Control(row, names::kDraw, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW", [&screen] { screen.OnDrawButtonClick(); })
       .SetActive(false);
-  Control(row, names::kDeal, 1712, kControlsY, 190, kControlsH, RightButton(), "DEAL", [&screen] { screen.OnDealButtonClick(); });
+  Control(row, names::kDeal, 1648, kControlsY, 170, kControlsH, RightButton(), "DEAL", [&screen] { screen.OnDealButtonClick(); });
 }
 
 void LevelUpBanner(GameObject& canvas) {
