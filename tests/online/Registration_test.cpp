@@ -1,0 +1,107 @@
+// Registration at boot and the session sync against the real server.
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "OnlineFixture.h"
+#include "core/GeneralManager.h"
+#include "scenes/SceneCatalog.h"
+
+namespace onlinetest {
+namespace {
+
+using core::LocalPlayer;
+
+class BootRegistration : public OnlineFixture {
+ protected:
+  // Starts the game at the boot scene and runs until the hub is up.
+  void Boot() {
+    auto& scenes = engine::Engine::Get().scenes();
+    if (!scenes.IsRegistered("BootScene")) scenes::SceneCatalog::RegisterAll(scenes);
+    LocalPlayer::ResetToUnloaded();
+    scenes.LoadScene(0);
+    scenes.ApplyPendingLoads();
+    ASSERT_TRUE(RunUntil([&] { return scenes.ActiveSceneName() == "HomeScene"; }, 10));
+  }
+};
+
+TEST_F(BootRegistration, FirstStartRegistersAndNamesTheGuestAfterTheServerId) {
+  Boot();
+  ASSERT_FALSE(LocalPlayer::serverID.empty());
+  EXPECT_EQ(LocalPlayer::name, "Guest" + LocalPlayer::serverID);
+  auto row = PublicRow(LocalPlayer::serverID);
+  EXPECT_EQ(row.status, 200) << row.body;
+  EXPECT_FALSE(online::DeviceCredentials::Token().empty());
+}
+
+TEST_F(BootRegistration, StartWithoutNetworkRegistersNothingAndALaterStartDoes) {
+  reachability->reachable = false;
+  Boot();
+  EXPECT_TRUE(LocalPlayer::serverID.empty());
+  EXPECT_EQ(PublicRow("1").status, 404);
+  EXPECT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));  // skipped: nothing to sync
+
+  reachability->reachable = true;
+  Boot();
+  EXPECT_EQ(LocalPlayer::serverID, "1");
+  EXPECT_EQ(PublicRow("1").status, 200);
+}
+
+TEST_F(BootRegistration, TheTokenIsKeptInAnOwnerOnlyFileAndNotInTheProfileStore) {
+  Boot();
+  const std::string token = online::DeviceCredentials::Token();
+  ASSERT_FALSE(token.empty());
+  auto file = std::filesystem::path(dataDir) / online::kCredentialsFile;
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600);
+  LocalPlayer::SaveLocalPlayer();
+  for (const char* key : {"_serverID", "_name", "_facebookID"})
+    EXPECT_EQ(engine::PlayerPrefs::GetString(key).find(token), std::string::npos) << key;
+  // A relaunch reads the same token back.
+  online::DeviceCredentials::Open(file);
+  EXPECT_EQ(online::DeviceCredentials::Token(), token);
+}
+
+class Sync : public OnlineFixture {};
+
+TEST_F(Sync, AGuestSyncCarriesUseridZeroAndTheStoredBonusTime) {
+  ASSERT_EQ(Register(), "1");
+  LocalPlayer::lastBounsTime = *core::DateTimeText::Parse("2024-03-08T11:00:00+00:00");
+  auto session = online::CoreWebAPI::BuildSession();
+  EXPECT_EQ(session.userid, "0");
+  EXPECT_EQ(session._dailybettask1, "2024-03-08T11:00:00+00:00");
+  EXPECT_EQ(session.losecount, "");
+  EXPECT_EQ(session.appid, "15");
+
+  LocalPlayer::balance = 123456;
+  ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
+  auto row = PublicRow("1");
+  ASSERT_EQ(row.status, 200);
+  EXPECT_EQ(row.json["payload"]["balance"], "123456");
+}
+
+TEST_F(Sync, EverySyncTakesTheNextNumberSoALateOlderOneCannotWin) {
+  ASSERT_EQ(Register(), "1");
+  LocalPlayer::balance = 700;
+  ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
+  // An older sync of this device arriving late is ignored by the server.
+  auto stale = server.Sync({1, online::DeviceCredentials::Token()}, servertest::Session("Guest1", 5),
+                           online::DeviceCredentials::Device(), 1);
+  EXPECT_EQ(stale.status, 200);
+  EXPECT_EQ(PublicRow("1").json["payload"]["balance"], "700");
+  EXPECT_EQ(online::DeviceCredentials::NextSyncSeq(), 2);
+}
+
+TEST_F(Sync, WithoutTheTokenTheServerRefusesAndTheProfileStaysAsItIs) {
+  ASSERT_EQ(Register(), "1");
+  online::DeviceCredentials::SetToken("");
+  LocalPlayer::balance = 999;
+  ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
+  EXPECT_NE(PublicRow("1").json["payload"]["balance"], "999");
+  EXPECT_EQ(LocalPlayer::balance, 999);
+  EXPECT_EQ(LocalPlayer::serverID, "1");
+}
+
+}  // namespace
+}  // namespace onlinetest
