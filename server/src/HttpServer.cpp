@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "server/Replies.h"
+#include "speech/SpeechEndpoint.h"
 
 namespace server {
 namespace {
@@ -145,6 +146,7 @@ void HttpServer::AddRoutes() {
   http_->Get(R"(/sendgift/15/([^/]+))", route(&GameApi::ReceivedGifts));
   http_->Post("/creategift", route(&GameApi::CreateGift));
   http_->Patch(R"(/giftpatch/([^/]+))", route(&GameApi::ConsumeGift));
+  speech::AddSpeechRoute(*http_);
   http_->Get("/health", [this](const httplib::Request&, httplib::Response& response) {
     SendJson(response, api_.Health());
   });
