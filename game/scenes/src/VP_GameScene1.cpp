@@ -134,6 +134,7 @@ void ThreeWayPayPanel(GameObject& canvas, videopoker::UIManager& screen) {
             652, 200, 76, "button/blue", std::string(videopoker::paytablerows::StageName(stage)),
             [&screen, stage] { screen.OnPayoutPagesClick(stage); });
   }
+  CloseControl(panel, kTableW, [&screen] { screen.OnPayoutButtonClick(); });
   panel.SetActive(false);
 }
 
@@ -190,7 +191,7 @@ void CardArea(GameObject& canvas, videopoker::CardButtonManager& buttons) {
 
 GameObject& MoneyBox(GameObject& parent, const char* name, const char* label, float x, float w) {
   auto& box = Picture(parent, name, x, kControlsY + 6, w, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
-  Label(box, label, 12, 8, w - 24, kControlsH - 28, "", 34, kGold);
+  Label(box, label, 12, 8, w - 24, kControlsH - 28, "", 34, kGold).wrap = false;
   return box;
 }
 
@@ -210,7 +211,7 @@ void Controls(GameObject& canvas, videopoker::UIManager& screen) {
     screen.SetBetValueText();
   });
   auto& bet = Picture(row, "Bet Box", 556, kControlsY + 6, 230, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
-  Label(bet, names::kBetValueText, 10, 8, 210, kControlsH - 28, "BET:", 36, kGold);
+  Label(bet, names::kBetValueText, 10, 8, 210, kControlsH - 28, "BET:", 36, kGold).wrap = false;
   Control(row, names::kIncreaseBet, 792, kControlsY + 10, 80, 80, "icon/plus", "", [&screen] {
     screen.OnIncreaseBetButtonClick();
     screen.SetBetValueText();
@@ -219,12 +220,11 @@ void Controls(GameObject& canvas, videopoker::UIManager& screen) {
   MoneyBox(row, names::kTotalBetBox, names::kTotalBetText, 888, 275);
   MoneyBox(row, names::kTotalWinBox, names::kTotalWinText, 1173, 275);
 
-  // The row ends inside the cabinet's frame (x 1824); "MAX BET" shrinks on one line.
-  auto& maxBet = Control(row, names::kMaxBet, 1464, kControlsY, 170, kControlsH, RightButton(), "MAX BET", [&screen] {
+  // The row ends inside the cabinet's frame (x 1824).
+  Control(row, names::kMaxBet, 1464, kControlsY, 170, kControlsH, RightButton(), "MAX BET", [&screen] {
     screen.OnMaxBetButtonClick();
     screen.SetBetValueText();
   });
-  maxBet.FindChild("Label")->GetComponent<engine::Text>()->wrap = false;
   // Deal last: it sits in front of Draw and Draw Blue.
   Control(row, names::kDrawBlue, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW BLUE",
           [&screen] { screen.OnDrawBlueButtonClick(); })

@@ -50,7 +50,8 @@ engine::GameObject& Control(engine::GameObject& parent, std::string name, float 
   object.GetComponent<engine::Image>()->raycastTarget = true;
   auto& button = object.AddComponent<engine::Button>();
   if (onTap) button.AddListener(std::move(onTap));
-  if (!caption.empty()) Label(object, "Label", 0, 0, w, h, std::move(caption), h * 0.4f);
+  // A caption stays on one line and shrinks to fit the button.
+  if (!caption.empty()) Label(object, "Label", 0, 0, w, h, std::move(caption), h * 0.4f).wrap = false;
   return object;
 }
 

@@ -63,11 +63,16 @@ engine::GameObject& Page(engine::GameObject& parent, const std::string& name, co
 }
 }  // namespace
 
+void CloseControl(engine::GameObject& panel, float panelWidth, std::function<void()> onTap) {
+  Control(panel, "Close", panelWidth - 100, 20, 80, 80, "icon/close", "", std::move(onTap));
+}
+
 void RulesPages(engine::GameObject& parent, videopoker::UIManager& screen, float x, float y, float w, float h) {
   auto& five = Picture(parent, names::kRulesPages, x, y, w, h, "panel");
   for (std::size_t i = 0; i < kFiveCardRules.size(); ++i) {
     Page(five, names::kRulesPageNames[i], kFiveCardRules[i], kHowToPlay, w, h);
   }
+  CloseControl(five, w, [&screen] { screen.OnRulesButtonClick(); });
   five.SetActive(false);
 
   auto& threeWay = Picture(parent, names::kRulesPagesThreeWay, x, y, w, h, "panel");
@@ -81,6 +86,7 @@ void RulesPages(engine::GameObject& parent, videopoker::UIManager& screen, float
             h - 100, 200, 76, "button/blue", "PAGE " + std::to_string(i + 1),
             [&screen, i] { screen.OnRulesPagesThreeWayClick(i); });
   }
+  CloseControl(threeWay, w, [&screen] { screen.OnRulesButtonClick(); });
   threeWay.SetActive(false);
 }
 
