@@ -33,8 +33,10 @@ void AddTable(engine::GameObject& container, int index, crazy4::HomeSceneSinglep
   auto& table = AddImage(container, "Table" + std::to_string(index), x + 10, y + 10, 280, 180,
                          TablePicture(index, true));
   table.GetComponent<engine::Image>()->cornerRadius = 16;
-  AddText(table, "LockText", 0, 120, 280, 50, "", 24, engine::Color::Rgb(0xffd54a));
+  // The lock text sits along the picture's top edge: the picture paints its own name at the bottom.
+  AddText(table, "LockText", 8, 6, 264, 40, "", 24, engine::Color::Rgb(0xffd54a)).wrap = false;
   auto& play = AddButton(table, "PlayButton", 65, 262, 150, 56, "mark/play");
+  play.GetComponent<engine::Image>()->preserveAspect = true;  // the lock mark is square
   play.GetComponent<engine::Button>()->AddListener([&lobby, index] { lobby.JoinRoom(index); });
   AddText(table, "TableName", 0, 184, 280, 40, "TABLE " + std::to_string(index + 1), 28);
   const auto chips = crazy4::GameValues::getchipsValues(index);
