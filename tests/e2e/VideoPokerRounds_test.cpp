@@ -154,3 +154,19 @@ TEST_F(VideoPokerFlow, BackAsksFirstAndNoKeepsTheMachine) {
   EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "HomeScene");
   EXPECT_EQ(engine::GameObject::Find("Controller"), nullptr);
 }
+
+// Closing or pausing the game between the deal and the draw stores the balance the machine shows,
+// so the stake taken at the deal cannot be won back by quitting on a bad hand.
+TEST_F(VideoPokerFlow, ClosingMidRoundKeepsTheStakeThatWasTaken) {
+  for (const char* command : {"pause", "quit"}) {
+    SCOPED_TRACE(command);
+    core::LocalPlayer::balance = 50000;
+    OpenMachine("JacksOrBetter", "1000");
+    Do("stack-deck jacks 2H 5D 9C KS 3D");
+    Do("tap Deal");
+    Do("wait 3.2");
+    Do(command);
+    EXPECT_EQ(StoredBalance(), "49000");
+    if (std::string(command) == "pause") Do("resume");
+  }
+}

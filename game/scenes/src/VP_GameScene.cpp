@@ -64,7 +64,7 @@ void AddPlayerStrip(engine::GameObject& root) {
   AddImage(strip, "LevelTrack", 440, 62, 200, 22, "bar/track");
   auto& fill = AddImage(strip, "PlayerLevelProgress", 440, 62, 200, 22, "bar/fill");
   fill.GetComponent<engine::Image>()->fillMethod = engine::FillMethod::Horizontal;
-  AddImage(strip, "BalancePanel", 760, 14, 400, 76, "panel/light");
+  AddImage(strip, "BalancePanel", 760, 14, 400, 76, "machine/slot/Normal");
   AddImage(strip, "BalanceCoin", 772, 24, 56, 56, "coin");
   AddText(strip, "PlayerBalance", 830, 14, 320, 76, "$0", 44, kGold);
 }

@@ -79,11 +79,18 @@ void CurrentGameSetup::Awake() {
 
 void CurrentGameSetup::Start() { levelUpSystem = gameObject().GetComponent<LevelUpSystem>(); }
 
-void CurrentGameSetup::OnApplicationPause(bool /*paused*/) { LocalPlayer::SaveLocalPlayer(); }
+void CurrentGameSetup::OnApplicationPause(bool /*paused*/) { SaveMachineBalance(); }
 
 void CurrentGameSetup::OnApplicationQuit() {
-  LocalPlayer::SaveLocalPlayer();
+  SaveMachineBalance();
   engine::Engine::Get().application().keepScreenAwake = false;
+}
+
+// Mid-round the profile still holds the balance from before the deal; storing the machine's own
+// balance keeps a stake that was taken from coming back when the game is closed before the draw.
+void CurrentGameSetup::SaveMachineBalance() {
+  LocalPlayer::balance = BalanceAmount();
+  LocalPlayer::SaveLocalPlayer();
 }
 
 std::int64_t CurrentGameSetup::TotalBetCalculation() {

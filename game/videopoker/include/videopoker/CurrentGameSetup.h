@@ -64,6 +64,7 @@ class CurrentGameSetup : public engine::BehaviourOf<CurrentGameSetup> {
   void ShowAdWithDelay(float t);
 
  private:
+  void SaveMachineBalance();
   void Toast(const std::string& message, float duration) const;
   engine::Routine AdAfter(float t);
 
