@@ -118,8 +118,12 @@ void BuildButtonRow(GameObject& canvas) {
   auto& row = AddImage(canvas, "ButtonRow", 0, 850, 1920, 230, "panel/header");
   auto& bonus = RowButton(row, 0, "bouns", "icon/bonus", "BONUS", "button/purple");
   AddText(bonus, "bounstext", 4, 116, 138, 46, " ", 30, kCream);
-  bonus.FindChild("Caption")->transform.position.y = 0;
-  bonus.FindChild("Caption")->transform.size.y = 30;
+  // The countdown takes the caption's place, so the caption moves inside the top edge and the
+  // icon shrinks to make room for it.
+  bonus.FindChild("Caption")->transform.position.y = 8;
+  bonus.FindChild("Caption")->transform.size.y = 28;
+  bonus.FindChild("Icon")->transform.position = {33, 36};
+  bonus.FindChild("Icon")->transform.size = {80, 80};
   RowButton(row, 1, "mystrygift", "icon/gift", "MYSTERY", "button/gold");
   RowButton(row, 2, "spinwheel", "wheel", "SPIN", "button/red");
   RowButton(row, 3, "rewards", "icon/trophy", "TASKS");
