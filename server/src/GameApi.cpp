@@ -65,7 +65,11 @@ std::string SpliceRows(std::string written, const std::vector<std::string>& rows
 }  // namespace
 
 GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version)
-    : storage_(storage), clock_(clock), verifier_(std::move(verifier)), version_(std::move(version)) {}
+    : storage_(storage),
+      clock_(clock),
+      verifier_(std::move(verifier)),
+      version_(std::move(version)),
+      ranking_(storage, clock, kLeaderboardRows) {}
 
 GameApi::Caller GameApi::Authenticate(const ApiRequest& request) {
   if (request.authorization.empty())
@@ -145,6 +149,7 @@ ApiAnswer GameApi::Sync(const ApiRequest& request) {
     write.week = WeekStart(write.nowMicros);
     switch (storage_.ApplySync(write)) {
       case SyncOutcome::Stored:
+        ranking_.Synced(*playerId, write.balance, write.nowMicros, write.week);
         return Ok("stored");
       case SyncOutcome::Stale:
         return Ok("ignored: a sync from this device with an equal or higher X-Sync-Seq is already stored");
@@ -165,6 +170,7 @@ ApiAnswer GameApi::DeletePlayer(const ApiRequest& request) {
   Caller caller = AuthenticateAs(request, *playerId);
   if (!caller.playerId) return caller.refusal;
   if (!storage_.DeletePlayer(*playerId)) return StoreFailure();
+  ranking_.Removed(*playerId);
   return Ok("deleted");
 }
 
@@ -205,6 +211,7 @@ ApiAnswer GameApi::SignInLookup(const ApiRequest& request) {
                               : engine::json::Write(PublicRow(session, player->id, check.subject));
   switch (storage_.LinkAccount(player->id, check.subject, publicRow)) {
     case LinkOutcome::Linked:
+      ranking_.RowChanged(player->id);
       answer.message = "account linked to this player";
       answer.success = false;  // the account was new to the server: nothing to restore
       return Answer(200, answer);
@@ -223,26 +230,14 @@ ApiAnswer GameApi::SignInLookup(const ApiRequest& request) {
 ApiAnswer GameApi::Leaderboard(const ApiRequest& request) {
   auto playerId = ParseId(request.pathId, 1, kMaxId);
   if (!playerId) return BadPlayerId();
-  int64_t week = WeekStart(clock_.NowMicros());
-  auto top = storage_.TopOfWeek(week, kLeaderboardRows);
-  if (!top) return StoreFailure();
-  bool failed = false;
-  auto caller = storage_.FindPlayer(*playerId, &failed);
-  if (failed) return StoreFailure();
-  std::optional<int64_t> rank = 0;
-  if (caller) rank = storage_.RankInWeek(*caller, week);
-  if (!rank) return StoreFailure();
-
-  std::vector<std::string> rows;
-  rows.reserve(top->size());
-  for (const auto& player : *top) {
-    rows.push_back(player.publicRow.empty() ? engine::json::Write(PublicRowOf(player)) : player.publicRow);
-  }
+  auto top = ranking_.Top();
+  auto rank = ranking_.RankOf(*playerId);
+  if (!top || !rank) return StoreFailure();
   online::DashboardHeader answer;
   answer.message = std::to_string(*rank);
   answer.success = true;
-  answer.timeleft = FormatUtc(week);
-  return ApiAnswer{200, SpliceRows(engine::json::Write(answer), rows)};
+  answer.timeleft = FormatUtc(ranking_.Week());
+  return ApiAnswer{200, SpliceRows(engine::json::Write(answer), **top)};
 }
 
 ApiAnswer GameApi::OtherPlayer(const ApiRequest& request) {
@@ -251,14 +246,13 @@ ApiAnswer GameApi::OtherPlayer(const ApiRequest& request) {
   ApiAnswer failure;
   auto player = Load(*playerId, failure);
   if (!player) return failure;
-  int64_t week = WeekStart(clock_.NowMicros());
-  auto rank = storage_.RankInWeek(*player, week);
+  auto rank = ranking_.RankOf(player->id);
   if (!rank) return StoreFailure();
   online::OtherPlayerHeader answer;
   answer.message = std::to_string(*rank);
   answer.payload = PublicRowOf(*player);
   answer.success = true;
-  answer.timeleft = FormatUtc(week);
+  answer.timeleft = FormatUtc(ranking_.Week());
   return Answer(200, answer);
 }
 

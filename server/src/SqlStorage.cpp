@@ -224,9 +224,10 @@ class SqlStorage final : public Storage {
   std::optional<std::vector<PlayerRecord>> TopOfWeek(int64_t week, int limit) override {
     auto db = pool_->Borrow();
     if (!db) return std::nullopt;
-    auto rows = db->Run(std::string("SELECT ") + kPlayerColumns +
-                            " FROM players WHERE sync_week = $1 ORDER BY balance DESC, last_sync_at, id LIMIT $2",
-                        {week, static_cast<int64_t>(limit)});
+    auto rows = db->Run(
+        "SELECT id, username, COALESCE(account, ''), balance, last_sync_at, sync_week, '', public_row"
+        " FROM players WHERE sync_week = $1 ORDER BY balance DESC, last_sync_at, id LIMIT $2",
+        {week, static_cast<int64_t>(limit)});
     if (!Logged(rows)) return std::nullopt;
     std::vector<PlayerRecord> players;
     players.reserve(rows.rows.size());
@@ -234,16 +235,17 @@ class SqlStorage final : public Storage {
     return players;
   }
 
-  std::optional<int64_t> RankInWeek(const PlayerRecord& player, int64_t week) override {
-    if (player.syncWeek != week) return 0;
+  std::optional<std::vector<RankKey>> WeekKeys(int64_t week) override {
     auto db = pool_->Borrow();
     if (!db) return std::nullopt;
-    auto ahead = db->Run(
-        "SELECT COUNT(*) FROM players WHERE sync_week = $1 AND (balance > $2 OR (balance = $2 AND"
-        " (last_sync_at < $3 OR (last_sync_at = $3 AND id < $4))))",
-        {week, player.balance, player.lastSyncMicros, player.id});
-    if (!Logged(ahead) || ahead.rows.empty()) return std::nullopt;
-    return ToInt(ahead.rows[0][0]) + 1;
+    auto rows = db->Run(
+        "SELECT balance, last_sync_at, id FROM players WHERE sync_week = $1 ORDER BY balance DESC, last_sync_at, id",
+        {week});
+    if (!Logged(rows)) return std::nullopt;
+    std::vector<RankKey> keys;
+    keys.reserve(rows.rows.size());
+    for (const auto& row : rows.rows) keys.push_back(RankKey{ToInt(row[0]), ToInt(row[1]), ToInt(row[2])});
+    return keys;
   }
 
   bool AddFeedback(int64_t playerId, const FeedbackRecord& message, int64_t nowMicros) override {
@@ -355,7 +357,8 @@ std::unique_ptr<Storage> OpenStorage(const std::string& url, size_t connections,
       if (error) *error = "the database URL \"sqlite:\" names no file";
       return nullptr;
     }
-    opener = [path](std::string* e) { return OpenSqlite(path, e); };
+    auto writeLock = std::make_shared<std::mutex>();
+    opener = [path, writeLock](std::string* e) { return OpenSqlite(path, writeLock, e); };
   } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
     opener = [url](std::string* e) { return OpenPostgres(url, e); };
   } else {

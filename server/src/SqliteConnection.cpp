@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <unordered_map>
 
 namespace server {
@@ -10,7 +11,7 @@ namespace {
 
 class SqliteConnection final : public SqlConnection {
  public:
-  explicit SqliteConnection(sqlite3* db) : db_(db) {}
+  SqliteConnection(sqlite3* db, std::shared_ptr<std::mutex> writeLock) : db_(db), writeLock_(std::move(writeLock)) {}
   ~SqliteConnection() override {
     for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     sqlite3_close(db_);
@@ -26,6 +27,9 @@ class SqliteConnection final : public SqlConnection {
       result.ok = false;
       return result;
     }
+    // A write outside a transaction takes the process's write lock for its one statement.
+    std::unique_lock<std::mutex> writing;
+    if (!inTransaction_ && !sqlite3_stmt_readonly(statement)) writing = std::unique_lock(*writeLock_);
     Bind(statement, params);
     int columns = sqlite3_column_count(statement);
     int code;
@@ -46,11 +50,31 @@ class SqliteConnection final : public SqlConnection {
     return result;
   }
 
-  bool Begin(std::string* error) override { return Exec("BEGIN IMMEDIATE", error); }
-  bool Commit(std::string* error) override { return Exec("COMMIT", error); }
-  void Rollback() override { Exec("ROLLBACK", nullptr); }
+  // The process's writers queue on one mutex before BEGIN IMMEDIATE, instead of sleeping in
+  // SQLite's busy handler; the busy timeout is left for other processes on the same file.
+  bool Begin(std::string* error) override {
+    writeLock_->lock();
+    inTransaction_ = true;
+    if (Exec("BEGIN IMMEDIATE", error)) return true;
+    EndTransaction();
+    return false;
+  }
+  bool Commit(std::string* error) override {
+    if (!Exec("COMMIT", error)) return false;  // still open: the caller rolls back
+    EndTransaction();
+    return true;
+  }
+  void Rollback() override {
+    Exec("ROLLBACK", nullptr);
+    if (inTransaction_) EndTransaction();
+  }
 
  private:
+  void EndTransaction() {
+    inTransaction_ = false;
+    writeLock_->unlock();
+  }
+
   bool Exec(const char* sql, std::string* error) {
     auto result = Run(sql, {});
     if (!result.ok && error) *error = result.error;
@@ -87,12 +111,15 @@ class SqliteConnection final : public SqlConnection {
   }
 
   sqlite3* db_;
+  std::shared_ptr<std::mutex> writeLock_;
+  bool inTransaction_ = false;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
 }  // namespace
 
-std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::string* error) {
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_ptr<std::mutex> writeLock,
+                                          std::string* error) {
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -101,7 +128,7 @@ std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::string* 
     return nullptr;
   }
   sqlite3_busy_timeout(db, 10'000);
-  auto connection = std::make_unique<SqliteConnection>(db);
+  auto connection = std::make_unique<SqliteConnection>(db, std::move(writeLock));
   for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
     auto result = connection->Run(pragma, {});
     if (!result.ok) {

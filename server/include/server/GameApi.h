@@ -11,6 +11,7 @@
 #include "server/Clock.h"
 #include "server/IdTokenVerifier.h"
 #include "server/Storage.h"
+#include "server/WeeklyRanking.h"
 
 namespace server {
 
@@ -65,6 +66,7 @@ class GameApi {
   const Clock& clock_;
   std::optional<IdTokenVerifier> verifier_;
   std::string version_;
+  WeeklyRanking ranking_;
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "server/SqlConnection.h"
@@ -10,6 +11,8 @@
 namespace server {
 
 // Opens (creating if needed) the database file; nullptr with the reason in `error` on failure.
-std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::string* error);
+// Every connection of one process to one file shares `writeLock`, taken for each write.
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_ptr<std::mutex> writeLock,
+                                          std::string* error);
 
 }  // namespace server

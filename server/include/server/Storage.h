@@ -24,6 +24,14 @@ struct PlayerRecord {
   std::string publicRow;
 };
 
+// A player's place in a weekly ranking: best balance first, then the earlier sync, then the
+// lower id, so no two players share a place.
+struct RankKey {
+  int64_t balance = 0;
+  int64_t lastSyncMicros = 0;
+  int64_t playerId = 0;
+};
+
 struct SyncWrite {
   int64_t playerId = 0;
   std::string account;  // the account the public row was made with; the write fails if it changed
@@ -79,10 +87,11 @@ class Storage {
   // Removes the player, every token, the conversation and the gifts sent or addressed to it.
   virtual bool DeletePlayer(int64_t playerId) = 0;
 
-  // The ranking of the week starting at `week`: best balance first, earlier sync first.
+  // The first `limit` players of the week starting at `week`, in ranking order, without their
+  // stored sessions.
   virtual std::optional<std::vector<PlayerRecord>> TopOfWeek(int64_t week, int limit) = 0;
-  // 1-based weekly rank, 0 when the player has not synced in that week; nullopt on failure.
-  virtual std::optional<int64_t> RankInWeek(const PlayerRecord& player, int64_t week) = 0;
+  // The ranking keys of every player who synced in the week starting at `week`, best first.
+  virtual std::optional<std::vector<RankKey>> WeekKeys(int64_t week) = 0;
 
   virtual bool AddFeedback(int64_t playerId, const FeedbackRecord& message, int64_t nowMicros) = 0;
   // The operator's side of the conversation: an answer stored as messagetype "2".

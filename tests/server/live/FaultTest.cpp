@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -25,29 +26,40 @@ TEST_P(Fault, EveryAnsweredSyncSurvivesAKill) {
   for (int round = 0; round < kRounds; ++round) {
     std::vector<std::atomic<int64_t>> answered(kClients);
     std::atomic<int> answers{0};
+    std::atomic<int> finished{0};
     int port = server_.Port();
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c) {
       clients.emplace_back([&, c] {
-        httplib::Client client("127.0.0.1", port);
-        client.set_keep_alive(true);
-        client.set_read_timeout(5, 0);
+        auto connect = [port] {
+          auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
+          client->set_keep_alive(true);
+          client->set_read_timeout(5, 0);
+          return client;
+        };
+        auto client = connect();
         for (int k = 1; k <= kSyncsPerClient; ++k) {
           int64_t sequence = round * 1000 + k;
           httplib::Headers headers{{"Authorization", "Bearer " + players[c].token},
                                    {"X-Device", "crash-test"},
                                    {"X-Sync-Seq", std::to_string(sequence)}};
           auto body = engine::json::Write(Session("C" + std::to_string(c), sequence));
-          auto result = client.Patch(("/usersession/" + players[c].Id()).c_str(), headers, body, "application/json");
-          if (!result || result->status != 200) return;  // the server is gone
+          std::string path = "/usersession/" + players[c].Id();
+          auto result = client->Patch(path.c_str(), headers, body, "application/json");
+          if (!result) {  // a dropped keep-alive connection, or the server is gone: one retry tells
+            client = connect();
+            result = client->Patch(path.c_str(), headers, body, "application/json");
+          }
+          if (!result || result->status != 200) break;
           answered[c] = sequence;
           ++answers;
         }
+        ++finished;
       });
     }
     // Kill somewhere in the middle of the run, at a different point each round.
     int killAt = std::uniform_int_distribution<int>(100, 800)(random);
-    while (answers < killAt && answers < kClients * kSyncsPerClient) std::this_thread::yield();
+    while (answers < killAt && finished < kClients) std::this_thread::yield();
     server_.Process().Kill();
     for (auto& client : clients) client.join();
 

@@ -1,0 +1,174 @@
+// The in-memory weekly ranking on GCC's order-statistics tree (policy-based data structures).
+#include "server/WeeklyRanking.h"
+
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
+#include "engine/JsonRecord.h"
+#include "server/PlayerView.h"
+#include "server/TimeText.h"
+
+namespace server {
+namespace {
+
+struct RankOrder {
+  bool operator()(const RankKey& a, const RankKey& b) const {
+    if (a.balance != b.balance) return a.balance > b.balance;
+    if (a.lastSyncMicros != b.lastSyncMicros) return a.lastSyncMicros < b.lastSyncMicros;
+    return a.playerId < b.playerId;
+  }
+};
+
+using RankTree = __gnu_pbds::tree<RankKey, __gnu_pbds::null_type, RankOrder, __gnu_pbds::rb_tree_tag,
+                                  __gnu_pbds::tree_order_statistics_node_update>;
+
+}  // namespace
+
+struct WeeklyRanking::Ranked {
+  int64_t week = -1;
+  RankTree tree;
+  std::unordered_map<int64_t, RankKey> keys;  // by player id
+};
+
+WeeklyRanking::WeeklyRanking(Storage& storage, const Clock& clock, int topRows, int64_t refreshMicros)
+    : storage_(storage), clock_(clock), topRows_(topRows), refreshMicros_(refreshMicros),
+      ranked_(std::make_unique<Ranked>()) {}
+
+WeeklyRanking::~WeeklyRanking() = default;
+
+int64_t WeeklyRanking::Week() const { return WeekStart(clock_.NowMicros()); }
+
+bool WeeklyRanking::Fresh() {
+  int64_t now = clock_.NowMicros();
+  int64_t week = WeekStart(now);
+  bool loaded;
+  {
+    std::lock_guard lock(mutex_);
+    loaded = ranked_->week == week;
+    if (loaded && now - loadedAt_ < refreshMicros_) return true;
+  }
+  // A stale ranking of this week is reloaded by one caller while the others answer from it;
+  // the first reader of a new week waits for its load.
+  std::unique_lock reload(reloadMutex_, std::defer_lock);
+  if (!loaded) {
+    reload.lock();
+  } else if (!reload.try_lock()) {
+    return true;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (ranked_->week == week && clock_.NowMicros() - loadedAt_ < refreshMicros_) return true;
+  }
+  if (Reload(week)) return true;
+  std::lock_guard lock(mutex_);
+  return ranked_->week == week;  // a failed refresh keeps serving the week already loaded
+}
+
+bool WeeklyRanking::Reload(int64_t week) {
+  {
+    std::lock_guard lock(mutex_);
+    reloading_ = true;
+    duringReload_.clear();
+  }
+  int64_t startedAt = clock_.NowMicros();
+  auto keys = storage_.WeekKeys(week);
+  auto fresh = std::make_unique<Ranked>();
+  fresh->week = week;
+  if (keys) {
+    fresh->keys.reserve(keys->size());
+    for (const auto& key : *keys) {
+      fresh->tree.insert(key);
+      fresh->keys.emplace(key.playerId, key);
+    }
+  }
+  std::lock_guard lock(mutex_);
+  reloading_ = false;
+  if (!keys) return false;
+  // Changes of this process that committed while the store was read may be missing from it.
+  for (const auto& change : duringReload_) {
+    if (!change.key || change.week == week) Apply(*fresh, change);
+  }
+  duringReload_.clear();
+  ranked_ = std::move(fresh);
+  loadedAt_ = startedAt;
+  ++topVersion_;
+  return true;
+}
+
+bool WeeklyRanking::Apply(Ranked& ranked, const Change& change) const {
+  auto inTop = [&](const RankKey& key) { return ranked.tree.order_of_key(key) < static_cast<size_t>(topRows_); };
+  bool touchesTop = false;
+  auto old = ranked.keys.find(change.playerId);
+  if (old != ranked.keys.end()) {
+    // Two syncs of one player may report out of order; the later sync time wins.
+    if (change.key && change.key->lastSyncMicros < old->second.lastSyncMicros) return false;
+    touchesTop = inTop(old->second);
+    ranked.tree.erase(old->second);
+    ranked.keys.erase(old);
+  }
+  if (change.key) {
+    ranked.tree.insert(*change.key);
+    ranked.keys.emplace(change.playerId, *change.key);
+    touchesTop = touchesTop || inTop(*change.key);
+  }
+  return touchesTop;
+}
+
+void WeeklyRanking::Record(const Change& change) {
+  std::lock_guard lock(mutex_);
+  if (reloading_) duringReload_.push_back(change);
+  if ((!change.key || change.week == ranked_->week) && Apply(*ranked_, change)) ++topVersion_;
+}
+
+void WeeklyRanking::Synced(int64_t playerId, int64_t balance, int64_t syncMicros, int64_t week) {
+  Record(Change{playerId, RankKey{balance, syncMicros, playerId}, week});
+}
+
+void WeeklyRanking::RowChanged(int64_t playerId) {
+  std::lock_guard lock(mutex_);
+  auto key = ranked_->keys.find(playerId);
+  if (key != ranked_->keys.end() && ranked_->tree.order_of_key(key->second) < static_cast<size_t>(topRows_))
+    ++topVersion_;
+}
+
+void WeeklyRanking::Removed(int64_t playerId) { Record(Change{playerId, std::nullopt, 0}); }
+
+std::optional<int64_t> WeeklyRanking::RankOf(int64_t playerId) {
+  if (!Fresh()) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  auto key = ranked_->keys.find(playerId);
+  if (key == ranked_->keys.end()) return 0;
+  return static_cast<int64_t>(ranked_->tree.order_of_key(key->second)) + 1;
+}
+
+std::optional<WeeklyRanking::Rows> WeeklyRanking::Top() {
+  if (!Fresh()) return std::nullopt;
+  auto current = [&]() -> std::optional<Rows> {
+    std::lock_guard lock(mutex_);
+    if (topBuiltFrom_ == topVersion_ && top_) return top_;
+    return std::nullopt;
+  };
+  if (auto rows = current()) return rows;
+  std::lock_guard rebuild(topMutex_);
+  if (auto rows = current()) return rows;
+  uint64_t version;
+  int64_t week;
+  {
+    std::lock_guard lock(mutex_);
+    version = topVersion_;
+    week = ranked_->week;
+  }
+  auto players = storage_.TopOfWeek(week, topRows_);
+  if (!players) return std::nullopt;
+  auto rows = std::make_shared<std::vector<std::string>>();
+  rows->reserve(players->size());
+  for (const auto& player : *players)
+    rows->push_back(player.publicRow.empty() ? engine::json::Write(PublicRowOf(player)) : player.publicRow);
+  std::lock_guard lock(mutex_);
+  // A change made while the rows were read leaves the cache to be rebuilt by the next reader.
+  top_ = rows;
+  topBuiltFrom_ = version;
+  return Rows(rows);
+}
+
+}  // namespace server

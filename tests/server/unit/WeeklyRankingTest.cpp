@@ -1,0 +1,154 @@
+// The in-memory weekly ranking against a real SQLite store: ranks and top rows follow the
+// weekly order exactly (balance, then the earlier sync, then the id), local writes show at
+// once, another server's writes show after a refresh, and a new week starts empty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <thread>
+
+#include "ServerProcess.h"
+#include "engine/JsonRecord.h"
+#include "server/Clock.h"
+#include "server/Storage.h"
+#include "server/TimeText.h"
+#include "server/Token.h"
+#include "server/WeeklyRanking.h"
+
+namespace {
+
+constexpr int kTop = 5;
+const int64_t kWednesday = *server::ParseUtc("2024-03-06T12:00:00Z");
+
+class WeeklyRankingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = servertest::MakeTempDir();
+    url_ = "sqlite:" + dir_ + "/rank.db";
+    std::string error;
+    storage_ = server::OpenStorage(url_, 2, &error);
+    ASSERT_TRUE(storage_) << error;
+  }
+  void TearDown() override {
+    storage_.reset();
+    servertest::RemoveTree(dir_);
+  }
+
+  int64_t NewPlayer(server::Storage& storage) {
+    return *storage.CreatePlayer("P", server::HashToken(std::to_string(next_++)), "", kWednesday);
+  }
+
+  // Stores a sync at `micros` the way the sync route does, and tells the ranking when given.
+  void Sync(server::Storage& storage, int64_t id, int64_t balance, int64_t micros, server::WeeklyRanking* ranking) {
+    server::SyncWrite write;
+    write.playerId = id;
+    write.device = "d";
+    write.sequence = ++next_;
+    write.username = "P" + std::to_string(id);
+    write.balance = balance;
+    write.publicRow = R"({"id":)" + std::to_string(id) + "}";
+    write.nowMicros = micros;
+    write.week = server::WeekStart(micros);
+    ASSERT_EQ(storage.ApplySync(write), server::SyncOutcome::Stored);
+    if (ranking) ranking->Synced(id, balance, micros, write.week);
+  }
+
+  static std::vector<int64_t> TopIds(server::WeeklyRanking& ranking) {
+    std::vector<int64_t> ids;
+    for (const auto& row : **ranking.Top()) ids.push_back(engine::json::Json::parse(row)["id"].get<int64_t>());
+    return ids;
+  }
+
+  std::string dir_;
+  std::string url_;
+  std::unique_ptr<server::Storage> storage_;
+  int64_t next_ = 1;
+};
+
+TEST_F(WeeklyRankingTest, RanksFollowBalanceThenEarlierSyncThenId) {
+  server::Clock clock(kWednesday);
+  server::WeeklyRanking ranking(*storage_, clock, kTop, int64_t{3600} * server::kMicrosPerSecond);
+  struct Model {
+    int64_t balance, micros, id;
+  };
+  std::vector<Model> model;
+  std::mt19937 random(7);
+  for (int i = 0; i < 40; ++i) {
+    int64_t id = NewPlayer(*storage_);
+    // Few distinct balances and sync times, so ties on both are common.
+    int64_t balance = 100 * (random() % 4);
+    int64_t micros = kWednesday - 1000 * (random() % 3);
+    Sync(*storage_, id, balance, micros, &ranking);
+    model.push_back({balance, micros, id});
+  }
+  // Some players sync again with another balance.
+  for (int i = 0; i < 10; ++i) {
+    auto& entry = model[random() % model.size()];
+    entry.balance = 50 * (random() % 9);
+    entry.micros = kWednesday + 1000 * i;
+    Sync(*storage_, entry.id, entry.balance, entry.micros, &ranking);
+  }
+  std::sort(model.begin(), model.end(), [](const Model& a, const Model& b) {
+    return std::tie(b.balance, a.micros, a.id) < std::tie(a.balance, b.micros, b.id);
+  });
+  for (size_t place = 0; place < model.size(); ++place)
+    EXPECT_EQ(ranking.RankOf(model[place].id), static_cast<int64_t>(place + 1)) << "player " << model[place].id;
+  std::vector<int64_t> expectedTop;
+  for (int i = 0; i < kTop; ++i) expectedTop.push_back(model[i].id);
+  EXPECT_EQ(TopIds(ranking), expectedTop);
+  EXPECT_EQ(ranking.RankOf(999'999), 0);
+}
+
+TEST_F(WeeklyRankingTest, TopRowsFollowLocalWritesAtOnce) {
+  server::Clock clock(kWednesday);
+  server::WeeklyRanking ranking(*storage_, clock, kTop, int64_t{3600} * server::kMicrosPerSecond);
+  std::vector<int64_t> ids;
+  for (int i = 0; i < 8; ++i) {
+    ids.push_back(NewPlayer(*storage_));
+    Sync(*storage_, ids.back(), 1000 - i, kWednesday, &ranking);
+  }
+  EXPECT_EQ(TopIds(ranking), (std::vector<int64_t>{ids[0], ids[1], ids[2], ids[3], ids[4]}));
+  Sync(*storage_, ids[0], 1, kWednesday + 1, &ranking);  // the leader drops to last
+  Sync(*storage_, ids[7], 5000, kWednesday + 2, &ranking);  // the last one leads
+  EXPECT_EQ(TopIds(ranking), (std::vector<int64_t>{ids[7], ids[1], ids[2], ids[3], ids[4]}));
+  EXPECT_EQ(ranking.RankOf(ids[0]), 8);
+
+  ASSERT_TRUE(storage_->DeletePlayer(ids[1]));
+  ranking.Removed(ids[1]);
+  EXPECT_EQ(TopIds(ranking), (std::vector<int64_t>{ids[7], ids[2], ids[3], ids[4], ids[5]}));
+  EXPECT_EQ(ranking.RankOf(ids[1]), 0);
+  EXPECT_EQ(ranking.RankOf(ids[0]), 7);
+}
+
+TEST_F(WeeklyRankingTest, AnotherServersWritesShowAfterARefresh) {
+  server::Clock clock(kWednesday);
+  server::WeeklyRanking ranking(*storage_, clock, kTop, 50'000);
+  int64_t local = NewPlayer(*storage_);
+  Sync(*storage_, local, 500, kWednesday, &ranking);
+  EXPECT_EQ(ranking.RankOf(local), 1);
+
+  std::string error;
+  auto otherServer = server::OpenStorage(url_, 1, &error);
+  ASSERT_TRUE(otherServer) << error;
+  int64_t remote = NewPlayer(*otherServer);
+  Sync(*otherServer, remote, 900, kWednesday, nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  EXPECT_EQ(ranking.RankOf(local), 2);
+  EXPECT_EQ(ranking.RankOf(remote), 1);
+  EXPECT_EQ(TopIds(ranking), (std::vector<int64_t>{remote, local}));
+}
+
+TEST_F(WeeklyRankingTest, ANewWeekStartsEmptyAtMondayMidnight) {
+  int64_t sundayLate = *server::ParseUtc("2024-03-10T23:59:59Z") + 700'000;
+  server::Clock clock(sundayLate);
+  server::WeeklyRanking ranking(*storage_, clock, kTop, int64_t{3600} * server::kMicrosPerSecond);
+  int64_t id = NewPlayer(*storage_);
+  Sync(*storage_, id, 500, sundayLate, &ranking);
+  EXPECT_EQ(ranking.RankOf(id), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_EQ(ranking.Week(), *server::ParseUtc("2024-03-11T00:00:00Z"));
+  EXPECT_EQ(ranking.RankOf(id), 0);
+  EXPECT_TRUE((*ranking.Top())->empty());
+}
+
+}  // namespace
