@@ -207,15 +207,16 @@ void BuildWheelPanel(GameObject& canvas) {
     float radians = degrees * 3.14159265f / 180.f;
     auto& label = wheel.AddChild("Label" + std::to_string(i));
     label.transform.anchor = {0.5f, 0.5f};
-    label.transform.size = {220, 60};
-    label.transform.position = {300 * std::sin(radians), -300 * std::cos(radians)};
+    // Radius and width keep the top label clear of the pointer's tip.
+    label.transform.size = {190, 60};
+    label.transform.position = {240 * std::sin(radians), -240 * std::cos(radians)};
     label.transform.rotationZ = degrees - 90;
     auto& text = label.AddComponent<engine::Text>("", 40, Color::White());
     text.bold = true;
     text.outline = Color::Rgb(0x000000, 0.7f);
   }
   AddImage(panel, "Hub", 880, 490, 160, 160, "wheel/hub");
-  AddImage(panel, "Pointer", 905, 120, 110, 140, "wheel/pointer");
+  AddImage(panel, "Pointer", 905, 90, 110, 140, "wheel/pointer");
   AddText(panel, "Title", 60, 160, 400, 90, "DAILY SPIN", 64, kGold);
   auto& spin = AddButton(panel, "SpinWheelButtonEnable", 1520, 820, 300, 120, "button/gold", "SPIN",
                          On<home::SpinWheelAnimation>("SpinWheelAnimation", [](auto& w) { w.OnSpinButtonClicked(); }));
