@@ -202,7 +202,9 @@ void Painter::Grain(const Shape& shape, float amount, unsigned seed) {
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       if (shape.distance(x + 0.5f, y + 0.5f) > 0) continue;
-      float n = (Hash(static_cast<std::uint32_t>(x * 73856093 ^ y * 19349663) + seed) & 0xff) / 255.f - 0.5f;
+      // Unsigned arithmetic: the mixing products wrap by design.
+      auto ux = static_cast<std::uint32_t>(x), uy = static_cast<std::uint32_t>(y);
+      float n = (Hash((ux * 73856093u ^ uy * 19349663u) + seed) & 0xff) / 255.f - 0.5f;
       Blend(x, y, n > 0 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1}, std::abs(n) * 2 * amount);
     }
 }

@@ -499,6 +499,8 @@ void SceneRenderer::DrawText(const Text& text, const std::string& shown, Vec2 mi
   if (text.outline.a > 0) {
     TextKey outlined = key;
     outlined.outline = std::max(1, key.pixelSize / 14);
+    // Outlined glyphs are wider; wrap them as wide again so both copies break at the same words.
+    if (outlined.wrapWidth > 0) outlined.wrapWidth += 2 * outlined.outline;
     const TextTexture& ring = text_.Get(outlined);
     float o = outlined.outline / k;
     Color c = text.outline;
