@@ -12,9 +12,12 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "platform/PlatformServices.h"
 #include "engine/sdl/Backend.h"
 #include "scenes/SceneCatalog.h"
 #include "services/DesktopAnalytics.h"
+#include "services/EngineAppControl.h"
+#include "services/XdgUrlOpener.h"
 
 namespace {
 
@@ -44,10 +47,17 @@ std::uint64_t SeedFrom(const engine::Settings& settings) {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The program's own settings followed by those of the services it installs.
+engine::SettingsSpec FullSettingsSpec() {
+  engine::SettingsSpec spec = app::AppSettingsSpec();
+  for (auto& def : platform::PlatformSettingDefs()) spec.settings.push_back(std::move(def));
+  return spec;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto settings = engine::Settings::Load(app::AppSettingsSpec(), argc, argv);
+  auto settings = engine::Settings::Load(FullSettingsSpec(), argc, argv);
   if (settings.HelpRequested()) {
     std::cout << settings.HelpText();
     return 0;
@@ -72,6 +82,15 @@ int main(int argc, char** argv) {
   engine.ConfigureHttp({.caFile = settings.GetString("ca-file")});
   services::DesktopAnalytics analytics(*dataDir, engine.clock());
   core::GameVar::SetAnalytics(&analytics);
+
+  bool headless = settings.GetBool("headless").value_or(false);
+  services::EngineAppControl appControl;
+  services::XdgUrlOpener urlOpener;
+  auto platformConfig = platform::PlatformServicesConfigFrom(settings, *dataDir);
+  platformConfig.appControl = &appControl;
+  platformConfig.urlOpener = &urlOpener;
+  if (headless) platformConfig.desktopNotifications = false;  // automation runs show nothing on the desktop
+  auto platformServices = platform::InstallPlatformServices(platformConfig);
   scenes::SceneCatalog::RegisterAll(engine.scenes());
   if (engine.scenes().BuildOrder().empty()) {
     std::cerr << "pelmora: this build has no scenes\n";
@@ -80,9 +99,9 @@ int main(int argc, char** argv) {
   engine.scenes().LoadScene(0);
   engine.scenes().ApplyPendingLoads();
 
-  bool headless = settings.GetBool("headless").value_or(false);
   int code = headless ? RunHeadless(settings)
                       : engine::sdl::RunWindow({.fullscreen = settings.GetBool("fullscreen").value_or(false)});
+  platformServices.reset();
   core::GameVar::SetAnalytics(nullptr);
   engine::PlayerPrefs::Close();
   return code;
