@@ -108,7 +108,8 @@ engine::Routine HomeSceneFeedback::SubmittingFeedbackProcess() {
     co_return;
   }
   home::HubFx::Toast("Message submitted. ", 5);
-  co_await CoreWebAPI::Get().SubmitFeekback(feedbackText ? feedbackText->text() : std::string());
+  std::string message = feedbackText ? feedbackText->text() : std::string();
+  co_await CoreWebAPI::Get().SubmitFeekback(message);
   co_await engine::WaitForSecondsRealtime{1};
   if (feedbackText) feedbackText->SetText(kWritePrompt);
 }
