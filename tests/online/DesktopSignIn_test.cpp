@@ -1,6 +1,7 @@
 // The desktop OpenID Connect sign-in against a stand-in issuer on loopback: discovery, the
 // browser's trip through the authorize endpoint to the loopback redirect, and the PKCE-checked
 // code exchange that yields a signed ID token.
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/sha.h>
 
