@@ -1,4 +1,4 @@
-// The request routines of the game server client. Each builds its request in a local spec
+// The request routines of the game server client. Each builds its request in a local variable
 // (see Routine.h on GCC 12), awaits it, and reads the answer; what does not parse is logged
 // and dropped. Routines may outlive nothing: after each wait they check the client still exists.
 #include "online/CoreWebAPI.h"
