@@ -37,24 +37,6 @@ class Crazy4Lobby : public GameFixture {
     scenes::ShowTableLobby();
     driver.RunFrames(1);
   }
-  static bool OnScreen(const std::string& message) {
-    std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
-      if (!object.activeInHierarchy()) return false;
-      if (auto* text = object.GetComponent<engine::Text>(); text && text->text == message) return true;
-      for (const auto& child : object.children())
-        if (walk(*child)) return true;
-      return false;
-    };
-    for (auto* scene : engine::Engine::Get().scenes().LoadedScenes())
-      for (const auto& root : scene->roots())
-        if (walk(*root)) return true;
-    return false;
-  }
-  static std::string SpriteAt(const std::string& path) {
-    auto* object = engine::GameObject::Find(path);
-    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
-    return image ? image->sprite : "<missing>";
-  }
 };
 
 TEST_F(Crazy4Lobby, LevelElevenKeepsTableFiveLocked) {

@@ -39,24 +39,6 @@ class Crazy4Table : public GameFixture {
     Do("tap " + button);
     Do("wait 6");
   }
-  static bool Shown(const std::string& path) {
-    auto* object = engine::GameObject::Find(path);
-    return object && object->activeInHierarchy();
-  }
-  // Is `message` on screen in any loaded scene (dialogs and toasts)?
-  static bool OnScreen(const std::string& message) {
-    std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
-      if (!object.activeInHierarchy()) return false;
-      if (auto* text = object.GetComponent<engine::Text>(); text && text->text == message) return true;
-      for (const auto& child : object.children())
-        if (walk(*child)) return true;
-      return false;
-    };
-    for (auto* scene : engine::Engine::Get().scenes().LoadedScenes())
-      for (const auto& root : scene->roots())
-        if (walk(*root)) return true;
-    return false;
-  }
   static std::string Bet(int i) { return TextAt("BetTxtParent/" + BetName(i)); }
   static std::string Win(int i) { return TextAt("WinTxtParent/" + WinName(i)); }
   static std::string BetName(int i) { return std::string("BetTxt") + kSpots[i]; }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "app/HeadlessDriver.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/StackedCards.h"
@@ -41,6 +43,30 @@ class GameFixture : public ::testing::Test {
     auto* object = engine::GameObject::Find(path);
     auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : "<missing>";
+  }
+  // The sprite of an Image component at `path`, or "<missing>".
+  static std::string SpriteAt(const std::string& path) {
+    auto* object = engine::GameObject::Find(path);
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    return image ? image->sprite : "<missing>";
+  }
+  static bool Shown(const std::string& path) {
+    auto* object = engine::GameObject::Find(path);
+    return object != nullptr && object->activeInHierarchy();
+  }
+  // Whether an active text in any loaded scene reads `message` (dialogs and toasts included).
+  static bool OnScreen(const std::string& message) {
+    std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
+      if (!object.activeInHierarchy()) return false;
+      if (auto* text = object.GetComponent<engine::Text>(); text && text->text == message) return true;
+      for (const auto& child : object.children())
+        if (walk(*child)) return true;
+      return false;
+    };
+    for (auto* scene : engine::Engine::Get().scenes().LoadedScenes())
+      for (const auto& root : scene->roots())
+        if (walk(*root)) return true;
+    return false;
   }
 
   app::HeadlessDriver driver;

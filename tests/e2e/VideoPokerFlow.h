@@ -42,9 +42,5 @@ class VideoPokerFlow : public GameFixture {
     Do("tap Draw");
     Do("wait 3.2");
   }
-  static bool Shown(const std::string& path) {
-    auto* object = engine::GameObject::Find(path);
-    return object != nullptr && object->activeInHierarchy();
-  }
   static std::string StoredBalance() { return engine::PlayerPrefs::GetString("_balance", "<none>"); }
 };

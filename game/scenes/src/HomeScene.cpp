@@ -20,7 +20,7 @@
 #include "home/SpinWheelAnimation.h"
 #include "home/ThemeShopManager.h"
 #include "platform/GeneralFX.h"
-#include "scenes/HomeLayoutKit.h"
+#include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
 #include "scenes/TableLobbyLayout.h"
@@ -28,7 +28,7 @@
 namespace scenes {
 namespace {
 
-using namespace homekit;
+constexpr LayoutKit kit{kHubStyle};
 using engine::Color;
 using engine::GameObject;
 
@@ -55,69 +55,69 @@ std::function<void()> CloseObject(const char* name) {
 }
 
 void CloseIcon(GameObject& board, std::function<void()> onTap, const char* name = "back") {
-  AddButton(board, name, board.transform.size.x - 70, -30, 100, 100, "icon/close", "", std::move(onTap));
+  kit.AddButton(board, name, board.transform.size.x - 70, -30, 100, 100, "icon/close", "", std::move(onTap));
 }
 
 void BuildHeader(GameObject& canvas) {
-  auto& bar = AddImage(canvas, "Header", 0, 0, 1920, 150, "panel/header");
-  AddImage(bar, "AvatarFrame", 24, 14, 122, 122, "panel/light");
-  AddImage(bar, "PlayerImage", 30, 20, 110, 110, "avatar/0");
-  AddText(bar, "PlayerName", 165, 16, 420, 56, "Guest", 40).alignment = engine::TextAlign::Left;
-  AddImage(bar, "LevelStar", 160, 76, 60, 60, "star");
-  AddText(bar, "Playerlevel", 160, 88, 60, 36, "0", 26, Color::Rgb(0x3b2300));
-  AddImage(bar, "LevelBar", 230, 92, 330, 30, "bar/track");
-  auto& fill = AddImage(*bar.FindChild("LevelBar"), "PlayerLevelProgress", 4, 4, 322, 22, "bar/fill");
+  auto& bar = kit.AddImage(canvas, "Header", 0, 0, 1920, 150, "panel/header");
+  kit.AddImage(bar, "AvatarFrame", 24, 14, 122, 122, "panel/light");
+  kit.AddImage(bar, "PlayerImage", 30, 20, 110, 110, "avatar/0");
+  kit.AddText(bar, "PlayerName", 165, 16, 420, 56, "Guest", 40).alignment = engine::TextAlign::Left;
+  kit.AddImage(bar, "LevelStar", 160, 76, 60, 60, "star");
+  kit.AddText(bar, "Playerlevel", 160, 88, 60, 36, "0", 26, Color::Rgb(0x3b2300));
+  kit.AddImage(bar, "LevelBar", 230, 92, 330, 30, "bar/track");
+  auto& fill = kit.AddImage(*bar.FindChild("LevelBar"), "PlayerLevelProgress", 4, 4, 322, 22, "bar/fill");
   fill.GetComponent<engine::Image>()->fillMethod = engine::FillMethod::Horizontal;
 
-  AddImage(bar, "BalanceBack", 700, 30, 520, 90, "machine/slot/Normal");
-  AddImage(bar, "Coin", 712, 38, 74, 74, "icon/coins");
-  AddText(bar, "PlayerBalance", 800, 34, 400, 82, "$0", 54, kGold);
+  kit.AddImage(bar, "BalanceBack", 700, 30, 520, 90, "machine/slot/Normal");
+  kit.AddImage(bar, "Coin", 712, 38, 74, 74, "icon/coins");
+  kit.AddText(bar, "PlayerBalance", 800, 34, 400, 82, "$0", 54, kGold);
 
-  AddButton(bar, "ThemeShopButton", 1460, 25, 100, 100, "icon/shop", "",
+  kit.AddButton(bar, "ThemeShopButton", 1460, 25, 100, 100, "icon/shop", "",
             [] { if (auto* hub = home::HomeSceneUIHandler::Instance) hub->ThemeShopButton(); });
-  AddButton(bar, "rules", 1575, 25, 100, 100, "icon/rules", "", Hub("rules"));
-  AddButton(bar, "settings", 1690, 25, 100, 100, "icon/settings", "", Hub("settings"));
-  AddButton(bar, "back", 1805, 25, 100, 100, "icon/back", "", Hub("back"));
+  kit.AddButton(bar, "rules", 1575, 25, 100, 100, "icon/rules", "", Hub("rules"));
+  kit.AddButton(bar, "settings", 1690, 25, 100, 100, "icon/settings", "", Hub("settings"));
+  kit.AddButton(bar, "back", 1805, 25, 100, 100, "icon/back", "", Hub("back"));
 }
 
 void BuildPlayEntries(GameObject& canvas) {
-  auto& vp = AddButton(canvas, "VideoPoker", 250, 200, 660, 540, "machine/body/Normal", "", [] {
+  auto& vp = kit.AddButton(canvas, "VideoPoker", 250, 200, 660, 540, "machine/body/Normal", "", [] {
     if (auto* hub = home::HomeSceneUIHandler::Instance) hub->PlaySound();
     engine::Engine::Get().scenes().LoadScene("VP_GameModeScene");
   });
-  AddImage(vp, "Screen", 90, 70, 480, 300, "machine/bg/Normal");
+  kit.AddImage(vp, "Screen", 90, 70, 480, 300, "machine/bg/Normal");
   for (int i = 0; i < 5; ++i)
-    AddImage(vp, "Card" + std::to_string(i), 110 + i * 90, 150, 86, 122,
+    kit.AddImage(vp, "Card" + std::to_string(i), 110 + i * 90, 150, 86, 122,
              std::array<const char*, 5>{"card/AS", "card/KS", "card/QS", "card/JS", "card/TS"}[i]);
-  AddText(vp, "Caption", 40, 410, 580, 90, "VIDEO POKER", 64, kGold);
+  kit.AddText(vp, "Caption", 40, 410, 580, 90, "VIDEO POKER", 64, kGold);
 
-  auto& table = AddButton(canvas, "Crazy4Poker", 1010, 200, 660, 540, "felt/0", "", [] {
+  auto& table = kit.AddButton(canvas, "Crazy4Poker", 1010, 200, 660, 540, "felt/0", "", [] {
     if (auto* hub = home::HomeSceneUIHandler::Instance) hub->PlaySound();
     ShowTableLobby();
   });
   table.GetComponent<engine::Image>()->cornerRadius = 60;
   for (int i = 0; i < 4; ++i)
-    AddImage(table, "Chip" + std::to_string(i), 130 + i * 110, 90, 100, 100,
+    kit.AddImage(table, "Chip" + std::to_string(i), 130 + i * 110, 90, 100, 100,
              std::string("chip/") + std::array<const char*, 4>{"red", "green", "blue", "black"}[i]);
   for (int i = 0; i < 4; ++i)
-    AddImage(table, "Card" + std::to_string(i), 170 + i * 85, 220, 100, 140,
+    kit.AddImage(table, "Card" + std::to_string(i), 170 + i * 85, 220, 100, 140,
              std::array<const char*, 4>{"card/QH", "card/QD", "card/AC", "card/AH"}[i]);
-  AddText(table, "Caption", 40, 410, 580, 90, "CRAZY 4 POKER", 64, kGold);
+  kit.AddText(table, "Caption", 40, 410, 580, 90, "CRAZY 4 POKER", 64, kGold);
 }
 
 // One button of the bottom row: a face, an icon and a caption.
 GameObject& RowButton(GameObject& row, int slot, const char* name, const char* icon, const char* caption,
                       const char* face = "button/blue") {
-  auto& button = AddButton(row, name, 18 + static_cast<float>(slot) * 158, 20, 146, 170, face, "", Hub(name));
-  AddImage(button, "Icon", 23, 12, 100, 100, icon);
-  AddText(button, "Caption", 4, 116, 138, 46, caption, 28);
+  auto& button = kit.AddButton(row, name, 18 + static_cast<float>(slot) * 158, 20, 146, 170, face, "", Hub(name));
+  kit.AddImage(button, "Icon", 23, 12, 100, 100, icon);
+  kit.AddText(button, "Caption", 4, 116, 138, 46, caption, 28);
   return button;
 }
 
 void BuildButtonRow(GameObject& canvas) {
-  auto& row = AddImage(canvas, "ButtonRow", 0, 850, 1920, 230, "panel/header");
+  auto& row = kit.AddImage(canvas, "ButtonRow", 0, 850, 1920, 230, "panel/header");
   auto& bonus = RowButton(row, 0, "bouns", "icon/bonus", "BONUS", "button/purple");
-  AddText(bonus, "bounstext", 4, 116, 138, 46, " ", 30, kCream);
+  kit.AddText(bonus, "bounstext", 4, 116, 138, 46, " ", 30, kCream);
   // The countdown takes the caption's place, so the caption moves inside the top edge and the
   // icon shrinks to make room for it.
   bonus.FindChild("Caption")->transform.position.y = 8;
@@ -135,71 +135,71 @@ void BuildButtonRow(GameObject& canvas) {
   RowButton(row, 9, "invite", "icon/plus", "INVITE");
   RowButton(row, 10, "fblogin", "icon/info", "LOGIN");
   auto& video = RowButton(row, 11, "watchvideo", "icon/video", "", "button/green");
-  AddText(video, "watchVideoText", 4, 116, 138, 46, "+$5K", 30, kGold);
+  kit.AddText(video, "watchVideoText", 4, 116, 138, 46, "+$5K", 30, kGold);
 }
 
 void BuildBonusPanel(GameObject& canvas) {
   auto& holder = Place(canvas.AddChild("HomeSceneBouns"), 0, 0, 1920, 1080);
   holder.AddComponent<home::HomeSceneBouns>();
-  auto& shade = AddModal(holder, "BounsPanel", 1100, 820, "TIMED BONUS");
+  auto& shade = kit.AddModal(holder, "BounsPanel", 1100, 820, "TIMED BONUS");
   auto& board = *shade.FindChild("Board");
-  AddImage(board, "ReelFrame", 110, 110, 560, 620, "machine/slot/Dragon");
-  auto& reel = AddImage(board, "Reel", 140, 120, 500, 600, "", Color::Rgb(0x0b1830));
+  kit.AddImage(board, "ReelFrame", 110, 110, 560, 620, "machine/slot/Dragon");
+  auto& reel = kit.AddImage(board, "Reel", 140, 120, 500, 600, "", Color::Rgb(0x0b1830));
   reel.AddComponent<engine::ScrollView>();
   auto& content = Place(reel.AddChild("Content"), 0, 0, 500, 120 * 101);
   auto& entry = Place(content.AddChild("Entry"), 0, 0, 500, 120);
-  AddText(entry, "Text", 10, 10, 480, 100, "$2000", 64, kGold);
-  AddImage(board, "PrizeLine", 120, 360, 540, 120, "card/highlight");
-  auto& lever = AddImage(board, "SlotImage", 760, 190, 180, 380, "button/gold");
-  AddImage(lever, "Coin", 30, 130, 120, 120, "icon/coins");
-  AddText(board, "BalanceText", 690, 100, 340, 60, "$0", 40, kCream);
-  AddButton(board, "bouns", 720, 620, 270, 110, "button/gold", "PULL",
+  kit.AddText(entry, "Text", 10, 10, 480, 100, "$2000", 64, kGold);
+  kit.AddImage(board, "PrizeLine", 120, 360, 540, 120, "card/highlight");
+  auto& lever = kit.AddImage(board, "SlotImage", 760, 190, 180, 380, "button/gold");
+  kit.AddImage(lever, "Coin", 30, 130, 120, 120, "icon/coins");
+  kit.AddText(board, "BalanceText", 690, 100, 340, 60, "$0", 40, kCream);
+  kit.AddButton(board, "bouns", 720, 620, 270, 110, "button/gold", "PULL",
             On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("bouns"); }));
   CloseIcon(board, On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("back"); }));
 }
 
 void BuildRewardBarTemplate(GameObject& holder) {
-  auto& bar = AddImage(holder, "RewardPrefab", 0, 0, 1360, 124, "panel");
+  auto& bar = kit.AddImage(holder, "RewardPrefab", 0, 0, 1360, 124, "panel");
   bar.AddComponent<home::RewardBar>();
-  AddImage(bar, "Icon", 16, 14, 96, 96, "icon/trophy");
-  AddText(bar, "TaskNameText", 130, 8, 640, 60, "", 38).alignment = engine::TextAlign::Left;
-  AddText(bar, "RewardAmountText", 780, 8, 260, 60, "", 38, kGold);
-  auto& track = AddImage(bar, "ProgressBar", 130, 76, 640, 32, "bar/track");
-  AddImage(track, "Progressfill", 4, 4, 632, 24, "bar/fill").GetComponent<engine::Image>()->fillMethod =
+  kit.AddImage(bar, "Icon", 16, 14, 96, 96, "icon/trophy");
+  kit.AddText(bar, "TaskNameText", 130, 8, 640, 60, "", 38).alignment = engine::TextAlign::Left;
+  kit.AddText(bar, "RewardAmountText", 780, 8, 260, 60, "", 38, kGold);
+  auto& track = kit.AddImage(bar, "ProgressBar", 130, 76, 640, 32, "bar/track");
+  kit.AddImage(track, "Progressfill", 4, 4, 632, 24, "bar/fill").GetComponent<engine::Image>()->fillMethod =
       engine::FillMethod::Horizontal;
-  AddText(bar, "progressFilltext", 780, 70, 260, 46, "", 30, kCream);
-  AddButton(bar, "collectbtn", 1080, 22, 250, 80, "button/grey", "OPEN", {});
+  kit.AddText(bar, "progressFilltext", 780, 70, 260, 46, "", 30, kCream);
+  kit.AddButton(bar, "collectbtn", 1080, 22, 250, 80, "button/grey", "OPEN", {});
   bar.SetActive(false);
 }
 
 void BuildRewardsPanel(GameObject& canvas) {
   auto& holder = Place(canvas.AddChild("HomeSceneRewards"), 0, 0, 1920, 1080);
   holder.AddComponent<home::HomeSceneRewards>();
-  auto& shade = AddModal(holder, "RewardsPanel", 1480, 920, "REWARDS");
+  auto& shade = kit.AddModal(holder, "RewardsPanel", 1480, 920, "REWARDS");
   auto& board = *shade.FindChild("Board");
-  AddImage(board, "Coin", 40, 50, 60, 60, "icon/coins");
-  AddText(board, "Balance", 110, 50, 400, 60, "$0", 44, kGold).alignment = engine::TextAlign::Left;
-  auto& scroll = AddImage(board, "Scroll", 60, 130, 1360, 750, "", Color::Clear());
+  kit.AddImage(board, "Coin", 40, 50, 60, 60, "icon/coins");
+  kit.AddText(board, "Balance", 110, 50, 400, 60, "$0", 44, kGold).alignment = engine::TextAlign::Left;
+  auto& scroll = kit.AddImage(board, "Scroll", 60, 130, 1360, 750, "", Color::Clear());
   scroll.AddComponent<engine::ScrollView>();
   Place(scroll.AddChild("Content"), 0, 0, 1360, 750);
   CloseIcon(board, On<home::HomeSceneRewards>("HomeSceneRewards", [](auto& panel) { panel.Hide(); }));
   BuildRewardBarTemplate(holder);
 
-  auto& daily = AddModal(canvas, "DailyTask", 1100, 640, "DAILY TASKS");
+  auto& daily = kit.AddModal(canvas, "DailyTask", 1100, 640, "DAILY TASKS");
   auto& dailyBoard = *daily.FindChild("Board");
-  AddText(dailyBoard, "Text", 80, 160, 940, 300,
+  kit.AddText(dailyBoard, "Text", 80, 160, 940, 300,
           "Play a round on any machine or at the table every day to keep your streak going.", 44, kCream);
   CloseIcon(dailyBoard, CloseObject("DailyTask"));
 }
 
 void BuildWheelPanel(GameObject& canvas) {
   auto& holder = Place(canvas.AddChild("SpinWheelAnimation"), 0, 0, 1920, 1080);
-  auto& panel = AddImage(holder, "SpinwheelPanel", 0, 0, 1920, 1080, "", kShade);
+  auto& panel = kit.AddImage(holder, "SpinwheelPanel", 0, 0, 1920, 1080, "", kShade);
   auto& closing = panel.AddComponent<engine::Animation>();
   closing.AddState({"Close",
                     {{engine::Tween::Property::Scale, "", 0, 0.35f, {1, 1}, {0.2f, 0.2f}, engine::Ease::InQuad},
                      {engine::Tween::Property::Active, "", 0.35f, 0, {0, 0}, {0, 0}}}});
-  auto& wheel = AddImage(panel, "Wheel", 960, 570, 820, 820, "wheel");
+  auto& wheel = kit.AddImage(panel, "Wheel", 960, 570, 820, 820, "wheel");
   wheel.transform.pivot = {0.5f, 0.5f};
   // Label i sits i segments back from the pointer, so a turn of i x 30 degrees brings it under it.
   for (int i = 0; i < 12; ++i) {
@@ -215,53 +215,53 @@ void BuildWheelPanel(GameObject& canvas) {
     text.bold = true;
     text.outline = Color::Rgb(0x000000, 0.7f);
   }
-  AddImage(panel, "Hub", 880, 490, 160, 160, "wheel/hub");
-  AddImage(panel, "Pointer", 905, 90, 110, 140, "wheel/pointer");
-  AddText(panel, "Title", 60, 160, 400, 90, "DAILY SPIN", 64, kGold);
-  auto& spin = AddButton(panel, "SpinWheelButtonEnable", 1520, 820, 300, 120, "button/gold", "SPIN",
+  kit.AddImage(panel, "Hub", 880, 490, 160, 160, "wheel/hub");
+  kit.AddImage(panel, "Pointer", 905, 90, 110, 140, "wheel/pointer");
+  kit.AddText(panel, "Title", 60, 160, 400, 90, "DAILY SPIN", 64, kGold);
+  auto& spin = kit.AddButton(panel, "SpinWheelButtonEnable", 1520, 820, 300, 120, "button/gold", "SPIN",
                          On<home::SpinWheelAnimation>("SpinWheelAnimation", [](auto& w) { w.OnSpinButtonClicked(); }));
   auto& pulse = spin.AddComponent<engine::Animation>();
   pulse.AddState({"Idle",
                   {{engine::Tween::Property::Scale, "", 0, 0.6f, {1, 1}, {1.08f, 1.08f}, engine::Ease::InOutQuad},
                    {engine::Tween::Property::Scale, "", 0.6f, 0.6f, {1.08f, 1.08f}, {1, 1}, engine::Ease::InOutQuad}},
                   true});
-  AddButton(panel, "SpinWheelCancelButton", 1760, 40, 110, 110, "icon/close", "", {});
+  kit.AddButton(panel, "SpinWheelCancelButton", 1760, 40, 110, 110, "icon/close", "", {});
   holder.AddComponent<home::SpinWheelAnimation>();
   panel.SetActive(false);
 }
 
 void BuildThemeShop(GameObject& canvas) {
-  auto& shade = AddModal(canvas, "ThemeShopPanel", 1700, 860, "THEME SHOP");
+  auto& shade = kit.AddModal(canvas, "ThemeShopPanel", 1700, 860, "THEME SHOP");
   auto& board = *shade.FindChild("Board");
   auto shop = [](auto action) { return On<home::ThemeShopManager>("ThemeShopPanel", action); };
   for (int id = 0; id < 4; ++id) {
     const std::string theme = home::kThemeNames[static_cast<std::size_t>(id)];
     float x = 60 + static_cast<float>(id) * 405;
-    AddButton(board, theme + "Preview", x, 120, 370, 520, "theme/" + theme, "",
+    kit.AddButton(board, theme + "Preview", x, 120, 370, 520, "theme/" + theme, "",
               shop([id](auto& m) { m.OnClickPreview(id); }));
-    AddText(board, theme + "Name", x, 650, 370, 60, theme, 44, kGold);
-    AddButton(board, theme + "ThemeSelectionButton", x + 35, 720, 300, 100, "button/grey", "SELECT",
+    kit.AddText(board, theme + "Name", x, 650, 370, 60, theme, 44, kGold);
+    kit.AddButton(board, theme + "ThemeSelectionButton", x + 35, 720, 300, 100, "button/grey", "SELECT",
               shop([id](auto& m) { m.OnClickSelectThemeButton(id); }));
   }
   CloseIcon(board, shop([](auto& m) { m.OnClickBackButton(); }));
-  auto& preview = AddImage(shade, "ImagePreviewPanel", 0, 0, 1920, 1080, "", kShade);
-  AddImage(preview, "Preview", 560, 60, 800, 960, "theme/Normal");
+  auto& preview = kit.AddImage(shade, "ImagePreviewPanel", 0, 0, 1920, 1080, "", kShade);
+  kit.AddImage(preview, "Preview", 560, 60, 800, 960, "theme/Normal");
   CloseIcon(*preview.FindChild("Preview"), shop([](auto& m) { m.HidePreviewPanel(); }));
-  auto& warning = AddImage(shade, "WarningPanel", 560, 420, 800, 240, "panel");
-  AddText(warning, "Message", 40, 40, 720, 160, "", 48, kCream);
+  auto& warning = kit.AddImage(shade, "WarningPanel", 560, 420, 800, 240, "panel");
+  kit.AddText(warning, "Message", 40, 40, 720, 160, "", 48, kCream);
   shade.AddComponent<home::ThemeShopManager>();
 }
 
 // A sound, music or notification switch with its caption.
 void Switch(GameObject& board, const char* name, const char* caption, float y) {
-  AddText(board, std::string(name) + "Caption", 80, y, 460, 100, caption, 46).alignment = engine::TextAlign::Left;
-  AddButton(board, name, 560, y, 100, 100, "icon/check", "",
+  kit.AddText(board, std::string(name) + "Caption", 80, y, 460, 100, caption, 46).alignment = engine::TextAlign::Left;
+  kit.AddButton(board, name, 560, y, 100, 100, "icon/check", "",
             On<home::HomeSceneSettings>("HomeSceneSettings", [name](auto& s) { s.OnUIButtonClick(name); }));
 }
 
 void BuildSettings(GameObject& canvas) {
   auto& holder = Place(canvas.AddChild("HomeSceneSettings"), 0, 0, 1920, 1080);
-  auto& shade = AddModal(holder, "SettingsPanel", 1200, 820, "SETTINGS");
+  auto& shade = kit.AddModal(holder, "SettingsPanel", 1200, 820, "SETTINGS");
   auto& board = *shade.FindChild("Board");
   auto settings = [](const char* name) {
     return On<home::HomeSceneSettings>("HomeSceneSettings", [name](auto& s) { s.OnUIButtonClick(name); });
@@ -269,19 +269,19 @@ void BuildSettings(GameObject& canvas) {
   Switch(board, "sounds", "Sound", 110);
   Switch(board, "music", "Music", 240);
   Switch(board, "notifications", "Notifications", 370);
-  AddButton(board, "login", 760, 120, 360, 110, "button/blue", "SIGN IN", settings("login"));
-  AddButton(board, "rules", 760, 260, 360, 110, "button/purple", "RULES", settings("rules"));
-  AddButton(board, "feedback", 760, 400, 360, 110, "button/green", "FEEDBACK", settings("feedback"));
-  AddButton(board, "delete", 760, 560, 360, 110, "button/red", "DELETE ACCOUNT", settings("delete"));
-  AddButton(board, "update", 80, 560, 360, 110, "button/gold", "RATE US",
+  kit.AddButton(board, "login", 760, 120, 360, 110, "button/blue", "SIGN IN", settings("login"));
+  kit.AddButton(board, "rules", 760, 260, 360, 110, "button/purple", "RULES", settings("rules"));
+  kit.AddButton(board, "feedback", 760, 400, 360, 110, "button/green", "FEEDBACK", settings("feedback"));
+  kit.AddButton(board, "delete", 760, 560, 360, 110, "button/red", "DELETE ACCOUNT", settings("delete"));
+  kit.AddButton(board, "update", 80, 560, 360, 110, "button/gold", "RATE US",
             On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.oNUpdateBtnClick(); }));
-  AddText(board, "VersionNo", 80, 720, 400, 60, "V.", 34, kCream).alignment = engine::TextAlign::Left;
+  kit.AddText(board, "VersionNo", 80, 720, 400, 60, "V.", 34, kCream).alignment = engine::TextAlign::Left;
   CloseIcon(board, settings("back"));
 
-  auto& login = AddModal(holder, "Loginpop", 900, 520, "SIGN IN");
+  auto& login = kit.AddModal(holder, "Loginpop", 900, 520, "SIGN IN");
   auto& loginBoard = *login.FindChild("Board");
-  AddText(loginBoard, "Text", 60, 110, 780, 140, "Sign in to keep your chips safe on every device.", 40, kCream);
-  AddButton(loginBoard, "GoogleLogin", 250, 300, 400, 120, "button/blue", "SIGN IN WITH GOOGLE",
+  kit.AddText(loginBoard, "Text", 60, 110, 780, 140, "Sign in to keep your chips safe on every device.", 40, kCream);
+  kit.AddButton(loginBoard, "GoogleLogin", 250, 300, 400, 120, "button/blue", "SIGN IN WITH GOOGLE",
             On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.OnGoogleLoginClick(); }));
   CloseIcon(loginBoard, CloseObject("Loginpop"));
   holder.AddComponent<home::HomeSceneSettings>();
@@ -289,9 +289,9 @@ void BuildSettings(GameObject& canvas) {
 
 void BuildRules(GameObject& canvas) {
   auto& holder = Place(canvas.AddChild("HomeSceneRules"), 0, 0, 1920, 1080);
-  auto& shade = AddModal(holder, "RulesPanel", 1500, 880, "RULES");
+  auto& shade = kit.AddModal(holder, "RulesPanel", 1500, 880, "RULES");
   auto& board = *shade.FindChild("Board");
-  auto& text = AddText(board, "Text", 80, 100, 1340, 720,
+  auto& text = kit.AddText(board, "Text", 80, 100, 1340, 720,
                        "VIDEO POKER: bet, deal five cards, hold the ones you want and draw. The pay table "
                        "shows what each hand pays.\n\nCRAZY 4 POKER: place an Ante (a Super Bonus of the same "
                        "amount goes with it) and an optional Queens Up bet. After the deal play 1x or 3x the "
@@ -316,9 +316,9 @@ void BuildServerScreens(GameObject& canvas) {
                           Screen{"FeedbackHolder", "Feedbackpanel", "FEEDBACK"},
                           Screen{"StatisticsHolder", "StatisticsPanel", "STATISTICS"}}) {
     auto& holder = Place(canvas.AddChild(s.holder), 0, 0, 1920, 1080);
-    auto& shade = AddModal(holder, s.panel, 1100, 600, s.title);
+    auto& shade = kit.AddModal(holder, s.panel, 1100, 600, s.title);
     auto& board = *shade.FindChild("Board");
-    AddText(board, "Text", 80, 180, 940, 200, "Connect to the game server to see this screen.", 44, kCream);
+    kit.AddText(board, "Text", 80, 180, 940, 200, "Connect to the game server to see this screen.", 44, kCream);
     CloseIcon(board, CloseObject(s.panel));
   }
 }
@@ -332,12 +332,12 @@ void DressRatingPopUp(platform::GeneralFX* fx) {
   board.transform.size = {1000, 560};
   auto& stars = Place(board.AddChild("Stars"), 225, 250, 550, 100);
   for (int i = 0; i < 5; ++i) {
-    auto& star = AddImage(stars, "Star" + std::to_string(i), static_cast<float>(i) * 110, 0, 100, 100, "star/empty");
+    auto& star = kit.AddImage(stars, "Star" + std::to_string(i), static_cast<float>(i) * 110, 0, 100, 100, "star/empty");
     star.AddComponent<engine::Button>();
   }
-  AddButton(board, "Yes", 60, 420, 270, 100, "button/green", "RATE NOW", {});
-  AddButton(board, "No", 365, 420, 270, 100, "button/grey", "LATER", {});
-  AddButton(board, "Never", 670, 420, 270, 100, "button/red", "NEVER", {});
+  kit.AddButton(board, "Yes", 60, 420, 270, 100, "button/green", "RATE NOW", {});
+  kit.AddButton(board, "No", 365, 420, 270, 100, "button/grey", "LATER", {});
+  kit.AddButton(board, "Never", 670, 420, 270, 100, "button/red", "NEVER", {});
   popup.AddComponent<home::RatingPop>();
 }
 
@@ -360,12 +360,12 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildSettings(canvas);
   BuildRules(canvas);
   BuildServerScreens(canvas);
-  auto& notice = AddImage(canvas, "gmailLoginReward", 660, 400, 600, 200, "panel");
-  AddText(notice, "Text", 30, 30, 540, 140, "Signed in! Your reward is on its way.", 40, kGold);
+  auto& notice = kit.AddImage(canvas, "gmailLoginReward", 660, 400, 600, 200, "panel");
+  kit.AddText(notice, "Text", 30, 30, 540, 140, "Signed in! Your reward is on its way.", 40, kGold);
   notice.SetActive(false);
   Place(canvas.AddChild("ToastPanel"), 0, 0, 1920, 1080);
-  auto& cover = AddImage(canvas, "loadingscreen", 0, 0, 1920, 1080, "bg/splash");
-  AddText(cover, "Text", 560, 760, 800, 100, "Loading...", 56, kGold);
+  auto& cover = kit.AddImage(canvas, "loadingscreen", 0, 0, 1920, 1080, "bg/splash");
+  kit.AddText(cover, "Text", 560, 760, 800, 100, "Loading...", 56, kGold);
   cover.SetActive(false);
 
   canvas.AddComponent<home::HomeSceneUIHandler>();

@@ -5,17 +5,18 @@
 #include <array>
 #include <string>
 
-#include "TableLayoutKit.h"
 #include "core/CommonExtensions.h"
 #include "crazy4/GameStatsPanel.h"
 #include "crazy4/GameValues.h"
 #include "crazy4/HomeSceneSingleplayerLobby.h"
+#include "engine/Image.h"
 #include "engine/ScrollView.h"
+#include "scenes/LayoutKit.h"
 
 namespace scenes {
 namespace {
 
-using namespace tablekit;
+constexpr LayoutKit kit{kTableStyle};
 
 constexpr int kTables = 38;
 constexpr int kColumns = 6;
@@ -30,17 +31,17 @@ std::string TablePicture(int index, bool open) {
 void AddTable(engine::GameObject& container, int index, crazy4::HomeSceneSingleplayerLobby& lobby) {
   float x = static_cast<float>(index % kColumns) * kCellWidth;
   float y = static_cast<float>(index / kColumns) * kCellHeight;
-  auto& table = AddImage(container, "Table" + std::to_string(index), x + 10, y + 10, 280, 180,
+  auto& table = kit.AddImage(container, "Table" + std::to_string(index), x + 10, y + 10, 280, 180,
                          TablePicture(index, true));
   table.GetComponent<engine::Image>()->cornerRadius = 16;
   // The lock text sits along the picture's top edge: the picture paints its own name at the bottom.
-  AddText(table, "LockText", 8, 6, 264, 40, "", 24, engine::Color::Rgb(0xffd54a)).wrap = false;
-  auto& play = AddButton(table, "PlayButton", 65, 262, 150, 56, "mark/play");
+  kit.AddText(table, "LockText", 8, 6, 264, 40, "", 24, kGold).wrap = false;
+  auto& play = kit.AddButton(table, "PlayButton", 65, 262, 150, 56, "mark/play", "",
+                             [&lobby, index] { lobby.JoinRoom(index); });
   play.GetComponent<engine::Image>()->preserveAspect = true;  // the lock mark is square
-  play.GetComponent<engine::Button>()->AddListener([&lobby, index] { lobby.JoinRoom(index); });
-  AddText(table, "TableName", 0, 184, 280, 40, "TABLE " + std::to_string(index + 1), 28);
+  kit.AddText(table, "TableName", 0, 184, 280, 40, "TABLE " + std::to_string(index + 1), 28);
   const auto chips = crazy4::GameValues::getchipsValues(index);
-  AddText(table, "Stakes", 0, 222, 280, 36,
+  kit.AddText(table, "Stakes", 0, 222, 280, 36,
           "$" + core::CommonExtensions::ToKMBT(chips[0]) + " - MAX $" +
               core::CommonExtensions::ToKMBT(crazy4::GameValues::MaxValue[static_cast<std::size_t>(index)]),
           24, engine::Color::Rgb(0xffe08a));
@@ -48,7 +49,7 @@ void AddTable(engine::GameObject& container, int index, crazy4::HomeSceneSinglep
 
 void BuildLobbyPanel(engine::GameObject& parent) {
   auto& holder = Place(parent.AddChild("HomeSceneSingleplayerLobby"), 0, 0, 1920, 1080);
-  auto& panel = AddImage(holder, "LobbyPanel", 0, 0, 1920, 1080, "bg/lobby");
+  auto& panel = kit.AddImage(holder, "LobbyPanel", 0, 0, 1920, 1080, "bg/lobby");
   panel.GetComponent<engine::Image>()->raycastTarget = true;
   auto& lobby = holder.AddComponent<crazy4::HomeSceneSingleplayerLobby>();
   lobby.panel = &panel;
@@ -57,13 +58,11 @@ void BuildLobbyPanel(engine::GameObject& parent) {
     lobby.TableUnlockSprites.push_back(TablePicture(i, true));
     lobby.TableLockSprites.push_back(TablePicture(i, false));
   }
-  AddImage(panel, "Header", 560, 24, 800, 110, "panel/header");
-  AddText(panel, "Title", 560, 24, 800, 110, "CRAZY 4 POKER TABLES", 54, engine::Color::Rgb(0xffe08a));
-  AddButton(panel, "Close", 1780, 30, 100, 100, "icon/close")
-      .GetComponent<engine::Button>()
-      ->AddListener([&lobby] { lobby.Hide(); });
+  kit.AddImage(panel, "Header", 560, 24, 800, 110, "panel/header");
+  kit.AddText(panel, "Title", 560, 24, 800, 110, "CRAZY 4 POKER TABLES", 54, engine::Color::Rgb(0xffe08a));
+  kit.AddButton(panel, "Close", 1780, 30, 100, 100, "icon/close", "", [&lobby] { lobby.Hide(); });
 
-  auto& viewport = AddImage(panel, "RoomScroll", 60, 160, 1800, 890, "");
+  auto& viewport = kit.AddImage(panel, "RoomScroll", 60, 160, 1800, 890, "");
   viewport.GetComponent<engine::Image>()->color = engine::Color::Clear();
   viewport.AddComponent<engine::ScrollView>();
   auto& content = Place(viewport.AddChild("Content"), 0, 0, 1800,
@@ -76,18 +75,18 @@ void BuildLobbyPanel(engine::GameObject& parent) {
 
 engine::Text* AddStatRow(engine::GameObject& panel, int row, const char* field, const char* caption) {
   float y = 150 + static_cast<float>(row) * 74;
-  AddText(panel, std::string(field) + "Label", 80, y, 560, 64, caption, 36).alignment = engine::TextAlign::Left;
-  auto& value = AddText(panel, field, 640, y, 300, 64, "0", 40, engine::Color::Rgb(0xffe08a));
+  kit.AddText(panel, std::string(field) + "Label", 80, y, 560, 64, caption, 36).alignment = engine::TextAlign::Left;
+  auto& value = kit.AddText(panel, field, 640, y, 300, 64, "0", 40, engine::Color::Rgb(0xffe08a));
   value.alignment = engine::TextAlign::Right;
   return &value;
 }
 
 void BuildStatsPanel(engine::GameObject& parent) {
   auto& holder = Place(parent.AddChild("GameStatsPanel"), 0, 0, 1920, 1080);
-  auto& shade = AddImage(holder, "StatsPanel", 0, 0, 1920, 1080, "");
+  auto& shade = kit.AddImage(holder, "StatsPanel", 0, 0, 1920, 1080, "");
   shade.GetComponent<engine::Image>()->color = engine::Color::Rgb(0x000000, 0.7f);
-  auto& panel = AddImage(shade, "Board", 440, 90, 1040, 900, "panel");
-  AddText(panel, "Title", 0, 30, 1040, 90, "TABLE STATISTICS", 54, engine::Color::Rgb(0xffe08a));
+  auto& panel = kit.AddImage(shade, "Board", 440, 90, 1040, 900, "panel");
+  kit.AddText(panel, "Title", 0, 30, 1040, 90, "TABLE STATISTICS", 54, engine::Color::Rgb(0xffe08a));
   auto& stats = holder.AddComponent<crazy4::GameStatsPanel>();
   stats.StatsPanel = &shade;
   shade.GetComponent<engine::Image>()->raycastTarget = true;
@@ -105,12 +104,8 @@ void BuildStatsPanel(engine::GameObject& parent) {
                                              &stats.QueensUpWon};
   for (std::size_t i = 0; i < kRows.size(); ++i)
     *fields[i] = AddStatRow(panel, static_cast<int>(i), kRows[i][0], kRows[i][1]);
-  AddButton(panel, "ResetButton", 200, 700, 280, 100, "button/red", "RESET")
-      .GetComponent<engine::Button>()
-      ->AddListener([&stats] { stats.ResetStatistics(); });
-  AddButton(panel, "CloseButton", 560, 700, 280, 100, "button/green", "CLOSE")
-      .GetComponent<engine::Button>()
-      ->AddListener([&stats] { stats.Hide(); });
+  kit.AddButton(panel, "ResetButton", 200, 700, 280, 100, "button/red", "RESET", [&stats] { stats.ResetStatistics(); });
+  kit.AddButton(panel, "CloseButton", 560, 700, 280, 100, "button/green", "CLOSE", [&stats] { stats.Hide(); });
   shade.SetActive(false);
 }
 

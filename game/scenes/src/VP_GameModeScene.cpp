@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/CommonExtensions.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
+#include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
-#include "scenes/VP_LayoutKit.h"
 #include "videopoker/VP_GameModeLoader.h"
 
 namespace scenes::vp {
@@ -16,6 +18,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+
+constexpr LayoutKit kit{kMachineStyle};
 using videopoker::VP_GameModeLoader;
 
 struct MachineChoice {
@@ -37,10 +41,10 @@ GameObject& DialogTemplate(GameObject& parent) {
   auto& dialog = PlaceCentred(parent.AddChild("PopDialog"), 0, 0, 1000, 520);
   dialog.transform.anchor = {0.5f, 0.5f};
   dialog.AddComponent<engine::Image>("panel");
-  Label(dialog, "Text", 60, 60, 880, 260, "", 46, kCream);
-  Control(dialog, "YES Button", 160, 380, 300, 100, "button/green", "YES", {});
-  Control(dialog, "NO Button", 540, 380, 300, 100, "button/red", "NO", {});
-  Control(dialog, "OK Button", 350, 380, 300, 100, "button/green", "OK", {});
+  kit.AddText(dialog, "Text", 60, 60, 880, 260, "", 46, kCream);
+  kit.AddButton(dialog, "YES Button", 160, 380, 300, 100, "button/green", "YES", {});
+  kit.AddButton(dialog, "NO Button", 540, 380, 300, 100, "button/red", "NO", {});
+  kit.AddButton(dialog, "OK Button", 350, 380, 300, 100, "button/green", "OK", {});
   dialog.SetActive(false);
   return dialog;
 }
@@ -49,7 +53,7 @@ GameObject& ToastTemplate(GameObject& parent) {
   auto& toast = PlaceCentred(parent.AddChild("Toast"), 0, 0, 1000, 110);
   toast.transform.anchor = {0.5f, 0.5f};
   toast.AddComponent<engine::Image>("toast");
-  Label(toast, "Text", 30, 10, 940, 90, "", 38, Color::White());
+  kit.AddText(toast, "Text", 30, 10, 940, 90, "", 38, Color::White());
   toast.SetActive(false);
   return toast;
 }
@@ -60,38 +64,38 @@ void Machines(GameObject& canvas, VP_GameModeLoader& loader) {
   for (std::size_t i = 0; i < kMachines.size(); ++i) {
     const MachineChoice& machine = kMachines[i];
     const float x = left + (kW + kGap) * static_cast<float>(i);
-    auto& choice = Control(canvas, machine.modeName, x, 250, kW, kH, "panel", "",
+    auto& choice = kit.AddButton(canvas, machine.modeName, x, 250, kW, kH, "panel", "",
                            [&loader, name = std::string(machine.modeName)] { loader.OnModeSelect(name); });
-    Picture(choice, "Picture", 30, 30, kW - 60, 340, machine.picture);
+    kit.AddImage(choice, "Picture", 30, 30, kW - 60, 340, machine.picture);
     // One line each: the longer names shrink instead of wrapping, so their outlines stay on one line too.
-    Label(choice, "Caption", 20, 390, kW - 40, 70, machine.caption, 34, kGold).wrap = false;
-    Label(choice, "Blurb", 20, 460, kW - 40, 70, machine.blurb, 28, kCream);
+    kit.AddText(choice, "Caption", 20, 390, kW - 40, 70, machine.caption, 34, kMachineGold).wrap = false;
+    kit.AddText(choice, "Blurb", 20, 460, kW - 40, 70, machine.blurb, 28, kCream);
   }
 }
 
 GameObject& TablePanel(GameObject& canvas, VP_GameModeLoader& loader) {
-  auto& panel = Picture(canvas, "Table Panel", 0, 0, 1920, 1080, "", Color::Rgb(0x000000, 0.7f));
+  auto& panel = kit.AddImage(canvas, "Table Panel", 0, 0, 1920, 1080, "", Color::Rgb(0x000000, 0.7f));
   panel.GetComponent<engine::Image>()->raycastTarget = true;
-  auto& box = Picture(panel, "Box", 360, 90, 1200, 900, "panel");
-  Label(box, "Selected Game Mode", 100, 30, 1000, 90, "", 60, kGold);
-  Control(box, "Close", 1100, 20, 80, 80, "icon/close", "", [&loader] { loader.SelectLimitPanel(-1); });
-  auto& list = Group(box, "Table List", 100, 130, 1000, 740);
-  Label(list, "Heading", 0, 0, 1000, 60, "CHOOSE YOUR TABLE", 44, kCream);
-  Label(list, "Hint", 0, 60, 1000, 50, "The stake of a table is its bet per hand; your balance opens the tables", 28,
+  auto& box = kit.AddImage(panel, "Box", 360, 90, 1200, 900, "panel");
+  kit.AddText(box, "Selected Game Mode", 100, 30, 1000, 90, "", 60, kMachineGold);
+  kit.AddButton(box, "Close", 1100, 20, 80, 80, "icon/close", "", [&loader] { loader.SelectLimitPanel(-1); });
+  auto& list = AddGroup(box, "Table List", 100, 130, 1000, 740);
+  kit.AddText(list, "Heading", 0, 0, 1000, 60, "CHOOSE YOUR TABLE", 44, kCream);
+  kit.AddText(list, "Hint", 0, 60, 1000, 50, "The stake of a table is its bet per hand; your balance opens the tables", 28,
         kCream);
   for (std::size_t i = 0; i < VP_GameModeLoader::kTableStakes.size(); ++i) {
     const std::int32_t stake = VP_GameModeLoader::kTableStakes[i];
     const std::string stakeText = std::to_string(stake);
     const float y = 130 + 100 * static_cast<float>(i);
-    auto& entry = Group(list, "Table " + stakeText, 150, y, 700, 88);
-    auto& choice = Control(entry, stakeText, 0, 0, 700, 88, "button/green",
+    auto& entry = AddGroup(list, "Table " + stakeText, 150, y, 700, 88);
+    auto& choice = kit.AddButton(entry, stakeText, 0, 0, 700, 88, "button/green",
                            "TABLE $" + core::CommonExtensions::ToKMBT(stake), [&loader, stake] {
                              loader.SelectLimitPanel(stake);
                            });
     choice.GetComponent<engine::Button>()->disabledSprite = "button/grey";
-    auto& lock = Control(entry, "Lock", 0, 0, 700, 88, "", "", [&loader, stakeText] { loader.BalaceChecker(stakeText); });
+    auto& lock = kit.AddButton(entry, "Lock", 0, 0, 700, 88, "", "", [&loader, stakeText] { loader.BalaceChecker(stakeText); });
     lock.GetComponent<engine::Image>()->color = Color::Rgb(0x000000, 0.45f);
-    Picture(lock, "Mark", 610, 8, 72, 72, "mark/lock");
+    kit.AddImage(lock, "Mark", 610, 8, 72, 72, "mark/lock");
   }
   panel.SetActive(false);
   return panel;
@@ -106,21 +110,21 @@ void Build(engine::Scene& scene) {
   loader.Sounds = kMachineSounds;
 
   auto& canvas = CanvasRoot(scene);
-  Picture(canvas, "Background", 0, 0, 1920, 1080, "bg/lobby");
-  Label(canvas, "Heading", 460, 60, 1000, 110, "VIDEO POKER", 90, kGold);
-  Control(canvas, "back", 40, 40, 110, 110, "icon/back", "", [&loader] { loader.OnModeSelect("back"); });
-  auto& balanceBox = Picture(canvas, "Balance Box", 1440, 50, 440, 100, "machine/slot/Normal");
-  Picture(balanceBox, "Coin", 20, 20, 60, 60, "icon/coins");
-  loader.Balance = &Label(balanceBox, "Balance", 90, 10, 330, 80, "", 52, kGold).gameObject();
+  kit.AddImage(canvas, "Background", 0, 0, 1920, 1080, "bg/lobby");
+  kit.AddText(canvas, "Heading", 460, 60, 1000, 110, "VIDEO POKER", 90, kMachineGold);
+  kit.AddButton(canvas, "back", 40, 40, 110, 110, "icon/back", "", [&loader] { loader.OnModeSelect("back"); });
+  auto& balanceBox = kit.AddImage(canvas, "Balance Box", 1440, 50, 440, 100, "machine/slot/Normal");
+  kit.AddImage(balanceBox, "Coin", 20, 20, 60, 60, "icon/coins");
+  loader.Balance = &kit.AddText(balanceBox, "Balance", 90, 10, 330, 80, "", 52, kMachineGold).gameObject();
   Machines(canvas, loader);
-  Label(canvas, "Footer", 460, 880, 1000, 60, "Choose a machine, then a table", 34, kCream);
+  kit.AddText(canvas, "Footer", 460, 880, 1000, 60, "Choose a machine, then a table", 34, kCream);
 
   auto& panel = TablePanel(canvas, loader);
   loader.SelectPanel = &panel;
   loader.SelectedGameMode = panel.FindChild("Box/Selected Game Mode");
   loader.tableList = panel.FindChild("Box/Table List");
-  auto& loading = Picture(canvas, "Loading Screen", 0, 0, 1920, 1080, "bg/splash");
-  Label(loading, "Text", 460, 800, 1000, 100, "Loading...", 60, kCream);
+  auto& loading = kit.AddImage(canvas, "Loading Screen", 0, 0, 1920, 1080, "bg/splash");
+  kit.AddText(loading, "Text", 460, 800, 1000, 100, "Loading...", 60, kCream);
   loader.loadingScreen = &loading;
 }
 

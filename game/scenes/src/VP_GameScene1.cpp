@@ -8,9 +8,9 @@
 #include "engine/Animation.h"
 #include "engine/Particles.h"
 #include "engine/Scene.h"
+#include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
-#include "scenes/VP_LayoutKit.h"
 #include "scenes/VP_PayTableLayout.h"
 #include "scenes/VP_RulesPages.h"
 #include "videopoker/AnimationManager.h"
@@ -36,6 +36,8 @@ namespace {
 namespace names = videopoker::names;
 using engine::Color;
 using engine::GameObject;
+
+constexpr LayoutKit kit{kMachineStyle};
 
 constexpr std::array<const char*, 4> kThemes{"Aqua", "Dragon", "Jungle", "Normal"};
 constexpr const char* kSceneTheme = "Normal";  // what the layout shows before the theme is applied
@@ -72,39 +74,39 @@ std::string RightButton() { return ThemeSprite("button/", kSceneTheme, "/right")
 std::string LeftButton() { return ThemeSprite("button/", kSceneTheme, "/left"); }
 
 void Cabinet(GameObject& canvas) {
-  Picture(canvas, names::kPanel, 0, 0, 1920, 1080, ThemeSprite("machine/bg/", kSceneTheme));
-  auto& backgrounds = Group(canvas, "Backgrounds", 0, 0, 1920, 1080);
+  kit.AddImage(canvas, names::kPanel, 0, 0, 1920, 1080, ThemeSprite("machine/bg/", kSceneTheme));
+  auto& backgrounds = AddGroup(canvas, "Backgrounds", 0, 0, 1920, 1080);
   for (int i = 0; i < 5; ++i) {
-    Picture(backgrounds, names::kTableBackground + std::to_string(i) + ")", 40, 14, 1840, 1052, "felt/" + std::to_string(i))
+    kit.AddImage(backgrounds, names::kTableBackground + std::to_string(i) + ")", 40, 14, 1840, 1052, "felt/" + std::to_string(i))
         .SetActive(false);
   }
-  Picture(backgrounds, names::kMachineBody, 40, 14, 1840, 1052, ThemeSprite("machine/body/", kSceneTheme));
+  kit.AddImage(backgrounds, names::kMachineBody, 40, 14, 1840, 1052, ThemeSprite("machine/body/", kSceneTheme));
 }
 
 void TopBar(GameObject& canvas, videopoker::UIManager& screen) {
   // The theme places Back and the money slot at y 445 or 480 from this holder's centre, which
   // puts them in the top band of the cabinet.
   auto& holder = PlaceCentred(canvas.AddChild("Top Bar"), 960, -375, 1920, 0);
-  auto& back = Control(holder, names::kBack, 0, 0, 110, 110, ThemeSprite("button/", kSceneTheme, "/back"), "",
+  auto& back = kit.AddButton(holder, names::kBack, 0, 0, 110, 110, ThemeSprite("button/", kSceneTheme, "/back"), "",
                        [&screen] { screen.OnBackButtonClicked(); });
   back.transform.anchor = back.transform.pivot = {0.5f, 0.5f};
-  auto& slot = Picture(holder, names::kMoneySlot, 0, 0, 400, 96, ThemeSprite("machine/slot/", kSceneTheme));
+  auto& slot = kit.AddImage(holder, names::kMoneySlot, 0, 0, 400, 96, ThemeSprite("machine/slot/", kSceneTheme));
   slot.transform.anchor = slot.transform.pivot = {0.5f, 0.5f};
-  Picture(slot, "Coin", 18, 18, 60, 60, "icon/coins");
-  Label(slot, names::kBalanceText, 90, 8, 290, 80, "0", 54, kGold);
+  kit.AddImage(slot, "Coin", 18, 18, 60, 60, "icon/coins");
+  kit.AddText(slot, names::kBalanceText, 90, 8, 290, 80, "0", 54, kMachineGold);
 
   auto& marquee = PlaceCentred(canvas.AddChild("Marquee"), 960, 150, 520, 0);
-  auto& title = Label(marquee, names::kTitle, 0, 0, 520, 76, "", 64, kGold).gameObject();
+  auto& title = kit.AddText(marquee, names::kTitle, 0, 0, 520, 76, "", 64, kMachineGold).gameObject();
   title.transform.anchor = title.transform.pivot = {0.5f, 0.5f};
 
-  auto& level = Picture(canvas, "Level Badge", 560, 30, 90, 90, "star");
-  auto& levelText = Label(level, names::kPlayerLevel, 0, 8, 90, 80, "1", 34, Color::Black());
+  auto& level = kit.AddImage(canvas, "Level Badge", 560, 30, 90, 90, "star");
+  auto& levelText = kit.AddText(level, names::kPlayerLevel, 0, 8, 90, 80, "1", 34, Color::Black());
   levelText.outline = Color::Clear();
   levelText.gameObject().AddComponent<videopoker::PlayerLevelUI>();
 }
 
 void PayTables(GameObject& canvas) {
-  Picture(canvas, names::kMiddle, kTableX - 30, kTableY - 18, kTableW + 60, kTableH + 36,
+  kit.AddImage(canvas, names::kMiddle, kTableX - 30, kTableY - 18, kTableW + 60, kTableH + 36,
           ThemeSprite("machine/middle/", kSceneTheme));
   for (auto game : {videopoker::GameType::DeuceWild, videopoker::GameType::JacksOrBetter,
                     videopoker::GameType::DoubleDoubleBonus}) {
@@ -113,24 +115,24 @@ void PayTables(GameObject& canvas) {
 }
 
 void ThreeWayArea(GameObject& canvas) {
-  auto& area = Group(canvas, names::kThreeWayArea, 0, 0, 1920, 1080);
+  auto& area = AddGroup(canvas, names::kThreeWayArea, 0, 0, 1920, 1080);
   const float w = (kTableW - 40) / 3;
   for (int stage = 0; stage < 3; ++stage) {
     const float x = kTableX + (w + 20) * static_cast<float>(stage);
     StagePayTable(area, names::kStageTables[stage], stage, x, kTableY, w, kTableH, 21);
-    Label(area, names::kStageLabels[stage], x, kResultY, w, kResultH, "", 34, Color{0, 1, 0, 1});
+    kit.AddText(area, names::kStageLabels[stage], x, kResultY, w, kResultH, "", 34, Color{0, 1, 0, 1});
     auto& coins = PlaceCentred(area.AddChild(names::kStageCoins + std::to_string(stage)), x + w / 2, kTableY + kTableH / 2, 10, 10);
     coins.AddComponent<engine::Particles>().burstCount = 30 + 15 * stage;
   }
 }
 
 void ThreeWayPayPanel(GameObject& canvas, videopoker::UIManager& screen) {
-  auto& panel = Picture(canvas, names::kPayTables[2], kTableX, kTableY, kTableW, 740, "panel");
+  auto& panel = kit.AddImage(canvas, names::kPayTables[2], kTableX, kTableY, kTableW, 740, "panel");
   for (int stage = 0; stage < 3; ++stage) {
-    auto& page = Group(panel, std::string(names::kPayoutPage) + " " + std::to_string(stage + 1), 0, 0, kTableW, 640);
+    auto& page = AddGroup(panel, std::string(names::kPayoutPage) + " " + std::to_string(stage + 1), 0, 0, kTableW, 640);
     StagePayTable(page, "Stage Table", stage, 360, 30, kTableW - 720, 600, 28);
     page.SetActive(stage == 0);
-    Control(panel, "Pay Page Button " + std::to_string(stage + 1), kTableW / 2 - 330 + 230 * static_cast<float>(stage),
+    kit.AddButton(panel, "Pay Page Button " + std::to_string(stage + 1), kTableW / 2 - 330 + 230 * static_cast<float>(stage),
             652, 200, 76, "button/blue", std::string(videopoker::paytablerows::StageName(stage)),
             [&screen, stage] { screen.OnPayoutPagesClick(stage); });
   }
@@ -139,23 +141,23 @@ void ThreeWayPayPanel(GameObject& canvas, videopoker::UIManager& screen) {
 }
 
 void ResultLine(GameObject& canvas) {
-  Picture(canvas, names::kPopup, 460, kResultY - 6, 1000, kResultH + 12, "panel/header").SetActive(false);
-  Label(canvas, names::kWinningHandText, 470, kResultY, 980, kResultH, "", 36, kGold);
+  kit.AddImage(canvas, names::kPopup, 460, kResultY - 6, 1000, kResultH + 12, "panel/header").SetActive(false);
+  kit.AddText(canvas, names::kWinningHandText, 470, kResultY, 980, kResultH, "", 36, kMachineGold);
 }
 
 void CardSlot(GameObject& cards, int index, videopoker::CardButtonManager& buttons) {
   const std::string name = names::kCardPrefix + std::to_string(index + 1);
-  auto& slot = Control(cards, name, kCardStep * static_cast<float>(index) + (kCardStep - kCardW) / 2, 0, kCardW, kCardH,
+  auto& slot = kit.AddButton(cards, name, kCardStep * static_cast<float>(index) + (kCardStep - kCardW) / 2, 0, kCardW, kCardH,
                        ThemeSprite("card/back/", kSceneTheme), "", [&buttons, index] { buttons.OnHoldButtonClicked(index); });
   slot.transform.pivot = {0.5f, 0.5f};
   slot.transform.position.x += kCardW / 2;
   slot.transform.position.y += kCardH / 2;
-  auto& held = Picture(slot, "Held", 20, kCardH - 58, kCardW - 40, 48, "button/gold");
-  Label(held, "Text", 0, 0, kCardW - 40, 48, "HELD", 34, Color::Black()).outline = Color::Clear();
+  auto& held = kit.AddImage(slot, "Held", 20, kCardH - 58, kCardW - 40, 48, "button/gold");
+  kit.AddText(held, "Text", 0, 0, kCardW - 40, 48, "HELD", 34, Color::Black()).outline = Color::Clear();
   held.SetActive(false);
-  Picture(slot, "Wild Glow", -8, -8, kCardW + 16, kCardH + 16, "card/highlight", Color::Rgb(0xC77DFF)).SetActive(false);
-  Picture(slot, "Wild Badge", 30, -26, kCardW - 60, 44, "button/purple").SetActive(false);
-  Label(slot, "Wild Text", 30, -26, kCardW - 60, 44, "WILD", 32, kCream).gameObject().SetActive(false);
+  kit.AddImage(slot, "Wild Glow", -8, -8, kCardW + 16, kCardH + 16, "card/highlight", Color::Rgb(0xC77DFF)).SetActive(false);
+  kit.AddImage(slot, "Wild Badge", 30, -26, kCardW - 60, 44, "button/purple").SetActive(false);
+  kit.AddText(slot, "Wild Text", 30, -26, kCardW - 60, 44, "WILD", 32, kCream).gameObject().SetActive(false);
 }
 
 engine::AnimationState FlipState(int index) {
@@ -173,7 +175,7 @@ engine::AnimationState FlipState(int index) {
 }
 
 void CardArea(GameObject& canvas, videopoker::CardButtonManager& buttons) {
-  auto& area = Group(canvas, "Card Area", kCardAreaCentreX - 960, kCardAreaY, 1920, kCardH);
+  auto& area = AddGroup(canvas, "Card Area", kCardAreaCentreX - 960, kCardAreaY, 1920, kCardH);
   auto& cards = area.AddChild(names::kCards);
   cards.transform.size = {kCardStep * 7, kCardH};
   cards.transform.position = videopoker::CardUI::kFiveCardPosition;
@@ -190,29 +192,29 @@ void CardArea(GameObject& canvas, videopoker::CardButtonManager& buttons) {
 }
 
 GameObject& MoneyBox(GameObject& parent, const char* name, const char* label, float x, float w) {
-  auto& box = Picture(parent, name, x, kControlsY + 6, w, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
-  Label(box, label, 12, 8, w - 24, kControlsH - 28, "", 34, kGold).wrap = false;
+  auto& box = kit.AddImage(parent, name, x, kControlsY + 6, w, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
+  kit.AddText(box, label, 12, 8, w - 24, kControlsH - 28, "", 34, kMachineGold).wrap = false;
   return box;
 }
 
 void Controls(GameObject& canvas, videopoker::UIManager& screen) {
-  auto& row = Group(canvas, "Controls", 0, 0, 1920, 1080);
-  Control(row, names::kRules, 100, kControlsY, 170, kControlsH, LeftButton(), "RULES", [&screen] { screen.OnRulesButtonClick(); });
-  auto& betX = Control(row, names::kBetX, 284, kControlsY, 170, kControlsH, LeftButton(), "",
+  auto& row = AddGroup(canvas, "Controls", 0, 0, 1920, 1080);
+  kit.AddButton(row, names::kRules, 100, kControlsY, 170, kControlsH, LeftButton(), "RULES", [&screen] { screen.OnRulesButtonClick(); });
+  auto& betX = kit.AddButton(row, names::kBetX, 284, kControlsY, 170, kControlsH, LeftButton(), "",
                        [&screen] { screen.OnBetMultiplierButtonClick(); });
-  Label(betX, "Caption", 0, 6, 170, 40, "BET", 30, kCream);
-  Label(betX, names::kLevelText, 0, 40, 170, 54, " x1", 46, kGold);
-  Control(row, names::kPayTableButton, 284, kControlsY, 170, kControlsH, LeftButton(), "PAYS",
+  kit.AddText(betX, "Caption", 0, 6, 170, 40, "BET", 30, kCream);
+  kit.AddText(betX, names::kLevelText, 0, 40, 170, 54, " x1", 46, kMachineGold);
+  kit.AddButton(row, names::kPayTableButton, 284, kControlsY, 170, kControlsH, LeftButton(), "PAYS",
           [&screen] { screen.OnPayoutButtonClick(); })
       .SetActive(false);
 
-  Control(row, names::kDecreaseBet, 470, kControlsY + 10, 80, 80, "icon/minus", "", [&screen] {
+  kit.AddButton(row, names::kDecreaseBet, 470, kControlsY + 10, 80, 80, "icon/minus", "", [&screen] {
     screen.OnDecreaseBetButtonClick();
     screen.SetBetValueText();
   });
-  auto& bet = Picture(row, "Bet Box", 556, kControlsY + 6, 230, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
-  Label(bet, names::kBetValueText, 10, 8, 210, kControlsH - 28, "BET:", 36, kGold).wrap = false;
-  Control(row, names::kIncreaseBet, 792, kControlsY + 10, 80, 80, "icon/plus", "", [&screen] {
+  auto& bet = kit.AddImage(row, "Bet Box", 556, kControlsY + 6, 230, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
+  kit.AddText(bet, names::kBetValueText, 10, 8, 210, kControlsH - 28, "BET:", 36, kMachineGold).wrap = false;
+  kit.AddButton(row, names::kIncreaseBet, 792, kControlsY + 10, 80, 80, "icon/plus", "", [&screen] {
     screen.OnIncreaseBetButtonClick();
     screen.SetBetValueText();
   });
@@ -221,24 +223,24 @@ void Controls(GameObject& canvas, videopoker::UIManager& screen) {
   MoneyBox(row, names::kTotalWinBox, names::kTotalWinText, 1173, 275);
 
   // The row ends inside the cabinet's frame (x 1824).
-  Control(row, names::kMaxBet, 1464, kControlsY, 170, kControlsH, RightButton(), "MAX BET", [&screen] {
+  kit.AddButton(row, names::kMaxBet, 1464, kControlsY, 170, kControlsH, RightButton(), "MAX BET", [&screen] {
     screen.OnMaxBetButtonClick();
     screen.SetBetValueText();
   });
   // Deal last: it sits in front of Draw and Draw Blue.
-  Control(row, names::kDrawBlue, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW BLUE",
+  kit.AddButton(row, names::kDrawBlue, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW BLUE",
           [&screen] { screen.OnDrawBlueButtonClick(); })
       .SetActive(false);
-  Control(row, names::kDraw, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW", [&screen] { screen.OnDrawButtonClick(); })
+  kit.AddButton(row, names::kDraw, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW", [&screen] { screen.OnDrawButtonClick(); })
       .SetActive(false);
-  Control(row, names::kDeal, 1648, kControlsY, 170, kControlsH, RightButton(), "DEAL", [&screen] { screen.OnDealButtonClick(); });
+  kit.AddButton(row, names::kDeal, 1648, kControlsY, 170, kControlsH, RightButton(), "DEAL", [&screen] { screen.OnDealButtonClick(); });
 }
 
 void LevelUpBanner(GameObject& canvas) {
-  auto& banner = Picture(canvas, names::kLevelUp, 560, 400, 800, 240, "panel/header");
-  Picture(banner, "Star", 40, 50, 140, 140, "star");
-  auto& holder = Group(banner, "Message", 190, 40, 580, 160);
-  Label(holder, "Text", 0, 0, 580, 160, "", 64, kGold);
+  auto& banner = kit.AddImage(canvas, names::kLevelUp, 560, 400, 800, 240, "panel/header");
+  kit.AddImage(banner, "Star", 40, 50, 140, 140, "star");
+  auto& holder = AddGroup(banner, "Message", 190, 40, 580, 160);
+  kit.AddText(holder, "Text", 0, 0, 580, 160, "", 64, kMachineGold);
   banner.SetActive(false);
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scenes/VP_LayoutKit.h"
+#include "scenes/LayoutKit.h"
 #include "videopoker/MachineNames.h"
 #include "videopoker/PayFunctions.h"
 #include "videopoker/PayTableRows.h"
@@ -17,6 +17,8 @@ using videopoker::GameType;
 using videopoker::WinningHand;
 
 namespace {
+constexpr LayoutKit kit{kMachineStyle};
+
 constexpr engine::Color kRowLight = engine::Color::Rgb(0xE8202A, 0.75f);
 constexpr engine::Color kColumnLight = engine::Color::Rgb(0x2E6BFF, 0.45f);
 constexpr engine::Color kTableInk = engine::Color::Rgb(0x08104A, 0.82f);
@@ -48,33 +50,33 @@ engine::GameObject& FiveCardPayTable(engine::GameObject& parent, GameType game, 
   const float colW = (w - nameW) / 5.f;
   const float font = rowH * 0.62f;
 
-  auto& table = Group(parent, TableName(game), x, y, w, h);
-  Picture(table, "Ink", 0, 0, w, h, "", kTableInk);
-  auto& columns = Group(table, names::kColumns, 0, 0, w, h);
+  auto& table = AddGroup(parent, TableName(game), x, y, w, h);
+  kit.AddImage(table, "Ink", 0, 0, w, h, "", kTableInk);
+  auto& columns = AddGroup(table, names::kColumns, 0, 0, w, h);
   for (int m = 0; m < 5; ++m) {
-    Picture(columns, "x" + std::to_string(m + 1), nameW + colW * static_cast<float>(m), 0, colW, h, "", kColumnLight)
+    kit.AddImage(columns, "x" + std::to_string(m + 1), nameW + colW * static_cast<float>(m), 0, colW, h, "", kColumnLight)
         .SetActive(m == 0);
   }
   const float firstRowY = headingIsRow ? 0 : rowH;
-  auto& highlights = Group(table, names::kHighlights, 0, firstRowY, w, rowH * static_cast<float>(rows.size()));
+  auto& highlights = AddGroup(table, names::kHighlights, 0, firstRowY, w, rowH * static_cast<float>(rows.size()));
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    Picture(highlights, "Row " + std::to_string(r), 0, rowH * static_cast<float>(r), w, rowH, "", kRowLight)
+    kit.AddImage(highlights, "Row " + std::to_string(r), 0, rowH * static_cast<float>(r), w, rowH, "", kRowLight)
         .SetActive(false);
   }
-  auto& heading = Group(table, "Heading", 0, 0, w, rowH);
-  Label(heading, "Hand", 12, 0, nameW - 12, rowH, "WINNING HAND", font, kCream, engine::TextAlign::Left);
+  auto& heading = AddGroup(table, "Heading", 0, 0, w, rowH);
+  kit.AddText(heading, "Hand", 12, 0, nameW - 12, rowH, "WINNING HAND", font, kCream, engine::TextAlign::Left);
   for (int m = 0; m < 5; ++m) {
-    Label(heading, "Coins x" + std::to_string(m + 1), nameW + colW * static_cast<float>(m), 0, colW, rowH,
+    kit.AddText(heading, "Coins x" + std::to_string(m + 1), nameW + colW * static_cast<float>(m), 0, colW, rowH,
           "BET " + std::to_string(m + 1), font, kCream);
   }
-  Picture(heading, "Rule", 0, rowH - 2, w, 2, "", kGrid);
+  kit.AddImage(heading, "Rule", 0, rowH - 2, w, 2, "", kGrid);
   for (std::size_t r = headingIsRow ? 1 : 0; r < rows.size(); ++r) {
     const float rowY = firstRowY + rowH * static_cast<float>(r);
-    auto& row = Group(table, "Pays " + std::string(rows[r].label), 0, rowY, w, rowH);
-    Label(row, "Hand", 12, 0, nameW - 12, rowH, std::string(rows[r].label), font, kGold, engine::TextAlign::Left);
+    auto& row = AddGroup(table, "Pays " + std::string(rows[r].label), 0, rowY, w, rowH);
+    kit.AddText(row, "Hand", 12, 0, nameW - 12, rowH, std::string(rows[r].label), font, kMachineGold, engine::TextAlign::Left);
     for (int m = 1; m <= 5; ++m) {
-      Label(row, "x" + std::to_string(m), nameW + colW * static_cast<float>(m - 1), 0, colW, rowH,
-            std::to_string(FactorAt(game, rows[r].paidAs, m)), font, m == 5 ? kGold : engine::Color::White());
+      kit.AddText(row, "x" + std::to_string(m), nameW + colW * static_cast<float>(m - 1), 0, colW, rowH,
+            std::to_string(FactorAt(game, rows[r].paidAs, m)), font, m == 5 ? kMachineGold : engine::Color::White());
     }
   }
   return table;
@@ -83,18 +85,18 @@ engine::GameObject& FiveCardPayTable(engine::GameObject& parent, GameType game, 
 engine::GameObject& StagePayTable(engine::GameObject& parent, const char* name, int stage, float x, float y, float w,
                                   float h, float fontSize) {
   const auto rows = videopoker::paytablerows::StageRows(stage);
-  auto& table = Group(parent, name, x, y, w, h);
-  Picture(table, names::kHighlights, -6, -6, w + 12, h + 12, "card/highlight").SetActive(false);
-  Picture(table, "Ink", 0, 0, w, h, "", kTableInk);
+  auto& table = AddGroup(parent, name, x, y, w, h);
+  kit.AddImage(table, names::kHighlights, -6, -6, w + 12, h + 12, "card/highlight").SetActive(false);
+  kit.AddImage(table, "Ink", 0, 0, w, h, "", kTableInk);
   const float headingH = fontSize * 1.6f;
-  Label(table, "Heading", 0, 0, w, headingH, std::string(videopoker::paytablerows::StageName(stage)), fontSize * 1.2f,
+  kit.AddText(table, "Heading", 0, 0, w, headingH, std::string(videopoker::paytablerows::StageName(stage)), fontSize * 1.2f,
         kCream);
   const float rowH = (h - headingH) / static_cast<float>(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const float rowY = headingH + rowH * static_cast<float>(r);
-    auto& row = Group(table, "Pays " + std::string(rows[r].label), 0, rowY, w, rowH);
-    Label(row, "Hand", 10, 0, w * 0.74f, rowH, std::string(rows[r].label), fontSize, kGold, engine::TextAlign::Left);
-    Label(row, "Value", w * 0.74f, 0, w * 0.26f - 10, rowH,
+    auto& row = AddGroup(table, "Pays " + std::string(rows[r].label), 0, rowY, w, rowH);
+    kit.AddText(row, "Hand", 10, 0, w * 0.74f, rowH, std::string(rows[r].label), fontSize, kMachineGold, engine::TextAlign::Left);
+    kit.AddText(row, "Value", w * 0.74f, 0, w * 0.26f - 10, rowH,
           std::to_string(videopoker::paytables::StageFactor(rows[r].paidAs, stage + 1)), fontSize,
           engine::Color::White(), engine::TextAlign::Right);
   }

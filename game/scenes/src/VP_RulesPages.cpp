@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "scenes/VP_LayoutKit.h"
+#include "scenes/LayoutKit.h"
 #include "videopoker/MachineNames.h"
 #include "videopoker/UIManager.h"
 
@@ -13,6 +13,8 @@ namespace scenes::vp {
 namespace names = videopoker::names;
 
 namespace {
+constexpr LayoutKit kit{kMachineStyle};
+
 struct RulesText {
   const char* heading;
   const char* body;
@@ -54,9 +56,9 @@ constexpr std::array<RulesText, 3> kThreeWayRules{{
 
 engine::GameObject& Page(engine::GameObject& parent, const std::string& name, const RulesText& text, const std::string& extra,
           float w, float h) {
-  auto& page = Group(parent, name, 0, 0, w, h);
-  Label(page, "Heading", 40, 30, w - 80, 80, text.heading, 60, kGold);
-  auto& body = Label(page, "Body", 80, 130, w - 160, h - 170, std::string(text.body) + extra, 34, kCream,
+  auto& page = AddGroup(parent, name, 0, 0, w, h);
+  kit.AddText(page, "Heading", 40, 30, w - 80, 80, text.heading, 60, kMachineGold);
+  auto& body = kit.AddText(page, "Body", 80, 130, w - 160, h - 170, std::string(text.body) + extra, 34, kCream,
                      engine::TextAlign::TopLeft);
   body.bestFit = false;
   return page;
@@ -64,25 +66,25 @@ engine::GameObject& Page(engine::GameObject& parent, const std::string& name, co
 }  // namespace
 
 void CloseControl(engine::GameObject& panel, float panelWidth, std::function<void()> onTap) {
-  Control(panel, "Close", panelWidth - 100, 20, 80, 80, "icon/close", "", std::move(onTap));
+  kit.AddButton(panel, "Close", panelWidth - 100, 20, 80, 80, "icon/close", "", std::move(onTap));
 }
 
 void RulesPages(engine::GameObject& parent, videopoker::UIManager& screen, float x, float y, float w, float h) {
-  auto& five = Picture(parent, names::kRulesPages, x, y, w, h, "panel");
+  auto& five = kit.AddImage(parent, names::kRulesPages, x, y, w, h, "panel");
   for (std::size_t i = 0; i < kFiveCardRules.size(); ++i) {
     Page(five, names::kRulesPageNames[i], kFiveCardRules[i], kHowToPlay, w, h);
   }
   CloseControl(five, w, [&screen] { screen.OnRulesButtonClick(); });
   five.SetActive(false);
 
-  auto& threeWay = Picture(parent, names::kRulesPagesThreeWay, x, y, w, h, "panel");
+  auto& threeWay = kit.AddImage(parent, names::kRulesPagesThreeWay, x, y, w, h, "panel");
   for (std::size_t i = 0; i < kThreeWayRules.size(); ++i) {
     Page(threeWay, std::string(names::kThreeWayRulesPage) + " " + std::to_string(i + 1), kThreeWayRules[i], "", w,
          h - 110)
         .SetActive(i == 0);
   }
   for (int i = 0; i < 3; ++i) {
-    Control(threeWay, "Rules Page Button " + std::to_string(i + 1), w / 2 - 330 + 230 * static_cast<float>(i),
+    kit.AddButton(threeWay, "Rules Page Button " + std::to_string(i + 1), w / 2 - 330 + 230 * static_cast<float>(i),
             h - 100, 200, 76, "button/blue", "PAGE " + std::to_string(i + 1),
             [&screen, i] { screen.OnRulesPagesThreeWayClick(i); });
   }

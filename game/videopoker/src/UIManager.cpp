@@ -69,10 +69,7 @@ void UIManager::Awake() {
   if (gameManager != nullptr) {
     currentGameSetup = gameManager->GetComponent<CurrentGameSetup>();
     cardUI = gameManager->GetComponent<CardUI>();
-    deuceWildGame = gameManager->GetComponent<DeuceWildGame>();
-    jacksOrBetterGame = gameManager->GetComponent<JacksOrBetterGame>();
-    doubleDoubleBonusGame = gameManager->GetComponent<DoubleDoubleBonusGame>();
-    threeWayActionGame = gameManager->GetComponent<ThreeWayActionGame>();
+    TakeControllersFrom(*gameManager);
   }
   if (auto* object = engine::GameObject::Find(names::kThemeManager)) themeManager = object->GetComponent<ThemeManager>();
   winResultText = TextNamed(names::kWinningHandText);
@@ -164,18 +161,7 @@ void UIManager::OnDisable() {
 }
 
 VideoPokerGame* UIManager::CurrentController() const {
-  if (currentGameSetup == nullptr) return nullptr;
-  switch (currentGameSetup->game) {
-    case GameType::DeuceWild:
-      return deuceWildGame;
-    case GameType::JacksOrBetter:
-      return jacksOrBetterGame;
-    case GameType::ThreeWaysAction:
-      return threeWayActionGame;
-    case GameType::DoubleDoubleBonus:
-      return doubleDoubleBonusGame;
-  }
-  return nullptr;
+  return currentGameSetup != nullptr ? ControllerOf(currentGameSetup->game) : nullptr;
 }
 
 engine::GameObject* UIManager::CurrentPayTable() const {

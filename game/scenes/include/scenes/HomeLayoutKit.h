@@ -1,30 +1,36 @@
-// Small builders for the hub's layout: objects placed by their top-left corner on their
-// parent, with pictures, labels and buttons that call a controller by name.
+// The hub's builders under their former names, for layouts not yet moved to LayoutKit.h:
+// each forwards to the shared kit in the hub's style. New code uses LayoutKit directly.
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Text.h"
+#include "scenes/LayoutKit.h"
 
 namespace scenes::homekit {
 
-inline constexpr engine::Color kGold = engine::Color::Rgb(0xffd54a);
-inline constexpr engine::Color kCream = engine::Color::Rgb(0xfff4d6);
-inline constexpr engine::Color kShade = engine::Color::Rgb(0x000000, 0.72f);
+using scenes::kCream;
+using scenes::kGold;
+using scenes::kShade;
+using scenes::Place;
 
-// Places `object` with its top-left corner at (x, y) of its parent.
-engine::GameObject& Place(engine::GameObject& object, float x, float y, float w, float h);
-engine::GameObject& AddImage(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
-                             std::string sprite, engine::Color tint = engine::Color::White());
-engine::Text& AddText(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
-                      std::string text, float size, engine::Color colour = engine::Color::White());
-// A button with a picture and an optional caption child "Label"; a tap runs `onTap`.
-engine::GameObject& AddButton(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
-                              std::string sprite, std::string caption, std::function<void()> onTap);
-// A hidden full-screen shade holding a framed board "Board" of the given size, centred.
-engine::GameObject& AddModal(engine::GameObject& parent, std::string name, float w, float h, std::string title);
+inline constexpr LayoutKit kHubKit{kHubStyle};
+
+inline engine::GameObject& AddImage(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
+                                    std::string sprite, engine::Color tint = engine::Color::White()) {
+  return kHubKit.AddImage(parent, std::move(name), x, y, w, h, std::move(sprite), tint);
+}
+inline engine::Text& AddText(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
+                             std::string text, float size, engine::Color colour = engine::Color::White()) {
+  return kHubKit.AddText(parent, std::move(name), x, y, w, h, std::move(text), size, colour);
+}
+inline engine::GameObject& AddButton(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
+                                     std::string sprite, std::string caption, std::function<void()> onTap) {
+  return kHubKit.AddButton(parent, std::move(name), x, y, w, h, std::move(sprite), std::move(caption),
+                           std::move(onTap));
+}
+inline engine::GameObject& AddModal(engine::GameObject& parent, std::string name, float w, float h, std::string title) {
+  return kHubKit.AddModal(parent, std::move(name), w, h, std::move(title));
+}
 
 }  // namespace scenes::homekit

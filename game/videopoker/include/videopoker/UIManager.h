@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Text.h"
+#include "videopoker/GameControllers.h"
 #include "videopoker/GameType.h"
 #include "videopoker/WinningHand.h"
 
@@ -18,14 +19,10 @@ namespace videopoker {
 
 class CardUI;
 class CurrentGameSetup;
-class DeuceWildGame;
-class DoubleDoubleBonusGame;
-class JacksOrBetterGame;
 class ThemeManager;
-class ThreeWayActionGame;
 class VideoPokerGame;
 
-class UIManager : public engine::BehaviourOf<UIManager> {
+class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers {
  public:
   static constexpr const char* kNotEnoughBalance = "Sorry, you dont have enough balance to play";
   static constexpr const char* kBackQuestion = "Are you sure you want to go back?";
@@ -36,10 +33,6 @@ class UIManager : public engine::BehaviourOf<UIManager> {
   engine::GameObject* gameManager = nullptr;
   CurrentGameSetup* currentGameSetup = nullptr;
   CardUI* cardUI = nullptr;
-  DeuceWildGame* deuceWildGame = nullptr;
-  JacksOrBetterGame* jacksOrBetterGame = nullptr;
-  DoubleDoubleBonusGame* doubleDoubleBonusGame = nullptr;
-  ThreeWayActionGame* threeWayActionGame = nullptr;
   ThemeManager* themeManager = nullptr;
   engine::Text* winResultText = nullptr;
   engine::Text* titleText = nullptr;

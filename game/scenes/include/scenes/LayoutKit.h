@@ -1,0 +1,67 @@
+// Builders every layout places its objects with. An object sits by its top-left corner in its
+// parent's rectangle (reference pixels, y down) unless it says "Centred"; a LayoutKit adds
+// pictures, texts and buttons dressed in the style of one family of screens.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+
+namespace scenes {
+
+inline constexpr engine::Color kGold = engine::Color::Rgb(0xffd54a);
+inline constexpr engine::Color kMachineGold = engine::Color::Rgb(0xFFD23F);  // the machine screens' warmer gold
+inline constexpr engine::Color kCream = engine::Color::Rgb(0xfff4d6);
+inline constexpr engine::Color kShade = engine::Color::Rgb(0x000000, 0.72f);
+
+// Places `object` with its top-left corner at (x, y) of its parent.
+engine::GameObject& Place(engine::GameObject& object, float x, float y, float w, float h);
+// Places `object` with its centre at (cx, cy) of its parent.
+engine::GameObject& PlaceCentred(engine::GameObject& object, float cx, float cy, float w, float h);
+// An empty holder; by default it covers the whole canvas.
+engine::GameObject& AddGroup(engine::GameObject& parent, std::string name, float x = 0, float y = 0, float w = 1920,
+                             float h = 1080);
+// A full-canvas root with the Canvas and scaler components, tagged so dialogs find it.
+engine::GameObject& CanvasRoot(engine::Scene& scene, std::string name = "Canvas");
+
+// How one family of screens dresses its texts and buttons.
+struct LayoutStyle {
+  float outlineAlpha;      // of the black outline every text gets
+  float captionScale;      // a button caption's font size, as a share of the button's height
+  float captionInset;      // room left and right of a button caption
+  bool captionWraps;       // false: a caption stays on one line and shrinks instead
+  bool picturesCatchTaps;  // whether a plain picture stops taps on what lies below it
+};
+
+inline constexpr LayoutStyle kHubStyle{0.55f, 0.38f, 8, true, true};
+inline constexpr LayoutStyle kMachineStyle{0.7f, 0.4f, 0, false, false};
+inline constexpr LayoutStyle kTableStyle{0.6f, 0.42f, 0, true, false};
+
+class LayoutKit {
+ public:
+  constexpr explicit LayoutKit(const LayoutStyle& style) : style_(style) {}
+
+  engine::GameObject& AddImage(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
+                               std::string sprite, engine::Color tint = engine::Color::White()) const;
+  // A bold text that shrinks to fit its rectangle.
+  engine::Text& AddText(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
+                        std::string text, float size, engine::Color colour = engine::Color::White(),
+                        engine::TextAlign align = engine::TextAlign::Center) const;
+  // A tappable picture with an optional caption child "Label"; `onTap` becomes its listener.
+  engine::GameObject& AddButton(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
+                                std::string sprite, std::string caption = {},
+                                std::function<void()> onTap = {}) const;
+  // A hidden full-screen shade holding a framed board "Board" of the given size, centred, with
+  // its title on a header strip.
+  engine::GameObject& AddModal(engine::GameObject& parent, std::string name, float w, float h,
+                               std::string title) const;
+
+ private:
+  LayoutStyle style_;
+};
+
+}  // namespace scenes

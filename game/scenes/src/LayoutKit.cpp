@@ -1,0 +1,78 @@
+// The layout builders.
+#include "scenes/LayoutKit.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+
+namespace scenes {
+
+engine::GameObject& Place(engine::GameObject& object, float x, float y, float w, float h) {
+  object.transform.anchor = {0, 0};
+  object.transform.pivot = {0, 0};
+  object.transform.position = {x, y};
+  object.transform.size = {w, h};
+  return object;
+}
+
+engine::GameObject& PlaceCentred(engine::GameObject& object, float cx, float cy, float w, float h) {
+  Place(object, cx, cy, w, h);
+  object.transform.pivot = {0.5f, 0.5f};
+  return object;
+}
+
+engine::GameObject& AddGroup(engine::GameObject& parent, std::string name, float x, float y, float w, float h) {
+  return Place(parent.AddChild(std::move(name)), x, y, w, h);
+}
+
+engine::GameObject& CanvasRoot(engine::Scene& scene, std::string name) {
+  auto& root = Place(scene.AddRoot(std::move(name)), 0, 0, 1920, 1080);
+  root.tag = "Canvas";
+  root.AddComponent<engine::Canvas>();
+  root.AddComponent<engine::CanvasScaler>();
+  return root;
+}
+
+engine::GameObject& LayoutKit::AddImage(engine::GameObject& parent, std::string name, float x, float y, float w,
+                                        float h, std::string sprite, engine::Color tint) const {
+  auto& object = AddGroup(parent, std::move(name), x, y, w, h);
+  object.AddComponent<engine::Image>(std::move(sprite), tint).raycastTarget = style_.picturesCatchTaps;
+  return object;
+}
+
+engine::Text& LayoutKit::AddText(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
+                                 std::string text, float size, engine::Color colour, engine::TextAlign align) const {
+  auto& object = AddGroup(parent, std::move(name), x, y, w, h);
+  auto& label = object.AddComponent<engine::Text>(std::move(text), size, colour);
+  label.bold = true;
+  label.bestFit = true;
+  label.alignment = align;
+  label.outline = engine::Color::Rgb(0x000000, style_.outlineAlpha);
+  return label;
+}
+
+engine::GameObject& LayoutKit::AddButton(engine::GameObject& parent, std::string name, float x, float y, float w,
+                                         float h, std::string sprite, std::string caption,
+                                         std::function<void()> onTap) const {
+  auto& object = AddImage(parent, std::move(name), x, y, w, h, std::move(sprite));
+  object.GetComponent<engine::Image>()->raycastTarget = true;
+  auto& button = object.AddComponent<engine::Button>();
+  if (onTap) button.AddListener(std::move(onTap));
+  if (caption.empty()) return object;
+  auto& label = AddText(object, "Label", style_.captionInset, 0, w - 2 * style_.captionInset, h, std::move(caption),
+                        h * style_.captionScale);
+  label.wrap = style_.captionWraps;
+  return object;
+}
+
+engine::GameObject& LayoutKit::AddModal(engine::GameObject& parent, std::string name, float w, float h,
+                                        std::string title) const {
+  auto& shade = AddImage(parent, std::move(name), 0, 0, 1920, 1080, "", kShade);
+  auto& board = AddImage(shade, "Board", (1920 - w) / 2, (1080 - h) / 2, w, h, "panel");
+  AddImage(board, "Header", w / 2 - 380, -46, 760, 110, "panel/header");
+  AddText(board, "Title", w / 2 - 360, -40, 720, 96, std::move(title), 52, kGold);
+  shade.SetActive(false);
+  return shade;
+}
+
+}  // namespace scenes
