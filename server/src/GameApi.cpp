@@ -48,18 +48,15 @@ std::string_view BearerToken(std::string_view header) {
   return header.substr(kPrefix.size());
 }
 
-// Writes a header record with an empty list, then splices the stored rows (already JSON) in,
-// so a leaderboard read parses no stored profile.
-std::string SpliceRows(std::string written, const std::vector<std::string>& rows) {
+// Writes a header record with an empty list, then splices the rows (already JSON, joined by
+// commas) in, so a leaderboard read parses no stored profile.
+std::string SpliceRows(const std::string& written, const std::string& rows) {
   constexpr std::string_view kEmpty = "\"payload\":[]";
-  size_t at = written.find(kEmpty);
-  std::string list;
-  for (const auto& row : rows) {
-    if (!list.empty()) list.push_back(',');
-    list += row;
-  }
-  written.insert(at + kEmpty.size() - 1, list);
-  return written;
+  size_t at = written.find(kEmpty) + kEmpty.size() - 1;
+  std::string out;
+  out.reserve(written.size() + rows.size());
+  out.append(written, 0, at).append(rows).append(written, at);
+  return out;
 }
 
 }  // namespace
@@ -264,7 +261,7 @@ ApiAnswer GameApi::SubmitFeedback(const ApiRequest& request) {
   if (!message) return Error(400, error);
   if (*ParseId(message->userid, 1, kMaxId) != *caller.playerId)
     return Error(403, "the token belongs to another player than \"userid\"");
-  FeedbackRecord record{"1", message->name, message->message, message->location, message->language};
+  FeedbackRecord record{"1", message->name, message->message, message->location, message->language, 0};
   if (!storage_.AddFeedback(*caller.playerId, record, clock_.NowMicros())) return StoreFailure();
   return Ok("message stored");
 }

@@ -33,6 +33,10 @@ const std::vector<std::vector<std::string>> kMigrations = {
         "CREATE INDEX gifts_to ON gifts (giftto, consumed, giftid)",
         "CREATE INDEX gifts_sender ON gifts (sender_id)",
     },
+    {
+        // The in-memory ranking's refresh reads the rows synced in the last seconds.
+        "CREATE INDEX players_week_sync ON players (sync_week, last_sync_at)",
+    },
 };
 
 std::string ForDialect(std::string sql, SqlDialect dialect) {
@@ -235,12 +239,11 @@ class SqlStorage final : public Storage {
     return players;
   }
 
-  std::optional<std::vector<RankKey>> WeekKeys(int64_t week) override {
+  std::optional<std::vector<RankKey>> WeekKeys(int64_t week, int64_t syncedSinceMicros) override {
     auto db = pool_->Borrow();
     if (!db) return std::nullopt;
-    auto rows = db->Run(
-        "SELECT balance, last_sync_at, id FROM players WHERE sync_week = $1 ORDER BY balance DESC, last_sync_at, id",
-        {week});
+    auto rows = db->Run("SELECT balance, last_sync_at, id FROM players WHERE sync_week = $1 AND last_sync_at >= $2",
+                        {week, syncedSinceMicros});
     if (!Logged(rows)) return std::nullopt;
     std::vector<RankKey> keys;
     keys.reserve(rows.rows.size());
@@ -258,19 +261,56 @@ class SqlStorage final : public Storage {
   }
 
   bool AddOperatorMessage(int64_t playerId, const std::string& message, int64_t nowMicros) override {
-    return AddFeedback(playerId, FeedbackRecord{"2", "Admin", message, "", ""}, nowMicros);
+    return AddFeedback(playerId, FeedbackRecord{"2", "Admin", message, "", "", nowMicros}, nowMicros);
   }
 
   std::optional<std::vector<FeedbackRecord>> Conversation(int64_t playerId) override {
     auto db = pool_->Borrow();
     if (!db) return std::nullopt;
     auto rows = db->Run(
-        "SELECT messagetype, name, message, location, language FROM feedback WHERE player_id = $1 ORDER BY id",
+        "SELECT messagetype, name, message, location, language, created_at FROM feedback WHERE player_id = $1"
+        " ORDER BY id",
         {playerId});
     if (!Logged(rows)) return std::nullopt;
     std::vector<FeedbackRecord> messages;
-    for (const auto& row : rows.rows) messages.push_back(FeedbackRecord{row[0], row[1], row[2], row[3], row[4]});
+    for (const auto& row : rows.rows)
+      messages.push_back(FeedbackRecord{row[0], row[1], row[2], row[3], row[4], ToInt(row[5])});
     return messages;
+  }
+
+  std::optional<std::vector<ConversationSummary>> Conversations(int limit) override {
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    auto rows = db->Run(
+        "SELECT f.player_id, p.username, f.messagetype, f.name, f.message, f.location, f.language, f.created_at"
+        " FROM feedback f JOIN players p ON p.id = f.player_id"
+        " WHERE f.id IN (SELECT MAX(id) FROM feedback GROUP BY player_id) ORDER BY f.id DESC LIMIT $1",
+        {static_cast<int64_t>(limit)});
+    if (!Logged(rows)) return std::nullopt;
+    std::vector<ConversationSummary> list;
+    for (const auto& row : rows.rows)
+      list.push_back({ToInt(row[0]), row[1], FeedbackRecord{row[2], row[3], row[4], row[5], row[6], ToInt(row[7])}});
+    return list;
+  }
+
+  std::optional<std::vector<PlayerRecord>> FindPlayersByName(const std::string& part, int limit) override {
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    // The search text is a bound parameter; LIKE's own wildcards in it are escaped.
+    std::string pattern = "%";
+    for (char c : part) {
+      if (c == '%' || c == '_' || c == '!') pattern += '!';
+      pattern += c;
+    }
+    pattern += '%';
+    auto rows = db->Run(
+        "SELECT id, username, COALESCE(account, ''), balance, last_sync_at, sync_week, '', public_row FROM players"
+        " WHERE LOWER(username) LIKE LOWER($1) ESCAPE '!' ORDER BY id LIMIT $2",
+        {pattern, static_cast<int64_t>(limit)});
+    if (!Logged(rows)) return std::nullopt;
+    std::vector<PlayerRecord> players;
+    for (const auto& row : rows.rows) players.push_back(ToPlayer(row));
+    return players;
   }
 
   std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros) override {

@@ -3,6 +3,7 @@
 
 #include <ext/pb_ds/assoc_container.hpp>
 #include <ext/pb_ds/tree_policy.hpp>
+#include <unordered_map>
 
 #include "engine/JsonRecord.h"
 #include "server/PlayerView.h"
@@ -30,8 +31,13 @@ struct WeeklyRanking::Ranked {
   std::unordered_map<int64_t, RankKey> keys;  // by player id
 };
 
-WeeklyRanking::WeeklyRanking(Storage& storage, const Clock& clock, int topRows, int64_t refreshMicros)
-    : storage_(storage), clock_(clock), topRows_(topRows), refreshMicros_(refreshMicros),
+WeeklyRanking::WeeklyRanking(Storage& storage, const Clock& clock, int topRows, int64_t refreshMicros,
+                             int64_t fullReloadMicros)
+    : storage_(storage),
+      clock_(clock),
+      topRows_(topRows),
+      refreshMicros_(refreshMicros),
+      fullReloadMicros_(fullReloadMicros),
       ranked_(std::make_unique<Ranked>()) {}
 
 WeeklyRanking::~WeeklyRanking() = default;
@@ -45,53 +51,69 @@ bool WeeklyRanking::Fresh() {
   {
     std::lock_guard lock(mutex_);
     loaded = ranked_->week == week;
-    if (loaded && now - loadedAt_ < refreshMicros_) return true;
+    if (loaded && now - refreshedAt_ < refreshMicros_) return true;
   }
-  // A stale ranking of this week is reloaded by one caller while the others answer from it;
+  // A stale ranking of this week is refreshed by one caller while the others answer from it;
   // the first reader of a new week waits for its load.
-  std::unique_lock reload(reloadMutex_, std::defer_lock);
+  std::unique_lock load(loadMutex_, std::defer_lock);
   if (!loaded) {
-    reload.lock();
-  } else if (!reload.try_lock()) {
+    load.lock();
+  } else if (!load.try_lock()) {
     return true;
   }
+  bool full;
+  int64_t since;
   {
     std::lock_guard lock(mutex_);
-    if (ranked_->week == week && clock_.NowMicros() - loadedAt_ < refreshMicros_) return true;
+    now = clock_.NowMicros();
+    if (ranked_->week == week && now - refreshedAt_ < refreshMicros_) return true;
+    full = ranked_->week != week || now - reloadedAt_ >= fullReloadMicros_;
+    since = refreshedAt_ - kRefreshOverlapMicros;
   }
-  if (Reload(week)) return true;
+  if (Load(week, full, full ? 0 : since)) return true;
   std::lock_guard lock(mutex_);
   return ranked_->week == week;  // a failed refresh keeps serving the week already loaded
 }
 
-bool WeeklyRanking::Reload(int64_t week) {
+bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
   {
     std::lock_guard lock(mutex_);
-    reloading_ = true;
-    duringReload_.clear();
+    loading_ = true;
+    duringLoad_.clear();
   }
   int64_t startedAt = clock_.NowMicros();
-  auto keys = storage_.WeekKeys(week);
-  auto fresh = std::make_unique<Ranked>();
-  fresh->week = week;
-  if (keys) {
+  auto keys = storage_.WeekKeys(week, sinceMicros);
+  std::unique_ptr<Ranked> fresh;
+  if (keys && full) {
+    fresh = std::make_unique<Ranked>();
+    fresh->week = week;
     fresh->keys.reserve(keys->size());
     for (const auto& key : *keys) {
       fresh->tree.insert(key);
       fresh->keys.emplace(key.playerId, key);
     }
   }
-  std::lock_guard lock(mutex_);
-  reloading_ = false;
-  if (!keys) return false;
-  // Changes of this process that committed while the store was read may be missing from it.
-  for (const auto& change : duringReload_) {
-    if (!change.key || change.week == week) Apply(*fresh, change);
+  {
+    std::lock_guard lock(mutex_);
+    loading_ = false;
+    if (!keys) return false;
+    bool touchedTop = full;
+    if (full) {
+      std::swap(ranked_, fresh);
+      reloadedAt_ = startedAt;
+    } else {
+      for (const auto& key : *keys) touchedTop = Apply(*ranked_, Change{key.playerId, key, week}) || touchedTop;
+    }
+    // Changes of this process that committed while the store was read may be missing from
+    // what was read, or be undone by an older row of it.
+    for (const auto& change : duringLoad_) {
+      if (!change.key || change.week == week) touchedTop = Apply(*ranked_, change) || touchedTop;
+    }
+    duringLoad_.clear();
+    refreshedAt_ = startedAt;
+    if (touchedTop) ++topVersion_;
   }
-  duringReload_.clear();
-  ranked_ = std::move(fresh);
-  loadedAt_ = startedAt;
-  ++topVersion_;
+  fresh.reset();  // the old ranking is freed outside the lock: readers need not wait for it
   return true;
 }
 
@@ -102,6 +124,9 @@ bool WeeklyRanking::Apply(Ranked& ranked, const Change& change) const {
   if (old != ranked.keys.end()) {
     // Two syncs of one player may report out of order; the later sync time wins.
     if (change.key && change.key->lastSyncMicros < old->second.lastSyncMicros) return false;
+    if (change.key && change.key->balance == old->second.balance &&
+        change.key->lastSyncMicros == old->second.lastSyncMicros)
+      return false;  // already known, as a refresh rereads this process's own writes
     touchesTop = inTop(old->second);
     ranked.tree.erase(old->second);
     ranked.keys.erase(old);
@@ -116,7 +141,7 @@ bool WeeklyRanking::Apply(Ranked& ranked, const Change& change) const {
 
 void WeeklyRanking::Record(const Change& change) {
   std::lock_guard lock(mutex_);
-  if (reloading_) duringReload_.push_back(change);
+  if (loading_) duringLoad_.push_back(change);
   if ((!change.key || change.week == ranked_->week) && Apply(*ranked_, change)) ++topVersion_;
 }
 
@@ -141,9 +166,9 @@ std::optional<int64_t> WeeklyRanking::RankOf(int64_t playerId) {
   return static_cast<int64_t>(ranked_->tree.order_of_key(key->second)) + 1;
 }
 
-std::optional<WeeklyRanking::Rows> WeeklyRanking::Top() {
+std::optional<std::shared_ptr<const std::string>> WeeklyRanking::Top() {
   if (!Fresh()) return std::nullopt;
-  auto current = [&]() -> std::optional<Rows> {
+  auto current = [&]() -> std::optional<std::shared_ptr<const std::string>> {
     std::lock_guard lock(mutex_);
     if (topBuiltFrom_ == topVersion_ && top_) return top_;
     return std::nullopt;
@@ -160,15 +185,16 @@ std::optional<WeeklyRanking::Rows> WeeklyRanking::Top() {
   }
   auto players = storage_.TopOfWeek(week, topRows_);
   if (!players) return std::nullopt;
-  auto rows = std::make_shared<std::vector<std::string>>();
-  rows->reserve(players->size());
-  for (const auto& player : *players)
-    rows->push_back(player.publicRow.empty() ? engine::json::Write(PublicRowOf(player)) : player.publicRow);
+  auto rows = std::make_shared<std::string>();
+  for (const auto& player : *players) {
+    if (!rows->empty()) rows->push_back(',');
+    *rows += player.publicRow.empty() ? engine::json::Write(PublicRowOf(player)) : player.publicRow;
+  }
   std::lock_guard lock(mutex_);
   // A change made while the rows were read leaves the cache to be rebuilt by the next reader.
   top_ = rows;
   topBuiltFrom_ = version;
-  return Rows(rows);
+  return top_;
 }
 
 }  // namespace server

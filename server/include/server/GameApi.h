@@ -50,6 +50,9 @@ class GameApi {
   ApiAnswer Health();
   ApiAnswer Version();
 
+  // The ranking the leaderboard answers from; other parts that change players tell it too.
+  WeeklyRanking& Ranking() { return ranking_; }
+
  private:
   struct Caller {
     std::optional<int64_t> playerId;

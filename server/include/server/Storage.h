@@ -55,6 +55,14 @@ struct FeedbackRecord {
   std::string message;
   std::string location;
   std::string language;
+  int64_t createdMicros = 0;
+};
+
+// A conversation as the operator's list shows it: the player and the last message.
+struct ConversationSummary {
+  int64_t playerId = 0;
+  std::string username;
+  FeedbackRecord last;
 };
 
 struct GiftRecord {
@@ -90,14 +98,19 @@ class Storage {
   // The first `limit` players of the week starting at `week`, in ranking order, without their
   // stored sessions.
   virtual std::optional<std::vector<PlayerRecord>> TopOfWeek(int64_t week, int limit) = 0;
-  // The ranking keys of every player who synced in the week starting at `week`, best first.
-  virtual std::optional<std::vector<RankKey>> WeekKeys(int64_t week) = 0;
+  // The ranking keys of the players who synced in the week starting at `week`, at or after
+  // `syncedSinceMicros` (0 for all of them).
+  virtual std::optional<std::vector<RankKey>> WeekKeys(int64_t week, int64_t syncedSinceMicros) = 0;
 
   virtual bool AddFeedback(int64_t playerId, const FeedbackRecord& message, int64_t nowMicros) = 0;
   // The operator's side of the conversation: an answer stored as messagetype "2".
   virtual bool AddOperatorMessage(int64_t playerId, const std::string& message, int64_t nowMicros) = 0;
   // The conversation, oldest first.
   virtual std::optional<std::vector<FeedbackRecord>> Conversation(int64_t playerId) = 0;
+  // Every conversation with its last message, the most recent `limit` of them.
+  virtual std::optional<std::vector<ConversationSummary>> Conversations(int limit) = 0;
+  // Players whose name contains `part` (any letter case), lowest id first, without sessions.
+  virtual std::optional<std::vector<PlayerRecord>> FindPlayersByName(const std::string& part, int limit) = 0;
 
   virtual std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros) = 0;
   // Unconsumed gifts addressed to an account, oldest first.

@@ -1,8 +1,9 @@
 // The current week's ranking held in memory, so a leaderboard read costs no database query:
 // an order-statistics tree of (balance, last sync, id) keys answers any player's rank in
 // O(log n), and the top rows' public JSON is cached until a write touches them. Writes made by
-// this process are applied at once; the whole ranking is reloaded from the store at most once
-// per refresh interval, which brings in writes made by other servers on the same database.
+// this process are applied at once. Writes made by other servers on the same database come in
+// by a refresh at most once per refresh interval (the rows synced since the last one), and a
+// full reload at most once per reload interval also brings in their deletions.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "server/Clock.h"
@@ -20,9 +20,14 @@ namespace server {
 
 class WeeklyRanking {
  public:
-  using Rows = std::shared_ptr<const std::vector<std::string>>;
+  static constexpr int64_t kRefreshMicros = 1'000'000;
+  static constexpr int64_t kFullReloadMicros = 30'000'000;
+  // How far before the last refresh the next one looks: a sync takes its time before it
+  // commits, so a row may land with a time slightly in the past.
+  static constexpr int64_t kRefreshOverlapMicros = 2'000'000;
 
-  WeeklyRanking(Storage& storage, const Clock& clock, int topRows, int64_t refreshMicros = kMicrosPerRefresh);
+  WeeklyRanking(Storage& storage, const Clock& clock, int topRows, int64_t refreshMicros = kRefreshMicros,
+                int64_t fullReloadMicros = kFullReloadMicros);
   ~WeeklyRanking();
   WeeklyRanking(const WeeklyRanking&) = delete;
   WeeklyRanking& operator=(const WeeklyRanking&) = delete;
@@ -32,8 +37,8 @@ class WeeklyRanking {
   // 1-based rank of the player in the current week, 0 when it has not synced in it; nullopt
   // when the ranking could not be loaded from the store.
   std::optional<int64_t> RankOf(int64_t playerId);
-  // The public rows (JSON texts) of the first `topRows` players, best first.
-  std::optional<Rows> Top();
+  // The public rows (JSON texts) of the first `topRows` players, best first, joined by commas.
+  std::optional<std::shared_ptr<const std::string>> Top();
 
   // A sync of this process was stored.
   void Synced(int64_t playerId, int64_t balance, int64_t syncMicros, int64_t week);
@@ -42,7 +47,6 @@ class WeeklyRanking {
   void Removed(int64_t playerId);
 
  private:
-  static constexpr int64_t kMicrosPerRefresh = 1'000'000;
   struct Ranked;
   struct Change {
     int64_t playerId;
@@ -50,10 +54,12 @@ class WeeklyRanking {
     int64_t week;                // of the sync
   };
 
-  // Makes the ranking current: loads it for a new week (waiting), or reloads it when older
-  // than the refresh interval (one caller does it, the others go on with the old one).
+  // Makes the ranking current: loads it for a new week (waiting), or refreshes it when older
+  // than the refresh interval (one caller does it, the others go on with what is there).
   bool Fresh();
-  bool Reload(int64_t week);
+  // Reads the week's keys synced since `sinceMicros` (all of them for a full reload) and
+  // merges them in, then the changes this process made meanwhile.
+  bool Load(int64_t week, bool full, int64_t sinceMicros);
   // Applies a change to `ranked`; true when it touched the top rows. Needs mutex_.
   bool Apply(Ranked& ranked, const Change& change) const;
   void Record(const Change& change);
@@ -62,14 +68,16 @@ class WeeklyRanking {
   const Clock& clock_;
   const int topRows_;
   const int64_t refreshMicros_;
+  const int64_t fullReloadMicros_;
 
-  std::mutex reloadMutex_;  // one reload at a time
+  std::mutex loadMutex_;  // one load or refresh at a time
   mutable std::mutex mutex_;  // guards everything below
   std::unique_ptr<Ranked> ranked_;
-  int64_t loadedAt_ = 0;
-  bool reloading_ = false;
-  std::vector<Change> duringReload_;  // changes made while a reload reads the store
-  Rows top_;
+  int64_t reloadedAt_ = 0;   // start of the last full reload
+  int64_t refreshedAt_ = 0;  // start of the last reload or refresh
+  bool loading_ = false;
+  std::vector<Change> duringLoad_;  // changes made while a load reads the store
+  std::shared_ptr<const std::string> top_;
   uint64_t topVersion_ = 0;  // grows with every change to the top rows
   uint64_t topBuiltFrom_ = ~uint64_t{0};
   std::mutex topMutex_;  // one rebuild of the top rows at a time

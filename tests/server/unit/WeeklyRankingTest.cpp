@@ -55,7 +55,7 @@ class WeeklyRankingTest : public ::testing::Test {
 
   static std::vector<int64_t> TopIds(server::WeeklyRanking& ranking) {
     std::vector<int64_t> ids;
-    for (const auto& row : **ranking.Top()) ids.push_back(engine::json::Json::parse(row)["id"].get<int64_t>());
+    for (const auto& row : engine::json::Json::parse("[" + **ranking.Top() + "]")) ids.push_back(row["id"].get<int64_t>());
     return ids;
   }
 
@@ -122,19 +122,30 @@ TEST_F(WeeklyRankingTest, TopRowsFollowLocalWritesAtOnce) {
 
 TEST_F(WeeklyRankingTest, AnotherServersWritesShowAfterARefresh) {
   server::Clock clock(kWednesday);
-  server::WeeklyRanking ranking(*storage_, clock, kTop, 50'000);
+  constexpr int64_t kRefresh = 50'000;
+  server::WeeklyRanking ranking(*storage_, clock, kTop, kRefresh, 20 * kRefresh);
   int64_t local = NewPlayer(*storage_);
-  Sync(*storage_, local, 500, kWednesday, &ranking);
+  Sync(*storage_, local, 500, clock.NowMicros(), &ranking);
   EXPECT_EQ(ranking.RankOf(local), 1);
 
   std::string error;
   auto otherServer = server::OpenStorage(url_, 1, &error);
   ASSERT_TRUE(otherServer) << error;
   int64_t remote = NewPlayer(*otherServer);
-  Sync(*otherServer, remote, 900, kWednesday, nullptr);
-  std::this_thread::sleep_for(std::chrono::milliseconds(80));
-  EXPECT_EQ(ranking.RankOf(local), 2);
+  int64_t gone = NewPlayer(*otherServer);
+  Sync(*otherServer, remote, 900, clock.NowMicros(), nullptr);
+  Sync(*otherServer, gone, 700, clock.NowMicros(), nullptr);
+  std::this_thread::sleep_for(std::chrono::microseconds(2 * kRefresh));
   EXPECT_EQ(ranking.RankOf(remote), 1);
+  EXPECT_EQ(ranking.RankOf(gone), 2);
+  EXPECT_EQ(ranking.RankOf(local), 3);
+  EXPECT_EQ(TopIds(ranking), (std::vector<int64_t>{remote, gone, local}));
+
+  // Another server's deletion shows after the next full reload.
+  ASSERT_TRUE(otherServer->DeletePlayer(gone));
+  std::this_thread::sleep_for(std::chrono::microseconds(22 * kRefresh));
+  EXPECT_EQ(ranking.RankOf(gone), 0);
+  EXPECT_EQ(ranking.RankOf(local), 2);
   EXPECT_EQ(TopIds(ranking), (std::vector<int64_t>{remote, local}));
 }
 
@@ -148,7 +159,7 @@ TEST_F(WeeklyRankingTest, ANewWeekStartsEmptyAtMondayMidnight) {
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   EXPECT_EQ(ranking.Week(), *server::ParseUtc("2024-03-11T00:00:00Z"));
   EXPECT_EQ(ranking.RankOf(id), 0);
-  EXPECT_TRUE((*ranking.Top())->empty());
+  EXPECT_EQ(**ranking.Top(), "");
 }
 
 }  // namespace
