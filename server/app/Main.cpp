@@ -2,13 +2,14 @@
 #include <signal.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "engine/Log.h"
+#include "server/DevIssuer.h"
 #include "server/GameApi.h"
 #include "server/HttpServer.h"
 #include "server/ServerSettings.h"
@@ -34,6 +35,23 @@ std::optional<server::IdTokenVerifier> LoadVerifier(const server::ServerSettings
   return server::IdTokenVerifier::FromJwks(text.str(), settings.idIssuer, settings.idAudience, error);
 }
 
+// The development issuer at `baseUrl`, trusted by `verifier` (made when there is none).
+std::unique_ptr<server::DevIssuer> StartDevIssuer(const server::ServerSettings& settings, const std::string& baseUrl,
+                                                const std::string& dataDir, const server::Clock& clock,
+                                                std::optional<server::IdTokenVerifier>& verifier, std::string* error) {
+  auto key = settings.devIssuerKeyFile.empty() ? server::SigningKey::Generate(error)
+                                               : server::SigningKey::FromPemFile(settings.devIssuerKeyFile, error);
+  if (!key) return nullptr;
+  std::string clientId = settings.idAudience.empty() ? server::kDevClientId : settings.idAudience;
+  auto issuer = std::make_unique<server::DevIssuer>(baseUrl, clientId, std::move(*key),
+                                                    dataDir + "/dev-issuer-accounts.json", clock);
+  if (!verifier) verifier.emplace(clientId);
+  if (!verifier->Trust(issuer->JwksText(), issuer->Issuer(), error)) return nullptr;
+  engine::Log::Warn("pelmora-server: the development sign-in issuer is on at " + baseUrl + " (client id " +
+                    clientId + "); never turn it on for real players");
+  return issuer;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,21 +71,17 @@ int main(int argc, char** argv) {
     clock = server::Clock(*start);
   }
 
-  std::string database = settings.database;
-  if (database.empty()) {
-    std::string dataDir = server::ResolveDataDir(settings);
-    std::error_code code;
-    std::filesystem::create_directories(dataDir, code);
-    if (code) return Fail("cannot create the data folder " + dataDir + ": " + code.message());
-    database = "sqlite:" + dataDir + "/pelmora-server.db";
-  }
+  std::string dataDir = server::ResolveDataDir(settings);
+  std::error_code code;
+  std::filesystem::create_directories(dataDir, code);
+  if (code) return Fail("cannot create the data folder " + dataDir + ": " + code.message());
+  std::string database = settings.database.empty() ? "sqlite:" + dataDir + "/pelmora-server.db" : settings.database;
   std::string error;
   auto storage = server::OpenStorage(database, static_cast<size_t>(settings.dbConnections), &error);
   if (!storage) return Fail("cannot open the database: " + error);
 
   auto verifier = LoadVerifier(settings, &error);
   if (!settings.idJwksFile.empty() && !verifier) return Fail(error);
-  if (!verifier) engine::Log::Warn("pelmora-server: no --id-jwks-file set; sign-in lookups are refused");
 
   // Signals are taken by one waiting thread, so request threads never see them.
   sigset_t stopSignals;
@@ -77,10 +91,23 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
-  server::GameApi api(*storage, clock, std::move(verifier), PELMORA_VERSION);
-  server::HttpServer http(settings, api);
+  server::HttpServer http(settings);
   int port = http.Bind(&error);
   if (port < 0) return Fail(error);
+  std::string baseUrl = server::PublicUrl(settings, port);
+
+  std::unique_ptr<server::DevIssuer> issuer;
+  if (settings.devIssuer) {
+    issuer = StartDevIssuer(settings, baseUrl, dataDir, clock, verifier, &error);
+    if (!issuer) return Fail("the development issuer cannot start: " + error);
+  }
+  if (!verifier) engine::Log::Warn("pelmora-server: no --id-jwks-file set; sign-in lookups are refused");
+
+  server::GameApi api(*storage, clock, std::move(verifier), PELMORA_VERSION);
+  // The week's ranking is loaded before the first request, so no early reader waits for it.
+  if (!api.Ranking().RankOf(0)) return Fail("cannot read the weekly ranking from the database");
+  http.Mount(api);
+  if (issuer) http.Mount(*issuer);
   std::printf("pelmora-server listening on %s:%d (%s)\n", settings.listen.c_str(), port,
               settings.tlsCert.empty() ? "http" : "https");
   std::fflush(stdout);

@@ -26,6 +26,19 @@ void SendError(httplib::Response& response, int status, const std::string& messa
   SendJson(response, ApiAnswer{status, engine::json::Write(Reply{false, message})});
 }
 
+void SendWeb(httplib::Response& response, const WebAnswer& answer) {
+  response.status = answer.status;
+  for (const auto& [name, value] : answer.headers) response.set_header(name, value);
+  response.set_content(answer.body, answer.contentType);
+}
+
+// The query string's and an urlencoded form body's fields; the first value of a name wins.
+WebParams ParamsOf(const httplib::Request& request) {
+  WebParams params;
+  for (const auto& [name, value] : request.params) params.emplace(name, value);
+  return params;
+}
+
 ApiRequest ToApiRequest(const httplib::Request& request) {
   ApiRequest out;
   if (request.matches.size() > 1) out.pathId = request.matches[1];
@@ -88,7 +101,7 @@ std::string RouteName(const std::string& path) {
 
 }  // namespace
 
-HttpServer::HttpServer(const ServerSettings& settings, GameApi& api) : settings_(settings), api_(api) {
+HttpServer::HttpServer(const ServerSettings& settings) : settings_(settings) {
   if (!settings.tlsCert.empty()) {
     http_ = std::make_unique<httplib::SSLServer>(settings.tlsCert.c_str(), settings.tlsKey.c_str());
   } else {
@@ -123,16 +136,15 @@ HttpServer::HttpServer(const ServerSettings& settings, GameApi& api) : settings_
       engine::Log::Debug(request.method + " " + RouteName(request.path) + " " + std::to_string(response.status));
     });
   }
-  AddRoutes();
 }
 
 HttpServer::~HttpServer() = default;
 
-void HttpServer::AddRoutes() {
+void HttpServer::Mount(GameApi& api) {
   using Handler = ApiAnswer (GameApi::*)(const ApiRequest&);
-  auto route = [this](Handler handler) {
-    return [this, handler](const httplib::Request& request, httplib::Response& response) {
-      SendJson(response, (api_.*handler)(ToApiRequest(request)));
+  auto route = [&api](Handler handler) {
+    return [&api, handler](const httplib::Request& request, httplib::Response& response) {
+      SendJson(response, (api.*handler)(ToApiRequest(request)));
     };
   };
   http_->Post("/usercreate", route(&GameApi::Register));
@@ -147,12 +159,33 @@ void HttpServer::AddRoutes() {
   http_->Post("/creategift", route(&GameApi::CreateGift));
   http_->Patch(R"(/giftpatch/([^/]+))", route(&GameApi::ConsumeGift));
   speech::AddSpeechRoute(*http_);
-  http_->Get("/health", [this](const httplib::Request&, httplib::Response& response) {
-    SendJson(response, api_.Health());
+  http_->Get("/health", [&api](const httplib::Request&, httplib::Response& response) {
+    SendJson(response, api.Health());
   });
-  http_->Get("/version", [this](const httplib::Request&, httplib::Response& response) {
-    SendJson(response, api_.Version());
+  http_->Get("/version", [&api](const httplib::Request&, httplib::Response& response) {
+    SendJson(response, api.Version());
   });
+}
+
+void HttpServer::Mount(DevIssuer& issuer) {
+  using Page = WebAnswer (DevIssuer::*)(const WebParams&);
+  auto page = [&issuer](Page handler) {
+    return [&issuer, handler](const httplib::Request& request, httplib::Response& response) {
+      SendWeb(response, (issuer.*handler)(ParamsOf(request)));
+    };
+  };
+  http_->Get("/.well-known/openid-configuration", [&issuer](const httplib::Request&, httplib::Response& response) {
+    SendWeb(response, issuer.Discovery());
+  });
+  http_->Get("/dev-issuer/jwks", [&issuer](const httplib::Request&, httplib::Response& response) {
+    SendWeb(response, issuer.Jwks());
+  });
+  http_->Get(R"(/dev-issuer/picture/([^/]+))", [&issuer](const httplib::Request& request, httplib::Response& response) {
+    SendWeb(response, issuer.Picture(request.matches[1]));
+  });
+  http_->Get("/dev-issuer/authorize", page(&DevIssuer::AuthorizePage));
+  http_->Post("/dev-issuer/authorize", page(&DevIssuer::Authorize));
+  http_->Post("/dev-issuer/token", page(&DevIssuer::Token));
 }
 
 int HttpServer::Bind(std::string* error) {

@@ -12,11 +12,12 @@
 namespace server {
 
 struct IdTokenVerifier::Key {
-  explicit Key(EVP_PKEY* key) : pkey(key) {}
+  Key(EVP_PKEY* key, std::string issuer) : pkey(key), issuer(std::move(issuer)) {}
   ~Key() { EVP_PKEY_free(pkey); }
   Key(const Key&) = delete;
   Key& operator=(const Key&) = delete;
   EVP_PKEY* pkey;
+  std::string issuer;  // the only issuer this key may sign for
 };
 
 namespace {
@@ -88,15 +89,25 @@ bool AudienceMatches(const engine::json::Json& claims, const std::string& audien
 
 std::optional<IdTokenVerifier> IdTokenVerifier::FromJwks(std::string_view jwks, std::string issuer,
                                                          std::string audience, std::string* error) {
+  if (issuer.empty() || audience.empty()) {
+    if (error) *error = "the sign-in issuer and audience must both be set";
+    return std::nullopt;
+  }
+  IdTokenVerifier verifier(std::move(audience));
+  if (!verifier.Trust(jwks, issuer, error)) return std::nullopt;
+  return verifier;
+}
+
+bool IdTokenVerifier::Trust(std::string_view jwks, const std::string& issuer, std::string* error) {
   auto fail = [&](const char* reason) {
     if (error) *error = reason;
-    return std::nullopt;
+    return false;
   };
-  if (issuer.empty() || audience.empty()) return fail("the sign-in issuer and audience must both be set");
+  if (issuer.empty()) return fail("the sign-in issuer must be set");
   auto document = engine::json::Parse(jwks);
   if (!document || !document->is_object() || !document->contains("keys") || !(*document)["keys"].is_array())
     return fail("the key set is not a JWKS document (an object with a \"keys\" array)");
-  IdTokenVerifier verifier(std::move(issuer), std::move(audience));
+  size_t trusted = 0;
   for (const auto& entry : (*document)["keys"]) {
     if (!entry.is_object() || TextMember(entry, "kty") != "RSA") continue;
     std::string kid = TextMember(entry, "kid");
@@ -107,12 +118,13 @@ std::optional<IdTokenVerifier> IdTokenVerifier::FromJwks(std::string_view jwks, 
     if (!n || !e || n->empty() || e->empty()) continue;
     EVP_PKEY* key = RsaPublicKey(*n, *e);
     if (!key) continue;
-    auto holder = std::make_shared<Key>(key);
+    auto holder = std::make_shared<Key>(key, issuer);
     if (EVP_PKEY_get_bits(key) < kMinKeyBits) continue;
-    verifier.keys_[kid] = std::move(holder);
+    keys_.emplace(kid, std::move(holder));
+    ++trusted;
   }
-  if (verifier.keys_.empty()) return fail("the key set holds no usable RS256 key with a \"kid\"");
-  return verifier;
+  if (trusted == 0) return fail("the key set holds no usable RS256 key with a \"kid\"");
+  return true;
 }
 
 IdTokenCheck IdTokenVerifier::Verify(std::string_view token, int64_t nowSeconds) const {
@@ -127,16 +139,19 @@ IdTokenCheck IdTokenVerifier::Verify(std::string_view token, int64_t nowSeconds)
   if (!header) return refuse("the ID token header is malformed");
   // Only RS256: "none" and HMAC algorithms would let anyone who knows the public key sign.
   if (TextMember(*header, "alg") != "RS256") return refuse("the ID token is not signed with RS256");
-  auto key = keys_.find(TextMember(*header, "kid"));
-  if (key == keys_.end()) return refuse("the ID token names an unknown key");
+  auto [first, last] = keys_.equal_range(TextMember(*header, "kid"));
+  if (first == last) return refuse("the ID token names an unknown key");
   auto signature = Base64UrlDecode(token.substr(secondDot + 1));
   if (!signature) return refuse("the ID token signature is malformed");
-  if (!VerifySha256(key->second->pkey, token.substr(0, secondDot), *signature))
-    return refuse("the ID token signature does not verify");
+  const Key* signer = nullptr;
+  for (auto key = first; key != last && !signer; ++key) {
+    if (VerifySha256(key->second->pkey, token.substr(0, secondDot), *signature)) signer = key->second.get();
+  }
+  if (!signer) return refuse("the ID token signature does not verify");
 
   auto claims = DecodeJsonPart(token.substr(firstDot + 1, secondDot - firstDot - 1));
   if (!claims) return refuse("the ID token claims are malformed");
-  if (TextMember(*claims, "iss") != issuer_) return refuse("the ID token comes from another issuer");
+  if (TextMember(*claims, "iss") != signer->issuer) return refuse("the ID token comes from another issuer");
   if (!AudienceMatches(*claims, audience_)) return refuse("the ID token is meant for another audience");
   auto expires = TimeMember(*claims, "exp");
   if (!expires) return refuse("the ID token has no expiry");

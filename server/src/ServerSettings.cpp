@@ -23,6 +23,11 @@ const engine::SettingsSpec& ServerSettingsSpec() {
           {"log-level", "info", "debug, info, warn or error"},
           {"threads", "128", "request threads, one per open connection"},
           {"db-connections", "8", "database connections"},
+          {"public-url", "", "the server's base URL as clients reach it (default http(s)://LISTEN:PORT)"},
+          {"dev-issuer", "false",
+           "local play and tests only: serve a development sign-in issuer under the base URL, trusted for sign-in",
+           true},
+          {"dev-issuer-key-file", "", "the development issuer's RSA private key (PEM; default a new key at start)"},
           {"test-clock", "false", "tests only: start the clock at --now instead of the system time", true},
           {"now", "", "tests only: the test clock's start, e.g. 2024-03-06T12:00:00Z"},
       }};
@@ -51,6 +56,10 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
   s.logLevel = read.GetString("log-level");
   s.threads = static_cast<int>(number("threads", 1, 4096, s.threads));
   s.dbConnections = static_cast<int>(number("db-connections", 1, 256, s.dbConnections));
+  s.publicUrl = read.GetString("public-url");
+  while (!s.publicUrl.empty() && s.publicUrl.back() == '/') s.publicUrl.pop_back();
+  s.devIssuer = read.GetBool("dev-issuer").value_or(false);
+  s.devIssuerKeyFile = read.GetString("dev-issuer-key-file");
   s.testClock = read.GetBool("test-clock").value_or(false);
   s.now = read.GetString("now");
   if (!error.empty()) return s;
@@ -79,6 +88,13 @@ SettingsLoad LoadServerSettings(const std::vector<std::string>& arguments, const
   }
   load.settings = Convert(read, load.error);
   return load;
+}
+
+std::string PublicUrl(const ServerSettings& settings, int boundPort) {
+  if (!settings.publicUrl.empty()) return settings.publicUrl;
+  std::string host = settings.listen == "0.0.0.0" || settings.listen == "::" ? "127.0.0.1" : settings.listen;
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  return (settings.tlsCert.empty() ? "http://" : "https://") + host + ":" + std::to_string(boundPort);
 }
 
 std::string ResolveDataDir(const ServerSettings& settings, const engine::EnvLookup& environment) {

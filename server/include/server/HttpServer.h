@@ -1,11 +1,12 @@
 // The HTTP(S) front of the game server: cpp-httplib with TCP_NODELAY, a thread pool sized for
 // the expected connections, a body limit, header and read timeouts, framing checks, JSON error
-// bodies, and routes mapped onto GameApi.
+// bodies, and routes mapped onto GameApi and the optional web parts (the development issuer).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "server/DevIssuer.h"
 #include "server/GameApi.h"
 #include "server/ServerSettings.h"
 
@@ -17,20 +18,20 @@ namespace server {
 
 class HttpServer {
  public:
-  HttpServer(const ServerSettings& settings, GameApi& api);
+  explicit HttpServer(const ServerSettings& settings);
   ~HttpServer();
 
   // Binds the listen address; returns the bound port, or -1 with the reason in `error`.
   int Bind(std::string* error);
+  // Adds the routes of a part; each part must outlive the server.
+  void Mount(GameApi& api);
+  void Mount(DevIssuer& issuer);
   // Serves until Stop() is called from another thread or a signal handler's helper.
   bool Serve();
   void Stop();
 
  private:
-  void AddRoutes();
-
   const ServerSettings& settings_;
-  GameApi& api_;
   std::unique_ptr<httplib::Server> http_;
 };
 

@@ -26,6 +26,9 @@ struct ServerSettings {
   std::string logLevel = "info";
   int threads = 128;
   int dbConnections = 8;
+  std::string publicUrl;  // "" means http(s)://LISTEN:PORT
+  bool devIssuer = false;
+  std::string devIssuerKeyFile;  // "" means a new key at each start
   bool testClock = false;
   std::string now;  // start of the test clock; honoured only with testClock
 };
@@ -44,6 +47,13 @@ const engine::SettingsSpec& ServerSettingsSpec();
 // production, a table in tests).
 SettingsLoad LoadServerSettings(const std::vector<std::string>& arguments,
                                 const engine::EnvLookup& environment = engine::SystemEnv);
+
+// The audience of ID tokens when the development issuer is on and none is set.
+inline constexpr const char* kDevClientId = "pelmora-dev";
+
+// The server's base URL without a trailing slash: the setting, else from the listen address
+// (127.0.0.1 for a wildcard address) and the bound port.
+std::string PublicUrl(const ServerSettings& settings, int boundPort);
 
 // The data folder after defaults: the setting, else <XDG data folder>/server.
 std::string ResolveDataDir(const ServerSettings& settings, const engine::EnvLookup& environment = engine::SystemEnv);

@@ -91,9 +91,13 @@ bool LiveServer::Restart(const std::string& now) {
 }
 
 std::vector<std::string> LiveServer::Arguments(const std::string& now) const {
-  return {"--data-dir", dir_,         "--database",     database_,           "--test-clock",
-          "--now",      now,          "--id-issuer",    kIssuer,             "--id-audience",
-          kAudience,    "--id-jwks-file", dir_ + "/jwks.json", "--threads", "64"};
+  std::vector<std::string> arguments = {"--data-dir",     dir_,     "--database",    database_,
+                                        "--test-clock",   "--now",  now,             "--id-issuer",
+                                        kIssuer,          "--id-audience",            kAudience,
+                                        "--id-jwks-file", dir_ + "/jwks.json",        "--threads",
+                                        "64"};
+  arguments.insert(arguments.end(), extra_.begin(), extra_.end());
+  return arguments;
 }
 
 HttpReply LiveServer::Call(const std::string& method, const std::string& path, const std::string& body,

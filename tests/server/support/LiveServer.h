@@ -42,6 +42,12 @@ class LiveServer {
   // Starts on "sqlite" or "postgresql" with the test clock at `now`. Returns false with
   // `skipReason` set when the backend is not available here, or with it empty on failure.
   bool Start(const std::string& backend, const std::string& now, std::string* skipReason);
+  // Settings passed on every start after the fixed ones, e.g. {"--dev-issuer"}.
+  void AddArguments(const std::vector<std::string>& arguments) {
+    extra_.insert(extra_.end(), arguments.begin(), arguments.end());
+  }
+  // The temp folder of this server (data folder, key set); removed with the server.
+  const std::string& Dir() const { return dir_; }
   // Stops (or kills) and starts again on the same database, optionally at another "now".
   bool Restart(const std::string& now);
   ServerProcess& Process() { return process_; }
@@ -66,6 +72,7 @@ class LiveServer {
   std::string postgresAdmin_;
   std::string postgresName_;
   std::unique_ptr<TestKey> key_;
+  std::vector<std::string> extra_;
 };
 
 // A session record with the fields the tests look at.
