@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/HeadlessDriver.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -53,6 +54,18 @@ class GameFixture : public ::testing::Test {
   static bool Shown(const std::string& path) {
     auto* object = engine::GameObject::Find(path);
     return object != nullptr && object->activeInHierarchy();
+  }
+  // What a player's tap at the drawn centre of the object at `path` reaches (hit testing, unlike
+  // `tap PATH`); nullptr when a picture on top swallows it.
+  static engine::GameObject* TapTargetOver(const std::string& path) {
+    auto* object = engine::GameObject::Find(path);
+    for (const auto& item : engine::CollectDrawList()) {
+      if (item.object != object) continue;
+      const auto& rect = object->transform;
+      return engine::FindTapTarget(item.world.Apply((rect.RectMin() + rect.RectMax()) * 0.5f));
+    }
+    ADD_FAILURE() << path << " is not drawn";
+    return nullptr;
   }
   // Whether an active text in any loaded scene reads `message` (dialogs and toasts included).
   static bool OnScreen(const std::string& message) {

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "platform/ExitDialog.h"
+#include "platform/ModalBackdrop.h"
 
 namespace platform {
 namespace {
@@ -94,11 +95,13 @@ engine::GameObject& GeneralFX::ActiveCanvasTransform() {
   return gameObject();
 }
 
-engine::GameObject* GeneralFX::Spawn(engine::GameObject* templ, const char* what, engine::GameObject* parent) {
+engine::GameObject* GeneralFX::Spawn(engine::GameObject* templ, const char* what, engine::GameObject* parent,
+                                     bool modal) {
   if (!templ) {
     engine::Log::Warn(std::string("GeneralFX has no ") + what + " template; give the effects object one in its layout");
     return nullptr;
   }
+  if (modal) return &ModalBackdrop::ShowCopy(*templ, parent);
   engine::GameObject& copy = engine::GameObject::Instantiate(*templ, parent);
   copy.SetActive(true);
   return &copy;
@@ -113,7 +116,7 @@ engine::GameObject* GeneralFX::ShowTimedPopup(engine::GameObject* templ, const c
 }
 
 void GeneralFX::ShowToast(const std::string& message, float duration, engine::GameObject* /*parentPanel*/) {
-  engine::GameObject* toast = Spawn(popToast, "toast", &ActiveCanvasTransform());
+  engine::GameObject* toast = Spawn(popToast, "toast", &ActiveCanvasTransform(), false);
   if (!toast) return;
   PlayClip("popup");
   SetFirstChildText(*toast, message);

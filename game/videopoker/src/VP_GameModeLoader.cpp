@@ -11,6 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "platform/GeneralFX.h"
+#include "platform/ModalBackdrop.h"
 #include "videopoker/CurrentGameSetup.h"
 
 namespace videopoker {
@@ -154,10 +155,9 @@ void VP_GameModeLoader::PlayClip(int clipIndex) {
 engine::GameObject* VP_GameModeLoader::MakeDialog(const std::string& message) {
   engine::GameObject* canvas = ActiveCanvas();
   if (message.empty() || PopDialog == nullptr || canvas == nullptr) return nullptr;
-  engine::GameObject& dialog = engine::GameObject::Instantiate(*PopDialog, canvas);
+  engine::GameObject& dialog = platform::ModalBackdrop::ShowCopy(*PopDialog, canvas);
   dialog.transform.anchor = {0.5f, 0.5f};
   dialog.transform.position = {0, 0};
-  dialog.SetActive(true);
   SetText(dialog.FindChild("Text"), message);
   return &dialog;
 }

@@ -71,7 +71,10 @@ class GeneralFX : public engine::BehaviourOf<GeneralFX> {
 
  private:
   engine::AudioSource* Find(std::string_view clipName) const;
-  engine::GameObject* Spawn(engine::GameObject* templ, const char* what, engine::GameObject* parent);
+  // A shown copy of `templ` under `parent`; every copy but the toast's sits on a backdrop that
+  // keeps taps off the screen behind it.
+  engine::GameObject* Spawn(engine::GameObject* templ, const char* what, engine::GameObject* parent,
+                            bool modal = true);
   engine::GameObject* ShowTimedPopup(engine::GameObject* templ, const char* what, float seconds);
   engine::GameObject* ShowAnsweredDialog(engine::GameObject* templ, const char* what, engine::GameObject* parent,
                                          float seconds, std::function<void()> onYes, std::function<void()> onNo);
