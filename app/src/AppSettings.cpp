@@ -17,6 +17,11 @@ const engine::SettingsSpec& AppSettingsSpec() {
           {"art-sheet", "", "write a contact sheet of all generated art to FILE (PNG) and exit"},
           {"legacy-prefs-root", "/data/data/", "root folder of the old preference file imported on the first run"},
           {"ca-file", "", "CA certificates trusted for HTTPS connections"},
+          {"probe-url", "", "a page fetched to test the connection (default: the server's /health)"},
+          {"picture-host", "", "host of the social network's public profile pictures (empty: none shown)"},
+          {"sign-in-issuer", "", "OpenID Connect issuer for account sign-in (empty: sign-in unavailable)"},
+          {"sign-in-client-id", "", "the game's client id at the sign-in issuer"},
+          {"network-off", "false", "act as if no network were reachable (tests)", true},
       }};
   return spec;
 }

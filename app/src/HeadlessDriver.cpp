@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/SceneDump.h"
 #include "engine/DrawList.h"
@@ -77,9 +78,15 @@ std::optional<std::pair<engine::WallTime, int>> ParseDateTime(std::string_view t
 
 HeadlessDriver::HeadlessDriver(Screenshotter screenshotter) : screenshotter_(std::move(screenshotter)) {}
 
+// Frames run as fast as the machine can, except while HTTP requests are in flight: then each
+// frame takes its real 1/60 s, so a server on the other end gets the time it would in play.
 void HeadlessDriver::RunFrames(int frames) {
   auto& engine = engine::Engine::Get();
-  for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Frame(kFrameSeconds);
+  for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
+    if (engine.http().ActiveCount() > 0)
+      std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(kFrameSeconds * 1e6)));
+    engine.Frame(kFrameSeconds);
+  }
 }
 
 Json HeadlessDriver::Execute(std::string_view line) {

@@ -6,16 +6,19 @@
 
 #include "app/AppSettings.h"
 #include "app/HeadlessDriver.h"
+#include "app/ServerAddress.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "online/OnlineInstall.h"
 #include "platform/PlatformServices.h"
 #include "engine/sdl/Backend.h"
 #include "scenes/SceneCatalog.h"
 #include "services/DesktopAnalytics.h"
+#include "services/DesktopReachability.h"
 #include "services/EngineAppControl.h"
 #include "services/XdgUrlOpener.h"
 
@@ -45,6 +48,29 @@ std::uint64_t SeedFrom(const engine::Settings& settings) {
   if (auto seed = settings.GetInt("seed", 0, INT64_MAX, &error)) return static_cast<std::uint64_t>(*seed);
   if (!settings.GetString("seed").empty()) engine::Log::Warn(error + "; seeding from the clock");
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// The online client's settings: the server's address, the probe, pictures and sign-in.
+std::optional<online::OnlineSettings> OnlineSettingsFrom(const engine::Settings& settings,
+                                                         const std::filesystem::path& dataDir,
+                                                         std::shared_ptr<services::UrlOpener> urlOpener) {
+  auto address = app::ParseServerAddress(settings.GetString("server"));
+  if (!address) return std::nullopt;
+  online::OnlineSettings online;
+  online.serverScheme = address->scheme;
+  online.serverHost = address->host;
+  online.serverPort = address->port;
+  online.probeUrl = settings.GetString("probe-url");
+  if (online.probeUrl.empty())
+    online.probeUrl = address->scheme + "://" + address->host + ":" + std::to_string(address->port) + "/health";
+  online.pictureHost = settings.GetString("picture-host");
+  online.signInIssuer = settings.GetString("sign-in-issuer");
+  online.signInClientId = settings.GetString("sign-in-client-id");
+  online.dataDir = dataDir;
+  online.reachability = std::make_shared<services::DesktopReachability>(services::ReachabilityOptions{
+      .serverUrl = settings.GetString("server"), .forcedOff = settings.GetBool("network-off").value_or(false)});
+  online.urlOpener = std::move(urlOpener);
+  return online;
 }
 
 // The program's own settings followed by those of the services it installs.
@@ -85,10 +111,16 @@ int main(int argc, char** argv) {
 
   bool headless = settings.GetBool("headless").value_or(false);
   services::EngineAppControl appControl;
-  services::XdgUrlOpener urlOpener;
+  auto urlOpener = std::make_shared<services::XdgUrlOpener>();
+  auto onlineSettings = OnlineSettingsFrom(settings, *dataDir, urlOpener);
+  if (!onlineSettings) {
+    std::cerr << "pelmora: --server needs an address like http://127.0.0.1:8000/ (scheme, host and port only)\n";
+    return 2;
+  }
+  online::Install(*onlineSettings);
   auto platformConfig = platform::PlatformServicesConfigFrom(settings, *dataDir);
   platformConfig.appControl = &appControl;
-  platformConfig.urlOpener = &urlOpener;
+  platformConfig.urlOpener = urlOpener.get();
   if (headless) platformConfig.desktopNotifications = false;  // automation runs show nothing on the desktop
   auto platformServices = platform::InstallPlatformServices(platformConfig);
   scenes::SceneCatalog::RegisterAll(engine.scenes());

@@ -55,7 +55,7 @@ class SignInLink final : public home::AccountLink {
 }  // namespace
 
 void Install(const OnlineSettings& settings) {
-  WebUrls::Configure(settings.serverHost, settings.serverPort, settings.probeUrl);
+  WebUrls::Configure(settings.serverHost, settings.serverPort, settings.probeUrl, settings.serverScheme);
   DeviceCredentials::Open(settings.dataDir.empty() ? std::filesystem::path() : settings.dataDir / kCredentialsFile);
   CoreWebAPI::SetReachability(settings.reachability);
   CoreWebAPI::clientKind = settings.clientKind;

@@ -5,8 +5,8 @@
 
 namespace online {
 
-void WebUrls::Configure(const std::string& host, int port, const std::string& probe) {
-  Production = "http://" + host + ":" + std::to_string(port) + "/";
+void WebUrls::Configure(const std::string& host, int port, const std::string& probe, const std::string& scheme) {
+  Production = scheme + "://" + host + ":" + std::to_string(port) + "/";
   usercreate = Production + "usercreate";
   urlFeedback = Production + "feedback";
   urlSendGift = Production + "creategift";

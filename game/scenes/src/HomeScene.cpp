@@ -21,6 +21,7 @@
 #include "home/ThemeShopManager.h"
 #include "platform/GeneralFX.h"
 #include "scenes/LayoutKit.h"
+#include "scenes/OnlineScreens.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
 #include "scenes/TableLobbyLayout.h"
@@ -305,24 +306,6 @@ void BuildRules(GameObject& canvas) {
   holder.AddComponent<home::HomeSceneRules>();
 }
 
-// Screens served by the game server: shown with a notice until their own layouts arrive.
-void BuildServerScreens(GameObject& canvas) {
-  struct Screen {
-    const char* holder;
-    const char* panel;
-    const char* title;
-  };
-  for (const Screen& s : {Screen{"leaderBoardPanel", "RankPanel", "LEADERBOARD"},
-                          Screen{"FeedbackHolder", "Feedbackpanel", "FEEDBACK"},
-                          Screen{"StatisticsHolder", "StatisticsPanel", "STATISTICS"}}) {
-    auto& holder = Place(canvas.AddChild(s.holder), 0, 0, 1920, 1080);
-    auto& shade = kit.AddModal(holder, s.panel, 1100, 600, s.title);
-    auto& board = *shade.FindChild("Board");
-    kit.AddText(board, "Text", 80, 180, 940, 200, "Connect to the game server to see this screen.", 44, kCream);
-    CloseIcon(board, CloseObject(s.panel));
-  }
-}
-
 // The shared rating pop-up gets its stars and answers once; its copies answer for themselves.
 void DressRatingPopUp(platform::GeneralFX* fx) {
   if (!fx || !fx->RatingPop || fx->RatingPop->GetComponent<home::RatingPop>()) return;
@@ -359,7 +342,7 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildThemeShop(canvas);
   BuildSettings(canvas);
   BuildRules(canvas);
-  BuildServerScreens(canvas);
+  scenes::BuildOnlineScreens(canvas);
   auto& notice = kit.AddImage(canvas, "gmailLoginReward", 660, 400, 600, 200, "panel");
   kit.AddText(notice, "Text", 30, 30, 540, 140, "Signed in! Your reward is on its way.", 40, kGold);
   notice.SetActive(false);

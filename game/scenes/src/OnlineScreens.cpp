@@ -49,8 +49,8 @@ GameObject& Screen(GameObject& parent, const char* name, const std::string& titl
 // A leaderboard row: child 0 holds 2 name, 4 level, 5 balance, 6 rank.
 void LeaderboardCells(GameObject& row, float w) {
   auto& cells = Place(row.AddChild("Cells"), 0, 0, w, 80);
-  AddImage(cells, "Bg", 0, 0, w, 80, "panel/row");
-  AddImage(cells, "Icon", 10, 5, 70, 70, "icon/chip");
+  AddImage(cells, "Bg", 0, 0, w, 80, "panel");
+  AddImage(cells, "Icon", 10, 5, 70, 70, "coin");
   AddText(cells, "Name", 100, 0, 500, 80, "", 36, kCream);
   AddImage(cells, "Sep", 610, 10, 4, 60, "", kGold);
   AddText(cells, "Level", 630, 0, 200, 80, "", 36, kCream);
@@ -60,7 +60,7 @@ void LeaderboardCells(GameObject& row, float w) {
 
 void RankRowParts(GameObject& row) {
   auto& frame = Place(row.AddChild("Frame"), 0, 0, 1100, 90);
-  AddImage(frame, "Selfselect", 0, 0, 1100, 90, "panel/select").SetActive(false);
+  AddImage(frame, "Selfselect", 0, 0, 1100, 90, "card/highlight").SetActive(false);
   AddImage(row, "playerimg", 10, 5, 80, 80, "");
   AddText(row, "playername", 110, 0, 400, 90, "", 34, kCream);
   AddText(row, "playerlevel", 520, 0, 200, 90, "", 30, kCream);
@@ -78,7 +78,7 @@ void BuildOnlineLeaderboard(GameObject& parent) {
   AddText(frame, "Caption", 0, 650, 1300, 40, "YOU", 30, kGold);
   auto& ownHolder = Place(frame.AddChild("OwnRowHolder"), 0, 700, 1300, 90);
   auto& own = Place(ownHolder.AddChild("OwnRow"), 0, 0, 1300, 90);  // 1 name, 2 level, 3 balance, 4 rank
-  AddImage(own, "Bg", 0, 0, 1300, 90, "panel/row-own");
+  AddImage(own, "Bg", 0, 0, 1300, 90, "panel/header");
   AddText(own, "Name", 100, 0, 500, 90, "", 36, kCream);
   AddText(own, "Level", 630, 0, 200, 90, "", 36, kCream);
   AddText(own, "Balance", 840, 0, 300, 90, "", 36, kGold);
@@ -100,7 +100,7 @@ void BuildOnlineRank(GameObject& parent) {
   auto rank = [](auto action) { return On<online::HomeSceneRank>("RankPanel", action); };
   auto& panel = Screen(holder, "Panel", "RANKING");
   auto& board = AddImage(panel, "Board", 160, 140, 1600, 900, "panel");
-  auto& tabs = AddImage(board, "Tabs", 40, 20, 700, 90, "tab/weekly");
+  auto& tabs = AddImage(board, "Tabs", 40, 20, 700, 90, "button/blue");
   AddButton(tabs, "WeeklyTab", 0, 0, 350, 90, "", "WEEKLY", rank([](auto& r) { r.onTabClick(0); }));
   AddButton(tabs, "TournamentTab", 350, 0, 350, 90, "", "TOURNAMENT", rank([](auto& r) { r.onTabClick(1); }));
   AddText(board, "timeLeftText", 800, 20, 300, 90, "--:--:--", 40, kGold);
@@ -108,7 +108,7 @@ void BuildOnlineRank(GameObject& parent) {
   AddText(board, "balance", 1320, 20, 240, 90, "", 40, kGold);
 
   auto& weekly = Place(board.AddChild("Weekly"), 40, 130, 1140, 740);
-  auto& inner = AddImage(weekly, "InnerTabs", 0, 0, 600, 80, "tab/global");
+  auto& inner = AddImage(weekly, "InnerTabs", 0, 0, 600, 80, "button/blue");
   AddButton(inner, "FriendsTab", 0, 0, 300, 80, "", "FRIENDS", rank([](auto& r) { r.onIneerTabClickWeekly(0); }));
   AddButton(inner, "GlobalTab", 300, 0, 300, 80, "", "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
   auto& global = Place(weekly.AddChild("WGLobalTab"), 0, 90, 1140, 540);
@@ -116,19 +116,19 @@ void BuildOnlineRank(GameObject& parent) {
   auto& social = Place(weekly.AddChild("WSocialTab"), 0, 90, 1140, 540);
   AddScroll(social, "Scroll", 0, 0, 1140, 540).FindChild("Content")->SetName("WSocialContainer");
   social.SetActive(false);
-  auto& local = AddImage(weekly, "localRank", 0, 640, 1100, 90, "panel/row-own");
+  auto& local = AddImage(weekly, "localRank", 0, 640, 1100, 90, "panel/header");
   RankRowParts(local);
   local.AddComponent<online::RankElement>();
 
   auto& tournament = Place(board.AddChild("Tournament"), 40, 130, 1140, 740);
   AddScroll(tournament, "TGlobal", 0, 90, 1140, 540).FindChild("Content")->SetName("TGlobalContainer");
   AddScroll(tournament, "TSocial", 0, 90, 1140, 540).FindChild("Content")->SetName("TSocialContainer");
-  auto& tournamentOwn = AddImage(tournament, "Tournmentrank", 0, 640, 1100, 90, "panel/row-own");
+  auto& tournamentOwn = AddImage(tournament, "Tournmentrank", 0, 640, 1100, 90, "panel/header");
   RankRowParts(tournamentOwn);
   tournamentOwn.AddComponent<online::RankElement>();
   tournament.SetActive(false);
 
-  auto& card = AddImage(board, "Card", 1200, 130, 360, 740, "panel/card");
+  auto& card = AddImage(board, "Card", 1200, 130, 360, 740, "panel");
   AddImage(card, "OtherPlayerImage", 100, 30, 160, 160, "", Color::Clear());
   AddText(card, "otherplayerRank", 20, 200, 320, 60, "#--", 40, kGold);
   AddText(card, "otherPlayerName", 20, 270, 320, 60, "----", 36, kCream);
@@ -141,7 +141,7 @@ void BuildOnlineRank(GameObject& parent) {
   AddButton(board, "back", 1530, -30, 100, 100, "icon/close", "",
             rank([](auto& r) { r.OnRankingBtnClick("back"); }));
 
-  auto& element = AddImage(holder, "rankingElement", 0, 0, 1100, 90, "rank/row-even");
+  auto& element = AddImage(holder, "rankingElement", 0, 0, 1100, 90, "panel");
   RankRowParts(element);
   element.AddComponent<online::RankElement>();
   element.SetActive(false);
@@ -157,7 +157,7 @@ void BuildOnlineStatistics(GameObject& parent) {
   AddImage(board, "playerimage", 60, 60, 240, 240, "avatar/0");
   AddText(board, "Playername", 340, 60, 600, 80, "", 48, kCream);
   AddText(board, "PlayerLevel", 340, 150, 200, 70, "", 40, kGold);
-  auto& bar = AddImage(board, "LevelBar", 560, 165, 500, 40, "bar/frame");
+  auto& bar = AddImage(board, "LevelBar", 560, 165, 500, 40, "bar/track");
   auto& fill = AddImage(bar, "playerlevelprogress", 0, 0, 500, 40, "bar/fill");
   fill.GetComponent<engine::Image>()->fillMethod = engine::FillMethod::Horizontal;
   AddText(board, "PlayerBalance", 340, 230, 400, 70, "", 44, kGold);
@@ -183,7 +183,7 @@ void BuildOnlineStatistics(GameObject& parent) {
   auto& editBoard = *edit.FindChild("Board");
   AddImage(editBoard, "previewImage", 60, 100, 200, 200, "avatar/0");
   AddText(editBoard, "PlayernameEditbox", 300, 120, 500, 80, "", 44, kCream);
-  auto& input = AddImage(editBoard, "NameInput", 300, 120, 500, 80, "panel/input");
+  auto& input = AddImage(editBoard, "NameInput", 300, 120, 500, 80, "panel/light");
   input.AddComponent<engine::InputField>().characterLimit = 20;
   input.SetActive(false);
   AddButton(editBoard, "NameEditBtn", 820, 120, 200, 80, "button/blue", "CHANGE",
@@ -191,11 +191,11 @@ void BuildOnlineStatistics(GameObject& parent) {
   auto& grid = Place(editBoard.AddChild("ImageGridParent"), 60, 340, 980, 160);
   for (int i = 0; i < 7; ++i) {
     auto& cell = Place(grid.AddChild("Cell" + std::to_string(i)), static_cast<float>(i) * 140, 0, 130, 130);
-    AddImage(cell, "Frame", 0, 0, 130, 130, "panel/cell");
-    AddImage(cell, "Picture", 10, 10, 110, 110, i < 5 ? "avatar/" + std::to_string(i) : i == 5 ? "" : "icon/account");
+    AddImage(cell, "Frame", 0, 0, 130, 130, "panel");
+    AddImage(cell, "Picture", 10, 10, 110, 110, i < 5 ? "avatar/" + std::to_string(i) : i == 5 ? "" : "avatar/0");
     AddImage(cell, "Tap", 0, 0, 130, 130, "", Color::Clear()).AddComponent<engine::Button>();
   }
-  AddImage(editBoard, "ImageSelector", 0, 0, 130, 130, "panel/select").SetActive(false);
+  AddImage(editBoard, "ImageSelector", 0, 0, 130, 130, "card/highlight").SetActive(false);
   AddButton(editBoard, "save", 300, 560, 240, 100, "button/green", "SAVE", stats([](auto& s) { s.SaveEditChanges(); }));
   AddButton(editBoard, "close", 1030, -30, 100, 100, "icon/close", "", stats([](auto& s) { s.HideEditBox(); }));
   screen.AddComponent<online::HomeSceneStatistics>();
@@ -209,14 +209,14 @@ void BuildOnlineFeedback(GameObject& parent) {
   auto& screen = Screen(parent, "Feedbackpanel", "FEEDBACK");
   auto& board = AddImage(screen, "Board", 360, 150, 1200, 860, "panel");
   AddScroll(board, "scrollView", 40, 40, 1120, 600);
-  auto& field = AddImage(board, "feedbackText", 40, 670, 860, 140, "panel/input");
+  auto& field = AddImage(board, "feedbackText", 40, 670, 860, 140, "panel/light");
   auto& input = field.AddComponent<engine::InputField>();
   input.placeholder = online::HomeSceneFeedback::kWritePrompt;
   input.multiLine = true;
   AddButton(board, "feedback", 920, 690, 240, 100, "button/green", "SEND", feedback("feedback"));
   AddButton(board, "back", 1130, -30, 100, 100, "icon/close", "", feedback("back"));
   auto& templates = Place(screen.AddChild("Templates"), 0, 0, 0, 0);
-  auto& bubble = AddImage(templates, "TableObject", 0, 0, 1080, 90, "panel/bubble");
+  auto& bubble = AddImage(templates, "TableObject", 0, 0, 1080, 90, "panel");
   AddText(bubble, "Text", 20, 0, 1040, 90, "", 32, kCream).alignment = engine::TextAlign::Left;
   Place(templates.AddChild("emptyblock"), 0, 0, 1080, 20);
   templates.SetActive(false);

@@ -30,10 +30,10 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   engine::GameObject* panel = nullptr;
   engine::GameObject* loadingtext = nullptr;
   engine::Image* TabsImage = nullptr;
-  std::array<std::string, 2> TabSprites{"tab/weekly", "tab/tournament"};
+  std::array<std::string, 2> TabSprites{"button/blue", "button/purple"};
   std::array<engine::GameObject*, 2> TabsObject{};
   engine::Image* WeekelyIneerTabImage = nullptr;
-  std::array<std::string, 2> IneerTabSprites{"tab/friends", "tab/global"};
+  std::array<std::string, 2> IneerTabSprites{"button/green", "button/blue"};
   engine::GameObject *WGlobalContainer = nullptr, *WSocialContainer = nullptr, *TGlobalContainer = nullptr,
                      *TSocialContainer = nullptr;
   engine::GameObject *WGLobalTab = nullptr, *WSocialTab = nullptr;

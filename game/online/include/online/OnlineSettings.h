@@ -16,10 +16,11 @@ class UrlOpener;
 namespace online {
 
 struct OnlineSettings {
-  // The game server is "http://" + serverHost + ":" + serverPort + "/"; the defaults are the
+  // The game server is serverScheme + "://" + serverHost + ":" + serverPort + "/"; the defaults are the
   // local server that scripts/play starts.
   std::string serverHost = "127.0.0.1";
   int serverPort = 8000;
+  std::string serverScheme = "http";  // "https" when the server speaks TLS
   // A page that answers a plain GET; fetched by CheckNetwork.
   std::string probeUrl = "http://127.0.0.1:8000/health";
   // Host of the social network's public profile pictures ("https://pictures.example"); empty

@@ -17,8 +17,11 @@ class WebUrls {
       urlUpdateSession, urlReceivedGifts, urlFeedbackChat, urlSocialLeaderboard, urlGetTournmentLeaderboard,
       urlGEtOtherplayerData, urlCheckAppleId, urlForPing;
 
-  // Production = "http://" + host + ":" + port + "/", every route under it; urlForPing = probe.
-  static void Configure(const std::string& host, int port, const std::string& probe);
+  // Production = scheme + "://" + host + ":" + port + "/", every route under it; urlForPing =
+  // probe. The scheme is "http", or "https" where the server speaks TLS, so the player's token
+  // never crosses a network in the clear.
+  static void Configure(const std::string& host, int port, const std::string& probe,
+                        const std::string& scheme = "http");
   // `id` as one percent-encoded path segment: letters, digits, "-", "_", "." and "~" stay.
   static std::string PathSegment(const std::string& id);
 };
