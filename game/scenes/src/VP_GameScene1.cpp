@@ -212,7 +212,7 @@ void Controls(GameObject& canvas, videopoker::UIManager& screen) {
     screen.OnDecreaseBetButtonClick();
     screen.SetBetValueText();
   });
-  auto& bet = kit.AddImage(row, "Bet Box", 556, kControlsY + 6, 230, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
+  auto& bet = kit.AddImage(row, names::kBetBox, 556, kControlsY + 6, 230, kControlsH - 12, ThemeSprite("machine/slot/", kSceneTheme));
   kit.AddText(bet, names::kBetValueText, 10, 8, 210, kControlsH - 28, "BET:", 36, kMachineGold).wrap = false;
   kit.AddButton(row, names::kIncreaseBet, 792, kControlsY + 10, 80, 80, "icon/plus", "", [&screen] {
     screen.OnIncreaseBetButtonClick();

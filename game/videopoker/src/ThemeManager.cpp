@@ -18,6 +18,10 @@ void SetImage(engine::GameObject* object, const std::string& sprite) {
 void Place(engine::GameObject* object, engine::Vec2 position) {
   if (object != nullptr) object->transform.position = position;
 }
+
+void LowerParent(engine::GameObject* object, float dy) {
+  if (object != nullptr && object->parent() != nullptr) object->parent()->transform.position.y += dy;
+}
 }  // namespace
 
 void ThemeManager::Awake() {
@@ -35,6 +39,8 @@ void ThemeManager::Awake() {
   middle = GameObject::Find(names::kMiddle);
   payoutButton = GameObject::Find(names::kPayTableButton);
   title = GameObject::Find(names::kTitle);
+  moneyBoxes = {GameObject::Find(names::kBetBox), GameObject::Find(names::kTotalBetBox),
+                GameObject::Find(names::kTotalWinBox)};
 }
 
 void ThemeManager::OnEnable() { currentSelectTheme = core::LocalPlayer::SelectedTheme; }
@@ -45,6 +51,10 @@ void ThemeManager::Start() {
   Place(back, placement.back);
   Place(moneySlot, placement.moneySlot);
   Place(title, placement.title);
+  // Every cabinet is drawn with the Normal one's frame, so where a theme places its top band
+  // higher, the band's holders come down by the difference and the band clears the frame.
+  LowerParent(back, kNormalPlacement.back.y - placement.back.y);
+  LowerParent(title, kNormalPlacement.title.y - placement.title.y);
 }
 
 void ThemeManager::SelectedTheme(std::int32_t theme) {
@@ -59,6 +69,7 @@ void ThemeManager::SelectedTheme(std::int32_t theme) {
   SetImage(machine, at(machineSprites));
   SetImage(back, at(backButtonImages));
   SetImage(moneySlot, at(moneySlotsImages));
+  for (engine::GameObject* box : moneyBoxes) SetImage(box, at(moneySlotsImages));
   SetImage(middle, at(middleButtonSprites));
 
   engine::GameObject* gameManager = engine::GameObject::Find(names::kGameManager);

@@ -31,6 +31,7 @@ inline constexpr const char* kLevelText = "BetX Text";
 inline constexpr const char* kBetValueText = "Bet Text";
 inline constexpr const char* kTotalBetText = "Total Bet Text";
 inline constexpr const char* kTotalWinText = "Total Win Text";
+inline constexpr const char* kBetBox = "Bet Box";
 inline constexpr const char* kTotalWinBox = "Total Win Box";
 inline constexpr const char* kTotalBetBox = "Total Bet Box";
 inline constexpr const char* kStageLabels[3] = {"Deal Result", "Draw Result", "Draw Blue Result"};

@@ -1,8 +1,10 @@
 // Dresses the machine in the theme chosen in the theme shop (Aqua 0, Dragon 1, Jungle 2,
-// Normal 3): backgrounds, cabinet, money slot, pay-table panel, card back and the sprites of
-// the controls, then places the back control, the money slot and the title for that theme.
+// Normal 3): backgrounds, cabinet, money slot and the stake and totals boxes, pay-table panel,
+// card back and the sprites of the controls, then places the back control, the money slot and
+// the title for that theme.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@ class ThemeManager : public engine::BehaviourOf<ThemeManager> {
   engine::GameObject *rules = nullptr, *betX = nullptr, *middle = nullptr;
   engine::GameObject* payoutButton = nullptr;
   engine::GameObject* title = nullptr;
+  std::array<engine::GameObject*, 3> moneyBoxes{};  // stake, total bet and total win: dressed like the money slot
 
   // Sprite ids by theme number, supplied with the scene.
   std::vector<std::string> machineBackgroundImages, machineSprites, backButtonImages, moneySlotsImages,
