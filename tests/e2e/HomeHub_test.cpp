@@ -9,6 +9,8 @@
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
+#include "engine/DrawList.h"
+#include "engine/Image.h"
 #include "engine/Time.h"
 #include "home/HomeSceneSettings.h"
 #include "home/HomeSceneUIHandler.h"
@@ -72,6 +74,34 @@ class HomeHub : public GameFixture {
 
   RecordingAnalytics analytics;
 };
+
+// The picture a player sees at the centre of the header's avatar frame: the topmost drawn image
+// there that is not transparent.
+std::string AvatarShown() {
+  auto* frame = engine::GameObject::Find("AvatarFrame");
+  const auto list = engine::CollectDrawList();
+  engine::Vec2 centre;
+  for (const auto& item : list)
+    if (item.object == frame) centre = item.world.Apply((frame->transform.RectMin() + frame->transform.RectMax()) * 0.5f);
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    auto* image = it->object->GetComponent<engine::Image>();
+    const engine::Vec2 local = it->world.Inverse().Apply(centre);
+    const auto& rect = it->object->transform;
+    if (!image || image->color.a <= 0 || local.x < rect.RectMin().x || local.x > rect.RectMax().x ||
+        local.y < rect.RectMin().y || local.y > rect.RectMax().y)
+      continue;
+    return image->sprite;
+  }
+  return "<nothing>";
+}
+
+TEST_F(HomeHub, TheAvatarFrameShowsTheChosenAvatarOrTheDefaultOne) {
+  for (const auto& [avatar, shown] : std::vector<std::pair<int, std::string>>{{-1, "avatar/0"}, {3, "avatar/3"}}) {
+    LocalPlayer::AvatarIndex = avatar;
+    OpenHub();
+    EXPECT_EQ(AvatarShown(), shown) << "avatar index " << avatar;
+  }
+}
 
 TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
   OpenHub();

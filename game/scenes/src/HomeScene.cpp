@@ -62,6 +62,8 @@ void CloseIcon(GameObject& board, std::function<void()> onTap, const char* name 
 void BuildHeader(GameObject& canvas) {
   auto& bar = kit.AddImage(canvas, "Header", 0, 0, 1920, 150, "panel/header");
   kit.AddImage(bar, "AvatarFrame", 24, 14, 122, 122, "panel/light");
+  // Shows through while the player's own picture is transparent (no picture chosen or downloaded).
+  kit.AddImage(bar, "DefaultAvatar", 30, 20, 110, 110, "avatar/0");
   kit.AddImage(bar, "PlayerImage", 30, 20, 110, 110, "avatar/0");
   kit.AddText(bar, "PlayerName", 165, 16, 420, 56, "Guest", 40).alignment = engine::TextAlign::Left;
   kit.AddImage(bar, "LevelStar", 160, 76, 60, 60, "star");
