@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "server/DevIssuer.h"
 #include "server/GameApi.h"
 #include "server/HttpServer.h"
+#include "server/OperatorPassword.h"
 #include "server/ServerSettings.h"
 #include "server/Storage.h"
 #include "server/TimeText.h"
@@ -52,6 +54,18 @@ std::unique_ptr<server::DevIssuer> StartDevIssuer(const server::ServerSettings& 
   return issuer;
 }
 
+// Reads one line (the password) from standard input and prints the setting value for it.
+int PrintPasswordHash() {
+  std::string password;
+  std::getline(std::cin, password);
+  if (!password.empty() && password.back() == '\r') password.pop_back();
+  if (password.size() < 12) return Fail("the operator password should be at least 12 characters long");
+  auto hash = server::HashOperatorPassword(password);
+  if (!hash) return Fail("the system's random source failed");
+  std::printf("%s\n", hash->c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +76,7 @@ int main(int argc, char** argv) {
   }
   if (!load.error.empty()) return Fail(load.error);
   const server::ServerSettings& settings = load.settings;
+  if (settings.hashPassword) return PrintPasswordHash();
   engine::Log::SetDebugEnabled(settings.logLevel == "debug");
 
   server::Clock clock;
@@ -108,6 +123,13 @@ int main(int argc, char** argv) {
   if (!api.Ranking().RankOf(0)) return Fail("cannot read the weekly ranking from the database");
   http.Mount(api);
   if (issuer) http.Mount(*issuer);
+  std::unique_ptr<server::AdminConsole> console;
+  if (!settings.operatorName.empty()) {
+    server::OperatorSettings operatorSettings{settings.operatorName, settings.operatorPasswordHash,
+                                              settings.operatorSessionSeconds, !settings.tlsCert.empty()};
+    console = std::make_unique<server::AdminConsole>(operatorSettings, *storage, api.Ranking(), clock);
+    http.Mount(*console);
+  }
   std::printf("pelmora-server listening on %s:%d (%s)\n", settings.listen.c_str(), port,
               settings.tlsCert.empty() ? "http" : "https");
   std::fflush(stdout);

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/Log.h"
+#include "server/ConsoleAssets.h"
 #include "server/Replies.h"
 #include "speech/SpeechEndpoint.h"
 
@@ -186,6 +187,50 @@ void HttpServer::Mount(DevIssuer& issuer) {
   http_->Get("/dev-issuer/authorize", page(&DevIssuer::AuthorizePage));
   http_->Post("/dev-issuer/authorize", page(&DevIssuer::Authorize));
   http_->Post("/dev-issuer/token", page(&DevIssuer::Token));
+}
+
+void HttpServer::Mount(AdminConsole& console) {
+  // The page may load only its own script and style, and never inside another site's frame.
+  auto page = [](const std::string& name) {
+    return [name](const httplib::Request&, httplib::Response& response) {
+      auto asset = FindConsoleAsset(name);
+      response.set_header("Content-Security-Policy",
+                          "default-src 'self'; base-uri 'none'; form-action 'self'; frame-ancestors 'none'");
+      response.set_header("X-Frame-Options", "DENY");
+      response.set_header("X-Content-Type-Options", "nosniff");
+      response.set_header("Referrer-Policy", "no-referrer");
+      response.set_header("Cache-Control", "no-cache");
+      response.set_content(std::string(asset->body), std::string(asset->contentType));
+    };
+  };
+  http_->Get("/admin", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/admin/"); });
+  http_->Get("/admin/", page("index.html"));
+  http_->Get("/admin/console.css", page("console.css"));
+  http_->Get("/admin/console.js", page("console.js"));
+
+  using Route = WebAnswer (AdminConsole::*)(const ConsoleRequest&);
+  auto route = [&console](Route handler) {
+    return [&console, handler](const httplib::Request& request, httplib::Response& response) {
+      ConsoleRequest in;
+      if (request.matches.size() > 1) in.pathId = request.matches[1];
+      in.body = request.body;
+      in.cookie = request.get_header_value("Cookie");
+      in.csrf = request.get_header_value("X-CSRF-Token");
+      in.remote = request.remote_addr;
+      in.params = ParamsOf(request);
+      SendWeb(response, (console.*handler)(in));
+    };
+  };
+  http_->Post("/admin/api/signin", route(&AdminConsole::SignIn));
+  http_->Post("/admin/api/signout", route(&AdminConsole::SignOut));
+  http_->Get("/admin/api/session", route(&AdminConsole::Session));
+  http_->Get("/admin/api/conversations", route(&AdminConsole::Conversations));
+  http_->Get(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Thread));
+  http_->Post(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Answer));
+  http_->Get("/admin/api/players", route(&AdminConsole::Players));
+  http_->Get(R"(/admin/api/players/([^/]+))", route(&AdminConsole::Player));
+  http_->Delete(R"(/admin/api/players/([^/]+))", route(&AdminConsole::DeletePlayer));
+  http_->Get("/admin/api/leaderboard", route(&AdminConsole::Leaderboard));
 }
 
 int HttpServer::Bind(std::string* error) {

@@ -2,6 +2,7 @@
 #include "server/ServerSettings.h"
 
 #include "engine/DataDir.h"
+#include "server/OperatorPassword.h"
 
 namespace server {
 
@@ -28,6 +29,11 @@ const engine::SettingsSpec& ServerSettingsSpec() {
            "local play and tests only: serve a development sign-in issuer under the base URL, trusted for sign-in",
            true},
           {"dev-issuer-key-file", "", "the development issuer's RSA private key (PEM; default a new key at start)"},
+          {"operator-name", "", "the operator console's sign-in name; the console is off without it"},
+          {"operator-password-hash", "", "the operator's password hash, as printed by --hash-password"},
+          {"operator-session-seconds", "1800", "idle seconds before an operator session ends"},
+          {"hash-password", "false", "read a password on standard input, print its operator-password-hash, exit",
+           true},
           {"test-clock", "false", "tests only: start the clock at --now instead of the system time", true},
           {"now", "", "tests only: the test clock's start, e.g. 2024-03-06T12:00:00Z"},
       }};
@@ -60,6 +66,10 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
   while (!s.publicUrl.empty() && s.publicUrl.back() == '/') s.publicUrl.pop_back();
   s.devIssuer = read.GetBool("dev-issuer").value_or(false);
   s.devIssuerKeyFile = read.GetString("dev-issuer-key-file");
+  s.operatorName = read.GetString("operator-name");
+  s.operatorPasswordHash = read.GetString("operator-password-hash");
+  s.operatorSessionSeconds = static_cast<int>(number("operator-session-seconds", 1, 86400, s.operatorSessionSeconds));
+  s.hashPassword = read.GetBool("hash-password").value_or(false);
   s.testClock = read.GetBool("test-clock").value_or(false);
   s.now = read.GetString("now");
   if (!error.empty()) return s;
@@ -68,6 +78,11 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
             "); give debug, info, warn or error";
   } else if (!s.now.empty() && !s.testClock) {
     error = "--now is a test setting and needs --test-clock";
+  } else if (s.operatorName.empty() != s.operatorPasswordHash.empty()) {
+    error = "the operator console needs both --operator-name and --operator-password-hash";
+  } else if (!s.operatorPasswordHash.empty() && !OperatorHashWellFormed(s.operatorPasswordHash)) {
+    error = "operator-password-hash (from " + read.SourceOf("operator-password-hash") +
+            ") is not a value printed by --hash-password";
   } else if (s.tlsCert.empty() != s.tlsKey.empty()) {
     error = "HTTPS needs both --tls-cert and --tls-key";
   }

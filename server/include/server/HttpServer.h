@@ -1,11 +1,13 @@
 // The HTTP(S) front of the game server: cpp-httplib with TCP_NODELAY, a thread pool sized for
 // the expected connections, a body limit, header and read timeouts, framing checks, JSON error
-// bodies, and routes mapped onto GameApi and the optional web parts (the development issuer).
+// bodies, and routes mapped onto GameApi and the optional web parts (the development issuer,
+// the operator console).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "server/AdminConsole.h"
 #include "server/DevIssuer.h"
 #include "server/GameApi.h"
 #include "server/ServerSettings.h"
@@ -26,6 +28,7 @@ class HttpServer {
   // Adds the routes of a part; each part must outlive the server.
   void Mount(GameApi& api);
   void Mount(DevIssuer& issuer);
+  void Mount(AdminConsole& console);
   // Serves until Stop() is called from another thread or a signal handler's helper.
   bool Serve();
   void Stop();

@@ -29,6 +29,10 @@ struct ServerSettings {
   std::string publicUrl;  // "" means http(s)://LISTEN:PORT
   bool devIssuer = false;
   std::string devIssuerKeyFile;  // "" means a new key at each start
+  std::string operatorName;          // with operatorPasswordHash, turns the console on
+  std::string operatorPasswordHash;  // "pbkdf2-sha256$..." from --hash-password
+  int operatorSessionSeconds = 30 * 60;
+  bool hashPassword = false;  // print the hash of the password on standard input and exit
   bool testClock = false;
   std::string now;  // start of the test clock; honoured only with testClock
 };

@@ -1,0 +1,220 @@
+// The operator console: sign-in, conversations with answers, player look-up, the leaderboard.
+// Every call after sign-in carries the session's CSRF token; a 401 goes back to sign-in.
+"use strict";
+
+const state = { csrf: sessionStorage.getItem("csrf") || "", openThread: null, view: "conversations" };
+const $ = (id) => document.getElementById(id);
+
+function element(tag, className, text) {
+  const node = document.createElement(tag);
+  if (className) node.className = className;
+  if (text !== undefined) node.textContent = text;
+  return node;
+}
+
+async function api(method, path, body) {
+  const headers = { "X-CSRF-Token": state.csrf };
+  if (body !== undefined) headers["Content-Type"] = "application/json";
+  const response = await fetch("/admin/api/" + path, {
+    method, headers, credentials: "same-origin", body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  let data = {};
+  try { data = await response.json(); } catch (e) { data = { message: "the server's answer could not be read" }; }
+  if (response.status === 401 && path !== "signin") showSignIn();
+  if (!response.ok) throw Object.assign(new Error(data.message || "request failed"), { status: response.status });
+  return data;
+}
+
+function age(seconds) {
+  if (seconds < 60) return "just now";
+  if (seconds < 3600) return Math.floor(seconds / 60) + " min ago";
+  if (seconds < 86400) return Math.floor(seconds / 3600) + " h ago";
+  return Math.floor(seconds / 86400) + " d ago";
+}
+
+function when(iso) { return iso ? iso.replace("T", " ").replace("+00:00", " UTC") : "never"; }
+const characters = (text) => [...text].length;
+
+function showSignIn() {
+  state.csrf = "";
+  sessionStorage.removeItem("csrf");
+  $("app").hidden = true;
+  $("signin").hidden = false;
+  $("signin-name").focus();
+}
+
+function showApp(name) {
+  $("operator-name").textContent = name;
+  $("signin").hidden = true;
+  $("app").hidden = false;
+  route();
+}
+
+function route() {
+  const view = (location.hash || "#conversations").slice(1);
+  state.view = ["conversations", "players", "leaderboard"].includes(view) ? view : "conversations";
+  for (const name of ["conversations", "players", "leaderboard"]) $("view-" + name).hidden = name !== state.view;
+  for (const link of document.querySelectorAll("nav a")) link.classList.toggle("active", link.dataset.view === state.view);
+  if (state.view === "conversations") loadConversations();
+  if (state.view === "leaderboard") loadLeaderboard();
+  if (state.view === "players") $("player-query").focus();
+}
+
+async function loadConversations() {
+  const data = await api("GET", "conversations");
+  const list = $("conversation-list");
+  list.replaceChildren();
+  $("conversation-empty").hidden = data.conversations.length > 0;
+  for (const entry of data.conversations) {
+    const item = element("li");
+    item.dataset.player = entry.playerId;
+    item.classList.toggle("open", entry.playerId === state.openThread);
+    const who = element("span", "who", entry.username + " ");
+    who.append(element("span", "id", "#" + entry.playerId));
+    if (entry.unanswered) who.append(element("span", "badge", "unanswered"));
+    const last = (entry.last.type === "2" ? "You: " : "") + entry.last.message;
+    item.append(who, element("span", "age", age(entry.ageSeconds)), element("span", "last", last));
+    item.addEventListener("click", () => openThread(entry.playerId));
+    list.append(item);
+  }
+}
+
+async function openThread(playerId) {
+  state.openThread = playerId;
+  for (const item of $("conversation-list").children) item.classList.toggle("open", Number(item.dataset.player) === playerId);
+  const data = await api("GET", "conversations/" + playerId);
+  $("thread-none").hidden = true;
+  $("thread").hidden = false;
+  $("thread-title").textContent = data.player.username + " #" + data.player.id;
+  const messages = $("thread-messages");
+  messages.replaceChildren();
+  for (const message of data.messages) {
+    const item = element("li", message.type === "2" ? "operator" : "player");
+    item.append(element("span", "meta", (message.type === "2" ? "Admin" : message.name) + " · " + when(message.at)));
+    item.append(document.createTextNode(message.message));
+    messages.append(item);
+  }
+  messages.scrollTop = messages.scrollHeight;
+  $("answer-error").textContent = "";
+  $("answer-text").focus();
+}
+
+async function sendAnswer(event) {
+  event.preventDefault();
+  const text = $("answer-text").value;
+  const length = characters(text);
+  if (length < 10 || length > 50) {
+    $("answer-error").textContent = "An answer is 10 to 50 characters long (this one has " + length + ").";
+    return;
+  }
+  try {
+    await api("POST", "conversations/" + state.openThread, { message: text });
+    $("answer-text").value = "";
+    updateCount();
+    await openThread(state.openThread);
+    await loadConversations();
+  } catch (error) {
+    $("answer-error").textContent = error.message;
+  }
+}
+
+function updateCount() { $("answer-count").textContent = characters($("answer-text").value) + "/50"; }
+
+async function searchPlayers(event) {
+  event.preventDefault();
+  $("player-error").textContent = "";
+  const query = $("player-query").value.trim();
+  if (!query) return;
+  try {
+    const data = await api("GET", "players?q=" + encodeURIComponent(query));
+    const rows = $("player-rows");
+    rows.replaceChildren();
+    $("player-table").hidden = data.players.length === 0;
+    $("player-none").hidden = data.players.length > 0;
+    for (const player of data.players) {
+      const row = element("tr");
+      const level = player.row && player.row.level ? player.row.level : "";
+      for (const [text, className] of [[player.id], [player.username], [player.account || "guest"],
+        [player.balance.toLocaleString("en-US"), "num"], [level, "num"], [player.rank || "not ranked", "num"],
+        [when(player.lastSync)]]) {
+        row.append(element("td", className || "", String(text)));
+      }
+      const cell = element("td");
+      const remove = element("button", "danger", "Delete");
+      remove.addEventListener("click", () => confirmDelete(player));
+      cell.append(remove);
+      row.append(cell);
+      rows.append(row);
+    }
+  } catch (error) {
+    $("player-error").textContent = error.message;
+  }
+}
+
+function confirmDelete(player) {
+  const dialog = $("confirm-delete");
+  $("confirm-text").textContent = "Delete " + player.username + " #" + player.id +
+    " with its tokens, conversation and gifts? This cannot be undone.";
+  dialog.onclose = async () => {
+    if (dialog.returnValue !== "delete") return;
+    try {
+      await api("DELETE", "players/" + player.id);
+      await searchPlayers(new Event("submit"));
+    } catch (error) {
+      $("player-error").textContent = error.message;
+    }
+  };
+  dialog.showModal();
+}
+
+async function loadLeaderboard() {
+  const data = await api("GET", "leaderboard");
+  $("leaderboard-week").textContent = "week of " + data.week.slice(0, 10);
+  const rows = $("leaderboard-rows");
+  rows.replaceChildren();
+  $("leaderboard-none").hidden = data.rows.length > 0;
+  data.rows.forEach((player, index) => {
+    const row = element("tr");
+    for (const [text, className] of [[index + 1, "num"], [player.username], [player.id],
+      [Number(player.balance).toLocaleString("en-US"), "num"], [player.level, "num"]]) {
+      row.append(element("td", className || "", String(text)));
+    }
+    rows.append(row);
+  });
+}
+
+async function signIn(event) {
+  event.preventDefault();
+  $("signin-error").textContent = "";
+  try {
+    const data = await api("POST", "signin", { name: $("signin-name").value, password: $("signin-password").value });
+    state.csrf = data.csrf;
+    sessionStorage.setItem("csrf", data.csrf);
+    $("signin-password").value = "";
+    showApp(data.name);
+  } catch (error) {
+    $("signin-error").textContent = error.message;
+  }
+}
+
+async function signOut() {
+  try { await api("POST", "signout"); } catch (e) { /* the session is gone either way */ }
+  showSignIn();
+}
+
+document.addEventListener("DOMContentLoaded", async () => {
+  $("signin-form").addEventListener("submit", signIn);
+  $("signout").addEventListener("click", signOut);
+  $("answer-form").addEventListener("submit", sendAnswer);
+  $("answer-text").addEventListener("input", updateCount);
+  $("player-search").addEventListener("submit", searchPlayers);
+  $("refresh-conversations").addEventListener("click", loadConversations);
+  window.addEventListener("hashchange", route);
+  if (!state.csrf) return showSignIn();
+  try {
+    const data = await api("GET", "session");
+    showApp(data.name);
+  } catch (e) {
+    showSignIn();
+  }
+});

@@ -1,0 +1,88 @@
+// The operator console's JSON routes under /admin/api/: sign-in with the operator's name and
+// password (checked against the salted hash in the settings, failures rate-limited per
+// address), a session cookie with a CSRF token that every route but sign-in must echo in
+// "X-CSRF-Token", the feedback conversations with the operator's answers, player look-up and
+// deletion, and the weekly leaderboard. Sessions live in memory and expire when idle.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/JsonRecord.h"
+#include "server/Clock.h"
+#include "server/Storage.h"
+#include "server/WebAnswer.h"
+#include "server/WeeklyRanking.h"
+
+namespace server {
+
+struct ConsoleRequest {
+  std::string pathId;  // the path's id segment, when the route has one
+  std::string body;
+  std::string cookie;  // the "Cookie" header
+  std::string csrf;    // the "X-CSRF-Token" header
+  std::string remote;  // the caller's address, for the sign-in rate limit
+  WebParams params;
+};
+
+struct OperatorSettings {
+  std::string name;
+  std::string passwordHash;
+  int64_t sessionSeconds = 30 * 60;
+  bool secureCookie = false;  // over HTTPS
+};
+
+class AdminConsole {
+ public:
+  static constexpr const char* kCookie = "pelmora_operator";
+  static constexpr int kMaxFailures = 5;
+  static constexpr int64_t kFailureWindowSeconds = 5 * 60;
+  static constexpr int64_t kMaxSessionSeconds = 12 * 3600;
+  static constexpr size_t kMinAnswer = 10;
+  static constexpr size_t kMaxAnswer = 50;
+
+  AdminConsole(OperatorSettings settings, Storage& storage, WeeklyRanking& ranking, const Clock& clock);
+
+  WebAnswer SignIn(const ConsoleRequest& request);         // POST /admin/api/signin
+  WebAnswer SignOut(const ConsoleRequest& request);        // POST /admin/api/signout
+  WebAnswer Session(const ConsoleRequest& request);        // GET /admin/api/session
+  WebAnswer Conversations(const ConsoleRequest& request);  // GET /admin/api/conversations
+  WebAnswer Thread(const ConsoleRequest& request);         // GET /admin/api/conversations/{id}
+  WebAnswer Answer(const ConsoleRequest& request);         // POST /admin/api/conversations/{id}
+  WebAnswer Players(const ConsoleRequest& request);        // GET /admin/api/players?q=
+  WebAnswer Player(const ConsoleRequest& request);         // GET /admin/api/players/{id}
+  WebAnswer DeletePlayer(const ConsoleRequest& request);   // DELETE /admin/api/players/{id}
+  WebAnswer Leaderboard(const ConsoleRequest& request);    // GET /admin/api/leaderboard
+
+  // Characters (not bytes) of UTF-8 text, the measure of the answer's length rule.
+  static size_t CharacterCount(const std::string& text);
+
+ private:
+  struct OperatorSession {
+    std::string csrf;
+    int64_t lastUse;
+    int64_t created;
+  };
+  struct Failures {
+    int count = 0;
+    int64_t windowStart = 0;
+  };
+
+  // The refusal when the request carries no live session or not its CSRF token.
+  std::optional<WebAnswer> Refuse(const ConsoleRequest& request);
+  std::string SessionKey(const ConsoleRequest& request) const;
+  engine::json::Json PlayerJson(const PlayerRecord& player, int64_t rank) const;
+
+  OperatorSettings settings_;
+  Storage& storage_;
+  WeeklyRanking& ranking_;
+  const Clock& clock_;
+  std::mutex mutex_;
+  std::map<std::string, OperatorSession> sessions_;  // by SHA-256 of the cookie's secret
+  std::map<std::string, Failures> failures_;         // by remote address
+};
+
+}  // namespace server

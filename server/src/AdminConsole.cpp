@@ -1,0 +1,274 @@
+// The operator console's routes.
+#include "server/AdminConsole.h"
+
+#include <openssl/crypto.h>
+
+#include <algorithm>
+
+#include "engine/JsonRecord.h"
+#include "server/OperatorPassword.h"
+#include "server/RequestBody.h"
+#include "server/TimeText.h"
+#include "server/Token.h"
+
+namespace server {
+namespace {
+
+using Json = engine::json::Json;
+
+constexpr int kMaxListed = 500;
+constexpr int kMaxFound = 50;
+constexpr size_t kMaxQueryBytes = 64;
+
+WebAnswer Ok(Json body, std::vector<std::pair<std::string, std::string>> headers = {}) {
+  body["success"] = true;
+  headers.emplace_back("Cache-Control", "no-store");
+  return WebAnswer{200, "application/json", body.dump(), std::move(headers)};
+}
+
+WebAnswer StoreFailure() { return WebError(503, "the game server's database is unavailable; try again later"); }
+
+bool SameSecret(const std::string& a, const std::string& b) {
+  // Hashing first makes the comparison's time independent of where and whether they differ.
+  std::string ha = HashToken(a), hb = HashToken(b);
+  return CRYPTO_memcmp(ha.data(), hb.data(), ha.size()) == 0;
+}
+
+std::string CookieValue(const std::string& header, const std::string& name) {
+  size_t at = 0;
+  while (at < header.size()) {
+    size_t end = header.find(';', at);
+    if (end == std::string::npos) end = header.size();
+    std::string part = header.substr(at, end - at);
+    size_t start = part.find_first_not_of(' ');
+    if (start != std::string::npos && part.compare(start, name.size() + 1, name + "=") == 0)
+      return part.substr(start + name.size() + 1);
+    at = end + 1;
+  }
+  return "";
+}
+
+std::string TextField(const Json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+Json MessageJson(const FeedbackRecord& message) {
+  return Json{{"type", message.messagetype},
+              {"name", message.name},
+              {"message", message.message},
+              {"at", FormatUtc(message.createdMicros)}};
+}
+
+}  // namespace
+
+AdminConsole::AdminConsole(OperatorSettings settings, Storage& storage, WeeklyRanking& ranking, const Clock& clock)
+    : settings_(std::move(settings)), storage_(storage), ranking_(ranking), clock_(clock) {}
+
+size_t AdminConsole::CharacterCount(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // continuation bytes do not start a character
+  }));
+}
+
+std::string AdminConsole::SessionKey(const ConsoleRequest& request) const {
+  std::string secret = CookieValue(request.cookie, kCookie);
+  return LooksLikeToken(secret) ? HashToken(secret) : std::string();
+}
+
+std::optional<WebAnswer> AdminConsole::Refuse(const ConsoleRequest& request) {
+  std::string key = SessionKey(request);
+  int64_t now = clock_.NowSeconds();
+  std::lock_guard lock(mutex_);
+  auto session = key.empty() ? sessions_.end() : sessions_.find(key);
+  if (session == sessions_.end()) return WebError(401, "sign in to the operator console first");
+  if (now - session->second.lastUse > settings_.sessionSeconds || now - session->second.created > kMaxSessionSeconds) {
+    sessions_.erase(session);
+    return WebError(401, "the operator session has expired; sign in again");
+  }
+  if (request.csrf.empty() || !SameSecret(request.csrf, session->second.csrf))
+    return WebError(403, "the request lacks the session's CSRF token");
+  session->second.lastUse = now;
+  return std::nullopt;
+}
+
+WebAnswer AdminConsole::SignIn(const ConsoleRequest& request) {
+  int64_t now = clock_.NowSeconds();
+  {
+    std::lock_guard lock(mutex_);
+    auto& failures = failures_[request.remote];
+    if (now - failures.windowStart > kFailureWindowSeconds) failures = Failures{0, now};
+    if (failures.count >= kMaxFailures)
+      return WebError(429, "too many failed sign-ins from this address; wait a few minutes");
+  }
+  auto body = engine::json::Parse(request.body);
+  if (!body || !body->is_object()) return WebError(400, "the body should be {\"name\":...,\"password\":...}");
+  std::string name = TextField(*body, "name");
+  std::string password = TextField(*body, "password");
+  // Both checks always run, so the answer's time does not tell a wrong name from a wrong password.
+  bool nameOk = SameSecret(name, settings_.name);
+  bool passwordOk = CheckOperatorPassword(password, settings_.passwordHash);
+  if (!nameOk || !passwordOk) {
+    std::lock_guard lock(mutex_);
+    ++failures_[request.remote].count;
+    return WebError(401, "the operator name or password is wrong");
+  }
+  auto secret = MintToken();
+  auto csrf = MintToken();
+  if (!secret || !csrf) return WebError(503, "the server could not make a session; try again");
+  {
+    std::lock_guard lock(mutex_);
+    failures_.erase(request.remote);
+    std::erase_if(sessions_, [&](const auto& entry) {
+      return now - entry.second.lastUse > settings_.sessionSeconds || now - entry.second.created > kMaxSessionSeconds;
+    });
+    sessions_[HashToken(*secret)] = OperatorSession{*csrf, now, now};
+  }
+  std::string cookie = std::string(kCookie) + "=" + *secret + "; Path=/admin; HttpOnly; SameSite=Strict; Max-Age=" +
+                       std::to_string(settings_.sessionSeconds) + (settings_.secureCookie ? "; Secure" : "");
+  return Ok(Json{{"name", settings_.name}, {"csrf", *csrf}}, {{"Set-Cookie", cookie}});
+}
+
+WebAnswer AdminConsole::SignOut(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  {
+    std::lock_guard lock(mutex_);
+    sessions_.erase(SessionKey(request));
+  }
+  std::string cookie = std::string(kCookie) + "=; Path=/admin; HttpOnly; SameSite=Strict; Max-Age=0" +
+                       (settings_.secureCookie ? "; Secure" : "");
+  return Ok(Json::object(), {{"Set-Cookie", cookie}});
+}
+
+WebAnswer AdminConsole::Session(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  return Ok(Json{{"name", settings_.name}});
+}
+
+WebAnswer AdminConsole::Conversations(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto list = storage_.Conversations(kMaxListed);
+  if (!list) return StoreFailure();
+  // Unanswered first, the longest waiting at the top; then the rest, the latest first.
+  std::stable_sort(list->begin(), list->end(), [](const ConversationSummary& a, const ConversationSummary& b) {
+    bool waitingA = a.last.messagetype == "1", waitingB = b.last.messagetype == "1";
+    if (waitingA != waitingB) return waitingA;
+    return waitingA ? a.last.createdMicros < b.last.createdMicros : a.last.createdMicros > b.last.createdMicros;
+  });
+  int64_t now = clock_.NowMicros();
+  Json items = Json::array();
+  for (const auto& entry : *list) {
+    items.push_back(Json{{"playerId", entry.playerId},
+                         {"username", entry.username},
+                         {"unanswered", entry.last.messagetype == "1"},
+                         {"last", MessageJson(entry.last)},
+                         {"ageSeconds", std::max<int64_t>(0, (now - entry.last.createdMicros) / kMicrosPerSecond)}});
+  }
+  return Ok(Json{{"conversations", items}});
+}
+
+WebAnswer AdminConsole::Thread(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto id = ParseId(request.pathId, 1, INT64_MAX);
+  if (!id) return WebError(400, "the path should end in a player's server id");
+  bool failed = false;
+  auto player = storage_.FindPlayer(*id, &failed);
+  if (failed) return StoreFailure();
+  if (!player) return WebError(404, "no player has this server id");
+  auto messages = storage_.Conversation(*id);
+  if (!messages) return StoreFailure();
+  Json list = Json::array();
+  for (const auto& message : *messages) list.push_back(MessageJson(message));
+  return Ok(Json{{"player", {{"id", player->id}, {"username", player->username}}}, {"messages", list}});
+}
+
+WebAnswer AdminConsole::Answer(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto id = ParseId(request.pathId, 1, INT64_MAX);
+  if (!id) return WebError(400, "the path should end in a player's server id");
+  auto body = engine::json::Parse(request.body);
+  if (!body || !body->is_object()) return WebError(400, "the body should be {\"message\":\"...\"}");
+  std::string message = TextField(*body, "message");
+  size_t length = CharacterCount(message);
+  if (length < kMinAnswer || length > kMaxAnswer)
+    return WebError(400, "an answer is 10 to 50 characters long");
+  bool failed = false;
+  auto player = storage_.FindPlayer(*id, &failed);
+  if (failed) return StoreFailure();
+  if (!player) return WebError(404, "no player has this server id");
+  if (!storage_.AddOperatorMessage(*id, message, clock_.NowMicros())) return StoreFailure();
+  return Ok(Json{{"message", "answer stored"}});
+}
+
+Json AdminConsole::PlayerJson(const PlayerRecord& player, int64_t rank) const {
+  Json row = player.publicRow.empty() ? Json(nullptr) : Json::parse(player.publicRow, nullptr, false);
+  return Json{{"id", player.id},
+              {"username", player.username},
+              {"account", player.account},
+              {"balance", player.balance},
+              {"lastSync", player.lastSyncMicros > 0 ? FormatUtc(player.lastSyncMicros) : ""},
+              {"rank", rank},
+              {"row", row.is_discarded() ? Json(nullptr) : row}};
+}
+
+WebAnswer AdminConsole::Players(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto query = request.params.find("q");
+  std::string text = query == request.params.end() ? "" : query->second;
+  if (text.empty() || text.size() > kMaxQueryBytes)
+    return WebError(400, "search with ?q= and a server id or 1 to 64 bytes of a name");
+  std::vector<PlayerRecord> found;
+  if (auto id = ParseId(text, 1, INT64_MAX)) {
+    bool failed = false;
+    auto player = storage_.FindPlayer(*id, &failed);
+    if (failed) return StoreFailure();
+    if (player) found.push_back(*player);
+  }
+  auto byName = storage_.FindPlayersByName(text, kMaxFound);
+  if (!byName) return StoreFailure();
+  for (auto& player : *byName) {
+    if (found.empty() || player.id != found.front().id) found.push_back(std::move(player));
+  }
+  Json list = Json::array();
+  for (const auto& player : found) {
+    auto rank = ranking_.RankOf(player.id);
+    if (!rank) return StoreFailure();
+    list.push_back(PlayerJson(player, *rank));
+  }
+  return Ok(Json{{"players", list}});
+}
+
+WebAnswer AdminConsole::Player(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto id = ParseId(request.pathId, 1, INT64_MAX);
+  if (!id) return WebError(400, "the path should end in a player's server id");
+  bool failed = false;
+  auto player = storage_.FindPlayer(*id, &failed);
+  if (failed) return StoreFailure();
+  if (!player) return WebError(404, "no player has this server id");
+  auto rank = ranking_.RankOf(*id);
+  if (!rank) return StoreFailure();
+  return Ok(Json{{"player", PlayerJson(*player, *rank)}});
+}
+
+WebAnswer AdminConsole::DeletePlayer(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto id = ParseId(request.pathId, 1, INT64_MAX);
+  if (!id) return WebError(400, "the path should end in a player's server id");
+  bool failed = false;
+  auto player = storage_.FindPlayer(*id, &failed);
+  if (failed) return StoreFailure();
+  if (!player) return WebError(404, "no player has this server id");
+  if (!storage_.DeletePlayer(*id)) return StoreFailure();
+  ranking_.Removed(*id);
+  return Ok(Json{{"message", "player deleted"}});
+}
+
+WebAnswer AdminConsole::Leaderboard(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto top = ranking_.Top();
+  if (!top) return StoreFailure();
+  return Ok(Json{{"week", FormatUtc(ranking_.Week())}, {"rows", Json::parse("[" + **top + "]")}});
+}
+
+}  // namespace server

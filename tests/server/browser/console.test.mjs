@@ -1,0 +1,174 @@
+// The operator console in a real headless Chromium: sign in, open the thread of a player who
+// wrote from the game, answer it and see the answer come back through feedbackhistory as type
+// "2", refuse a 9-character answer, look up and delete a player, read the leaderboard, sign out
+// and see the API refuse. A screenshot of each page goes to SCREENSHOT_DIR.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const serverBin = process.env.PELMORA_SERVER_BIN;
+const shots = process.env.SCREENSHOT_DIR || path.join(tmpdir(), "pelmora-console-shots");
+const operator = { name: "operator", password: "browser test password" };
+const work = mkdtempSync(path.join(tmpdir(), "pelmora-console-"));
+let server;
+let base;
+let context;
+let page;
+
+function startServer() {
+  const hash = execFileSync(serverBin, ["--hash-password"], { input: operator.password + "\n" }).toString().trim();
+  server = spawn(serverBin, ["--listen", "127.0.0.1", "--port", "0", "--data-dir", work,
+    "--operator-name", operator.name, "--operator-password-hash", hash], { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error("the server did not start")), 15000);
+    server.stdout.on("data", (chunk) => {
+      const match = /127\.0\.0\.1:(\d+)/.exec(chunk.toString());
+      if (match) {
+        clearTimeout(timer);
+        resolve(`http://127.0.0.1:${match[1]}`);
+      }
+    });
+  });
+}
+
+async function call(method, route, body, token) {
+  const headers = { "Content-Type": "application/json" };
+  if (token) headers.Authorization = "Bearer " + token;
+  const response = await fetch(base + route, { method, headers, body: body && JSON.stringify(body) });
+  return { status: response.status, json: await response.json() };
+}
+
+// A player as the game makes one: registered, synced, and writing to the feedback chat.
+async function gamePlayer(name, balance, text) {
+  const registered = await call("POST", "/usercreate", { username: "Guest", appid: "15" });
+  const { id, token } = registered.json.payload;
+  const sync = await fetch(`${base}/usersession/${id}`, {
+    method: "PATCH",
+    headers: { Authorization: "Bearer " + token, "X-Device": "browser-test", "X-Sync-Seq": "1" },
+    body: JSON.stringify({ username: name, balance: String(balance), level: "7", appid: "15", userid: "0" }),
+  });
+  assert.equal(sync.status, 200);
+  if (text) {
+    const sent = await call("POST", "/feedback", { appid: "15", userid: String(id), name, message: text,
+      location: "", language: "", messagetype: "1" }, token);
+    assert.equal(sent.status, 200);
+  }
+  return { id, token, name };
+}
+
+async function shot(name) {
+  await page.screenshot({ path: path.join(shots, name + ".png"), fullPage: true });
+}
+
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  base = await startServer();
+  const args = ["--headless", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", "--no-first-run"];
+  context = await chromium.launchPersistentContext(path.join(work, "profile"), {
+    executablePath: process.env.CHROMIUM,
+    headless: true,
+    chromiumSandbox: process.getuid() !== 0,  // the sandbox cannot run as root: --no-sandbox only then
+    args,
+    viewport: { width: 1280, height: 800 },
+  });
+  page = context.pages()[0] || (await context.newPage());
+});
+
+after(async () => {
+  await context?.close();
+  server?.kill("SIGTERM");
+  rmSync(work, { recursive: true, force: true });
+});
+
+test("the operator answers a player and the game reads the answer back", async () => {
+  const quiet = await gamePlayer("Quiet Quinn", 120000, "Thanks, all good now!");
+  const mia = await gamePlayer("Mia", 2500000, "My daily bonus did not arrive today.");
+  await gamePlayer("Lucky Leo", 980000);
+
+  await page.goto(base + "/admin/");
+  await page.waitForSelector("#signin-form");
+  await shot("1-sign-in");
+  await page.fill("#signin-name", operator.name);
+  await page.fill("#signin-password", "not the password");
+  await page.click("#signin-form button");
+  await page.waitForFunction(() => document.getElementById("signin-error").textContent.length > 0);
+  await page.fill("#signin-password", operator.password);
+  await page.click("#signin-form button");
+  await page.waitForSelector("#conversation-list li");
+  assert.equal(await page.textContent("#operator-name"), operator.name);
+
+  // Answer Quinn first so Mia's is the one waiting; it must head the list.
+  await page.click(`#conversation-list li[data-player="${quiet.id}"]`);
+  await page.fill("#answer-text", "Glad it is sorted out!");
+  await page.click("#answer-form button");
+  await page.waitForSelector("#thread-messages li.operator");
+  const first = page.locator("#conversation-list li").first();
+  assert.equal(await first.getAttribute("data-player"), String(mia.id));
+  assert.match(await first.textContent(), /unanswered/);
+  await shot("2-conversations");
+
+  await first.click();
+  await page.waitForFunction((name) => document.getElementById("thread-title").textContent.startsWith(name), mia.name);
+  await page.fill("#answer-text", "123456789");
+  await page.click("#answer-form button");
+  assert.match(await page.textContent("#answer-error"), /10 to 50 characters/);
+  // The server refuses it too, whatever the page does.
+  const csrf = await page.evaluate(() => sessionStorage.getItem("csrf"));
+  const direct = await page.evaluate(async ([id, token]) => {
+    const response = await fetch("/admin/api/conversations/" + id, { method: "POST",
+      headers: { "X-CSRF-Token": token, "Content-Type": "application/json" }, body: JSON.stringify({ message: "123456789" }) });
+    return response.status;
+  }, [mia.id, csrf]);
+  assert.equal(direct, 400);
+
+  await page.fill("#answer-text", "Sorry! The coins are on their way.");
+  await page.click("#answer-form button");
+  await page.waitForSelector("#thread-messages li.operator");
+  await shot("3-thread-answered");
+
+  const history = await call("GET", `/feedbackhistory/15/${mia.id}`, undefined, mia.token);
+  assert.equal(history.status, 200);
+  const answers = history.json.payload.filter((message) => message.messagetype === "2");
+  assert.deepEqual(answers.map((message) => message.message), ["Sorry! The coins are on their way."]);
+});
+
+test("players are looked up and deleted, and the leaderboard is the game's", async () => {
+  await page.click('nav a[data-view="leaderboard"]');
+  await page.waitForSelector("#leaderboard-rows tr");
+  const names = await page.locator("#leaderboard-rows tr td:nth-child(2)").allTextContents();
+  assert.deepEqual(names, ["Mia", "Lucky Leo", "Quiet Quinn"]);
+  await shot("4-leaderboard");
+
+  await page.click('nav a[data-view="players"]');
+  await page.fill("#player-query", "leo");
+  await page.click("#player-search button");
+  await page.waitForSelector("#player-rows tr");
+  const row = page.locator("#player-rows tr").first();
+  assert.match(await row.textContent(), /Lucky Leo/);
+  assert.match(await row.textContent(), /980,000/);
+  await shot("5-players");
+
+  await row.locator("button").click();
+  await page.waitForSelector("#confirm-delete[open]");
+  await shot("6-confirm-delete");
+  await page.click("#confirm-button");
+  await page.waitForSelector("#player-none:not([hidden])");
+  const board = await call("GET", "/userleaderboard/15/1");
+  assert.deepEqual(board.json.payload.map((player) => player.username), ["Mia", "Quiet Quinn"]);
+});
+
+test("after signing out the API answers 401", async () => {
+  const csrf = await page.evaluate(() => sessionStorage.getItem("csrf"));
+  await page.click("#signout");
+  await page.waitForSelector("#signin-form");
+  const status = await page.evaluate(async (token) => {
+    const response = await fetch("/admin/api/conversations", { headers: { "X-CSRF-Token": token } });
+    return response.status;
+  }, csrf);
+  assert.equal(status, 401);
+});

@@ -1,0 +1,253 @@
+// The operator console's routes against the real server: sign-in with the hashed password and
+// its rate limit, the session cookie, every /admin/api/ route refused without a session, with
+// an expired one and with a forged CSRF token, and the operator's answers reaching the player.
+#include <httplib.h>
+
+#include <cstdio>
+#include <thread>
+
+#include "LiveTest.h"
+#include "server/OperatorPassword.h"
+
+namespace servertest {
+namespace {
+
+constexpr const char* kOperator = "ops";
+constexpr const char* kPassword = "a long operator password";
+
+struct OperatorSession {
+  std::string cookie;  // "pelmora_operator=..."
+  std::string csrf;
+  Headers Auth() const { return {{"Cookie", cookie}, {"X-CSRF-Token", csrf}}; }
+};
+
+// Starts a server with the console on, the hash made with few iterations to keep tests fast.
+void TurnConsoleOn(LiveServer& server, int sessionSeconds = 1800) {
+  server.AddArguments({"--operator-name", kOperator, "--operator-password-hash",
+                       *server::HashOperatorPassword(kPassword, 1000), "--operator-session-seconds",
+                       std::to_string(sessionSeconds)});
+}
+
+httplib::Result SignInRaw(LiveServer& server, const std::string& name, const std::string& password) {
+  httplib::Client client("127.0.0.1", server.Port());
+  engine::json::Json body{{"name", name}, {"password", password}};
+  return client.Post("/admin/api/signin", body.dump(), "application/json");
+}
+
+OperatorSession SignIn(LiveServer& server) {
+  auto reply = SignInRaw(server, kOperator, kPassword);
+  EXPECT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
+  if (!reply) return {};
+  std::string setCookie = reply->get_header_value("Set-Cookie");
+  return {setCookie.substr(0, setCookie.find(';')), engine::json::Json::parse(reply->body)["csrf"]};
+}
+
+class Console : public LiveTest {
+ protected:
+  void SetUp() override {
+    TurnConsoleOn(server_);
+    LiveTest::SetUp();
+  }
+
+  // A player who wrote from the game.
+  TestPlayer Writer(const std::string& text) {
+    TestPlayer player = server_.Register();
+    online::FeedbackPayload feedback{"15", player.Id(), "Guest", text, "", "", "1"};
+    EXPECT_EQ(server_.Call("POST", "/feedback", engine::json::Write(feedback), player.Auth()).status, 200);
+    return player;
+  }
+
+  struct Route {
+    std::string method;
+    std::string path;
+    std::string body;
+  };
+  std::vector<Route> ProtectedRoutes(const TestPlayer& player) {
+    std::string id = player.Id();
+    return {{"POST", "/admin/api/signout", ""},
+            {"GET", "/admin/api/session", ""},
+            {"GET", "/admin/api/conversations", ""},
+            {"GET", "/admin/api/conversations/" + id, ""},
+            {"POST", "/admin/api/conversations/" + id, R"({"message":"a forged operator answer"})"},
+            {"GET", "/admin/api/players?q=" + id, ""},
+            {"GET", "/admin/api/players/" + id, ""},
+            {"DELETE", "/admin/api/players/" + id, ""},
+            {"GET", "/admin/api/leaderboard", ""}};
+  }
+};
+
+TEST_P(Console, SignInSetsAStrictHttpOnlyCookie) {
+  auto reply = SignInRaw(server_, kOperator, kPassword);
+  ASSERT_EQ(reply->status, 200) << reply->body;
+  std::string cookie = reply->get_header_value("Set-Cookie");
+  EXPECT_EQ(cookie.rfind("pelmora_operator=", 0), 0u) << cookie;
+  EXPECT_NE(cookie.find("HttpOnly"), std::string::npos);
+  EXPECT_NE(cookie.find("SameSite=Strict"), std::string::npos);
+  EXPECT_NE(cookie.find("Path=/admin"), std::string::npos);
+  EXPECT_EQ(cookie.find("Secure"), std::string::npos);  // plain HTTP here
+  EXPECT_EQ(reply->body.find(kPassword), std::string::npos);
+
+  for (auto [name, password] : {std::pair{"ops", "wrong password"}, std::pair{"someone", kPassword},
+                                std::pair{"", ""}}) {
+    EXPECT_EQ(SignInRaw(server_, name, password)->status, 401) << name;
+  }
+  EXPECT_EQ(server_.Call("POST", "/admin/api/signin", "not json").status, 400);
+}
+
+TEST_P(Console, FailedSignInsAreLimitedPerAddress) {
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(SignInRaw(server_, kOperator, "guess " + std::to_string(i))->status, 401);
+  auto blocked = SignInRaw(server_, kOperator, kPassword);
+  EXPECT_EQ(blocked->status, 429) << blocked->body;
+  EXPECT_FALSE(blocked->has_header("Set-Cookie"));
+}
+
+TEST_P(Console, EveryApiRouteNeedsASessionAndItsCsrfToken) {
+  TestPlayer player = Writer("hello from the game");
+  OperatorSession session = SignIn(server_);
+  auto conversation = [&] { return server_.Call("GET", "/feedbackhistory/15/" + player.Id(), "", player.Auth()).body; };
+  std::string before = conversation();
+
+  const std::vector<std::pair<const char*, Headers>> refused = {
+      {"no session", Headers{}},
+      {"no session but a token", Headers{{"X-CSRF-Token", session.csrf}}},
+      {"a made-up cookie", Headers{{"Cookie", "pelmora_operator=" + std::string(64, 'a')}, {"X-CSRF-Token", session.csrf}}},
+      {"no CSRF token", Headers{{"Cookie", session.cookie}}},
+      {"a forged CSRF token", Headers{{"Cookie", session.cookie}, {"X-CSRF-Token", std::string(64, '0')}}},
+  };
+  for (const auto& route : ProtectedRoutes(player)) {
+    for (const auto& [what, headers] : refused) {
+      auto reply = server_.Call(route.method, route.path, route.body, headers);
+      int expected = headers.count("Cookie") && std::string(what) != "a made-up cookie" ? 403 : 401;
+      EXPECT_EQ(reply.status, expected) << route.method << " " << route.path << " with " << what;
+      EXPECT_EQ(reply.json["success"], false) << route.path;
+    }
+  }
+  EXPECT_EQ(conversation(), before);
+  EXPECT_EQ(RowOf(player)["id"], player.id);  // not deleted
+
+  // With the session and its token, each route answers (signing out last).
+  auto routes = ProtectedRoutes(player);
+  std::rotate(routes.begin(), routes.begin() + 1, routes.end());
+  for (const auto& route : routes) {
+    auto reply = server_.Call(route.method, route.path, route.body, session.Auth());
+    EXPECT_EQ(reply.status, 200) << route.method << " " << route.path << ": " << reply.body;
+  }
+  EXPECT_EQ(server_.Call("GET", "/admin/api/session", "", session.Auth()).status, 401);  // signed out
+}
+
+TEST_P(Console, AnExpiredSessionIsRefusedEverywhere) {
+  LiveServer shortLived;
+  TurnConsoleOn(shortLived, 1);
+  std::string skip;
+  if (!shortLived.Start(GetParam(), kNow, &skip)) GTEST_SKIP() << skip;
+  TestPlayer player = shortLived.Register();
+  OperatorSession session = SignIn(shortLived);
+  ASSERT_EQ(shortLived.Call("GET", "/admin/api/session", "", session.Auth()).status, 200);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  for (const auto& route : ProtectedRoutes(player)) {
+    auto reply = shortLived.Call(route.method, route.path, route.body, session.Auth());
+    EXPECT_EQ(reply.status, 401) << route.method << " " << route.path << ": " << reply.body;
+  }
+}
+
+TEST_P(Console, TheOperatorsAnswerReachesThePlayerAsTypeTwo) {
+  TestPlayer quiet = Writer("an older question, answered");
+  TestPlayer waiting = Writer("where are my coins?");
+  OperatorSession session = SignIn(server_);
+  ASSERT_EQ(server_.Call("POST", "/admin/api/conversations/" + quiet.Id(), R"({"message":"answered already"})",
+                         session.Auth())
+                .status,
+            200);
+
+  auto list = server_.Call("GET", "/admin/api/conversations", "", session.Auth());
+  ASSERT_EQ(list.status, 200) << list.body;
+  ASSERT_EQ(list.json["conversations"].size(), 2u);
+  EXPECT_EQ(list.json["conversations"][0]["playerId"], waiting.id);  // unanswered first
+  EXPECT_EQ(list.json["conversations"][0]["unanswered"], true);
+  EXPECT_EQ(list.json["conversations"][0]["last"]["message"], "where are my coins?");
+  EXPECT_EQ(list.json["conversations"][1]["unanswered"], false);
+
+  struct Case {
+    std::string text;
+    int status;
+  };
+  std::string fifty(50, 'x');
+  std::string fiftyAccented;
+  for (int i = 0; i < 50; ++i) fiftyAccented += "\xC3\xA9";  // 50 characters, 100 bytes
+  for (const Case& c : {Case{"123456789", 400}, Case{fifty + "y", 400}, Case{"", 400}, Case{"1234567890", 200},
+                        Case{fifty, 200}, Case{fiftyAccented, 200}}) {
+    engine::json::Json body{{"message", c.text}};
+    auto reply = server_.Call("POST", "/admin/api/conversations/" + waiting.Id(), body.dump(), session.Auth());
+    EXPECT_EQ(reply.status, c.status) << c.text.size() << " bytes: " << reply.body;
+  }
+  auto history = server_.Call("GET", "/feedbackhistory/15/" + waiting.Id(), "", waiting.Auth());
+  ASSERT_EQ(history.json["payload"].size(), 4u);
+  EXPECT_EQ(history.json["payload"][1]["messagetype"], "2");
+  EXPECT_EQ(history.json["payload"][1]["message"], "1234567890");
+  EXPECT_EQ(history.json["payload"][3]["message"], fiftyAccented);
+  EXPECT_EQ(server_.Call("POST", "/admin/api/conversations/999999", R"({"message":"to nobody at all"})",
+                         session.Auth())
+                .status,
+            404);
+}
+
+TEST_P(Console, PlayersAreFoundByIdOrNameAndDeletedOnRequest) {
+  TestPlayer ana = server_.Register(), bob = server_.Register();
+  ASSERT_EQ(server_.Sync(ana, Session("Ana_100%", 900), "d", 1).status, 200);
+  ASSERT_EQ(server_.Sync(bob, Session("Bobby", 400), "d", 1).status, 200);
+  OperatorSession session = SignIn(server_);
+
+  auto byName = server_.Call("GET", "/admin/api/players?q=ana_100%25", "", session.Auth());
+  ASSERT_EQ(byName.status, 200) << byName.body;
+  ASSERT_EQ(byName.json["players"].size(), 1u);
+  EXPECT_EQ(byName.json["players"][0]["id"], ana.id);
+  EXPECT_EQ(byName.json["players"][0]["rank"], 1);
+  EXPECT_EQ(byName.json["players"][0]["row"]["balance"], "900");
+  EXPECT_EQ(byName.json["players"][0]["lastSync"].get<std::string>().substr(0, 10), "2024-03-06");
+  // LIKE wildcards in the search are plain characters.
+  EXPECT_EQ(server_.Call("GET", "/admin/api/players?q=%25", "", session.Auth()).json["players"].size(), 1u);
+  EXPECT_EQ(server_.Call("GET", "/admin/api/players?q=_", "", session.Auth()).json["players"].size(), 1u);
+  auto byId = server_.Call("GET", "/admin/api/players?q=" + bob.Id(), "", session.Auth());
+  EXPECT_EQ(byId.json["players"][0]["username"], "Bobby");
+  EXPECT_EQ(server_.Call("GET", "/admin/api/players?q=", "", session.Auth()).status, 400);
+
+  auto board = server_.Call("GET", "/admin/api/leaderboard", "", session.Auth());
+  ASSERT_EQ(board.json["rows"].size(), 2u);
+  EXPECT_EQ(board.json["rows"][0]["username"], "Ana_100%");
+  EXPECT_EQ(board.json["week"], kWeekStart);
+
+  EXPECT_EQ(server_.Call("DELETE", "/admin/api/players/" + ana.Id(), "", session.Auth()).status, 200);
+  EXPECT_EQ(server_.Call("GET", "/admin/api/players/" + ana.Id(), "", session.Auth()).status, 404);
+  EXPECT_EQ(server_.Call("GET", "/otherplayer/15/" + ana.Id()).status, 404);
+  EXPECT_EQ(server_.Call("GET", "/userleaderboard/15/" + bob.Id()).json["message"], "1");
+  EXPECT_EQ(server_.Call("DELETE", "/admin/api/players/" + ana.Id(), "", session.Auth()).status, 404);
+}
+
+TEST(ConsoleOff, IsNotServedWithoutAnOperator) {
+  LiveServer server;
+  std::string skip;
+  ASSERT_TRUE(server.Start("sqlite", kNow, &skip)) << skip;
+  EXPECT_EQ(server.Call("GET", "/admin/").status, 404);
+  EXPECT_EQ(server.Call("POST", "/admin/api/signin", R"({"name":"","password":""})").status, 404);
+}
+
+TEST(ConsoleHashPassword, PrintsAHashThatChecksTheGivenPasswordOnly) {
+  std::string command = "printf 'a long operator password\\n' | " + ServerBinary() + " --hash-password";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char line[256] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, pipe), nullptr);
+  EXPECT_EQ(pclose(pipe), 0);
+  std::string hash(line);
+  hash.erase(hash.find_last_not_of("\n") + 1);
+  EXPECT_EQ(hash.rfind("pbkdf2-sha256$600000$", 0), 0u) << hash;
+  EXPECT_EQ(hash.find("operator password"), std::string::npos);
+  EXPECT_TRUE(server::CheckOperatorPassword(kPassword, hash));
+  EXPECT_FALSE(server::CheckOperatorPassword("a long operator passworD", hash));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Console, ::testing::Values("sqlite", "postgresql"));
+
+}  // namespace
+}  // namespace servertest
