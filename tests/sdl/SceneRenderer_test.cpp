@@ -3,7 +3,10 @@
 #include "engine/Canvas.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "engine/RuntimeSprites.h"
 #include "SdlFixture.h"
+
+#include <fstream>
 
 using engine::Color;
 using engine::GameObject;
@@ -158,4 +161,34 @@ TEST_F(SdlTest, SpritesDrawAndUnknownIdsShowAPlaceholder) {
   EXPECT_GT(shot->CountDifferent(500, 100, 700, 300, kBackground), 20000);
   Rgb tile = shot->At(520, 150);
   EXPECT_LT(std::abs(tile.r - tile.b) + std::abs(tile.g - tile.b), 40) << "the placeholder is neutral grey";
+}
+
+namespace {
+// PNG bytes of a `w` x `h` picture of one colour, made with SDL_image as a download would be.
+std::string SolidPng(int w, int h, Uint32 argb) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, argb);
+  auto file = (std::filesystem::temp_directory_path() / ("pelmora_png_" + std::to_string(::getpid()) + ".png")).string();
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  return bytes;
+}
+}  // namespace
+
+TEST_F(SdlTest, DownloadedPicturesDrawFromTheirBytesAndBrokenOnesShowThePlaceholder) {
+  std::string photo = engine::RuntimeSprites::Add("remote/", SolidPng(32, 32, 0xffd03020));
+  std::string broken = engine::RuntimeSprites::Add("remote/", "<html>not a picture</html>");
+  LoadScene([&](GameObject& root) {
+    Place(root, "Photo", 100, 100, 200, 200).AddComponent<engine::Image>(photo);
+    Place(root, "Broken", 500, 100, 200, 200).AddComponent<engine::Image>(broken);
+  });
+  auto shot = Render();
+  ASSERT_TRUE(shot);
+  EXPECT_PRED2(Near, shot->At(200, 200), (Rgb{0xd0, 0x30, 0x20}));
+  EXPECT_GT(shot->CountDifferent(500, 100, 700, 300, kBackground), 1000) << "a broken picture still shows something";
+  EXPECT_FALSE(Near(shot->At(600, 200), (Rgb{0xd0, 0x30, 0x20})));
+  engine::RuntimeSprites::Clear();
 }

@@ -1,9 +1,13 @@
 // Sprite lookup and caching, the catalogue of ids, and helpers shared by the art makers.
 #include "engine/sdl/ArtLibrary.h"
 
+#include <SDL_image.h>
+
 #include <cstdio>
 
 #include "ArtMakers.h"
+#include "engine/Log.h"
+#include "engine/RuntimeSprites.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SpriteIds.h"
 
@@ -107,6 +111,21 @@ Sprite Make(const art::Words& words, Fonts& fonts) {
   return {};
 }
 
+// A picture that arrived at run time (a downloaded photo), decoded from its PNG or JPEG bytes
+// into the library's pixel format; nullptr when the id has no bytes or they do not decode.
+SDL_Surface* DecodeRuntimePicture(std::string_view id) {
+  const std::string* bytes = engine::RuntimeSprites::Bytes(id);
+  if (!bytes || bytes->empty()) return nullptr;
+  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+  if (!decoded) {
+    engine::Log::Warn("picture '" + std::string(id) + "' does not decode: " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  return converted;
+}
+
 }  // namespace
 
 ArtLibrary::ArtLibrary(Fonts& fonts) : fonts_(fonts) {}
@@ -120,6 +139,7 @@ ArtLibrary::~ArtLibrary() {
 const Sprite& ArtLibrary::Get(std::string_view id) {
   if (auto it = cache_.find(id); it != cache_.end()) return it->second;
   Sprite sprite = Make(Split(id), fonts_);
+  if (!sprite.surface) sprite.surface = DecodeRuntimePicture(id);
   if (!sprite.surface) {
     // Unknown ids all share one placeholder picture.
     if (!placeholder_.surface) placeholder_ = art::MakePlaceholder(fonts_);

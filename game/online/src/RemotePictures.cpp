@@ -1,39 +1,34 @@
-// Downloaded pictures by sprite id, in memory for the run.
+// Downloaded pictures by sprite id: the bytes live with the engine's runtime sprites, which
+// the backend draws; each download of an address gets a fresh id, so no cached drawing of an
+// older picture is ever shown for it.
 #include "online/RemotePictures.h"
 
 #include <map>
 
+#include "engine/RuntimeSprites.h"
+
 namespace online {
 namespace {
-
-struct Store_ {
-  std::map<std::string, std::string, std::less<>> idOfAddress;
-  std::map<std::string, std::string, std::less<>> bytesOfId;
-};
-
-Store_& Pictures() {
-  static Store_ store;
-  return store;
+std::map<std::string, std::string, std::less<>>& IdOfAddress() {
+  static std::map<std::string, std::string, std::less<>> ids;
+  return ids;
 }
-
 }  // namespace
 
 std::string RemotePictures::Store(const std::string& address, std::string bytes) {
-  auto& store = Pictures();
-  auto [it, added] = store.idOfAddress.try_emplace(address, "");
-  if (added) it->second = std::string(kPrefix) + std::to_string(store.idOfAddress.size());
-  store.bytesOfId[it->second] = std::move(bytes);
-  return it->second;
+  std::string id = engine::RuntimeSprites::Add(kPrefix, std::move(bytes));
+  IdOfAddress()[address] = id;
+  return id;
 }
 
 const std::string* RemotePictures::Bytes(std::string_view sprite) {
-  auto& store = Pictures();
-  auto it = store.bytesOfId.find(sprite);
-  return it == store.bytesOfId.end() ? nullptr : &it->second;
+  if (sprite.substr(0, kPrefix.size()) != kPrefix) return nullptr;
+  return engine::RuntimeSprites::Bytes(sprite);
 }
 
 void RemotePictures::Clear() {
-  Pictures() = {};
+  IdOfAddress().clear();
+  engine::RuntimeSprites::Clear();
 }
 
 }  // namespace online

@@ -1,6 +1,6 @@
 // Pictures downloaded at run time (profile photos), kept in memory under sprite ids of their
-// own ("remote/<n>") so an Image can show them like any generated sprite. The backend asks
-// here for the bytes (PNG or JPEG) of an id it does not know.
+// own ("remote/<n>") so an Image can show them like any generated sprite; the bytes are kept
+// as engine runtime sprites, which the backend decodes.
 #pragma once
 
 #include <string>
@@ -13,8 +13,8 @@ class RemotePictures {
   RemotePictures() = delete;
   static constexpr std::string_view kPrefix = "remote/";
 
-  // Keeps `bytes` downloaded from `address` and answers their sprite id; the same address
-  // gets the same id, its bytes replaced.
+  // Keeps `bytes` downloaded from `address` and answers their sprite id; every download gets
+  // a new id, so a changed picture is never drawn from an older cached copy.
   static std::string Store(const std::string& address, std::string bytes);
   // The bytes of `sprite`, or nullptr for an id not made here.
   static const std::string* Bytes(std::string_view sprite);
