@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/JsonRecord.h"
-#include "server/Base64Url.h"
+#include "engine/Base64Url.h"
 #include "server/Token.h"
 
 namespace server {
@@ -50,7 +50,7 @@ bool VerifierShaped(const std::string& verifier) {
 }
 
 bool ChallengeShaped(const std::string& challenge) {
-  auto bytes = Base64UrlDecode(challenge);
+  auto bytes = engine::Base64UrlDecode(challenge);
   return bytes && bytes->size() == 32;
 }
 
@@ -247,7 +247,7 @@ WebAnswer DevIssuer::Token(const WebParams& params) {
   if (Param(params, "redirect_uri") != pending->redirectUri)
     return TokenError("invalid_grant", "redirect_uri does not match the authorization request");
   std::string verifier = Param(params, "code_verifier");
-  std::string expected = Base64UrlEncode(Sha256(verifier));
+  std::string expected = engine::Base64UrlEncode(Sha256(verifier));
   if (!VerifierShaped(verifier) || expected.size() != pending->challenge.size() ||
       CRYPTO_memcmp(expected.data(), pending->challenge.data(), expected.size()) != 0)
     return TokenError("invalid_grant", "the code verifier does not match the code challenge");

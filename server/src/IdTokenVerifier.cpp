@@ -7,7 +7,7 @@
 #include <openssl/param_build.h>
 
 #include "engine/JsonRecord.h"
-#include "server/Base64Url.h"
+#include "engine/Base64Url.h"
 
 namespace server {
 
@@ -54,7 +54,7 @@ bool VerifySha256(EVP_PKEY* key, std::string_view data, const std::string& signa
 }
 
 std::optional<engine::json::Json> DecodeJsonPart(std::string_view part) {
-  auto bytes = Base64UrlDecode(part);
+  auto bytes = engine::Base64UrlDecode(part);
   if (!bytes) return std::nullopt;
   auto json = engine::json::Parse(*bytes);
   if (!json || !json->is_object()) return std::nullopt;
@@ -113,8 +113,8 @@ bool IdTokenVerifier::Trust(std::string_view jwks, const std::string& issuer, st
     std::string kid = TextMember(entry, "kid");
     std::string alg = TextMember(entry, "alg");
     if (kid.empty() || (!alg.empty() && alg != "RS256")) continue;
-    auto n = Base64UrlDecode(TextMember(entry, "n"));
-    auto e = Base64UrlDecode(TextMember(entry, "e"));
+    auto n = engine::Base64UrlDecode(TextMember(entry, "n"));
+    auto e = engine::Base64UrlDecode(TextMember(entry, "e"));
     if (!n || !e || n->empty() || e->empty()) continue;
     EVP_PKEY* key = RsaPublicKey(*n, *e);
     if (!key) continue;
@@ -141,7 +141,7 @@ IdTokenCheck IdTokenVerifier::Verify(std::string_view token, int64_t nowSeconds)
   if (TextMember(*header, "alg") != "RS256") return refuse("the ID token is not signed with RS256");
   auto [first, last] = keys_.equal_range(TextMember(*header, "kid"));
   if (first == last) return refuse("the ID token names an unknown key");
-  auto signature = Base64UrlDecode(token.substr(secondDot + 1));
+  auto signature = engine::Base64UrlDecode(token.substr(secondDot + 1));
   if (!signature) return refuse("the ID token signature is malformed");
   const Key* signer = nullptr;
   for (auto key = first; key != last && !signer; ++key) {

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <vector>
 
-#include "server/Base64Url.h"
+#include "engine/Base64Url.h"
 
 namespace server {
 namespace {
@@ -37,8 +37,8 @@ std::optional<Parsed> Parse(std::string_view encoded) {
   if (code != std::errc() || end != parts[1].data() + parts[1].size() || parsed.iterations < 1000 ||
       parsed.iterations > 10'000'000)
     return std::nullopt;
-  auto salt = Base64UrlDecode(parts[2]);
-  auto hash = Base64UrlDecode(parts[3]);
+  auto salt = engine::Base64UrlDecode(parts[2]);
+  auto hash = engine::Base64UrlDecode(parts[3]);
   if (!salt || salt->size() < 8 || !hash || hash->size() != kHashBytes) return std::nullopt;
   parsed.salt = *salt;
   parsed.hash = *hash;
@@ -59,8 +59,8 @@ std::optional<std::string> HashOperatorPassword(std::string_view password, int i
   std::string salt(kSaltBytes, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1)
     return std::nullopt;
-  return std::string(kScheme) + "$" + std::to_string(iterations) + "$" + Base64UrlEncode(salt) + "$" +
-         Base64UrlEncode(Derive(password, salt, iterations));
+  return std::string(kScheme) + "$" + std::to_string(iterations) + "$" + engine::Base64UrlEncode(salt) + "$" +
+         engine::Base64UrlEncode(Derive(password, salt, iterations));
 }
 
 bool OperatorHashWellFormed(std::string_view encoded) { return Parse(encoded).has_value(); }

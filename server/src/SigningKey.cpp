@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "server/Base64Url.h"
+#include "engine/Base64Url.h"
 
 namespace server {
 
@@ -43,7 +43,7 @@ std::string Sha256(std::string_view bytes) {
 }  // namespace
 
 SigningKey::SigningKey(std::shared_ptr<Pkey> key) : key_(std::move(key)) {
-  kid_ = "dev-" + Base64UrlEncode(Sha256(BigNumber(key_->pkey, OSSL_PKEY_PARAM_RSA_N))).substr(0, 16);
+  kid_ = "dev-" + engine::Base64UrlEncode(Sha256(BigNumber(key_->pkey, OSSL_PKEY_PARAM_RSA_N))).substr(0, 16);
 }
 
 std::optional<SigningKey> SigningKey::Generate(std::string* error) {
@@ -76,14 +76,14 @@ std::string SigningKey::Jwks() const {
                          {"kid", kid_},
                          {"alg", "RS256"},
                          {"use", "sig"},
-                         {"n", Base64UrlEncode(BigNumber(key_->pkey, OSSL_PKEY_PARAM_RSA_N))},
-                         {"e", Base64UrlEncode(BigNumber(key_->pkey, OSSL_PKEY_PARAM_RSA_E))}};
+                         {"n", engine::Base64UrlEncode(BigNumber(key_->pkey, OSSL_PKEY_PARAM_RSA_N))},
+                         {"e", engine::Base64UrlEncode(BigNumber(key_->pkey, OSSL_PKEY_PARAM_RSA_E))}};
   return engine::json::Json{{"keys", engine::json::Json::array({jwk})}}.dump();
 }
 
 std::string SigningKey::SignJwt(const engine::json::Json& claims) const {
   engine::json::Json header{{"alg", "RS256"}, {"kid", kid_}, {"typ", "JWT"}};
-  std::string input = Base64UrlEncode(header.dump()) + "." + Base64UrlEncode(claims.dump());
+  std::string input = engine::Base64UrlEncode(header.dump()) + "." + engine::Base64UrlEncode(claims.dump());
   EVP_MD_CTX* context = EVP_MD_CTX_new();
   size_t size = 0;
   std::string signature;
@@ -97,7 +97,7 @@ std::string SigningKey::SignJwt(const engine::json::Json& claims) const {
     signature.resize(size);
   }
   EVP_MD_CTX_free(context);
-  return input + "." + Base64UrlEncode(signature);
+  return input + "." + engine::Base64UrlEncode(signature);
 }
 
 }  // namespace server

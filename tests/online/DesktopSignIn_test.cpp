@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "TestKeys.h"
+#include "engine/Base64Url.h"
 #include "engine/Engine.h"
 #include "online/DesktopSignIn.h"
 
@@ -15,20 +16,6 @@ namespace {
 
 using services::SignInResult;
 using services::SignInStatus;
-
-std::string Base64Url(const unsigned char* data, std::size_t size) {
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string out;
-  std::uint32_t buffer = 0;
-  int bits = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    buffer = (buffer << 8) | data[i];
-    bits += 8;
-    while (bits >= 6) out.push_back(kAlphabet[(buffer >> (bits -= 6)) & 0x3f]);
-  }
-  if (bits > 0) out.push_back(kAlphabet[(buffer << (6 - bits)) & 0x3f]);
-  return out;
-}
 
 class Issuer {
  public:
@@ -45,7 +32,7 @@ class Issuer {
       const std::string verifier = request.get_param_value("code_verifier");
       unsigned char digest[SHA256_DIGEST_LENGTH];
       SHA256(reinterpret_cast<const unsigned char*>(verifier.data()), verifier.size(), digest);
-      if (request.get_param_value("code") != "the-code" || Base64Url(digest, sizeof digest) != challenge ||
+      if (request.get_param_value("code") != "the-code" || engine::Base64UrlEncode(std::string_view(reinterpret_cast<const char*>(digest), sizeof digest)) != challenge ||
           request.get_param_value("client_id") != "game-client") {
         response.status = 400;
         response.set_content(R"({"error":"invalid_grant"})", "application/json");

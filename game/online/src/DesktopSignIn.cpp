@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/Base64Url.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
@@ -26,55 +27,16 @@ namespace {
 using services::SignInResult;
 using services::SignInStatus;
 
-std::string Base64Url(const unsigned char* data, std::size_t size) {
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string out;
-  std::uint32_t buffer = 0;
-  int bits = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    buffer = (buffer << 8) | data[i];
-    bits += 8;
-    while (bits >= 6) {
-      bits -= 6;
-      out.push_back(kAlphabet[(buffer >> bits) & 0x3f]);
-    }
-  }
-  if (bits > 0) out.push_back(kAlphabet[(buffer << (6 - bits)) & 0x3f]);
-  return out;
-}
-
-std::optional<std::string> DecodeBase64Url(std::string_view text) {
-  std::string out;
-  std::uint32_t buffer = 0;
-  int bits = 0;
-  for (char c : text) {
-    int value = c >= 'A' && c <= 'Z' ? c - 'A'
-                : c >= 'a' && c <= 'z' ? c - 'a' + 26
-                : c >= '0' && c <= '9' ? c - '0' + 52
-                : c == '-' ? 62
-                : c == '_' ? 63
-                           : -1;
-    if (value < 0) return std::nullopt;
-    buffer = (buffer << 6) | static_cast<std::uint32_t>(value);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<char>((buffer >> bits) & 0xff));
-    }
-  }
-  return out;
-}
-
 std::optional<std::string> RandomText(std::size_t bytes) {
   std::string raw(bytes, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes)) != 1) return std::nullopt;
-  return Base64Url(reinterpret_cast<const unsigned char*>(raw.data()), raw.size());
+  return engine::Base64UrlEncode(raw);
 }
 
 std::string Challenge(const std::string& verifier) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(verifier.data()), verifier.size(), digest);
-  return Base64Url(digest, sizeof digest);
+  return engine::Base64UrlEncode(std::string_view(reinterpret_cast<const char*>(digest), sizeof digest));
 }
 
 std::string FormEncode(std::string_view text) {
@@ -154,7 +116,7 @@ SignInResult ReadIdToken(const std::string& idToken, const std::string& issuer, 
   auto first = idToken.find('.');
   auto second = first == std::string::npos ? first : idToken.find('.', first + 1);
   if (second == std::string::npos) return Failure("the ID token is not a signed token");
-  auto payload = DecodeBase64Url(std::string_view(idToken).substr(first + 1, second - first - 1));
+  auto payload = engine::Base64UrlDecode(std::string_view(idToken).substr(first + 1, second - first - 1));
   auto claims = payload ? engine::json::Parse(*payload) : std::nullopt;
   if (!claims || !claims->is_object()) return Failure("the ID token's claims are not readable");
   if (TrimSlash(Claim(*claims, "iss")) != TrimSlash(issuer)) return Failure("the ID token is from another issuer");

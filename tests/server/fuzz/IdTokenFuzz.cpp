@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/Base64Url.h"
+#include "engine/Base64Url.h"
 #include "server/IdTokenVerifier.h"
 
 namespace {
@@ -21,7 +21,7 @@ std::string Part(EVP_PKEY* key, const char* name) {
   std::string bytes(static_cast<size_t>(BN_num_bytes(value)), '\0');
   BN_bn2bin(value, reinterpret_cast<unsigned char*>(bytes.data()));
   BN_free(value);
-  return server::Base64UrlEncode(bytes);
+  return engine::Base64UrlEncode(bytes);
 }
 
 server::IdTokenVerifier MakeVerifier() {

@@ -8,7 +8,7 @@
 
 #include "LiveServer.h"
 #include "LiveTest.h"
-#include "server/Base64Url.h"
+#include "engine/Base64Url.h"
 #include "server/WebAnswer.h"
 
 namespace servertest {
@@ -21,13 +21,13 @@ std::string Challenge(const std::string& verifier) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   EVP_Digest(verifier.data(), verifier.size(), digest, &size, EVP_sha256(), nullptr);
-  return server::Base64UrlEncode(std::string(reinterpret_cast<char*>(digest), size));
+  return engine::Base64UrlEncode(std::string(reinterpret_cast<char*>(digest), size));
 }
 
 engine::json::Json Claims(const std::string& idToken) {
   size_t first = idToken.find('.');
   size_t second = idToken.find('.', first + 1);
-  return engine::json::Json::parse(*server::Base64UrlDecode(idToken.substr(first + 1, second - first - 1)));
+  return engine::json::Json::parse(*engine::Base64UrlDecode(idToken.substr(first + 1, second - first - 1)));
 }
 
 class DevIssuerTest : public ::testing::Test {

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "server/Base64Url.h"
+#include "engine/Base64Url.h"
 
 namespace servertest {
 namespace {
@@ -38,8 +38,8 @@ engine::json::Json TestKey::Jwk() const {
                             {"kid", kid_},
                             {"alg", "RS256"},
                             {"use", "sig"},
-                            {"n", server::Base64UrlEncode(BigNumber(Pkey(key_), OSSL_PKEY_PARAM_RSA_N))},
-                            {"e", server::Base64UrlEncode(BigNumber(Pkey(key_), OSSL_PKEY_PARAM_RSA_E))}};
+                            {"n", engine::Base64UrlEncode(BigNumber(Pkey(key_), OSSL_PKEY_PARAM_RSA_N))},
+                            {"e", engine::Base64UrlEncode(BigNumber(Pkey(key_), OSSL_PKEY_PARAM_RSA_E))}};
 }
 
 std::string TestKey::PublicPem() const {
@@ -52,7 +52,7 @@ std::string TestKey::PublicPem() const {
   return pem;
 }
 
-std::string EncodePart(const engine::json::Json& part) { return server::Base64UrlEncode(part.dump()); }
+std::string EncodePart(const engine::json::Json& part) { return engine::Base64UrlEncode(part.dump()); }
 
 std::string TestKey::Sign(const engine::json::Json& header, const engine::json::Json& claims) const {
   std::string input = EncodePart(header) + "." + EncodePart(claims);
@@ -65,7 +65,7 @@ std::string TestKey::Sign(const engine::json::Json& header, const engine::json::
                  reinterpret_cast<const unsigned char*>(input.data()), input.size());
   EVP_MD_CTX_free(context);
   signature.resize(size);
-  return input + "." + server::Base64UrlEncode(signature);
+  return input + "." + engine::Base64UrlEncode(signature);
 }
 
 std::string JwksOf(const TestKey& first, const TestKey* second) {
@@ -80,7 +80,7 @@ std::string SignHs256(const engine::json::Json& header, const engine::json::Json
   unsigned int size = 0;
   HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
        reinterpret_cast<const unsigned char*>(input.data()), input.size(), digest, &size);
-  return input + "." + server::Base64UrlEncode(std::string(reinterpret_cast<char*>(digest), size));
+  return input + "." + engine::Base64UrlEncode(std::string(reinterpret_cast<char*>(digest), size));
 }
 
 }  // namespace servertest

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "TestKeys.h"
-#include "server/Base64Url.h"
+#include "engine/Base64Url.h"
 #include "server/IdTokenVerifier.h"
 
 namespace servertest {
@@ -105,7 +105,7 @@ TEST_F(IdTokenTable, EveryFaultyTokenIsRefused) {
       {"padding in base64", good + "=="},
       {"two parts", good.substr(0, good.rfind('.'))},
       {"four parts", good + ".x"},
-      {"header not JSON", server::Base64UrlEncode("nope") + "." + payload + ".sig"},
+      {"header not JSON", engine::Base64UrlEncode("nope") + "." + payload + ".sig"},
       {"empty", ""},
       {"over 8 KiB", withClaim("pad", std::string(9000, 'x'))},
   };

@@ -1,9 +1,9 @@
 // Base64url coding.
-#include "server/Base64Url.h"
+#include "engine/Base64Url.h"
 
 #include <cstdint>
 
-namespace server {
+namespace engine {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
@@ -57,4 +57,4 @@ std::optional<std::string> Base64UrlDecode(std::string_view text) {
   return out;
 }
 
-}  // namespace server
+}  // namespace engine

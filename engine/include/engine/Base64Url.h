@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace server {
+namespace engine {
 
 std::string Base64UrlEncode(std::string_view bytes);
 std::optional<std::string> Base64UrlDecode(std::string_view text);
 
-}  // namespace server
+}  // namespace engine
