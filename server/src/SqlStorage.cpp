@@ -2,6 +2,9 @@
 #include "server/SqlStorage.h"
 
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "engine/Log.h"
 #include "server/PostgresConnection.h"
@@ -66,6 +69,11 @@ GiftRecord ToGift(const SqlRow& row) {
   return GiftRecord{ToInt(row[0]), row[1], row[2], row[3], row[4], ToInt(row[5])};
 }
 
+bool LoggedResult(const SqlResult& result) {
+  if (!result.ok) engine::Log::Error("database: " + result.error);
+  return result.ok;
+}
+
 // Runs a write transaction; `body` returns false to roll back. Any failed statement rolls back.
 template <class Body>
 bool InTransaction(SqlConnection& db, Body&& body) {
@@ -86,9 +94,128 @@ bool InTransaction(SqlConnection& db, Body&& body) {
   return true;
 }
 
+// Writes one sync inside the open transaction; anything but Stored leaves writes the caller
+// must roll back.
+SyncOutcome WriteSync(SqlConnection& db, const SyncWrite& sync) {
+  // Updating the player first locks its row, so syncs of one player are applied one by one.
+  auto updated = db.Run(
+      "UPDATE players SET username = $1, balance = $2, last_sync_at = $3, sync_week = $4, session = $5,"
+      " public_row = $6 WHERE id = $7 AND COALESCE(account, '') = $8 RETURNING id",
+      {sync.username, sync.balance, sync.nowMicros, sync.week, sync.session, sync.publicRow, sync.playerId,
+       sync.account});
+  if (!LoggedResult(updated)) return SyncOutcome::Failed;
+  if (updated.rows.empty()) {
+    auto exists = db.Run("SELECT id FROM players WHERE id = $1", {sync.playerId});
+    if (!LoggedResult(exists)) return SyncOutcome::Failed;
+    return exists.rows.empty() ? SyncOutcome::NoPlayer : SyncOutcome::AccountChanged;
+  }
+  auto sequence = db.Run(
+      "INSERT INTO sync_devices (player_id, device, seq) VALUES ($1, $2, $3)"
+      " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
+      " RETURNING seq",
+      {sync.playerId, sync.device, sync.sequence});
+  if (!LoggedResult(sequence)) return SyncOutcome::Failed;
+  return sequence.rows.empty() ? SyncOutcome::Stale : SyncOutcome::Stored;
+}
+
+// SQLite takes one writer at a time, so a commit per sync makes syncs wait on each other's
+// commits. One writer thread instead takes the syncs queued meanwhile and commits them in one
+// transaction; each caller waits for its batch's commit, so an answered sync is as durable as
+// before. Each sync runs in its own savepoint: one ignored or failed sync leaves the others of
+// its batch in, and a later sync of the same device sees the sequence an earlier one stored.
+class SyncBatcher {
+ public:
+  explicit SyncBatcher(ConnectionPool& pool) : pool_(pool), writer_([this] { Write(); }) {}
+  SyncBatcher(const SyncBatcher&) = delete;
+  SyncBatcher& operator=(const SyncBatcher&) = delete;
+  ~SyncBatcher() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    queued_.notify_one();
+    writer_.join();
+  }
+
+  SyncOutcome Apply(const SyncWrite& sync) {
+    Pending pending{&sync};
+    std::unique_lock lock(mutex_);
+    queue_.push_back(&pending);
+    if (queue_.size() == 1) queued_.notify_one();
+    committed_.wait(lock, [&] { return pending.done; });
+    return pending.outcome;
+  }
+
+ private:
+  struct Pending {
+    const SyncWrite* sync;
+    SyncOutcome outcome = SyncOutcome::Failed;
+    bool done = false;
+  };
+
+  void Write() {
+    std::vector<Pending*> batch;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;  // stopping, and every caller has its answer
+      batch.swap(queue_);
+      lock.unlock();
+      Commit(batch);
+      lock.lock();
+      for (Pending* pending : batch) pending->done = true;
+      batch.clear();
+      committed_.notify_all();
+    }
+  }
+
+  // Sets every pending's outcome; all are Failed when the batch could not be committed.
+  void Commit(const std::vector<Pending*>& batch) {
+    auto db = pool_.Borrow();
+    if (!db) return;
+    std::string error;
+    if (!db->Begin(&error)) {
+      engine::Log::Error("database: " + error);
+      return;
+    }
+    bool usable = true;
+    for (Pending* pending : batch) {
+      if (!LoggedResult(db->Run("SAVEPOINT sync"))) {
+        usable = false;
+        break;
+      }
+      pending->outcome = WriteSync(*db, *pending->sync);
+      if (pending->outcome != SyncOutcome::Stored && !LoggedResult(db->Run("ROLLBACK TO sync"))) {
+        usable = false;
+        break;
+      }
+      if (!LoggedResult(db->Run("RELEASE sync"))) {
+        usable = false;
+        break;
+      }
+    }
+    if (usable && db->Commit(&error)) return;
+    if (usable) engine::Log::Error("database: " + error);
+    db->Rollback();
+    for (Pending* pending : batch) pending->outcome = SyncOutcome::Failed;
+  }
+
+  ConnectionPool& pool_;
+  std::mutex mutex_;
+  std::condition_variable queued_;
+  std::condition_variable committed_;
+  std::vector<Pending*> queue_;
+  bool stopping_ = false;
+  std::thread writer_;  // last: starts once the members it uses exist
+};
+
 class SqlStorage final : public Storage {
  public:
-  explicit SqlStorage(std::unique_ptr<ConnectionPool> pool) : pool_(std::move(pool)) {}
+  explicit SqlStorage(std::unique_ptr<ConnectionPool> pool) : pool_(std::move(pool)) {
+    bool sqlite = false;
+    if (auto db = pool_->Borrow()) sqlite = db->Dialect() == SqlDialect::Sqlite;
+    if (sqlite) batcher_ = std::make_unique<SyncBatcher>(*pool_);
+  }
 
   bool Migrate(std::string* error) {
     auto db = pool_->Borrow();
@@ -158,32 +285,11 @@ class SqlStorage final : public Storage {
   }
 
   SyncOutcome ApplySync(const SyncWrite& sync) override {
+    if (batcher_) return batcher_->Apply(sync);
     auto db = pool_->Borrow();
     if (!db) return SyncOutcome::Failed;
     SyncOutcome outcome = SyncOutcome::Failed;
-    InTransaction(*db, [&] {
-      // Updating the player first locks its row, so syncs of one player are applied one by one.
-      auto updated = db->Run(
-          "UPDATE players SET username = $1, balance = $2, last_sync_at = $3, sync_week = $4, session = $5,"
-          " public_row = $6 WHERE id = $7 AND COALESCE(account, '') = $8 RETURNING id",
-          {sync.username, sync.balance, sync.nowMicros, sync.week, sync.session, sync.publicRow, sync.playerId,
-           sync.account});
-      if (!Logged(updated)) return false;
-      if (updated.rows.empty()) {
-        auto exists = db->Run("SELECT id FROM players WHERE id = $1", {sync.playerId});
-        if (Logged(exists)) outcome = exists.rows.empty() ? SyncOutcome::NoPlayer : SyncOutcome::AccountChanged;
-        return false;
-      }
-      auto sequence = db->Run(
-          "INSERT INTO sync_devices (player_id, device, seq) VALUES ($1, $2, $3)"
-          " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
-          " RETURNING seq",
-          {sync.playerId, sync.device, sync.sequence});
-      if (!Logged(sequence)) return false;
-      if (sequence.rows.empty()) return outcome = SyncOutcome::Stale, false;
-      outcome = SyncOutcome::Stored;
-      return true;
-    });
+    InTransaction(*db, [&] { return (outcome = WriteSync(*db, sync)) == SyncOutcome::Stored; });
     return outcome;
   }
 
@@ -363,10 +469,7 @@ class SqlStorage final : public Storage {
     return false;
   }
   static bool Check(const SqlResult& result, std::string* error) { return result.ok || Fail(error, result.error); }
-  static bool Logged(const SqlResult& result) {
-    if (!result.ok) engine::Log::Error("database: " + result.error);
-    return result.ok;
-  }
+  static bool Logged(const SqlResult& result) { return LoggedResult(result); }
 
   std::optional<int64_t> SingleId(const char* sql, const std::string& key, bool* failed) {
     *failed = false;
@@ -379,6 +482,7 @@ class SqlStorage final : public Storage {
   }
 
   std::unique_ptr<ConnectionPool> pool_;
+  std::unique_ptr<SyncBatcher> batcher_;  // SQLite only; stopped before the pool closes
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Sync ordering by device and sequence, and the limits on what a request may carry. A refused
 // request changes nothing.
+#include <thread>
+#include <vector>
+
 #include "LiveTest.h"
 
 namespace servertest {
@@ -31,6 +34,34 @@ TEST_P(SyncOrder, AnOlderSyncNeverOverwritesANewerOne) {
     EXPECT_EQ(RowOf(player)["balance"], std::to_string(step.storedAfter))
         << step.device << " #" << step.sequence;
   }
+}
+
+// Syncs arriving together are committed together; the sequence rule holds among them, whatever
+// order they are applied in, and one device's syncs never hide another's.
+TEST_P(SyncOrder, ConcurrentSyncsKeepEachDevicesNewest) {
+  TestPlayer player = server_.Register();
+  constexpr int kSyncs = 24;
+  std::vector<std::thread> senders;
+  std::vector<int> statuses(kSyncs * 2);
+  for (int i = 0; i < kSyncs; ++i) {
+    for (int device = 0; device < 2; ++device) {
+      senders.emplace_back([&, i, device] {
+        int sequence = device == 0 ? i + 1 : kSyncs - i;  // the second device's newest goes first
+        statuses[i * 2 + device] =
+            server_.Sync(player, Session("P", sequence * 10 + device), device == 0 ? "phone" : "tablet", sequence)
+                .status;
+      });
+    }
+  }
+  for (auto& sender : senders) sender.join();
+  for (int status : statuses) EXPECT_EQ(status, 200);
+  // Each device's newest sync was stored; a later sync of the same device, older than it, is not.
+  EXPECT_EQ(server_.Sync(player, Session("P", 1), "phone", kSyncs).status, 200);
+  EXPECT_EQ(server_.Sync(player, Session("P", 2), "tablet", kSyncs).status, 200);
+  std::string balance = RowOf(player)["balance"];
+  EXPECT_TRUE(balance == std::to_string(kSyncs * 10) || balance == std::to_string(kSyncs * 10 + 1)) << balance;
+  EXPECT_EQ(server_.Sync(player, Session("P", 777), "phone", kSyncs + 1).status, 200);
+  EXPECT_EQ(RowOf(player)["balance"], "777");
 }
 
 TEST_P(SyncOrder, ASyncNeedsItsDeviceAndSequence) {
