@@ -73,9 +73,11 @@ TEST_F(Leaderboard, TheRankPanelHighlightsTheOwnRowAndCountsDownTheWeek) {
   ControllerOn<online::HomeSceneRank>("RankPanel").Display();
   auto& rank = *online::HomeSceneRank::instance;
   ASSERT_TRUE(RunUntil([&] { return rank.isDataLoaded; }));
-  // Back to half a second before the fixed now; the countdown's next step lands on it.
-  engine::Engine::Get().clock().SetNow(*core::DateTimeText::Parse(kNow) - std::chrono::milliseconds(500), 0);
-  RunFor(0.5);
+  // Back to just under a second before the fixed now. The countdown steps every 0.5 s, so
+  // within the next 31 frames it steps at least once, and every step falls inside that second
+  // whatever the phase of its timer: the text shows the whole seconds left at the fixed now.
+  engine::Engine::Get().clock().SetNow(*core::DateTimeText::Parse(kNow) - std::chrono::milliseconds(990), 0);
+  RunFor(31.0 / 60);
   ASSERT_EQ(rank.WGlobalContainer->childCount(), 6u);
   auto element = [&](std::size_t i) { return rank.WGlobalContainer->GetChild(i)->GetComponent<online::RankElement>(); };
   EXPECT_EQ(element(0)->rannkbgobject->sprite, element(0)->rankBackground[1]);
