@@ -20,6 +20,9 @@ struct CoveredCase {
   bool answerLeaves;                          // the answer loads another scene
 };
 
+// Test listings show the case by its name rather than its bytes.
+void PrintTo(const CoveredCase& c, std::ostream* os) { *os << c.name; }
+
 class ModalDialogs : public VideoPokerFlow, public ::testing::WithParamInterface<CoveredCase> {
  public:
   using VideoPokerFlow::Do;
