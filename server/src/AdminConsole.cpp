@@ -169,17 +169,14 @@ WebAnswer AdminConsole::Conversations(const ConsoleRequest& request) {
 
 WebAnswer AdminConsole::Thread(const ConsoleRequest& request) {
   if (auto refusal = Refuse(request)) return *refusal;
-  auto id = ParseId(request.pathId, 1, INT64_MAX);
-  if (!id) return WebError(400, "the path should end in a player's server id");
-  bool failed = false;
-  auto player = storage_.FindPlayer(*id, &failed);
-  if (failed) return StoreFailure();
-  if (!player) return WebError(404, "no player has this server id");
-  auto messages = storage_.Conversation(*id);
+  auto found = PathPlayer(request);
+  if (auto* refusal = std::get_if<WebAnswer>(&found)) return *refusal;
+  const auto& player = std::get<PlayerRecord>(found);
+  auto messages = storage_.Conversation(player.id);
   if (!messages) return StoreFailure();
   Json list = Json::array();
   for (const auto& message : *messages) list.push_back(MessageJson(message));
-  return Ok(Json{{"player", {{"id", player->id}, {"username", player->username}}}, {"messages", list}});
+  return Ok(Json{{"player", {{"id", player.id}, {"username", player.username}}}, {"messages", list}});
 }
 
 WebAnswer AdminConsole::Answer(const ConsoleRequest& request) {
@@ -192,12 +189,24 @@ WebAnswer AdminConsole::Answer(const ConsoleRequest& request) {
   size_t length = CharacterCount(message);
   if (length < kMinAnswer || length > kMaxAnswer)
     return WebError(400, "an answer is 10 to 50 characters long");
-  bool failed = false;
-  auto player = storage_.FindPlayer(*id, &failed);
-  if (failed) return StoreFailure();
-  if (!player) return WebError(404, "no player has this server id");
+  auto found = FindPlayer(*id);
+  if (auto* refusal = std::get_if<WebAnswer>(&found)) return *refusal;
   if (!storage_.AddOperatorMessage(*id, message, clock_.NowMicros())) return StoreFailure();
   return Ok(Json{{"message", "answer stored"}});
+}
+
+std::variant<PlayerRecord, WebAnswer> AdminConsole::FindPlayer(int64_t id) {
+  bool failed = false;
+  auto player = storage_.FindPlayer(id, &failed);
+  if (failed) return StoreFailure();
+  if (!player) return WebError(404, "no player has this server id");
+  return *player;
+}
+
+std::variant<PlayerRecord, WebAnswer> AdminConsole::PathPlayer(const ConsoleRequest& request) {
+  auto id = ParseId(request.pathId, 1, INT64_MAX);
+  if (!id) return WebError(400, "the path should end in a player's server id");
+  return FindPlayer(*id);
 }
 
 Json AdminConsole::PlayerJson(const PlayerRecord& player, int64_t rank) const {
@@ -240,27 +249,21 @@ WebAnswer AdminConsole::Players(const ConsoleRequest& request) {
 
 WebAnswer AdminConsole::Player(const ConsoleRequest& request) {
   if (auto refusal = Refuse(request)) return *refusal;
-  auto id = ParseId(request.pathId, 1, INT64_MAX);
-  if (!id) return WebError(400, "the path should end in a player's server id");
-  bool failed = false;
-  auto player = storage_.FindPlayer(*id, &failed);
-  if (failed) return StoreFailure();
-  if (!player) return WebError(404, "no player has this server id");
-  auto rank = ranking_.RankOf(*id);
+  auto found = PathPlayer(request);
+  if (auto* refusal = std::get_if<WebAnswer>(&found)) return *refusal;
+  const auto& player = std::get<PlayerRecord>(found);
+  auto rank = ranking_.RankOf(player.id);
   if (!rank) return StoreFailure();
-  return Ok(Json{{"player", PlayerJson(*player, *rank)}});
+  return Ok(Json{{"player", PlayerJson(player, *rank)}});
 }
 
 WebAnswer AdminConsole::DeletePlayer(const ConsoleRequest& request) {
   if (auto refusal = Refuse(request)) return *refusal;
-  auto id = ParseId(request.pathId, 1, INT64_MAX);
-  if (!id) return WebError(400, "the path should end in a player's server id");
-  bool failed = false;
-  auto player = storage_.FindPlayer(*id, &failed);
-  if (failed) return StoreFailure();
-  if (!player) return WebError(404, "no player has this server id");
-  if (!storage_.DeletePlayer(*id)) return StoreFailure();
-  ranking_.Removed(*id);
+  auto found = PathPlayer(request);
+  if (auto* refusal = std::get_if<WebAnswer>(&found)) return *refusal;
+  int64_t id = std::get<PlayerRecord>(found).id;
+  if (!storage_.DeletePlayer(id)) return StoreFailure();
+  ranking_.Removed(id);
   return Ok(Json{{"message", "player deleted"}});
 }
 

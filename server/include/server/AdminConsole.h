@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "engine/JsonRecord.h"
 #include "server/Clock.h"
@@ -74,6 +75,9 @@ class AdminConsole {
   // The refusal when the request carries no live session or not its CSRF token.
   std::optional<WebAnswer> Refuse(const ConsoleRequest& request);
   std::string SessionKey(const ConsoleRequest& request) const;
+  // The player a route names, or the answer that refuses it (400 bad id, 404, store failure).
+  std::variant<PlayerRecord, WebAnswer> FindPlayer(int64_t id);
+  std::variant<PlayerRecord, WebAnswer> PathPlayer(const ConsoleRequest& request);
   engine::json::Json PlayerJson(const PlayerRecord& player, int64_t rank) const;
 
   OperatorSettings settings_;
