@@ -49,7 +49,7 @@ run_store() {
   for _ in $(seq 100); do curl -fs "http://127.0.0.1:$port/health" >/dev/null 2>&1 && break; sleep 0.1; done
   echo "== $name: syncs"
   "${client_pin[@]}" wrk -t4 -c"$connections" -d"${seconds}s" --latency -s "$here/sync.lua" "http://127.0.0.1:$port" \
-    -- "$work/tokens-$name.txt" | grep -E "Requests/sec|99%|Non-2xx|Socket errors"
+    -- "$work/tokens-$name.txt" 4 | grep -E "Requests/sec|99%|Non-2xx|Socket errors"
   echo "== $name: leaderboard reads"
   "${client_pin[@]}" wrk -t4 -c"$connections" -d"${seconds}s" --latency -s "$here/leaderboard.lua" "http://127.0.0.1:$port" \
     -- "$work/tokens-$name.txt" | grep -E "Requests/sec|99%|Non-2xx|Socket errors"

@@ -1,15 +1,27 @@
--- wrk script: syncs of random seeded players, each with a growing sequence number.
+-- wrk script: syncs of random seeded players, as their devices send them. The players are split
+-- among the wrk threads (script arguments: the tokens file and the number of threads), so each
+-- player's device ("seed", the one the seeding made) sends growing sequence numbers, as a game's
+-- does, and every sync is stored.
 local players = {}
 local sequence = 0
 local body = '{"username":"Bench","userstats":"{\\"RoundsPlayed\\":120}","email":"","balance":"%d",' ..
   '"appid":"15","level":"12","userid":"0","avatar_id":"1"}'
 
+local threads = 0
+function setup(thread)
+  threads = threads + 1
+  thread:set("thread_number", threads)
+end
+
 function init(args)
+  local count = tonumber(args[2] or "1")
+  local index = 0
   for line in io.lines(args[1]) do
     local id, token = line:match("(%d+) (%x+)")
-    players[#players + 1] = { id = id, token = token }
+    if index % count == thread_number - 1 then players[#players + 1] = { id = id, token = token } end
+    index = index + 1
   end
-  math.randomseed(os.time() + tonumber(tostring({}):sub(8), 16))
+  math.randomseed(os.time() + thread_number * 7919)
   sequence = os.time() * 1000
 end
 
@@ -18,7 +30,7 @@ function request()
   sequence = sequence + 1
   return wrk.format("PATCH", "/usersession/" .. p.id, {
     ["Authorization"] = "Bearer " .. p.token,
-    ["X-Device"] = "bench-" .. tostring(math.random(1, 1000000)),
+    ["X-Device"] = "seed",
     ["X-Sync-Seq"] = tostring(sequence),
     ["Content-Type"] = "application/json",
   }, string.format(body, math.random(0, 10000000)))

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "server/PostgresConnection.h"
 #include "server/SqliteConnection.h"
+#include "server/WalCheckpointer.h"
 
 namespace server {
 namespace {
@@ -39,6 +40,11 @@ const std::vector<std::vector<std::string>> kMigrations = {
     {
         // The in-memory ranking's refresh reads the rows synced in the last seconds.
         "CREATE INDEX players_week_sync ON players (sync_week, last_sync_at)",
+    },
+    {
+        // The ranking is held in memory and reads its top rows by id: every sync would
+        // otherwise move its player's entry in this index.
+        "DROP INDEX players_week_rank",
     },
 };
 
@@ -125,7 +131,9 @@ SyncOutcome WriteSync(SqlConnection& db, const SyncWrite& sync) {
 // its batch in, and a later sync of the same device sees the sequence an earlier one stored.
 class SyncBatcher {
  public:
-  explicit SyncBatcher(ConnectionPool& pool) : pool_(pool), writer_([this] { Write(); }) {}
+  // `checkpointer` (may be null) hears of every commit.
+  SyncBatcher(ConnectionPool& pool, WalCheckpointer* checkpointer)
+      : pool_(pool), checkpointer_(checkpointer), writer_([this] { Write(); }) {}
   SyncBatcher(const SyncBatcher&) = delete;
   SyncBatcher& operator=(const SyncBatcher&) = delete;
   ~SyncBatcher() {
@@ -194,13 +202,17 @@ class SyncBatcher {
         break;
       }
     }
-    if (usable && db->Commit(&error)) return;
+    if (usable && db->Commit(&error)) {
+      if (checkpointer_) checkpointer_->Committed();
+      return;
+    }
     if (usable) engine::Log::Error("database: " + error);
     db->Rollback();
     for (Pending* pending : batch) pending->outcome = SyncOutcome::Failed;
   }
 
   ConnectionPool& pool_;
+  WalCheckpointer* checkpointer_;
   std::mutex mutex_;
   std::condition_variable queued_;
   std::condition_variable committed_;
@@ -211,10 +223,11 @@ class SyncBatcher {
 
 class SqlStorage final : public Storage {
  public:
-  explicit SqlStorage(std::unique_ptr<ConnectionPool> pool) : pool_(std::move(pool)) {
+  SqlStorage(std::unique_ptr<ConnectionPool> pool, std::unique_ptr<WalCheckpointer> checkpointer)
+      : pool_(std::move(pool)), checkpointer_(std::move(checkpointer)) {
     bool sqlite = false;
     if (auto db = pool_->Borrow()) sqlite = db->Dialect() == SqlDialect::Sqlite;
-    if (sqlite) batcher_ = std::make_unique<SyncBatcher>(*pool_);
+    if (sqlite) batcher_ = std::make_unique<SyncBatcher>(*pool_, checkpointer_.get());
   }
 
   bool Migrate(std::string* error) {
@@ -331,15 +344,21 @@ class SqlStorage final : public Storage {
            });
   }
 
-  std::optional<std::vector<PlayerRecord>> TopOfWeek(int64_t week, int limit) override {
+  std::optional<std::vector<PlayerRecord>> PlayersByIds(const std::vector<int64_t>& ids) override {
+    std::vector<PlayerRecord> players;
+    if (ids.empty()) return players;
     auto db = pool_->Borrow();
     if (!db) return std::nullopt;
-    auto rows = db->Run(
-        "SELECT id, username, COALESCE(account, ''), balance, last_sync_at, sync_week, '', public_row"
-        " FROM players WHERE sync_week = $1 ORDER BY balance DESC, last_sync_at, id LIMIT $2",
-        {week, static_cast<int64_t>(limit)});
+    std::string sql = "SELECT id, username, COALESCE(account, ''), balance, last_sync_at, sync_week, '', public_row"
+                      " FROM players WHERE id IN (";
+    std::vector<SqlParam> params;
+    params.reserve(ids.size());
+    for (int64_t id : ids) {
+      params.emplace_back(id);
+      sql += (params.size() > 1 ? ", $" : "$") + std::to_string(params.size());
+    }
+    auto rows = db->Run(sql + ")", params);
     if (!Logged(rows)) return std::nullopt;
-    std::vector<PlayerRecord> players;
     players.reserve(rows.rows.size());
     for (const auto& row : rows.rows) players.push_back(ToPlayer(row));
     return players;
@@ -482,26 +501,30 @@ class SqlStorage final : public Storage {
   }
 
   std::unique_ptr<ConnectionPool> pool_;
+  std::unique_ptr<WalCheckpointer> checkpointer_;  // SQLite only
   std::unique_ptr<SyncBatcher> batcher_;  // SQLite only; stopped before the pool closes
 };
 
 }  // namespace
 
-std::unique_ptr<Storage> MakeSqlStorage(std::unique_ptr<ConnectionPool> pool, std::string* error) {
-  auto storage = std::make_unique<SqlStorage>(std::move(pool));
+std::unique_ptr<Storage> MakeSqlStorage(std::unique_ptr<ConnectionPool> pool,
+                                        std::unique_ptr<WalCheckpointer> checkpointer, std::string* error) {
+  auto storage = std::make_unique<SqlStorage>(std::move(pool), std::move(checkpointer));
   if (!storage->Migrate(error)) return nullptr;
   return storage;
 }
 
 std::unique_ptr<Storage> OpenStorage(const std::string& url, size_t connections, std::string* error) {
   ConnectionPool::Opener opener;
+  std::unique_ptr<WalCheckpointer> checkpointer;
+  std::shared_ptr<std::mutex> writeLock;
   if (url.rfind("sqlite:", 0) == 0) {
     std::string path = url.substr(7);
     if (path.empty()) {
       if (error) *error = "the database URL \"sqlite:\" names no file";
       return nullptr;
     }
-    auto writeLock = std::make_shared<std::mutex>();
+    writeLock = std::make_shared<std::mutex>();
     opener = [path, writeLock](std::string* e) { return OpenSqlite(path, writeLock, e); };
   } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
     opener = [url](std::string* e) { return OpenPostgres(url, e); };
@@ -511,7 +534,9 @@ std::unique_ptr<Storage> OpenStorage(const std::string& url, size_t connections,
   }
   auto pool = std::make_unique<ConnectionPool>(opener, connections, error);
   if (!pool->Ready()) return nullptr;
-  return MakeSqlStorage(std::move(pool), error);
+  // The pool's first connection has created the file and put it in WAL mode.
+  if (writeLock && !(checkpointer = WalCheckpointer::Start(url.substr(7), writeLock, error))) return nullptr;
+  return MakeSqlStorage(std::move(pool), std::move(checkpointer), error);
 }
 
 }  // namespace server

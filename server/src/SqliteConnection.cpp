@@ -129,7 +129,9 @@ std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_p
   }
   sqlite3_busy_timeout(db, 10'000);
   auto connection = std::make_unique<SqliteConnection>(db, std::move(writeLock));
-  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
+  // Checkpoints run on the store's own checkpoint thread, never inside a commit.
+  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON",
+                             "PRAGMA wal_autocheckpoint=0"}) {
     auto result = connection->Run(pragma, {});
     if (!result.ok) {
       if (error) *error = result.error;

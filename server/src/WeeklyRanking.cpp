@@ -177,18 +177,25 @@ std::optional<std::shared_ptr<const std::string>> WeeklyRanking::Top() {
   std::lock_guard rebuild(topMutex_);
   if (auto rows = current()) return rows;
   uint64_t version;
-  int64_t week;
+  std::vector<int64_t> ids;
   {
     std::lock_guard lock(mutex_);
     version = topVersion_;
-    week = ranked_->week;
+    for (auto key = ranked_->tree.begin(); key != ranked_->tree.end() && ids.size() < static_cast<size_t>(topRows_);
+         ++key)
+      ids.push_back(key->playerId);
   }
-  auto players = storage_.TopOfWeek(week, topRows_);
+  auto players = storage_.PlayersByIds(ids);
   if (!players) return std::nullopt;
+  std::unordered_map<int64_t, const PlayerRecord*> byId;
+  for (const auto& player : *players) byId.emplace(player.id, &player);
   auto rows = std::make_shared<std::string>();
-  for (const auto& player : *players) {
+  for (int64_t id : ids) {
+    auto player = byId.find(id);
+    if (player == byId.end()) continue;  // deleted meanwhile
     if (!rows->empty()) rows->push_back(',');
-    *rows += player.publicRow.empty() ? engine::json::Write(PublicRowOf(player)) : player.publicRow;
+    *rows += player->second->publicRow.empty() ? engine::json::Write(PublicRowOf(*player->second))
+                                               : player->second->publicRow;
   }
   std::lock_guard lock(mutex_);
   // A change made while the rows were read leaves the cache to be rebuilt by the next reader.

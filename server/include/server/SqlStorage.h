@@ -6,10 +6,13 @@
 
 #include "server/ConnectionPool.h"
 #include "server/Storage.h"
+#include "server/WalCheckpointer.h"
 
 namespace server {
 
 // Migrates the schema, then serves from the pool; nullptr with the reason in `error`.
-std::unique_ptr<Storage> MakeSqlStorage(std::unique_ptr<ConnectionPool> pool, std::string* error);
+// `checkpointer` (SQLite only, may be null) runs as long as the store.
+std::unique_ptr<Storage> MakeSqlStorage(std::unique_ptr<ConnectionPool> pool,
+                                        std::unique_ptr<WalCheckpointer> checkpointer, std::string* error);
 
 }  // namespace server

@@ -12,6 +12,7 @@ namespace server {
 
 // Opens (creating if needed) the database file; nullptr with the reason in `error` on failure.
 // Every connection of one process to one file shares `writeLock`, taken for each write.
+// Automatic checkpoints are off: a WalCheckpointer on the same file does them.
 std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_ptr<std::mutex> writeLock,
                                           std::string* error);
 

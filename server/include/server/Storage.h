@@ -95,9 +95,8 @@ class Storage {
   // Removes the player, every token, the conversation and the gifts sent or addressed to it.
   virtual bool DeletePlayer(int64_t playerId) = 0;
 
-  // The first `limit` players of the week starting at `week`, in ranking order, without their
-  // stored sessions.
-  virtual std::optional<std::vector<PlayerRecord>> TopOfWeek(int64_t week, int limit) = 0;
+  // Those of the players `ids` that exist, in no set order, without their stored sessions.
+  virtual std::optional<std::vector<PlayerRecord>> PlayersByIds(const std::vector<int64_t>& ids) = 0;
   // The ranking keys of the players who synced in the week starting at `week`, at or after
   // `syncedSinceMicros` (0 for all of them).
   virtual std::optional<std::vector<RankKey>> WeekKeys(int64_t week, int64_t syncedSinceMicros) = 0;

@@ -1,0 +1,109 @@
+// Background checkpoints of a SQLite write-ahead log.
+#include "server/WalCheckpointer.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Log.h"
+
+namespace server {
+namespace {
+
+// Waits for the readers a restarting checkpoint must see leave the log in small steps: they
+// are single statements, done in microseconds.
+int WaitBriefly(void*, int tries) {
+  if (tries >= 20'000) return 0;  // about two seconds: give up and try on the next round
+  std::this_thread::sleep_for(std::chrono::microseconds(100));
+  return 1;
+}
+
+}  // namespace
+
+std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path, std::shared_ptr<std::mutex> writeLock,
+                                                        std::string* error) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (error) *error = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    return nullptr;
+  }
+  // The checkpoint's sync of the database file is what makes it safe to start the log over.
+  sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  sqlite3_busy_handler(db, WaitBriefly, nullptr);
+  return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(db, path, std::move(writeLock)));
+}
+
+WalCheckpointer::WalCheckpointer(sqlite3* db, const std::string& path, std::shared_ptr<std::mutex> writeLock)
+    : db_(db), path_(path), writeLock_(std::move(writeLock)), thread_([this] { Loop(); }) {}
+
+WalCheckpointer::~WalCheckpointer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+  sqlite3_close(db_);
+}
+
+void WalCheckpointer::Committed() {
+  {
+    std::lock_guard lock(mutex_);
+    committed_ = true;
+  }
+  wake_.notify_one();
+}
+
+void WalCheckpointer::Loop() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait_for(lock, std::chrono::milliseconds(kIntervalMillis), [&] { return stopping_ || committed_; });
+    if (stopping_) return;
+    committed_ = false;
+    lock.unlock();
+    Checkpoint();
+    lock.lock();
+  }
+}
+
+// A passive checkpoint copies what no reader still needs and never waits for the writer; run
+// after every commit, it stays a commit or two behind. The log starts over only when a write
+// begins with all of it copied, which a busy writer never finds. So once the log is long, the
+// files are synced and copied while writes go on until little is left, and then a restarting
+// checkpoint holds the process's writers off (they queue on the write lock) while it copies
+// and syncs that little and waits for the readers to leave the log.
+void WalCheckpointer::Checkpoint() {
+  int frames = 0;
+  int copied = 0;
+  int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+  if (code != SQLITE_OK || frames < kRestartFrames) return Report(code);
+  for (int round = 0; round < kCatchUpRounds && frames - copied > kCatchUpFrames; ++round) {
+    SyncFile(path_ + "-wal");
+    code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+    SyncFile(path_);
+    if (code != SQLITE_OK) return Report(code);
+  }
+  std::lock_guard writing(*writeLock_);
+  code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+  Report(code);
+}
+
+void WalCheckpointer::Report(int code) {
+  if (code != SQLITE_OK && code != SQLITE_BUSY)
+    engine::Log::Error(std::string("database checkpoint: ") + sqlite3_errmsg(db_));
+}
+
+// Writes a file's changed pages to the disk ahead of the checkpoint's own sync, which then has
+// little left to do.
+void WalCheckpointer::SyncFile(const std::string& path) {
+  int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return;
+  fdatasync(file);
+  close(file);
+}
+
+}  // namespace server
