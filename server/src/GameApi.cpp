@@ -70,20 +70,20 @@ GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVeri
 
 GameApi::Caller GameApi::Authenticate(const ApiRequest& request) {
   if (request.authorization.empty())
-    return {std::nullopt, Error(401, "this call needs the player's token in \"Authorization: Bearer TOKEN\"")};
+    return {std::nullopt, "", Error(401, "this call needs the player's token in \"Authorization: Bearer TOKEN\"")};
   std::string_view token = BearerToken(request.authorization);
-  if (!LooksLikeToken(token)) return {std::nullopt, Error(401, "the Authorization header holds no valid token")};
+  if (!LooksLikeToken(token)) return {std::nullopt, "", Error(401, "the Authorization header holds no valid token")};
   bool failed = false;
-  auto player = storage_.PlayerForToken(HashToken(token), &failed);
-  if (failed) return {std::nullopt, StoreFailure()};
-  if (!player) return {std::nullopt, Error(401, "the token is not valid; register again")};
-  return {player, {}};
+  auto holder = storage_.PlayerForToken(HashToken(token), &failed);
+  if (failed) return {std::nullopt, "", StoreFailure()};
+  if (!holder) return {std::nullopt, "", Error(401, "the token is not valid; register again")};
+  return {holder->playerId, holder->account, {}};
 }
 
 GameApi::Caller GameApi::AuthenticateAs(const ApiRequest& request, int64_t playerId) {
   Caller caller = Authenticate(request);
   if (caller.playerId && *caller.playerId != playerId)
-    return {std::nullopt, Error(403, "the token belongs to another player")};
+    return {std::nullopt, "", Error(403, "the token belongs to another player")};
   return caller;
 }
 
@@ -136,12 +136,15 @@ ApiAnswer GameApi::Sync(const ApiRequest& request) {
   write.username = session->username;
   write.balance = *ParseId(session->balance, 0, kMaxId);
   write.session = engine::json::Write(*session);
+  write.account = caller.account;
   for (int attempt = 0; attempt < 2; ++attempt) {
-    ApiAnswer failure;
-    auto player = Load(*playerId, failure);
-    if (!player) return failure;
-    write.account = player->account;
-    write.publicRow = engine::json::Write(PublicRow(*session, *playerId, player->account));
+    if (attempt > 0) {
+      ApiAnswer failure;
+      auto player = Load(*playerId, failure);
+      if (!player) return failure;
+      write.account = player->account;
+    }
+    write.publicRow = engine::json::Write(PublicRow(*session, *playerId, write.account));
     write.nowMicros = clock_.NowMicros();
     write.week = WeekStart(write.nowMicros);
     switch (storage_.ApplySync(write)) {

@@ -150,15 +150,18 @@ class SyncBatcher {
     std::unique_lock lock(mutex_);
     queue_.push_back(&pending);
     if (queue_.size() == 1) queued_.notify_one();
-    committed_.wait(lock, [&] { return pending.done; });
+    pending.committed.wait(lock, [&] { return pending.done; });
     return pending.outcome;
   }
 
  private:
+  // One waiting sync; each has its own condition, so a commit wakes only the syncs it holds.
   struct Pending {
+    explicit Pending(const SyncWrite* write) : sync(write) {}
     const SyncWrite* sync;
     SyncOutcome outcome = SyncOutcome::Failed;
     bool done = false;
+    std::condition_variable committed;
   };
 
   void Write() {
@@ -171,9 +174,12 @@ class SyncBatcher {
       lock.unlock();
       Commit(batch);
       lock.lock();
-      for (Pending* pending : batch) pending->done = true;
+      // Under the lock: a waiter that sees `done` returns and its Pending is gone.
+      for (Pending* pending : batch) {
+        pending->done = true;
+        pending->committed.notify_one();
+      }
       batch.clear();
-      committed_.notify_all();
     }
   }
 
@@ -215,7 +221,6 @@ class SyncBatcher {
   WalCheckpointer* checkpointer_;
   std::mutex mutex_;
   std::condition_variable queued_;
-  std::condition_variable committed_;
   std::vector<Pending*> queue_;
   bool stopping_ = false;
   std::thread writer_;  // last: starts once the members it uses exist
@@ -279,8 +284,17 @@ class SqlStorage final : public Storage {
                                 {tokenHash, playerId, device, nowMicros}));
   }
 
-  std::optional<int64_t> PlayerForToken(const std::string& tokenHash, bool* failed) override {
-    return SingleId("SELECT player_id FROM tokens WHERE hash = $1", tokenHash, failed);
+  std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed) override {
+    *failed = false;
+    auto db = pool_->Borrow();
+    if (!db) return *failed = true, std::nullopt;
+    auto found = db->Run(
+        "SELECT t.player_id, COALESCE(p.account, '') FROM tokens t JOIN players p ON p.id = t.player_id"
+        " WHERE t.hash = $1",
+        {tokenHash});
+    if (!Logged(found)) return *failed = true, std::nullopt;
+    if (found.rows.empty()) return std::nullopt;
+    return TokenHolder{ToInt(found.rows[0][0]), found.rows[0][1]};
   }
 
   std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed) override {

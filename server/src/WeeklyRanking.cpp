@@ -29,6 +29,15 @@ struct WeeklyRanking::Ranked {
   int64_t week = -1;
   RankTree tree;
   std::unordered_map<int64_t, RankKey> keys;  // by player id
+  // The last key of the top rows, none while there are fewer players: a key is in the top
+  // rows when it does not rank below this one, which spares a tree walk per change.
+  std::optional<RankKey> cutoff;
+
+  void FindCutoff(int topRows) {
+    cutoff.reset();
+    if (tree.size() >= static_cast<size_t>(topRows)) cutoff = *tree.find_by_order(topRows - 1);
+  }
+  bool InTop(const RankKey& key) const { return !cutoff || !RankOrder()(*cutoff, key); }
 };
 
 WeeklyRanking::WeeklyRanking(Storage& storage, const Clock& clock, int topRows, int64_t refreshMicros,
@@ -92,6 +101,7 @@ bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
       fresh->tree.insert(key);
       fresh->keys.emplace(key.playerId, key);
     }
+    fresh->FindCutoff(topRows_);
   }
   {
     std::lock_guard lock(mutex_);
@@ -118,7 +128,6 @@ bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
 }
 
 bool WeeklyRanking::Apply(Ranked& ranked, const Change& change) const {
-  auto inTop = [&](const RankKey& key) { return ranked.tree.order_of_key(key) < static_cast<size_t>(topRows_); };
   bool touchesTop = false;
   auto old = ranked.keys.find(change.playerId);
   if (old != ranked.keys.end()) {
@@ -127,14 +136,19 @@ bool WeeklyRanking::Apply(Ranked& ranked, const Change& change) const {
     if (change.key && change.key->balance == old->second.balance &&
         change.key->lastSyncMicros == old->second.lastSyncMicros)
       return false;  // already known, as a refresh rereads this process's own writes
-    touchesTop = inTop(old->second);
+    touchesTop = ranked.InTop(old->second);
     ranked.tree.erase(old->second);
     ranked.keys.erase(old);
+    if (touchesTop) ranked.FindCutoff(topRows_);
   }
   if (change.key) {
+    // Before the insert, a key ranking above the cutoff (or any key while the top rows are
+    // not full) lands in the top rows.
+    bool intoTop = !ranked.cutoff || RankOrder()(*change.key, *ranked.cutoff);
     ranked.tree.insert(*change.key);
     ranked.keys.emplace(change.playerId, *change.key);
-    touchesTop = touchesTop || inTop(*change.key);
+    if (intoTop) ranked.FindCutoff(topRows_);
+    touchesTop = touchesTop || intoTop;
   }
   return touchesTop;
 }
@@ -152,8 +166,7 @@ void WeeklyRanking::Synced(int64_t playerId, int64_t balance, int64_t syncMicros
 void WeeklyRanking::RowChanged(int64_t playerId) {
   std::lock_guard lock(mutex_);
   auto key = ranked_->keys.find(playerId);
-  if (key != ranked_->keys.end() && ranked_->tree.order_of_key(key->second) < static_cast<size_t>(topRows_))
-    ++topVersion_;
+  if (key != ranked_->keys.end() && ranked_->InTop(key->second)) ++topVersion_;
 }
 
 void WeeklyRanking::Removed(int64_t playerId) { Record(Change{playerId, std::nullopt, 0}); }

@@ -56,7 +56,8 @@ class GameApi {
  private:
   struct Caller {
     std::optional<int64_t> playerId;
-    ApiAnswer refusal;  // when playerId is empty
+    std::string account;  // the account linked to the player when the token was checked
+    ApiAnswer refusal;    // when playerId is empty
   };
 
   // The player whose token the request carries; 401 when it carries none or an unknown one.

@@ -32,6 +32,12 @@ struct RankKey {
   int64_t playerId = 0;
 };
 
+// The player a token belongs to, with the account linked to it ("" for a guest).
+struct TokenHolder {
+  int64_t playerId = 0;
+  std::string account;
+};
+
 struct SyncWrite {
   int64_t playerId = 0;
   std::string account;  // the account the public row was made with; the write fails if it changed
@@ -84,7 +90,7 @@ class Storage {
   virtual bool AddToken(int64_t playerId, const std::string& tokenHash, const std::string& device,
                         int64_t nowMicros) = 0;
   // The player a token hash belongs to. `failed` tells a database failure from "no such token".
-  virtual std::optional<int64_t> PlayerForToken(const std::string& tokenHash, bool* failed) = 0;
+  virtual std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed) = 0;
   virtual std::optional<PlayerRecord> FindPlayer(int64_t playerId, bool* failed) = 0;
   virtual std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed) = 0;
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <random>
 #include <thread>
 
@@ -118,6 +120,41 @@ TEST_F(WeeklyRankingTest, TopRowsFollowLocalWritesAtOnce) {
   EXPECT_EQ(TopIds(ranking), (std::vector<int64_t>{ids[7], ids[2], ids[3], ids[4], ids[5]}));
   EXPECT_EQ(ranking.RankOf(ids[1]), 0);
   EXPECT_EQ(ranking.RankOf(ids[0]), 7);
+}
+
+// The cached top rows are rebuilt exactly when a change enters, leaves or moves inside them:
+// after every one of many random syncs and removals they match a sorted model.
+TEST_F(WeeklyRankingTest, CachedTopRowsMatchTheOrderAfterEveryChange) {
+  server::Clock clock(kWednesday);
+  server::WeeklyRanking ranking(*storage_, clock, kTop, int64_t{3600} * server::kMicrosPerSecond);
+  std::map<int64_t, std::pair<int64_t, int64_t>> model;  // id -> (balance, sync time)
+  std::vector<int64_t> ids;
+  for (int i = 0; i < 12; ++i) ids.push_back(NewPlayer(*storage_));
+  auto expectedTop = [&] {
+    std::vector<std::tuple<int64_t, int64_t, int64_t>> order;
+    for (const auto& [id, entry] : model) order.emplace_back(-entry.first, entry.second, id);
+    std::sort(order.begin(), order.end());
+    std::vector<int64_t> top;
+    for (size_t i = 0; i < order.size() && i < static_cast<size_t>(kTop); ++i) top.push_back(std::get<2>(order[i]));
+    return top;
+  };
+  std::mt19937 random(11);
+  for (int step = 0; step < 300; ++step) {
+    int64_t id = ids[random() % ids.size()];
+    if (random() % 10 == 0 && model.count(id)) {
+      ASSERT_TRUE(storage_->DeletePlayer(id));
+      ranking.Removed(id);
+      model.erase(id);
+      ids.erase(std::find(ids.begin(), ids.end(), id));
+      ids.push_back(NewPlayer(*storage_));
+    } else {
+      int64_t balance = 100 * (random() % 6);
+      int64_t micros = kWednesday + step;
+      Sync(*storage_, id, balance, micros, &ranking);
+      model[id] = {balance, micros};
+    }
+    ASSERT_EQ(TopIds(ranking), expectedTop()) << "after step " << step;
+  }
 }
 
 TEST_F(WeeklyRankingTest, AnotherServersWritesShowAfterARefresh) {
