@@ -13,6 +13,7 @@
 #include "server/DevIssuer.h"
 #include "server/GameApi.h"
 #include "server/HttpServer.h"
+#include "server/JwksSource.h"
 #include "server/OperatorPassword.h"
 #include "server/ServerSettings.h"
 #include "server/Storage.h"
@@ -106,6 +107,15 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
+  // Started after the signal mask, so its refresh thread leaves the stop signals to the stopper.
+  std::unique_ptr<server::JwksSource> jwksSource;
+  if (!settings.idJwksUrl.empty()) {
+    verifier.emplace(settings.idAudience);
+    server::JwksSourceSettings source{settings.idJwksUrl, settings.idJwksCaFile, settings.idIssuer};
+    jwksSource = server::JwksSource::Start(source, *verifier, &error);
+    if (!jwksSource) return Fail("cannot load the sign-in key set (--id-jwks-url): " + error);
+  }
+
   server::HttpServer http(settings);
   int port = http.Bind(&error);
   if (port < 0) return Fail(error);
@@ -116,7 +126,8 @@ int main(int argc, char** argv) {
     issuer = StartDevIssuer(settings, baseUrl, dataDir, clock, verifier, &error);
     if (!issuer) return Fail("the development issuer cannot start: " + error);
   }
-  if (!verifier) engine::Log::Warn("pelmora-server: no --id-jwks-file set; sign-in lookups are refused");
+  if (!verifier)
+    engine::Log::Warn("pelmora-server: no --id-jwks-file or --id-jwks-url set; sign-in lookups are refused");
 
   server::GameApi api(*storage, clock, std::move(verifier), PELMORA_VERSION);
   // The week's ranking is loaded before the first request, so no early reader waits for it.

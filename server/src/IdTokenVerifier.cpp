@@ -12,12 +12,14 @@
 namespace server {
 
 struct IdTokenVerifier::Key {
-  Key(EVP_PKEY* key, std::string issuer) : pkey(key), issuer(std::move(issuer)) {}
+  Key(EVP_PKEY* key, std::string issuer, bool replaceable)
+      : pkey(key), issuer(std::move(issuer)), replaceable(replaceable) {}
   ~Key() { EVP_PKEY_free(pkey); }
   Key(const Key&) = delete;
   Key& operator=(const Key&) = delete;
   EVP_PKEY* pkey;
   std::string issuer;  // the only issuer this key may sign for
+  bool replaceable;    // from Replace: the next Replace for the issuer drops it
 };
 
 namespace {
@@ -98,7 +100,26 @@ std::optional<IdTokenVerifier> IdTokenVerifier::FromJwks(std::string_view jwks, 
   return verifier;
 }
 
+IdTokenVerifier::IdTokenVerifier(std::string audience)
+    : audience_(std::move(audience)), shared_(std::make_shared<Shared>()) {
+  shared_->keys = std::make_shared<const KeySet>();
+}
+
 bool IdTokenVerifier::Trust(std::string_view jwks, const std::string& issuer, std::string* error) {
+  return AddKeys(jwks, issuer, false, error);
+}
+
+bool IdTokenVerifier::Replace(std::string_view jwks, const std::string& issuer, std::string* error) {
+  return AddKeys(jwks, issuer, true, error);
+}
+
+void IdTokenVerifier::OnUnknownKey(std::function<void()> callback) {
+  std::lock_guard lock(shared_->mutex);
+  shared_->onUnknownKey = std::move(callback);
+}
+
+bool IdTokenVerifier::AddKeys(std::string_view jwks, const std::string& issuer, bool replaceable,
+                              std::string* error) {
   auto fail = [&](const char* reason) {
     if (error) *error = reason;
     return false;
@@ -107,7 +128,7 @@ bool IdTokenVerifier::Trust(std::string_view jwks, const std::string& issuer, st
   auto document = engine::json::Parse(jwks);
   if (!document || !document->is_object() || !document->contains("keys") || !(*document)["keys"].is_array())
     return fail("the key set is not a JWKS document (an object with a \"keys\" array)");
-  size_t trusted = 0;
+  KeySet added;
   for (const auto& entry : (*document)["keys"]) {
     if (!entry.is_object() || TextMember(entry, "kty") != "RSA") continue;
     std::string kid = TextMember(entry, "kid");
@@ -118,12 +139,19 @@ bool IdTokenVerifier::Trust(std::string_view jwks, const std::string& issuer, st
     if (!n || !e || n->empty() || e->empty()) continue;
     EVP_PKEY* key = RsaPublicKey(*n, *e);
     if (!key) continue;
-    auto holder = std::make_shared<Key>(key, issuer);
+    auto holder = std::make_shared<const Key>(key, issuer, replaceable);
     if (EVP_PKEY_get_bits(key) < kMinKeyBits) continue;
-    keys_.emplace(kid, std::move(holder));
-    ++trusted;
+    added.emplace(kid, std::move(holder));
   }
-  if (trusted == 0) return fail("the key set holds no usable RS256 key with a \"kid\"");
+  if (added.empty()) return fail("the key set holds no usable RS256 key with a \"kid\"");
+  // Copy on write: verifiers holding the old set finish with it undisturbed.
+  std::lock_guard lock(shared_->mutex);
+  auto next = std::make_shared<KeySet>();
+  for (const auto& [kid, key] : *shared_->keys) {
+    if (!(replaceable && key->replaceable && key->issuer == issuer)) next->emplace(kid, key);
+  }
+  next->merge(added);
+  shared_->keys = std::move(next);
   return true;
 }
 
@@ -139,8 +167,21 @@ IdTokenCheck IdTokenVerifier::Verify(std::string_view token, int64_t nowSeconds)
   if (!header) return refuse("the ID token header is malformed");
   // Only RS256: "none" and HMAC algorithms would let anyone who knows the public key sign.
   if (TextMember(*header, "alg") != "RS256") return refuse("the ID token is not signed with RS256");
-  auto [first, last] = keys_.equal_range(TextMember(*header, "kid"));
-  if (first == last) return refuse("the ID token names an unknown key");
+  std::shared_ptr<const KeySet> keys;
+  {
+    std::lock_guard lock(shared_->mutex);
+    keys = shared_->keys;
+  }
+  auto [first, last] = keys->equal_range(TextMember(*header, "kid"));
+  if (first == last) {
+    std::function<void()> unknownKey;
+    {
+      std::lock_guard lock(shared_->mutex);
+      unknownKey = shared_->onUnknownKey;
+    }
+    if (unknownKey) unknownKey();
+    return refuse("the ID token names an unknown key");
+  }
   auto signature = engine::Base64UrlDecode(token.substr(secondDot + 1));
   if (!signature) return refuse("the ID token signature is malformed");
   const Key* signer = nullptr;

@@ -2,6 +2,7 @@
 #include "server/ServerSettings.h"
 
 #include "engine/DataDir.h"
+#include "server/JwksSource.h"
 #include "server/OperatorPassword.h"
 
 namespace server {
@@ -20,6 +21,8 @@ const engine::SettingsSpec& ServerSettingsSpec() {
           {"id-issuer", "", "sign-in issuer expected in ID tokens (\"iss\")"},
           {"id-audience", "", "audience expected in ID tokens (\"aud\"): the game's client id"},
           {"id-jwks-file", "", "the issuer's signing keys as a JWKS file"},
+          {"id-jwks-url", "", "the issuer's signing keys fetched from an https:// address and kept fresh"},
+          {"id-jwks-ca-file", "", "CA certificates (PEM) trusted for --id-jwks-url (default the system's)"},
           {"body-limit", "65536", "largest request body in bytes"},
           {"log-level", "info", "debug, info, warn or error"},
           {"threads", "128", "request threads, one per open connection"},
@@ -58,6 +61,8 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
   s.idIssuer = read.GetString("id-issuer");
   s.idAudience = read.GetString("id-audience");
   s.idJwksFile = read.GetString("id-jwks-file");
+  s.idJwksUrl = read.GetString("id-jwks-url");
+  s.idJwksCaFile = read.GetString("id-jwks-ca-file");
   s.bodyLimit = static_cast<size_t>(number("body-limit", 256, 16 << 20, static_cast<int64_t>(s.bodyLimit)));
   s.logLevel = read.GetString("log-level");
   s.threads = static_cast<int>(number("threads", 1, 4096, s.threads));
@@ -85,6 +90,14 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
             ") is not a value printed by --hash-password";
   } else if (s.tlsCert.empty() != s.tlsKey.empty()) {
     error = "HTTPS needs both --tls-cert and --tls-key";
+  } else if (!s.idJwksFile.empty() && !s.idJwksUrl.empty()) {
+    error = "give the sign-in keys either as --id-jwks-file or as --id-jwks-url, not both";
+  } else if (!s.idJwksCaFile.empty() && s.idJwksUrl.empty()) {
+    error = "--id-jwks-ca-file is only used with --id-jwks-url";
+  } else if (!s.idJwksUrl.empty() && (s.idIssuer.empty() || s.idAudience.empty())) {
+    error = "--id-jwks-url needs --id-issuer and --id-audience";
+  } else if (std::string why; !s.idJwksUrl.empty() && !JwksSource::SplitUrl(s.idJwksUrl, &why)) {
+    error = "id-jwks-url (from " + read.SourceOf("id-jwks-url") + "): " + why;
   }
   return s;
 }

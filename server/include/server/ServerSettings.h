@@ -22,6 +22,8 @@ struct ServerSettings {
   std::string idIssuer;
   std::string idAudience;
   std::string idJwksFile;
+  std::string idJwksUrl;     // fetched at start and refreshed; not with idJwksFile
+  std::string idJwksCaFile;  // "" means the system's CA certificates
   size_t bodyLimit = 64 * 1024;
   std::string logLevel = "info";
   int threads = 128;

@@ -24,6 +24,17 @@ void RemoveTree(const std::string& path) {
   if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
+bool MakeDevCert(const std::string& dir) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    execl(PELMORA_MAKE_DEV_CERT, PELMORA_MAKE_DEV_CERT, dir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(dir + "/dev-cert.pem");
+}
+
 bool ServerProcess::Start(const std::vector<std::string>& arguments) {
   int output[2];
   if (pipe(output) != 0) return false;

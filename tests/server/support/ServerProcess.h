@@ -38,4 +38,7 @@ std::string ServerBinary();
 std::string MakeTempDir();
 void RemoveTree(const std::string& path);
 
+// Runs scripts/make-dev-cert into `dir` (dev-cert.pem, dev-key.pem); true when the pair is there.
+bool MakeDevCert(const std::string& dir);
+
 }  // namespace servertest

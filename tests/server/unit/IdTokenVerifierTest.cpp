@@ -139,5 +139,43 @@ TEST_F(IdTokenTable, KeySetsWithoutUsableKeysAreRefused) {
   EXPECT_FALSE(server::IdTokenVerifier::FromJwks(JwksOf(*trusted_), "", kAudience, &error));
 }
 
+// A refreshed set replaces the one before it for its issuer, and nothing else; copies share it.
+TEST_F(IdTokenTable, ReplaceSwapsOnlyTheKeysAnEarlierReplaceGave) {
+  TestKey fetched("f1"), rotated("f2"), devKey("dev");
+  auto tokenOf = [](const TestKey& key, const char* issuer) {
+    Json claims = Claims();
+    claims["iss"] = issuer;
+    return key.Sign(Json{{"alg", "RS256"}, {"kid", key.Kid()}}, claims);
+  };
+  constexpr const char* kDevIssuer = "http://127.0.0.1:8000";
+  std::string error;
+  server::IdTokenVerifier verifier(kAudience);
+  server::IdTokenVerifier copy = verifier;
+  int unknownKeys = 0;
+  verifier.OnUnknownKey([&] { ++unknownKeys; });
+  ASSERT_TRUE(verifier.Trust(JwksOf(devKey), kDevIssuer, &error)) << error;
+  ASSERT_TRUE(verifier.Trust(JwksOf(*trusted_), kIssuer, &error)) << error;
+  ASSERT_TRUE(verifier.Replace(JwksOf(fetched), kIssuer, &error)) << error;
+  EXPECT_TRUE(copy.Verify(tokenOf(fetched, kIssuer), kNow).ok());
+  EXPECT_FALSE(copy.Verify(tokenOf(fetched, kDevIssuer), kNow).ok());  // keys sign for their issuer only
+
+  ASSERT_TRUE(copy.Replace(JwksOf(rotated), kIssuer, &error)) << error;
+  EXPECT_EQ(unknownKeys, 0);
+  EXPECT_EQ(verifier.Verify(tokenOf(fetched, kIssuer), kNow).error, "the ID token names an unknown key");
+  EXPECT_EQ(unknownKeys, 1);
+  EXPECT_TRUE(verifier.Verify(tokenOf(rotated, kIssuer), kNow).ok());
+  EXPECT_TRUE(verifier.Verify(tokenOf(*trusted_, kIssuer), kNow).ok());  // from Trust: stays
+  EXPECT_TRUE(verifier.Verify(tokenOf(devKey, kDevIssuer), kNow).ok());
+
+  // A set with nothing usable changes nothing; a bad signature is no unknown key.
+  EXPECT_FALSE(verifier.Replace(R"({"keys":[]})", kIssuer, &error));
+  EXPECT_TRUE(verifier.Verify(tokenOf(rotated, kIssuer), kNow).ok());
+  EXPECT_FALSE(verifier.Verify(stranger_->Sign(Header(), Claims()), kNow).ok());
+  EXPECT_EQ(unknownKeys, 1);
+  verifier.OnUnknownKey({});
+  EXPECT_FALSE(verifier.Verify(tokenOf(fetched, kIssuer), kNow).ok());
+  EXPECT_EQ(unknownKeys, 1);
+}
+
 }  // namespace
 }  // namespace servertest

@@ -44,6 +44,16 @@ TEST(ServerSettings, ReadsEveryFlagTheScriptsAndTestsPass) {
   EXPECT_EQ(s.logLevel, "debug");
 }
 
+TEST(ServerSettings, ReadsTheKeySetAddressAndItsCaFile) {
+  auto load = server::LoadServerSettings({"--id-issuer", "https://i", "--id-audience", "aud", "--id-jwks-url",
+                                          "https://127.0.0.1:8443/dev-issuer/jwks", "--id-jwks-ca-file", "ca.pem"},
+                                         Env({{"HOME", "/nohome"}}));
+  ASSERT_EQ(load.error, "");
+  EXPECT_EQ(load.settings.idJwksUrl, "https://127.0.0.1:8443/dev-issuer/jwks");
+  EXPECT_EQ(load.settings.idJwksCaFile, "ca.pem");
+  EXPECT_EQ(load.settings.idJwksFile, "");
+}
+
 TEST(ServerSettings, FileThenEnvironmentThenFlags) {
   std::string dir = servertest::MakeTempDir();
   std::filesystem::create_directories(dir + "/pelmora");
@@ -75,6 +85,13 @@ TEST(ServerSettings, BadValuesAreRefusedNamingTheSetting) {
       {{"--no-such-flag", "1"}, "no-such-flag"},
       {{"--database"}, "--database"},
       {{"stray"}, "stray"},
+      {{"--id-issuer", "https://i", "--id-audience", "a", "--id-jwks-file", "j.json", "--id-jwks-url",
+        "https://i/jwks"},
+       "not both"},
+      {{"--id-issuer", "https://i", "--id-audience", "a", "--id-jwks-url", "http://i.test/jwks"}, "id-jwks-url"},
+      {{"--id-issuer", "https://i", "--id-audience", "a", "--id-jwks-url", "i.test/jwks"}, "id-jwks-url"},
+      {{"--id-audience", "a", "--id-jwks-url", "https://i/jwks"}, "--id-issuer"},
+      {{"--id-jwks-ca-file", "ca.pem"}, "--id-jwks-url"},
   };
   for (const auto& c : cases) {
     auto load = server::LoadServerSettings(c.args, Env({{"HOME", "/nohome"}}));
