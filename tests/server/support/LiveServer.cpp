@@ -90,19 +90,32 @@ bool LiveServer::Restart(const std::string& now) {
   return process_.Start(Arguments(now));
 }
 
+void LiveServer::UseHttps(const std::string& certFile, const std::string& keyFile) {
+  caFile_ = certFile;
+  AddArguments({"--tls-cert", certFile, "--tls-key", keyFile});
+}
+
+std::string LiveServer::BaseUrl() const {
+  return (caFile_.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(process_.Port());
+}
+
 std::vector<std::string> LiveServer::Arguments(const std::string& now) const {
-  std::vector<std::string> arguments = {"--data-dir",     dir_,     "--database",    database_,
-                                        "--test-clock",   "--now",  now,             "--id-issuer",
-                                        kIssuer,          "--id-audience",            kAudience,
-                                        "--id-jwks-file", dir_ + "/jwks.json",        "--threads",
-                                        "64"};
+  std::vector<std::string> arguments = {"--data-dir", dir_, "--database", database_, "--test-clock",
+                                        "--now",      now,  "--threads",  "64"};
+  std::vector<std::string> signIn = signIn_.value_or(std::vector<std::string>{
+      "--id-issuer", kIssuer, "--id-audience", kAudience, "--id-jwks-file", dir_ + "/jwks.json"});
+  arguments.insert(arguments.end(), signIn.begin(), signIn.end());
   arguments.insert(arguments.end(), extra_.begin(), extra_.end());
   return arguments;
 }
 
 HttpReply LiveServer::Call(const std::string& method, const std::string& path, const std::string& body,
                            const Headers& headers) {
-  httplib::Client client("127.0.0.1", process_.Port());
+  httplib::Client client(BaseUrl());
+  if (!caFile_.empty()) {
+    client.enable_server_certificate_verification(true);
+    client.set_ca_cert_path(caFile_);
+  }
   client.set_connection_timeout(5, 0);
   client.set_read_timeout(10, 0);
   httplib::Headers sent;

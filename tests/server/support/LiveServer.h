@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ServerProcess.h"
@@ -46,6 +47,12 @@ class LiveServer {
   void AddArguments(const std::vector<std::string>& arguments) {
     extra_.insert(extra_.end(), arguments.begin(), arguments.end());
   }
+  // Serves HTTPS with this pair; Call then checks the server's certificate against `certFile`.
+  void UseHttps(const std::string& certFile, const std::string& keyFile);
+  // Sign-in settings in place of the test issuer with its key set file.
+  void SetSignInArguments(std::vector<std::string> arguments) { signIn_ = std::move(arguments); }
+  // "http://127.0.0.1:PORT" or "https://127.0.0.1:PORT".
+  std::string BaseUrl() const;
   // The temp folder of this server (data folder, key set); removed with the server.
   const std::string& Dir() const { return dir_; }
   // Stops (or kills) and starts again on the same database, optionally at another "now".
@@ -73,6 +80,8 @@ class LiveServer {
   std::string postgresName_;
   std::unique_ptr<TestKey> key_;
   std::vector<std::string> extra_;
+  std::optional<std::vector<std::string>> signIn_;
+  std::string caFile_;  // set when serving HTTPS
 };
 
 // A session record with the fields the tests look at.
