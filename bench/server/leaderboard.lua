@@ -1,7 +1,10 @@
--- wrk script: weekly leaderboard reads for random seeded players.
+-- wrk script: weekly leaderboard reads for random seeded players. Script arguments: the tokens
+-- file and an optional pause in milliseconds between a connection's requests.
 local ids = {}
 
+local pause = 0
 function init(args)
+  pause = tonumber(args[2] or "0")
   for line in io.lines(args[1]) do
     ids[#ids + 1] = line:match("(%d+) ")
   end
@@ -10,4 +13,8 @@ end
 
 function request()
   return wrk.format("GET", "/userleaderboard/15/" .. ids[math.random(#ids)])
+end
+
+function delay()
+  return pause
 end

@@ -4,9 +4,14 @@
 # SQLite and (when the cluster script finds PostgreSQL) on PostgreSQL.
 #   bench/server/load.sh [BUILD-DIR] [PLAYERS] [SECONDS] [CONNECTIONS]
 # BUILD-DIR defaults to build/release; build the targets pelmora-server and server_bench_seed.
-# STORES="sqlite postgresql" names the stores to measure.
+# STORES="sqlite postgresql" names the stores to measure. Syncs are measured twice: as fast as
+# the server answers (every connection always waiting), and at a steady rate below that, each
+# connection pausing SYNC_PAUSE_MS (default 7) between requests: about 5,000 syncs/s with 64
+# connections, where the latency shows the server's own delays rather than the queue.
 # SERVER_CPUS=0,1 pins the server to those cores (taskset), to stand in for a smaller machine;
-# wrk then runs on CLIENT_CPUS (default: the next four cores), so it takes none of the server's.
+# wrk then runs on CLIENT_CPUS (default: the next four cores), so it takes none of the server's,
+# and PostgreSQL on PG_CPUS (default 6,7), as a database machine of its own would be. The
+# PostgreSQL cluster syncs its log to the disk on every commit, as a real one does.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -14,15 +19,18 @@ build=${1:-build/release}
 players=${2:-100000}
 seconds=${3:-10}
 connections=${4:-64}
+SYNC_PAUSE_MS=${SYNC_PAUSE_MS:-7}
 bin=$build/bin
 here=bench/server
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-load.XXXXXX")
 server_pid=""
 pin=()
 client_pin=()
+pg_pin=()
 if [ -n "${SERVER_CPUS:-}" ]; then
   pin=(taskset -c "$SERVER_CPUS")
   client_pin=(taskset -c "${CLIENT_CPUS:-2-5}")
+  pg_pin=(taskset -c "${PG_CPUS:-6,7}")
 fi
 
 cleanup() {
@@ -36,10 +44,19 @@ free_port() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
 }
 
+# measure PORT SECONDS SCRIPT ARGS...: one wrk run; prints the rate and the latency percentiles.
+measure() {
+  local port=$1 duration=$2 script=$3
+  shift 3
+  "${client_pin[@]}" wrk -t4 -c"$connections" -d"${duration}s" --latency -s "$here/$script" \
+    "http://127.0.0.1:$port" -- "$@" | grep -E "Requests/sec|^ +(50|90|99)%|Non-2xx|Socket errors"
+}
+
 run_store() {
   local name=$1 url=$2
   echo "== $name: seeding $players players"
   "$bin/server_bench_seed" "$url" "$players" "$work/tokens-$name.txt"
+  sync  # the seeded file's pages reach the disk before the clock starts
   echo "== $name: server on cores ${SERVER_CPUS:-all}"
   local port
   port=$(free_port)
@@ -47,12 +64,14 @@ run_store() {
     --threads $((connections + 16)) --db-connections 16 >"$work/server-$name.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 100); do curl -fs "http://127.0.0.1:$port/health" >/dev/null 2>&1 && break; sleep 0.1; done
-  echo "== $name: syncs"
-  "${client_pin[@]}" wrk -t4 -c"$connections" -d"${seconds}s" --latency -s "$here/sync.lua" "http://127.0.0.1:$port" \
-    -- "$work/tokens-$name.txt" 4 | grep -E "Requests/sec|99%|Non-2xx|Socket errors"
-  echo "== $name: leaderboard reads"
-  "${client_pin[@]}" wrk -t4 -c"$connections" -d"${seconds}s" --latency -s "$here/leaderboard.lua" "http://127.0.0.1:$port" \
-    -- "$work/tokens-$name.txt" | grep -E "Requests/sec|99%|Non-2xx|Socket errors"
+  local tokens=$work/tokens-$name.txt
+  measure "$port" 2 sync.lua "$tokens" 4 >/dev/null  # warm-up
+  echo "== $name: syncs, as fast as they are answered"
+  measure "$port" "$seconds" sync.lua "$tokens" 4
+  echo "== $name: syncs at a steady rate (each connection pauses ${SYNC_PAUSE_MS}ms between requests)"
+  measure "$port" "$seconds" sync.lua "$tokens" 4 "$SYNC_PAUSE_MS"
+  echo "== $name: leaderboard reads, as fast as they are answered"
+  measure "$port" "$seconds" leaderboard.lua "$tokens"
   kill "$server_pid"
   wait "$server_pid" 2>/dev/null || true
   server_pid=""
@@ -60,7 +79,8 @@ run_store() {
 
 stores=${STORES:-sqlite postgresql}
 [[ " $stores " == *" sqlite "* ]] && run_store sqlite "sqlite:$work/load.db"
-[[ " $stores " == *" postgresql "* ]] && scripts/pg-test-cluster start "$work/pg.state"
+[[ " $stores " == *" postgresql "* ]] &&
+  PELMORA_PG_OPTIONS="-c fsync=on -c synchronous_commit=on" "${pg_pin[@]}" scripts/pg-test-cluster start "$work/pg.state"
 if [ -f "$work/pg.state" ]; then
   admin=$(sed -n 's/^url=//p' "$work/pg.state")
   psql_bin=${PELMORA_PG_BIN:-/usr/lib/postgresql/15/bin}

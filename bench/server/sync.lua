@@ -1,7 +1,8 @@
 -- wrk script: syncs of random seeded players, as their devices send them. The players are split
--- among the wrk threads (script arguments: the tokens file and the number of threads), so each
--- player's device ("seed", the one the seeding made) sends growing sequence numbers, as a game's
--- does, and every sync is stored.
+-- among the wrk threads (script arguments: the tokens file, the number of threads and an
+-- optional pause in milliseconds between a connection's requests), so each player's device
+-- ("seed", the one the seeding made) sends growing sequence numbers, as a game's does, and
+-- every sync is stored. With a pause, the connections offer a steady rate below saturation.
 local players = {}
 local sequence = 0
 local body = '{"username":"Bench","userstats":"{\\"RoundsPlayed\\":120}","email":"","balance":"%d",' ..
@@ -13,8 +14,10 @@ function setup(thread)
   thread:set("thread_number", threads)
 end
 
+local pause = 0
 function init(args)
   local count = tonumber(args[2] or "1")
+  pause = tonumber(args[3] or "0")
   local index = 0
   for line in io.lines(args[1]) do
     local id, token = line:match("(%d+) (%x+)")
@@ -34,4 +37,8 @@ function request()
     ["X-Sync-Seq"] = tostring(sequence),
     ["Content-Type"] = "application/json",
   }, string.format(body, math.random(0, 10000000)))
+end
+
+function delay()
+  return pause
 end

@@ -87,6 +87,15 @@ int main(int argc, char** argv) {
     clock = server::Clock(*start);
   }
 
+  // Signals are taken by one waiting thread, so request threads and the store's
+  // threads (started with it) never see them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
   std::string dataDir = server::ResolveDataDir(settings);
   std::error_code code;
   std::filesystem::create_directories(dataDir, code);
@@ -99,15 +108,7 @@ int main(int argc, char** argv) {
   auto verifier = LoadVerifier(settings, &error);
   if (!settings.idJwksFile.empty() && !verifier) return Fail(error);
 
-  // Signals are taken by one waiting thread, so request threads never see them.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-  signal(SIGPIPE, SIG_IGN);
-
-  // Started after the signal mask, so its refresh thread leaves the stop signals to the stopper.
+  // Its refresh thread, too, leaves the stop signals to the stopper.
   std::unique_ptr<server::JwksSource> jwksSource;
   if (!settings.idJwksUrl.empty()) {
     verifier.emplace(settings.idAudience);

@@ -124,6 +124,29 @@ SyncOutcome WriteSync(SqlConnection& db, const SyncWrite& sync) {
   return sequence.rows.empty() ? SyncOutcome::Stale : SyncOutcome::Stored;
 }
 
+// PostgreSQL takes a sync in one statement, one round trip. The player's row is locked first,
+// so syncs of one player are applied one by one and an account linked meanwhile is seen; the
+// device's sequence moves only together with the profile.
+constexpr const char* kPostgresSync =
+    "WITH player AS (SELECT COALESCE(account, '') = $8::text AS same FROM players WHERE id = $7 FOR UPDATE),"
+    " sequence AS (INSERT INTO sync_devices (player_id, device, seq)"
+    " SELECT $7::bigint, $9::text, $10::bigint FROM player WHERE same"
+    " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
+    " RETURNING seq),"
+    " stored AS (UPDATE players SET username = $1, balance = $2, last_sync_at = $3, sync_week = $4, session = $5,"
+    " public_row = $6 WHERE id = $7 AND EXISTS (SELECT 1 FROM sequence) RETURNING id)"
+    " SELECT (SELECT COUNT(*) FROM player), (SELECT COUNT(*) FROM player WHERE same), (SELECT COUNT(*) FROM stored)";
+
+SyncOutcome WriteSyncInOneStatement(SqlConnection& db, const SyncWrite& sync) {
+  auto result = db.Run(kPostgresSync, {sync.username, sync.balance, sync.nowMicros, sync.week, sync.session,
+                                       sync.publicRow, sync.playerId, sync.account, sync.device, sync.sequence});
+  if (!LoggedResult(result) || result.rows.size() != 1) return SyncOutcome::Failed;
+  const SqlRow& counts = result.rows[0];
+  if (counts[0] == "0") return SyncOutcome::NoPlayer;
+  if (counts[1] == "0") return SyncOutcome::AccountChanged;
+  return counts[2] == "0" ? SyncOutcome::Stale : SyncOutcome::Stored;
+}
+
 // SQLite takes one writer at a time, so a commit per sync makes syncs wait on each other's
 // commits. One writer thread instead takes the syncs queued meanwhile and commits them in one
 // transaction; each caller waits for its batch's commit, so an answered sync is as durable as
@@ -314,10 +337,7 @@ class SqlStorage final : public Storage {
   SyncOutcome ApplySync(const SyncWrite& sync) override {
     if (batcher_) return batcher_->Apply(sync);
     auto db = pool_->Borrow();
-    if (!db) return SyncOutcome::Failed;
-    SyncOutcome outcome = SyncOutcome::Failed;
-    InTransaction(*db, [&] { return (outcome = WriteSync(*db, sync)) == SyncOutcome::Stored; });
-    return outcome;
+    return db ? WriteSyncInOneStatement(*db, sync) : SyncOutcome::Failed;
   }
 
   LinkOutcome LinkAccount(int64_t playerId, const std::string& account, const std::string& publicRow) override {

@@ -17,8 +17,10 @@ class WalCheckpointer {
  public:
   // Without commits, the log is still looked at this often.
   static constexpr int kIntervalMillis = 50;
-  // A log this long (128 MiB of 4 KiB pages) is started over even while writes go on.
-  static constexpr int kRestartFrames = 32768;
+  // A log this long (256 MiB of 4 KiB pages) is started over even while writes go on. Doing
+  // so holds writes off for tens of milliseconds, so it should be rare; readers do not pay for
+  // a long log, as they look up only the pages not yet copied.
+  static constexpr int kRestartFrames = 65536;
   // Before holding writes off, copying goes on while more than this is left, a few rounds at most.
   static constexpr int kCatchUpFrames = 256;
   static constexpr int kCatchUpRounds = 4;
