@@ -24,7 +24,7 @@ int WaitBriefly(void*, int tries) {
 }  // namespace
 
 std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path, std::shared_ptr<std::mutex> writeLock,
-                                                        std::string* error) {
+                                                        std::string* error, int restartFrames) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     if (error) *error = db ? sqlite3_errmsg(db) : "out of memory";
@@ -34,11 +34,12 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path,
   // The checkpoint's sync of the database file is what makes it safe to start the log over.
   sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   sqlite3_busy_handler(db, WaitBriefly, nullptr);
-  return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(db, path, std::move(writeLock)));
+  return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(db, path, std::move(writeLock), restartFrames));
 }
 
-WalCheckpointer::WalCheckpointer(sqlite3* db, const std::string& path, std::shared_ptr<std::mutex> writeLock)
-    : db_(db), path_(path), writeLock_(std::move(writeLock)), thread_([this] { Loop(); }) {}
+WalCheckpointer::WalCheckpointer(sqlite3* db, const std::string& path, std::shared_ptr<std::mutex> writeLock,
+                                 int restartFrames)
+    : db_(db), path_(path), writeLock_(std::move(writeLock)), restartFrames_(restartFrames), thread_([this] { Loop(); }) {}
 
 WalCheckpointer::~WalCheckpointer() {
   {
@@ -80,7 +81,7 @@ void WalCheckpointer::Checkpoint() {
   int frames = 0;
   int copied = 0;
   int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
-  if (code != SQLITE_OK || frames < kRestartFrames) return Report(code);
+  if (code != SQLITE_OK || frames < restartFrames_) return Report(code);
   for (int round = 0; round < kCatchUpRounds && frames - copied > kCatchUpFrames; ++round) {
     SyncFile(path_ + "-wal");
     code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);

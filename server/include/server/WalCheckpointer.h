@@ -28,7 +28,7 @@ class WalCheckpointer {
   // Opens its own connection to the file; nullptr with the reason in `error` on failure.
   // `writeLock` is the one the store's connections take for each write.
   static std::unique_ptr<WalCheckpointer> Start(const std::string& path, std::shared_ptr<std::mutex> writeLock,
-                                                std::string* error);
+                                                std::string* error, int restartFrames = kRestartFrames);
   ~WalCheckpointer();
   WalCheckpointer(const WalCheckpointer&) = delete;
   WalCheckpointer& operator=(const WalCheckpointer&) = delete;
@@ -37,7 +37,7 @@ class WalCheckpointer {
   void Committed();
 
  private:
-  WalCheckpointer(sqlite3* db, const std::string& path, std::shared_ptr<std::mutex> writeLock);
+  WalCheckpointer(sqlite3* db, const std::string& path, std::shared_ptr<std::mutex> writeLock, int restartFrames);
   void Loop();
   void Checkpoint();
   void Report(int code);
@@ -46,6 +46,7 @@ class WalCheckpointer {
   sqlite3* db_;
   const std::string path_;
   std::shared_ptr<std::mutex> writeLock_;
+  const int restartFrames_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool committed_ = false;
