@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "server/PostgresConnection.h"
 #include "server/SqliteConnection.h"
+#include "server/TokenCache.h"
 #include "server/WalCheckpointer.h"
 
 namespace server {
@@ -309,6 +310,7 @@ class SqlStorage final : public Storage {
 
   std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed) override {
     *failed = false;
+    if (auto holder = tokens_.Find(tokenHash)) return holder;
     auto db = pool_->Borrow();
     if (!db) return *failed = true, std::nullopt;
     auto found = db->Run(
@@ -317,7 +319,9 @@ class SqlStorage final : public Storage {
         {tokenHash});
     if (!Logged(found)) return *failed = true, std::nullopt;
     if (found.rows.empty()) return std::nullopt;
-    return TokenHolder{ToInt(found.rows[0][0]), found.rows[0][1]};
+    TokenHolder holder{ToInt(found.rows[0][0]), found.rows[0][1]};
+    tokens_.Remember(tokenHash, holder);
+    return holder;
   }
 
   std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed) override {
@@ -335,9 +339,15 @@ class SqlStorage final : public Storage {
   }
 
   SyncOutcome ApplySync(const SyncWrite& sync) override {
-    if (batcher_) return batcher_->Apply(sync);
-    auto db = pool_->Borrow();
-    return db ? WriteSyncInOneStatement(*db, sync) : SyncOutcome::Failed;
+    SyncOutcome outcome = SyncOutcome::Failed;
+    if (batcher_) {
+      outcome = batcher_->Apply(sync);
+    } else if (auto db = pool_->Borrow()) {
+      outcome = WriteSyncInOneStatement(*db, sync);
+    }
+    // Another server linked or deleted the player: what the cache holds of it is out of date.
+    if (outcome == SyncOutcome::AccountChanged || outcome == SyncOutcome::NoPlayer) tokens_.ForgetPlayer(sync.playerId);
+    return outcome;
   }
 
   LinkOutcome LinkAccount(int64_t playerId, const std::string& account, const std::string& publicRow) override {
@@ -362,12 +372,13 @@ class SqlStorage final : public Storage {
       outcome = LinkOutcome::Linked;
       return true;
     });
+    if (outcome == LinkOutcome::Linked) tokens_.ForgetPlayer(playerId);
     return outcome;
   }
 
   bool DeletePlayer(int64_t playerId) override {
     auto db = pool_->Borrow();
-    return db && InTransaction(*db, [&] {
+    bool deleted = db && InTransaction(*db, [&] {
              return Logged(db->Run("DELETE FROM gifts WHERE sender_id = $1 OR giftto IN"
                                    " (SELECT account FROM players WHERE id = $1 AND account IS NOT NULL)",
                                    {playerId})) &&
@@ -376,6 +387,8 @@ class SqlStorage final : public Storage {
                     Logged(db->Run("DELETE FROM feedback WHERE player_id = $1", {playerId})) &&
                     Logged(db->Run("DELETE FROM players WHERE id = $1", {playerId}));
            });
+    if (deleted) tokens_.ForgetPlayer(playerId);
+    return deleted;
   }
 
   std::optional<std::vector<PlayerRecord>> PlayersByIds(const std::vector<int64_t>& ids) override {
@@ -535,6 +548,7 @@ class SqlStorage final : public Storage {
   }
 
   std::unique_ptr<ConnectionPool> pool_;
+  TokenCache tokens_;
   std::unique_ptr<WalCheckpointer> checkpointer_;  // SQLite only
   std::unique_ptr<SyncBatcher> batcher_;  // SQLite only; stopped before the pool closes
 };
