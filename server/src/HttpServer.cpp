@@ -3,6 +3,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <charconv>
 
 #include "engine/Log.h"
@@ -117,6 +119,10 @@ HttpServer::HttpServer(const ServerSettings& settings) : settings_(settings) {
   http_->set_write_timeout(kReadTimeoutSeconds, 0);
   http_->set_keep_alive_max_count(kKeepAliveRequests);
   http_->set_keep_alive_timeout(5);
+  http_->set_socket_options([this](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listenSocket_ = socket;
+  });
   size_t bodyLimit = settings.bodyLimit;
   http_->set_pre_routing_handler([bodyLimit](const httplib::Request& request, httplib::Response& response) {
     return CheckFraming(request, response, bodyLimit);
@@ -240,6 +246,9 @@ int HttpServer::Bind(std::string* error) {
   }
   int port = settings_.port == 0 ? http_->bind_to_any_port(settings_.listen)
                                  : (http_->bind_to_port(settings_.listen, settings_.port) ? settings_.port : -1);
+  // The library listens with a backlog of 5, so a burst of players connecting at once would
+  // see refused handshakes retried a second or more later; listening again widens the queue.
+  if (port >= 0 && listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
   if (port < 0 && error) *error = "cannot listen on " + settings_.listen + ":" + std::to_string(settings_.port);
   return port;
 }

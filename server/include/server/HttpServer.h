@@ -36,6 +36,7 @@ class HttpServer {
  private:
   const ServerSettings& settings_;
   std::unique_ptr<httplib::Server> http_;
+  int listenSocket_ = -1;  // the last socket made for listening, to widen its backlog
 };
 
 }  // namespace server
