@@ -11,7 +11,8 @@
 # SERVER_CPUS=0,1 pins the server to those cores (taskset), to stand in for a smaller machine;
 # wrk then runs on CLIENT_CPUS (default: the next four cores), so it takes none of the server's,
 # and PostgreSQL on PG_CPUS (default 6,7), as a database machine of its own would be. The
-# PostgreSQL cluster syncs its log to the disk on every commit, as a real one does.
+# PostgreSQL cluster syncs its log to the disk on every commit, as a real one does, and holds
+# the whole table in its buffers, as one tuned for the server would.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -80,7 +81,8 @@ run_store() {
 stores=${STORES:-sqlite postgresql}
 [[ " $stores " == *" sqlite "* ]] && run_store sqlite "sqlite:$work/load.db"
 [[ " $stores " == *" postgresql "* ]] &&
-  PELMORA_PG_OPTIONS="-c fsync=on -c synchronous_commit=on" "${pg_pin[@]}" scripts/pg-test-cluster start "$work/pg.state"
+  PELMORA_PG_OPTIONS="-c fsync=on -c synchronous_commit=on -c shared_buffers=1GB" \
+    "${pg_pin[@]}" scripts/pg-test-cluster start "$work/pg.state"
 if [ -f "$work/pg.state" ]; then
   admin=$(sed -n 's/^url=//p' "$work/pg.state")
   psql_bin=${PELMORA_PG_BIN:-/usr/lib/postgresql/15/bin}

@@ -13,10 +13,11 @@
 namespace server {
 namespace {
 
-// Waits for the readers a restarting checkpoint must see leave the log in small steps: they
-// are single statements, done in microseconds.
+// Waits for the readers a restarting checkpoint must see leave the log in small steps: most
+// are single statements, done in microseconds. Writes are held off meanwhile, so a long read
+// (a full reload of the ranking) is not waited out: the restart is tried again later.
 int WaitBriefly(void*, int tries) {
-  if (tries >= 20'000) return 0;  // about two seconds: give up and try on the next round
+  if (tries >= 200) return 0;  // about 20 ms
   std::this_thread::sleep_for(std::chrono::microseconds(100));
   return 1;
 }
