@@ -12,7 +12,8 @@
 # wrk then runs on CLIENT_CPUS (default: the next four cores), so it takes none of the server's,
 # and PostgreSQL on PG_CPUS (default 6,7), as a database machine of its own would be. The
 # PostgreSQL cluster syncs its log to the disk on every commit, as a real one does, and holds
-# the whole table in its buffers, as one tuned for the server would.
+# the whole table in its buffers, as one tuned for the server would; PG_TUNING adds options
+# (e.g. "-c max_wal_size=4GB -c wal_compression=on").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -57,7 +58,9 @@ run_store() {
   local name=$1 url=$2
   echo "== $name: seeding $players players"
   "$bin/server_bench_seed" "$url" "$players" "$work/tokens-$name.txt"
-  sync  # the seeded file's pages reach the disk before the clock starts
+  # The seeded pages reach the disk before the clock starts, rather than in the middle of a run.
+  sync
+  [[ $url == postgresql://* ]] && psql "$url" -qc CHECKPOINT
   echo "== $name: server on cores ${SERVER_CPUS:-all}"
   local port
   port=$(free_port)
@@ -81,7 +84,7 @@ run_store() {
 stores=${STORES:-sqlite postgresql}
 [[ " $stores " == *" sqlite "* ]] && run_store sqlite "sqlite:$work/load.db"
 [[ " $stores " == *" postgresql "* ]] &&
-  PELMORA_PG_OPTIONS="-c fsync=on -c synchronous_commit=on -c shared_buffers=1GB" \
+  PELMORA_PG_OPTIONS="-c fsync=on -c synchronous_commit=on -c shared_buffers=1GB ${PG_TUNING:-}" \
     "${pg_pin[@]}" scripts/pg-test-cluster start "$work/pg.state"
 if [ -f "$work/pg.state" ]; then
   admin=$(sed -n 's/^url=//p' "$work/pg.state")
