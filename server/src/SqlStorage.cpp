@@ -47,6 +47,12 @@ const std::vector<std::vector<std::string>> kMigrations = {
         // otherwise move its player's entry in this index.
         "DROP INDEX players_week_rank",
     },
+    {
+        // The ranking's loads read balances from the index alone: once syncs have shuffled the
+        // rows, looking each one up in the table made a full load take seconds.
+        "DROP INDEX players_week_sync",
+        "CREATE INDEX players_week_sync ON players (sync_week, last_sync_at, balance, id)",
+    },
 };
 
 std::string ForDialect(std::string sql, SqlDialect dialect) {
