@@ -1,14 +1,14 @@
-// The store's statements and schema migrations, shared by both databases.
+// The store's statements and schema migrations, shared by both databases; SQLite syncs go
+// through the batching writer, PostgreSQL syncs are one statement each.
 #include "server/SqlStorage.h"
 
 #include <charconv>
-#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "engine/Log.h"
 #include "server/PostgresConnection.h"
 #include "server/SqliteConnection.h"
+#include "server/SyncBatcher.h"
 #include "server/TokenCache.h"
 #include "server/WalCheckpointer.h"
 
@@ -82,11 +82,6 @@ GiftRecord ToGift(const SqlRow& row) {
   return GiftRecord{ToInt(row[0]), row[1], row[2], row[3], row[4], ToInt(row[5])};
 }
 
-bool LoggedResult(const SqlResult& result) {
-  if (!result.ok) engine::Log::Error("database: " + result.error);
-  return result.ok;
-}
-
 // Runs a write transaction; `body` returns false to roll back. Any failed statement rolls back.
 template <class Body>
 bool InTransaction(SqlConnection& db, Body&& body) {
@@ -105,30 +100,6 @@ bool InTransaction(SqlConnection& db, Body&& body) {
     return false;
   }
   return true;
-}
-
-// Writes one sync inside the open transaction; anything but Stored leaves writes the caller
-// must roll back.
-SyncOutcome WriteSync(SqlConnection& db, const SyncWrite& sync) {
-  // Updating the player first locks its row, so syncs of one player are applied one by one.
-  auto updated = db.Run(
-      "UPDATE players SET username = $1, balance = $2, last_sync_at = $3, sync_week = $4, session = $5,"
-      " public_row = $6 WHERE id = $7 AND COALESCE(account, '') = $8 RETURNING id",
-      {sync.username, sync.balance, sync.nowMicros, sync.week, sync.session, sync.publicRow, sync.playerId,
-       sync.account});
-  if (!LoggedResult(updated)) return SyncOutcome::Failed;
-  if (updated.rows.empty()) {
-    auto exists = db.Run("SELECT id FROM players WHERE id = $1", {sync.playerId});
-    if (!LoggedResult(exists)) return SyncOutcome::Failed;
-    return exists.rows.empty() ? SyncOutcome::NoPlayer : SyncOutcome::AccountChanged;
-  }
-  auto sequence = db.Run(
-      "INSERT INTO sync_devices (player_id, device, seq) VALUES ($1, $2, $3)"
-      " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
-      " RETURNING seq",
-      {sync.playerId, sync.device, sync.sequence});
-  if (!LoggedResult(sequence)) return SyncOutcome::Failed;
-  return sequence.rows.empty() ? SyncOutcome::Stale : SyncOutcome::Stored;
 }
 
 // PostgreSQL takes a sync in one statement, one round trip. The player's row is locked first,
@@ -153,108 +124,6 @@ SyncOutcome WriteSyncInOneStatement(SqlConnection& db, const SyncWrite& sync) {
   if (counts[1] == "0") return SyncOutcome::AccountChanged;
   return counts[2] == "0" ? SyncOutcome::Stale : SyncOutcome::Stored;
 }
-
-// SQLite takes one writer at a time, so a commit per sync makes syncs wait on each other's
-// commits. One writer thread instead takes the syncs queued meanwhile and commits them in one
-// transaction; each caller waits for its batch's commit, so an answered sync is as durable as
-// before. Each sync runs in its own savepoint: one ignored or failed sync leaves the others of
-// its batch in, and a later sync of the same device sees the sequence an earlier one stored.
-class SyncBatcher {
- public:
-  // `checkpointer` (may be null) hears of every commit.
-  SyncBatcher(ConnectionPool& pool, WalCheckpointer* checkpointer)
-      : pool_(pool), checkpointer_(checkpointer), writer_([this] { Write(); }) {}
-  SyncBatcher(const SyncBatcher&) = delete;
-  SyncBatcher& operator=(const SyncBatcher&) = delete;
-  ~SyncBatcher() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    queued_.notify_one();
-    writer_.join();
-  }
-
-  SyncOutcome Apply(const SyncWrite& sync) {
-    Pending pending{&sync};
-    std::unique_lock lock(mutex_);
-    queue_.push_back(&pending);
-    if (queue_.size() == 1) queued_.notify_one();
-    pending.committed.wait(lock, [&] { return pending.done; });
-    return pending.outcome;
-  }
-
- private:
-  // One waiting sync; each has its own condition, so a commit wakes only the syncs it holds.
-  struct Pending {
-    explicit Pending(const SyncWrite* write) : sync(write) {}
-    const SyncWrite* sync;
-    SyncOutcome outcome = SyncOutcome::Failed;
-    bool done = false;
-    std::condition_variable committed;
-  };
-
-  void Write() {
-    std::vector<Pending*> batch;
-    std::unique_lock lock(mutex_);
-    while (true) {
-      queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (queue_.empty()) return;  // stopping, and every caller has its answer
-      batch.swap(queue_);
-      lock.unlock();
-      Commit(batch);
-      lock.lock();
-      // Under the lock: a waiter that sees `done` returns and its Pending is gone.
-      for (Pending* pending : batch) {
-        pending->done = true;
-        pending->committed.notify_one();
-      }
-      batch.clear();
-    }
-  }
-
-  // Sets every pending's outcome; all are Failed when the batch could not be committed.
-  void Commit(const std::vector<Pending*>& batch) {
-    auto db = pool_.Borrow();
-    if (!db) return;
-    std::string error;
-    if (!db->Begin(&error)) {
-      engine::Log::Error("database: " + error);
-      return;
-    }
-    bool usable = true;
-    for (Pending* pending : batch) {
-      if (!LoggedResult(db->Run("SAVEPOINT sync"))) {
-        usable = false;
-        break;
-      }
-      pending->outcome = WriteSync(*db, *pending->sync);
-      if (pending->outcome != SyncOutcome::Stored && !LoggedResult(db->Run("ROLLBACK TO sync"))) {
-        usable = false;
-        break;
-      }
-      if (!LoggedResult(db->Run("RELEASE sync"))) {
-        usable = false;
-        break;
-      }
-    }
-    if (usable && db->Commit(&error)) {
-      if (checkpointer_) checkpointer_->Committed();
-      return;
-    }
-    if (usable) engine::Log::Error("database: " + error);
-    db->Rollback();
-    for (Pending* pending : batch) pending->outcome = SyncOutcome::Failed;
-  }
-
-  ConnectionPool& pool_;
-  WalCheckpointer* checkpointer_;
-  std::mutex mutex_;
-  std::condition_variable queued_;
-  std::vector<Pending*> queue_;
-  bool stopping_ = false;
-  std::thread writer_;  // last: starts once the members it uses exist
-};
 
 class SqlStorage final : public Storage {
  public:

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Log.h"
+
 namespace server {
 
 using SqlParam = std::variant<int64_t, std::string>;
@@ -20,6 +22,12 @@ struct SqlResult {
 };
 
 enum class SqlDialect { Sqlite, Postgres };
+
+// True when the statement succeeded; a failure's reason goes to the log.
+inline bool LoggedResult(const SqlResult& result) {
+  if (!result.ok) engine::Log::Error("database: " + result.error);
+  return result.ok;
+}
 
 class SqlConnection {
  public:
