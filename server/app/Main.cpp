@@ -1,6 +1,8 @@
 // main() of pelmora-server: reads the settings, opens the store, serves until SIGINT or SIGTERM.
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -146,12 +148,17 @@ int main(int argc, char** argv) {
               settings.tlsCert.empty() ? "http" : "https");
   std::fflush(stdout);
 
+  // A stop signal may come before Serve() has begun, when stopping would do nothing; so the
+  // stopper waits for the server to run (or to have failed) first.
+  std::atomic<bool> served{false};
   std::thread stopper([&] {
     int received = 0;
     sigwait(&stopSignals, &received);
-    http.Stop();
+    while (!served && !http.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!served) http.Stop();
   });
   http.Serve();
+  served = true;
   // Serve() also ends when the listening socket fails; wake the stopper in that case.
   pthread_kill(stopper.native_handle(), SIGTERM);
   stopper.join();

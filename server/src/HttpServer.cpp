@@ -257,4 +257,6 @@ bool HttpServer::Serve() { return http_->listen_after_bind(); }
 
 void HttpServer::Stop() { http_->stop(); }
 
+bool HttpServer::Running() const { return http_->is_running(); }
+
 }  // namespace server

@@ -31,7 +31,9 @@ class HttpServer {
   void Mount(AdminConsole& console);
   // Serves until Stop() is called from another thread or a signal handler's helper.
   bool Serve();
+  // Ends Serve(); does nothing unless it is already running.
   void Stop();
+  bool Running() const;
 
  private:
   const ServerSettings& settings_;
