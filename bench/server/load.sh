@@ -8,9 +8,10 @@
 # the server answers (every connection always waiting), and at a steady rate below that, each
 # connection pausing SYNC_PAUSE_MS (default 7) between requests: about 5,000 syncs/s with 64
 # connections, where the latency shows the server's own delays rather than the queue.
-# SERVER_CPUS=0,1 pins the server to those cores (taskset), to stand in for a smaller machine;
-# wrk then runs on CLIENT_CPUS (default: the next four cores), so it takes none of the server's,
-# and PostgreSQL on PG_CPUS (default 6,7), as a database machine of its own would be. The
+# SERVER_CPUS=2,3 pins the server to those cores (taskset), to stand in for a smaller machine
+# (core 0 takes much of the machine's interrupt work, so it is best left out); wrk then runs on
+# CLIENT_CPUS (default 4-7), so it takes none of the server's, and PostgreSQL on PG_CPUS
+# (default 8,9), as a database machine of its own would be. The
 # PostgreSQL cluster syncs its log to the disk on every commit, as a real one does, and holds
 # the whole table in its buffers, as one tuned for the server would; PG_TUNING adds options
 # (e.g. "-c max_wal_size=4GB -c wal_compression=on").
@@ -31,8 +32,8 @@ client_pin=()
 pg_pin=()
 if [ -n "${SERVER_CPUS:-}" ]; then
   pin=(taskset -c "$SERVER_CPUS")
-  client_pin=(taskset -c "${CLIENT_CPUS:-2-5}")
-  pg_pin=(taskset -c "${PG_CPUS:-6,7}")
+  client_pin=(taskset -c "${CLIENT_CPUS:-4-7}")
+  pg_pin=(taskset -c "${PG_CPUS:-8,9}")
 fi
 
 cleanup() {
