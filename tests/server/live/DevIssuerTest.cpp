@@ -2,10 +2,10 @@
 // a test account picked or made, the code flow with PKCE, and the ID token accepted by the
 // sign-in route. Codes are single use, verifiers must match, redirects stay on loopback.
 #include <httplib.h>
-#include <openssl/evp.h>
 
 #include <gtest/gtest.h>
 
+#include "CodeFlow.h"
 #include "LiveServer.h"
 #include "LiveTest.h"
 #include "engine/Base64Url.h"
@@ -13,16 +13,6 @@
 
 namespace servertest {
 namespace {
-
-constexpr const char* kRedirect = "http://127.0.0.1:38123/callback";
-const std::string kVerifier = "a-good-verifier-of-enough-length-0123456789-abcdefghij";
-
-std::string Challenge(const std::string& verifier) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(verifier.data(), verifier.size(), digest, &size, EVP_sha256(), nullptr);
-  return engine::Base64UrlEncode(std::string(reinterpret_cast<char*>(digest), size));
-}
 
 engine::json::Json Claims(const std::string& idToken) {
   size_t first = idToken.find('.');

@@ -2,13 +2,13 @@
 // API, and sign-in keys fetched from another server's development issuer (--id-jwks-url),
 // with the start refused, and saying why, when that address gives no usable key set.
 #include <httplib.h>
-#include <openssl/evp.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sys/wait.h>
 
+#include "CodeFlow.h"
 #include "LiveServer.h"
 #include "LiveTest.h"
 #include "engine/Base64Url.h"
@@ -16,16 +16,6 @@
 
 namespace servertest {
 namespace {
-
-constexpr const char* kRedirect = "http://127.0.0.1:38123/callback";
-const std::string kVerifier = "a-good-verifier-of-enough-length-0123456789-abcdefghij";
-
-std::string Challenge(const std::string& verifier) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(verifier.data(), verifier.size(), digest, &size, EVP_sha256(), nullptr);
-  return engine::Base64UrlEncode(std::string(reinterpret_cast<char*>(digest), size));
-}
 
 // A test folder holding dev-cert.pem and dev-key.pem, made by the project's script.
 class HttpsTest : public ::testing::Test {
