@@ -61,12 +61,14 @@ std::string SpliceRows(const std::string& written, const std::string& rows) {
 
 }  // namespace
 
-GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version)
+GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version,
+                 int registrationsPerHour)
     : storage_(storage),
       clock_(clock),
       verifier_(std::move(verifier)),
       version_(std::move(version)),
-      ranking_(storage, clock, kLeaderboardRows) {}
+      ranking_(storage, clock, kLeaderboardRows),
+      registrations_(registrationsPerHour, kRegistrationWindowSeconds) {}
 
 GameApi::Caller GameApi::Authenticate(const ApiRequest& request) {
   if (request.authorization.empty())
@@ -99,6 +101,8 @@ ApiAnswer GameApi::Register(const ApiRequest& request) {
   std::string error;
   auto registration = ReadRegistration(request.body, &error);
   if (!registration) return Error(400, error);
+  if (!registrations_.TryCount(AttemptLimiter::AddressKey(request.remote), clock_.NowSeconds()))
+    return Error(429, "too many new players from this address; try again in an hour");
   auto token = MintToken();
   if (!token) return Error(503, "the server could not make a token; try again");
   std::string username = registration->username.empty() ? "Guest" : registration->username;
