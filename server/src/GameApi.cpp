@@ -130,6 +130,8 @@ ApiAnswer GameApi::Sync(const ApiRequest& request) {
   std::string error;
   auto session = ReadSession(request.body, &error);
   if (!session) return Error(400, error);
+  auto balance = ParseId(session->balance, 0, kMaxId);
+  if (!balance) return Error(400, kBalanceRule);
   // The account link comes only from a verified sign-in, never from what a sync claims.
   session->userid.clear();
 
@@ -138,7 +140,7 @@ ApiAnswer GameApi::Sync(const ApiRequest& request) {
   write.device = request.device;
   write.sequence = *sequence;
   write.username = session->username;
-  write.balance = *ParseId(session->balance, 0, kMaxId);
+  write.balance = *balance;
   write.session = engine::json::Write(*session);
   write.account = caller.account;
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -266,7 +268,7 @@ ApiAnswer GameApi::SubmitFeedback(const ApiRequest& request) {
   std::string error;
   auto message = ReadFeedback(request.body, &error);
   if (!message) return Error(400, error);
-  if (*ParseId(message->userid, 1, kMaxId) != *caller.playerId)
+  if (ParseId(message->userid, 1, kMaxId) != caller.playerId)
     return Error(403, "the token belongs to another player than \"userid\"");
   FeedbackRecord record{"1", message->name, message->message, message->location, message->language, 0};
   if (!storage_.AddFeedback(*caller.playerId, record, clock_.NowMicros())) return StoreFailure();
