@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   if (!verifier)
     engine::Log::Warn("pelmora-server: no --id-jwks-file or --id-jwks-url set; sign-in lookups are refused");
 
-  server::GameApi api(*storage, clock, std::move(verifier), PELMORA_VERSION);
+  server::GameApi api(*storage, clock, std::move(verifier), PELMORA_VERSION, settings.registrationsPerAddress);
   // The week's ranking is loaded before the first request, so no early reader waits for it.
   if (!api.Ranking().RankOf(0)) return Fail("cannot read the weekly ranking from the database");
   http.Mount(api);

@@ -93,32 +93,34 @@ std::optional<WebAnswer> AdminConsole::Refuse(const ConsoleRequest& request) {
 }
 
 WebAnswer AdminConsole::SignIn(const ConsoleRequest& request) {
-  int64_t now = clock_.NowSeconds();
-  {
-    std::lock_guard lock(mutex_);
-    auto& failures = failures_[request.remote];
-    if (now - failures.windowStart > kFailureWindowSeconds) failures = Failures{0, now};
-    if (failures.count >= kMaxFailures)
-      return WebError(429, "too many failed sign-ins from this address; wait a few minutes");
-  }
   auto body = engine::json::Parse(request.body);
   if (!body || !body->is_object()) return WebError(400, "the body should be {\"name\":...,\"password\":...}");
   std::string name = TextField(*body, "name");
   std::string password = TextField(*body, "password");
+  int64_t now = clock_.NowSeconds();
+  std::string address = AttemptLimiter::AddressKey(request.remote);
+  std::string nameKey = HashToken(name);
+  {
+    // The attempt counts before the slow check, so guesses sent at once cannot all get through.
+    std::lock_guard lock(mutex_);
+    if (!failuresByAddress_.Allowed(address, now))
+      return WebError(429, "too many failed sign-ins from this address; wait a few minutes");
+    if (!failuresByName_.Allowed(nameKey, now))
+      return WebError(429, "too many failed sign-ins with this name; wait a few minutes");
+    failuresByAddress_.Count(address, now);
+    failuresByName_.Count(nameKey, now);
+  }
   // Both checks always run, so the answer's time does not tell a wrong name from a wrong password.
   bool nameOk = SameSecret(name, settings_.name);
   bool passwordOk = CheckOperatorPassword(password, settings_.passwordHash);
-  if (!nameOk || !passwordOk) {
-    std::lock_guard lock(mutex_);
-    ++failures_[request.remote].count;
-    return WebError(401, "the operator name or password is wrong");
-  }
+  if (!nameOk || !passwordOk) return WebError(401, "the operator name or password is wrong");
   auto secret = MintToken();
   auto csrf = MintToken();
   if (!secret || !csrf) return WebError(503, "the server could not make a session; try again");
   {
     std::lock_guard lock(mutex_);
-    failures_.erase(request.remote);
+    failuresByAddress_.Forget(address);
+    failuresByName_.Forget(nameKey);
     std::erase_if(sessions_, [&](const auto& entry) {
       return now - entry.second.lastUse > settings_.sessionSeconds || now - entry.second.created > kMaxSessionSeconds;
     });

@@ -61,12 +61,14 @@ std::string SpliceRows(const std::string& written, const std::string& rows) {
 
 }  // namespace
 
-GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version)
+GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version,
+                 int registrationsPerHour)
     : storage_(storage),
       clock_(clock),
       verifier_(std::move(verifier)),
       version_(std::move(version)),
-      ranking_(storage, clock, kLeaderboardRows) {}
+      ranking_(storage, clock, kLeaderboardRows),
+      registrations_(registrationsPerHour, kRegistrationWindowSeconds) {}
 
 GameApi::Caller GameApi::Authenticate(const ApiRequest& request) {
   if (request.authorization.empty())
@@ -99,6 +101,8 @@ ApiAnswer GameApi::Register(const ApiRequest& request) {
   std::string error;
   auto registration = ReadRegistration(request.body, &error);
   if (!registration) return Error(400, error);
+  if (!registrations_.TryCount(AttemptLimiter::AddressKey(request.remote), clock_.NowSeconds()))
+    return Error(429, "too many new players from this address; try again in an hour");
   auto token = MintToken();
   if (!token) return Error(503, "the server could not make a token; try again");
   std::string username = registration->username.empty() ? "Guest" : registration->username;
@@ -126,6 +130,8 @@ ApiAnswer GameApi::Sync(const ApiRequest& request) {
   std::string error;
   auto session = ReadSession(request.body, &error);
   if (!session) return Error(400, error);
+  auto balance = ParseId(session->balance, 0, kMaxId);
+  if (!balance) return Error(400, kBalanceRule);
   // The account link comes only from a verified sign-in, never from what a sync claims.
   session->userid.clear();
 
@@ -134,7 +140,7 @@ ApiAnswer GameApi::Sync(const ApiRequest& request) {
   write.device = request.device;
   write.sequence = *sequence;
   write.username = session->username;
-  write.balance = *ParseId(session->balance, 0, kMaxId);
+  write.balance = *balance;
   write.session = engine::json::Write(*session);
   write.account = caller.account;
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -262,7 +268,7 @@ ApiAnswer GameApi::SubmitFeedback(const ApiRequest& request) {
   std::string error;
   auto message = ReadFeedback(request.body, &error);
   if (!message) return Error(400, error);
-  if (*ParseId(message->userid, 1, kMaxId) != *caller.playerId)
+  if (ParseId(message->userid, 1, kMaxId) != caller.playerId)
     return Error(403, "the token belongs to another player than \"userid\"");
   FeedbackRecord record{"1", message->name, message->message, message->location, message->language, 0};
   if (!storage_.AddFeedback(*caller.playerId, record, clock_.NowMicros())) return StoreFailure();

@@ -50,6 +50,7 @@ ApiRequest ToApiRequest(const httplib::Request& request) {
   out.idToken = request.get_header_value("X-Id-Token");
   out.device = request.get_header_value("X-Device");
   out.syncSeq = request.get_header_value("X-Sync-Seq");
+  out.remote = request.remote_addr;
   return out;
 }
 

@@ -88,6 +88,8 @@ online::RegisterUserPayload ProfileOf(const PlayerRecord& player, const std::str
   profile._dailytaskreward3 = session._dailytaskreward3;
   profile._dailytaskreward4 = session._dailytaskreward4;
   profile._previoustask4complete = session._previoustask4complete;
+  // "_lastbonus" is the time of the last timed bonus, and the game sends that time in
+  // "_dailybettask1" (its daily bet amount never leaves the device).
   profile._lastbonus = session._dailybettask1;
   profile.token = token;
   return profile;

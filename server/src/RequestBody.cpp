@@ -76,7 +76,7 @@ std::optional<online::UserSession> ReadSession(std::string_view body, std::strin
       !CapField(session->username, "username", kMaxNameBytes, error))
     return std::nullopt;
   if (!ParseId(session->balance, 0, std::numeric_limits<int64_t>::max())) {
-    Fail(error, "\"balance\" should be a whole number of coins, 0 or more");
+    Fail(error, kBalanceRule);
     return std::nullopt;
   }
   return session;

@@ -35,6 +35,7 @@ const engine::SettingsSpec& ServerSettingsSpec() {
           {"operator-name", "", "the operator console's sign-in name; the console is off without it"},
           {"operator-password-hash", "", "the operator's password hash, as printed by --hash-password"},
           {"operator-session-seconds", "1800", "idle seconds before an operator session ends"},
+          {"registrations-per-address", "30", "new players one address may register per hour"},
           {"hash-password", "false", "read a password on standard input, print its operator-password-hash, exit",
            true},
           {"test-clock", "false", "tests only: start the clock at --now instead of the system time", true},
@@ -74,6 +75,8 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
   s.operatorName = read.GetString("operator-name");
   s.operatorPasswordHash = read.GetString("operator-password-hash");
   s.operatorSessionSeconds = static_cast<int>(number("operator-session-seconds", 1, 86400, s.operatorSessionSeconds));
+  s.registrationsPerAddress =
+      static_cast<int>(number("registrations-per-address", 1, 1'000'000, s.registrationsPerAddress));
   s.hashPassword = read.GetBool("hash-password").value_or(false);
   s.testClock = read.GetBool("test-clock").value_or(false);
   s.now = read.GetString("now");

@@ -1,6 +1,6 @@
 // The operator console's JSON routes under /admin/api/: sign-in with the operator's name and
-// password (checked against the salted hash in the settings, failures rate-limited per
-// address), a session cookie with a CSRF token that every route but sign-in must echo in
+// password (checked against the salted hash in the settings, attempts rate-limited per address
+// and per name), a session cookie with a CSRF token that every route but sign-in must echo in
 // "X-CSRF-Token", the feedback conversations with the operator's answers, player look-up and
 // deletion, and the weekly leaderboard. Sessions live in memory and expire when idle.
 #pragma once
@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/JsonRecord.h"
+#include "server/AttemptLimiter.h"
 #include "server/Clock.h"
 #include "server/Storage.h"
 #include "server/WebAnswer.h"
@@ -39,7 +40,11 @@ struct OperatorSettings {
 class AdminConsole {
  public:
   static constexpr const char* kCookie = "pelmora_operator";
+  // Sign-in attempts allowed per window (a success clears them) from one address, and for one
+  // name from all addresses together: behind a proxy every operator shares its address, and a
+  // guesser may have many.
   static constexpr int kMaxFailures = 5;
+  static constexpr int kMaxNameFailures = 20;
   static constexpr int64_t kFailureWindowSeconds = 5 * 60;
   static constexpr int64_t kMaxSessionSeconds = 12 * 3600;
   static constexpr size_t kMinAnswer = 10;
@@ -67,11 +72,6 @@ class AdminConsole {
     int64_t lastUse;
     int64_t created;
   };
-  struct Failures {
-    int count = 0;
-    int64_t windowStart = 0;
-  };
-
   // The refusal when the request carries no live session or not its CSRF token.
   std::optional<WebAnswer> Refuse(const ConsoleRequest& request);
   std::string SessionKey(const ConsoleRequest& request) const;
@@ -84,9 +84,10 @@ class AdminConsole {
   Storage& storage_;
   WeeklyRanking& ranking_;
   const Clock& clock_;
-  std::mutex mutex_;
+  std::mutex mutex_;  // guards sessions_, and makes the two limits' check and count one step
   std::map<std::string, OperatorSession> sessions_;  // by SHA-256 of the cookie's secret
-  std::map<std::string, Failures> failures_;         // by remote address
+  AttemptLimiter failuresByAddress_{kMaxFailures, kFailureWindowSeconds};
+  AttemptLimiter failuresByName_{kMaxNameFailures, kFailureWindowSeconds};  // by SHA-256 of the name
 };
 
 }  // namespace server

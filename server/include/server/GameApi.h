@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/AttemptLimiter.h"
 #include "server/Clock.h"
 #include "server/IdTokenVerifier.h"
 #include "server/Storage.h"
@@ -22,6 +23,7 @@ struct ApiRequest {
   std::string idToken;        // "X-Id-Token"
   std::string device;         // "X-Device"
   std::string syncSeq;        // "X-Sync-Seq"
+  std::string remote;         // the caller's address, for the registration limit
 };
 
 struct ApiAnswer {
@@ -32,9 +34,12 @@ struct ApiAnswer {
 class GameApi {
  public:
   static constexpr int kLeaderboardRows = 100;
+  static constexpr int64_t kRegistrationWindowSeconds = 3600;
 
-  // `verifier` may be empty: sign-in is then refused as not configured.
-  GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version);
+  // `verifier` may be empty: sign-in is then refused as not configured. One address may
+  // register `registrationsPerHour` players an hour.
+  GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version,
+          int registrationsPerHour);
 
   ApiAnswer Register(const ApiRequest& request);        // POST usercreate
   ApiAnswer Sync(const ApiRequest& request);            // PATCH usersession/{id}
@@ -71,6 +76,7 @@ class GameApi {
   std::optional<IdTokenVerifier> verifier_;
   std::string version_;
   WeeklyRanking ranking_;
+  AttemptLimiter registrations_;  // by caller's address
 };
 
 }  // namespace server

@@ -20,6 +20,7 @@ inline constexpr size_t kMaxNameBytes = 64;
 inline constexpr size_t kMaxAccountBytes = 255;
 inline constexpr size_t kMaxFeedbackBytes = 1000;
 inline constexpr size_t kMaxProfileTextBytes = 16 * 1024;
+inline constexpr const char* kBalanceRule = "\"balance\" should be a whole number of coins, 0 or more";
 
 std::optional<RegistrationRequest> ReadRegistration(std::string_view body, std::string* error);
 // Also checks that "balance" is a whole, non-negative number.

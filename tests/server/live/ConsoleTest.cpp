@@ -1,12 +1,16 @@
 // The operator console's routes against the real server: sign-in with the hashed password and
-// its rate limit, the session cookie, every /admin/api/ route refused without a session, with
+// its rate limits per address and per name, also under guesses sent at once, the session cookie, every /admin/api/ route refused without a session, with
 // an expired one and with a forged CSRF token, and the operator's answers reaching the player.
 #include <httplib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <latch>
 #include <thread>
 
 #include "LiveTest.h"
+#include "LoopbackClient.h"
+#include "server/AdminConsole.h"
 #include "server/OperatorPassword.h"
 
 namespace servertest {
@@ -14,6 +18,8 @@ namespace {
 
 constexpr const char* kOperator = "ops";
 constexpr const char* kPassword = "a long operator password";
+constexpr int kMaxFailures = server::AdminConsole::kMaxFailures;
+constexpr int kMaxNameFailures = server::AdminConsole::kMaxNameFailures;
 
 struct OperatorSession {
   std::string cookie;  // "pelmora_operator=..."
@@ -22,16 +28,23 @@ struct OperatorSession {
 };
 
 // Starts a server with the console on, the hash made with few iterations to keep tests fast.
-void TurnConsoleOn(LiveServer& server, int sessionSeconds = 1800) {
+void TurnConsoleOn(LiveServer& server, int sessionSeconds = 1800, int hashIterations = 1000) {
   server.AddArguments({"--operator-name", kOperator, "--operator-password-hash",
-                       *server::HashOperatorPassword(kPassword, 1000), "--operator-session-seconds",
+                       *server::HashOperatorPassword(kPassword, hashIterations), "--operator-session-seconds",
                        std::to_string(sessionSeconds)});
+}
+
+std::string SignInBody(const std::string& name, const std::string& password) {
+  return engine::json::Json{{"name", name}, {"password", password}}.dump();
 }
 
 httplib::Result SignInRaw(LiveServer& server, const std::string& name, const std::string& password) {
   httplib::Client client("127.0.0.1", server.Port());
-  engine::json::Json body{{"name", name}, {"password", password}};
-  return client.Post("/admin/api/signin", body.dump(), "application/json");
+  return client.Post("/admin/api/signin", SignInBody(name, password), "application/json");
+}
+
+int SignInFrom(LiveServer& server, const std::string& address, const std::string& name, const std::string& password) {
+  return CallFrom(address, server.Port(), "POST", "/admin/api/signin", SignInBody(name, password)).status;
 }
 
 OperatorSession SignIn(LiveServer& server) {
@@ -100,6 +113,48 @@ TEST_P(Console, FailedSignInsAreLimitedPerAddress) {
   auto blocked = SignInRaw(server_, kOperator, kPassword);
   EXPECT_EQ(blocked->status, 429) << blocked->body;
   EXPECT_FALSE(blocked->has_header("Set-Cookie"));
+}
+
+// Each guess is counted before its slow hash check, so guesses sent together cannot all be
+// checked against a count none of them has raised yet. The hash is slow here on purpose.
+TEST_P(Console, GuessesSentAtOnceAreCheckedNoMoreThanTheLimitAllows) {
+  LiveServer slowHash;
+  TurnConsoleOn(slowHash, 1800, 200'000);
+  std::string skip;
+  bool started = slowHash.Start(GetParam(), kNow, &skip);
+  if (!started && !skip.empty()) GTEST_SKIP() << skip;
+  ASSERT_TRUE(started) << "pelmora-server did not start";
+  constexpr int kGuesses = 40;
+  std::vector<int> statuses(kGuesses);
+  std::latch ready(kGuesses);
+  std::vector<std::thread> guessers;
+  for (int i = 0; i < kGuesses; ++i) {
+    guessers.emplace_back([&, i] {
+      ready.arrive_and_wait();
+      auto reply = SignInRaw(slowHash, kOperator, "guess " + std::to_string(i));
+      statuses[i] = reply ? reply->status : 0;
+    });
+  }
+  for (auto& guesser : guessers) guesser.join();
+  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 401), kMaxFailures);
+  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), kGuesses - kMaxFailures);
+  EXPECT_EQ(SignInRaw(slowHash, kOperator, kPassword)->status, 429);
+}
+
+// Guesses spread over addresses, each under its own limit, use up the name's; other names and
+// the right password for the limited name wait alike.
+TEST_P(Console, FailedSignInsAreLimitedPerNameAcrossAddresses) {
+  constexpr int kPerAddress = kMaxFailures - 1;
+  static_assert(kMaxNameFailures % kPerAddress == 0);
+  int address = 2;
+  auto next = [&address] { return "127.0.0." + std::to_string(address++); };
+  for (int spread = 0; spread < kMaxNameFailures / kPerAddress; ++spread) {
+    std::string from = next();
+    for (int i = 0; i < kPerAddress; ++i) EXPECT_EQ(SignInFrom(server_, from, kOperator, "guess"), 401) << from;
+  }
+  EXPECT_EQ(SignInFrom(server_, next(), kOperator, "one guess more"), 429);
+  EXPECT_EQ(SignInFrom(server_, next(), kOperator, kPassword), 429);
+  EXPECT_EQ(SignInFrom(server_, next(), "someone else", "guess"), 401);
 }
 
 TEST_P(Console, EveryApiRouteNeedsASessionAndItsCsrfToken) {

@@ -1,9 +1,12 @@
 // Sync ordering by device and sequence, and the limits on what a request may carry. A refused
 // request changes nothing.
+#include <algorithm>
+#include <latch>
 #include <thread>
 #include <vector>
 
 #include "LiveTest.h"
+#include "LoopbackClient.h"
 
 namespace servertest {
 namespace {
@@ -122,6 +125,41 @@ TEST_P(Limits, BadBodiesGet4xxAndChangeNothing) {
 TEST_P(Limits, RegistrationRefusesAnotherGame) {
   EXPECT_EQ(server_.Call("POST", "/usercreate", R"({"username":"Guest","appid":"16"})").status, 400);
   EXPECT_EQ(server_.Call("POST", "/usercreate", "nonsense").status, 400);
+}
+
+// Registrations sent at once from one address stop at the setting; another address still
+// registers.
+TEST_P(Limits, RegistrationsAreLimitedPerAddress) {
+  constexpr int kAllowed = 5;
+  constexpr int kAttempts = 40;
+  LiveServer limited;
+  limited.AddArguments({"--registrations-per-address", std::to_string(kAllowed)});
+  std::string skip;
+  bool started = limited.Start(GetParam(), kNow, &skip);
+  if (!started && !skip.empty()) GTEST_SKIP() << skip;
+  ASSERT_TRUE(started) << "pelmora-server did not start";
+  std::vector<HttpReply> replies(kAttempts);
+  std::latch ready(kAttempts);
+  std::vector<std::thread> players;
+  for (int i = 0; i < kAttempts; ++i) {
+    players.emplace_back([&, i] {
+      ready.arrive_and_wait();
+      replies[i] = limited.Call("POST", "/usercreate", R"({"username":"Guest","appid":"15"})");
+    });
+  }
+  for (auto& player : players) player.join();
+  auto withStatus = [&](int status) {
+    return std::count_if(replies.begin(), replies.end(), [status](const HttpReply& r) { return r.status == status; });
+  };
+  EXPECT_EQ(withStatus(200), kAllowed);
+  EXPECT_EQ(withStatus(429), kAttempts - kAllowed);
+  for (const auto& reply : replies) {
+    if (reply.status == 429) {
+      EXPECT_EQ(reply.json["success"], false) << reply.body;
+    }
+  }
+  auto elsewhere = CallFrom("127.0.0.2", limited.Port(), "POST", "/usercreate", R"({"username":"Guest","appid":"15"})");
+  EXPECT_EQ(elsewhere.status, 200) << elsewhere.body;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SyncOrder, ::testing::Values("sqlite", "postgresql"));

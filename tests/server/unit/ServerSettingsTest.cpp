@@ -23,7 +23,8 @@ TEST(ServerSettings, ReadsEveryFlagTheScriptsAndTestsPass) {
       {"--listen", "127.0.0.1", "--port", "0", "--database", "sqlite:/x/t.db", "--data-dir", "/x",
        "--tls-cert", "c.pem", "--tls-key", "k.pem", "--test-clock", "--now", "2024-03-06T12:00:00Z",
        "--id-issuer", "https://i", "--id-audience", "aud", "--id-jwks-file", "j.json", "--threads", "64",
-       "--db-connections", "16", "--body-limit=1024", "--log-level", "debug"},
+       "--db-connections", "16", "--body-limit=1024", "--log-level", "debug", "--registrations-per-address",
+       "1000000"},
       Env({{"HOME", "/nohome"}}));
   ASSERT_EQ(load.error, "");
   const auto& s = load.settings;
@@ -42,6 +43,7 @@ TEST(ServerSettings, ReadsEveryFlagTheScriptsAndTestsPass) {
   EXPECT_EQ(s.dbConnections, 16);
   EXPECT_EQ(s.bodyLimit, 1024u);
   EXPECT_EQ(s.logLevel, "debug");
+  EXPECT_EQ(s.registrationsPerAddress, 1'000'000);
 }
 
 TEST(ServerSettings, ReadsTheKeySetAddressAndItsCaFile) {
