@@ -1,100 +1,57 @@
-// cpp-httplib setup and the mapping of requests onto GameApi.
+// The listener on Asio, and the mapping of requests onto GameApi and the web parts.
 #include "server/HttpServer.h"
 
-#include <httplib.h>
-
-#include <sys/socket.h>
-
-#include <charconv>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/strand.hpp>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "engine/Log.h"
+#include "server/ConnectionLimit.h"
 #include "server/ConsoleAssets.h"
-#include "server/Replies.h"
+#include "server/HttpConnection.h"
+#include "server/HttpRouter.h"
 #include "speech/SpeechEndpoint.h"
 
 namespace server {
 namespace {
 
-constexpr size_t kMaxHeaderBytes = 16 * 1024;
-constexpr size_t kMaxHeaderCount = 64;
-constexpr int kReadTimeoutSeconds = 10;
-constexpr size_t kKeepAliveRequests = 100'000;
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
 
-void SendJson(httplib::Response& response, const ApiAnswer& answer) {
+void SendJson(HttpResponse& response, const ApiAnswer& answer) {
   response.status = answer.status;
-  response.set_content(answer.body, "application/json");
+  response.SetContent(answer.body, "application/json");
 }
 
-void SendError(httplib::Response& response, int status, const std::string& message) {
-  SendJson(response, ApiAnswer{status, engine::json::Write(Reply{false, message})});
-}
-
-void SendWeb(httplib::Response& response, const WebAnswer& answer) {
+void SendWeb(HttpResponse& response, const WebAnswer& answer) {
   response.status = answer.status;
-  for (const auto& [name, value] : answer.headers) response.set_header(name, value);
-  response.set_content(answer.body, answer.contentType);
+  for (const auto& [name, value] : answer.headers) response.SetHeader(name, value);
+  response.SetContent(answer.body, answer.contentType);
 }
 
 // The query string's and an urlencoded form body's fields; the first value of a name wins.
-WebParams ParamsOf(const httplib::Request& request) {
+WebParams ParamsOf(const HttpRequest& request) {
   WebParams params;
   for (const auto& [name, value] : request.params) params.emplace(name, value);
   return params;
 }
 
-ApiRequest ToApiRequest(const httplib::Request& request) {
-  ApiRequest out;
-  if (request.matches.size() > 1) out.pathId = request.matches[1];
-  out.body = request.body;
-  out.authorization = request.get_header_value("Authorization");
-  out.idToken = request.get_header_value("X-Id-Token");
-  out.device = request.get_header_value("X-Device");
-  out.syncSeq = request.get_header_value("X-Sync-Seq");
-  out.remote = request.remote_addr;
-  return out;
-}
+std::string PathId(const HttpRequest& request) { return request.matches.size() > 1 ? request.matches[1] : ""; }
 
-// Framing that proxies and servers may read differently is refused before the body is read,
-// and so is a body declared larger than the limit.
-httplib::Server::HandlerResponse CheckFraming(const httplib::Request& request, httplib::Response& response,
-                                              size_t bodyLimit) {
-  // The body of a refused request is never read, so the connection cannot carry another one.
-  response.set_header("Connection", "close");
-  size_t headerBytes = 0;
-  for (const auto& [name, value] : request.headers) headerBytes += name.size() + value.size() + 4;
-  if (headerBytes > kMaxHeaderBytes || request.headers.size() > kMaxHeaderCount) {
-    SendError(response, 431, "the request headers are too large");
-    return httplib::Server::HandlerResponse::Handled;
-  }
-  size_t lengths = request.get_header_value_count("Content-Length");
-  bool chunked = request.has_header("Transfer-Encoding");
-  if (lengths > 1) {
-    SendError(response, 400, "the request has more than one Content-Length");
-    return httplib::Server::HandlerResponse::Handled;
-  }
-  if (chunked && lengths > 0) {
-    SendError(response, 400, "the request has both Content-Length and Transfer-Encoding");
-    return httplib::Server::HandlerResponse::Handled;
-  }
-  if (chunked && request.get_header_value("Transfer-Encoding") != "chunked") {
-    SendError(response, 400, "the only Transfer-Encoding understood is chunked");
-    return httplib::Server::HandlerResponse::Handled;
-  }
-  if (lengths == 1) {
-    const std::string& text = request.get_header_value("Content-Length");
-    size_t length = 0;
-    auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), length);
-    if (code != std::errc() || end != text.data() + text.size()) {
-      SendError(response, 400, "the Content-Length is not a number");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    if (length > bodyLimit) {
-      SendError(response, 413, "the request body is larger than " + std::to_string(bodyLimit) + " bytes");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-  }
-  response.headers.erase("Connection");
-  return httplib::Server::HandlerResponse::Unhandled;
+ApiRequest ToApiRequest(const HttpRequest& request) {
+  ApiRequest out;
+  out.pathId = PathId(request);
+  out.body = request.body;
+  out.authorization = request.Header("Authorization");
+  out.idToken = request.Header("X-Id-Token");
+  out.device = request.Header("X-Device");
+  out.syncSeq = request.Header("X-Sync-Seq");
+  out.remote = request.remoteAddress;
+  return out;
 }
 
 // Only the route's first segment is logged: paths may name accounts, and no header is logged.
@@ -105,44 +62,57 @@ std::string RouteName(const std::string& path) {
 
 }  // namespace
 
-HttpServer::HttpServer(const ServerSettings& settings) : settings_(settings) {
-  if (!settings.tlsCert.empty()) {
-    http_ = std::make_unique<httplib::SSLServer>(settings.tlsCert.c_str(), settings.tlsKey.c_str());
-  } else {
-    http_ = std::make_unique<httplib::Server>();
-  }
-  int threads = settings.threads;
-  http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-  // Without TCP_NODELAY a keep-alive answer waits for the client's delayed ACK (about 40 ms).
-  http_->set_tcp_nodelay(true);
-  http_->set_payload_max_length(settings.bodyLimit);
-  http_->set_read_timeout(kReadTimeoutSeconds, 0);
-  http_->set_write_timeout(kReadTimeoutSeconds, 0);
-  http_->set_keep_alive_max_count(kKeepAliveRequests);
-  http_->set_keep_alive_timeout(5);
-  http_->set_socket_options([this](socket_t socket) {
-    httplib::default_socket_options(socket);
-    listenSocket_ = socket;
-  });
-  size_t bodyLimit = settings.bodyLimit;
-  http_->set_pre_routing_handler([bodyLimit](const httplib::Request& request, httplib::Response& response) {
-    return CheckFraming(request, response, bodyLimit);
-  });
-  http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-    if (!response.body.empty()) return;
-    std::string message = response.status == 404   ? "no such route on this server"
-                          : response.status == 413 ? "the request body is too large"
-                          : response.status == 431 ? "the request headers are too large"
-                                                   : "the request could not be read";
-    SendError(response, response.status, message);
-  });
-  http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-    SendError(response, 500, "the server failed on this request");
-  });
-  if (settings.logLevel == "debug") {
-    http_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-      engine::Log::Debug(request.method + " " + RouteName(request.path) + " " + std::to_string(response.status));
+struct HttpServer::Listener {
+  explicit Listener(const ServerSettings& settings)
+      : limit(settings.connectionsPerAddress), io(settings.threads), acceptor(io) {}
+
+  void Accept() {
+    acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+      if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
+      if (!error) Admit(std::move(socket));
+      Accept();
     });
+  }
+
+  void Admit(tcp::socket socket) {
+    boost::system::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    auto ticket = limit.Admit(socket.remote_endpoint(ignored).address().to_string());
+    if (!ticket) return RefuseConnection(socket, 429, "too many connections from this address");
+    StartHttpConnection(std::move(socket), tls ? &*tls : nullptr, router, rules, std::move(ticket));
+  }
+
+  // What connections use is declared before the context, so it outlives their last handlers.
+  ConnectionLimit limit;
+  std::optional<asio::ssl::context> tls;
+  std::string tlsError;
+  HttpRouter router;
+  ConnectionRules rules;
+  asio::io_context io;
+  tcp::acceptor acceptor;
+  std::atomic<bool> running{false};
+};
+
+HttpServer::HttpServer(const ServerSettings& settings)
+    : settings_(settings), listener_(std::make_unique<Listener>(settings)) {
+  if (!settings.tlsCert.empty()) {
+    try {
+      auto& tls = listener_->tls.emplace(asio::ssl::context::tls_server);
+      tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                      asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+      tls.use_certificate_chain_file(settings.tlsCert);
+      tls.use_private_key_file(settings.tlsKey, asio::ssl::context::pem);
+    } catch (const std::exception&) {
+      listener_->tlsError = "the TLS certificate or key could not be loaded";
+    }
+  }
+  ConnectionRules& rules = listener_->rules;
+  rules.bodyLimit = settings.bodyLimit;
+  rules.headTimeout = std::chrono::seconds(settings.headTimeoutSeconds);
+  if (settings.logLevel == "debug") {
+    rules.onAnswer = [](const HttpRequest& request, int status) {
+      engine::Log::Debug(request.method + " " + RouteName(request.path) + " " + std::to_string(status));
+    };
   }
 }
 
@@ -151,113 +121,142 @@ HttpServer::~HttpServer() = default;
 void HttpServer::Mount(GameApi& api) {
   using Handler = ApiAnswer (GameApi::*)(const ApiRequest&);
   auto route = [&api](Handler handler) {
-    return [&api, handler](const httplib::Request& request, httplib::Response& response) {
+    return [&api, handler](const HttpRequest& request, HttpResponse& response) {
       SendJson(response, (api.*handler)(ToApiRequest(request)));
     };
   };
-  http_->Post("/usercreate", route(&GameApi::Register));
-  http_->Patch(R"(/usersession/([^/]+))", route(&GameApi::Sync));
-  http_->Delete(R"(/usersession/([^/]+))", route(&GameApi::DeletePlayer));
-  http_->Get(R"(/useremaillogin/15/([^/]+))", route(&GameApi::SignInLookup));
-  http_->Get(R"(/userleaderboard/15/([^/]+))", route(&GameApi::Leaderboard));
-  http_->Get(R"(/otherplayer/15/([^/]+))", route(&GameApi::OtherPlayer));
-  http_->Post("/feedback", route(&GameApi::SubmitFeedback));
-  http_->Get(R"(/feedbackhistory/15/([^/]+))", route(&GameApi::FeedbackHistory));
-  http_->Get(R"(/sendgift/15/([^/]+))", route(&GameApi::ReceivedGifts));
-  http_->Post("/creategift", route(&GameApi::CreateGift));
-  http_->Patch(R"(/giftpatch/([^/]+))", route(&GameApi::ConsumeGift));
-  speech::AddSpeechRoute(*http_);
-  http_->Get("/health", [&api](const httplib::Request&, httplib::Response& response) {
-    SendJson(response, api.Health());
+  HttpRouter& http = listener_->router;
+  http.Post("/usercreate", route(&GameApi::Register));
+  http.Patch(R"(/usersession/([^/]+))", route(&GameApi::Sync));
+  http.Delete(R"(/usersession/([^/]+))", route(&GameApi::DeletePlayer));
+  http.Get(R"(/useremaillogin/15/([^/]+))", route(&GameApi::SignInLookup));
+  http.Get(R"(/userleaderboard/15/([^/]+))", route(&GameApi::Leaderboard));
+  http.Get(R"(/otherplayer/15/([^/]+))", route(&GameApi::OtherPlayer));
+  http.Post("/feedback", route(&GameApi::SubmitFeedback));
+  http.Get(R"(/feedbackhistory/15/([^/]+))", route(&GameApi::FeedbackHistory));
+  http.Get(R"(/sendgift/15/([^/]+))", route(&GameApi::ReceivedGifts));
+  http.Post("/creategift", route(&GameApi::CreateGift));
+  http.Patch(R"(/giftpatch/([^/]+))", route(&GameApi::ConsumeGift));
+  http.Get("/translate_tts", [](const HttpRequest& request, HttpResponse& response) {
+    std::optional<std::string> phrase;
+    if (request.HasParam("q")) phrase = request.Param("q");
+    std::string encoding = request.HasParam("ie") ? request.Param("ie") : "UTF-8";
+    speech::SpeechAnswer answer = speech::Answer(encoding, request.Param("tl"), phrase);
+    response.status = answer.status;
+    response.SetContent(std::move(answer.body), answer.contentType);
   });
-  http_->Get("/version", [&api](const httplib::Request&, httplib::Response& response) {
-    SendJson(response, api.Version());
-  });
+  http.Get("/health", [&api](const HttpRequest&, HttpResponse& response) { SendJson(response, api.Health()); });
+  http.Get("/version", [&api](const HttpRequest&, HttpResponse& response) { SendJson(response, api.Version()); });
 }
 
 void HttpServer::Mount(DevIssuer& issuer) {
   using Page = WebAnswer (DevIssuer::*)(const WebParams&);
   auto page = [&issuer](Page handler) {
-    return [&issuer, handler](const httplib::Request& request, httplib::Response& response) {
+    return [&issuer, handler](const HttpRequest& request, HttpResponse& response) {
       SendWeb(response, (issuer.*handler)(ParamsOf(request)));
     };
   };
-  http_->Get("/.well-known/openid-configuration", [&issuer](const httplib::Request&, httplib::Response& response) {
-    SendWeb(response, issuer.Discovery());
-  });
-  http_->Get("/dev-issuer/jwks", [&issuer](const httplib::Request&, httplib::Response& response) {
+  HttpRouter& http = listener_->router;
+  http.Get("/.well-known/openid-configuration",
+           [&issuer](const HttpRequest&, HttpResponse& response) { SendWeb(response, issuer.Discovery()); });
+  http.Get("/dev-issuer/jwks", [&issuer](const HttpRequest&, HttpResponse& response) {
     SendWeb(response, issuer.Jwks());
   });
-  http_->Get(R"(/dev-issuer/picture/([^/]+))", [&issuer](const httplib::Request& request, httplib::Response& response) {
-    SendWeb(response, issuer.Picture(request.matches[1]));
+  http.Get(R"(/dev-issuer/picture/([^/]+))", [&issuer](const HttpRequest& request, HttpResponse& response) {
+    SendWeb(response, issuer.Picture(PathId(request)));
   });
-  http_->Get("/dev-issuer/authorize", page(&DevIssuer::AuthorizePage));
-  http_->Post("/dev-issuer/authorize", page(&DevIssuer::Authorize));
-  http_->Post("/dev-issuer/token", page(&DevIssuer::Token));
+  http.Get("/dev-issuer/authorize", page(&DevIssuer::AuthorizePage));
+  http.Post("/dev-issuer/authorize", page(&DevIssuer::Authorize));
+  http.Post("/dev-issuer/token", page(&DevIssuer::Token));
 }
 
 void HttpServer::Mount(AdminConsole& console) {
   // The page may load only its own script and style, and never inside another site's frame.
   auto page = [](const std::string& name) {
-    return [name](const httplib::Request&, httplib::Response& response) {
+    return [name](const HttpRequest&, HttpResponse& response) {
       auto asset = FindConsoleAsset(name);
-      response.set_header("Content-Security-Policy",
-                          "default-src 'self'; base-uri 'none'; form-action 'self'; frame-ancestors 'none'");
-      response.set_header("X-Frame-Options", "DENY");
-      response.set_header("X-Content-Type-Options", "nosniff");
-      response.set_header("Referrer-Policy", "no-referrer");
-      response.set_header("Cache-Control", "no-cache");
-      response.set_content(std::string(asset->body), std::string(asset->contentType));
+      response.SetHeader("Content-Security-Policy",
+                         "default-src 'self'; base-uri 'none'; form-action 'self'; frame-ancestors 'none'");
+      response.SetHeader("X-Frame-Options", "DENY");
+      response.SetHeader("X-Content-Type-Options", "nosniff");
+      response.SetHeader("Referrer-Policy", "no-referrer");
+      response.SetHeader("Cache-Control", "no-cache");
+      response.SetContent(std::string(asset->body), std::string(asset->contentType));
     };
   };
-  http_->Get("/admin", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/admin/"); });
-  http_->Get("/admin/", page("index.html"));
-  http_->Get("/admin/console.css", page("console.css"));
-  http_->Get("/admin/console.js", page("console.js"));
+  HttpRouter& http = listener_->router;
+  http.Get("/admin", [](const HttpRequest&, HttpResponse& response) { response.Redirect("/admin/"); });
+  http.Get("/admin/", page("index.html"));
+  http.Get("/admin/console.css", page("console.css"));
+  http.Get("/admin/console.js", page("console.js"));
 
   using Route = WebAnswer (AdminConsole::*)(const ConsoleRequest&);
   auto route = [&console](Route handler) {
-    return [&console, handler](const httplib::Request& request, httplib::Response& response) {
+    return [&console, handler](const HttpRequest& request, HttpResponse& response) {
       ConsoleRequest in;
-      if (request.matches.size() > 1) in.pathId = request.matches[1];
+      in.pathId = PathId(request);
       in.body = request.body;
-      in.cookie = request.get_header_value("Cookie");
-      in.csrf = request.get_header_value("X-CSRF-Token");
-      in.remote = request.remote_addr;
+      in.cookie = request.Header("Cookie");
+      in.csrf = request.Header("X-CSRF-Token");
+      in.remote = request.remoteAddress;
       in.params = ParamsOf(request);
       SendWeb(response, (console.*handler)(in));
     };
   };
-  http_->Post("/admin/api/signin", route(&AdminConsole::SignIn));
-  http_->Post("/admin/api/signout", route(&AdminConsole::SignOut));
-  http_->Get("/admin/api/session", route(&AdminConsole::Session));
-  http_->Get("/admin/api/conversations", route(&AdminConsole::Conversations));
-  http_->Get(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Thread));
-  http_->Post(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Answer));
-  http_->Get("/admin/api/players", route(&AdminConsole::Players));
-  http_->Get(R"(/admin/api/players/([^/]+))", route(&AdminConsole::Player));
-  http_->Delete(R"(/admin/api/players/([^/]+))", route(&AdminConsole::DeletePlayer));
-  http_->Get("/admin/api/leaderboard", route(&AdminConsole::Leaderboard));
+  http.Post("/admin/api/signin", route(&AdminConsole::SignIn));
+  http.Post("/admin/api/signout", route(&AdminConsole::SignOut));
+  http.Get("/admin/api/session", route(&AdminConsole::Session));
+  http.Get("/admin/api/conversations", route(&AdminConsole::Conversations));
+  http.Get(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Thread));
+  http.Post(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Answer));
+  http.Get("/admin/api/players", route(&AdminConsole::Players));
+  http.Get(R"(/admin/api/players/([^/]+))", route(&AdminConsole::Player));
+  http.Delete(R"(/admin/api/players/([^/]+))", route(&AdminConsole::DeletePlayer));
+  http.Get("/admin/api/leaderboard", route(&AdminConsole::Leaderboard));
 }
 
 int HttpServer::Bind(std::string* error) {
-  if (!http_->is_valid()) {
-    if (error) *error = "the TLS certificate or key could not be loaded";
+  if (!listener_->tlsError.empty()) {
+    if (error) *error = listener_->tlsError;
     return -1;
   }
-  int port = settings_.port == 0 ? http_->bind_to_any_port(settings_.listen)
-                                 : (http_->bind_to_port(settings_.listen, settings_.port) ? settings_.port : -1);
-  // The library listens with a backlog of 5, so a burst of players connecting at once would
-  // see refused handshakes retried a second or more later; listening again widens the queue.
-  if (port >= 0 && listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
-  if (port < 0 && error) *error = "cannot listen on " + settings_.listen + ":" + std::to_string(settings_.port);
-  return port;
+  boost::system::error_code failure;
+  auto address = asio::ip::make_address(settings_.listen, failure);
+  tcp::acceptor& acceptor = listener_->acceptor;
+  if (!failure) {
+    tcp::endpoint endpoint(address, static_cast<unsigned short>(settings_.port));
+    acceptor.open(endpoint.protocol(), failure);
+    if (!failure) acceptor.set_option(tcp::acceptor::reuse_address(true), failure);
+    if (!failure) acceptor.bind(endpoint, failure);
+    // A wide queue, so that a burst of players connecting at once is not refused.
+    if (!failure) acceptor.listen(asio::socket_base::max_listen_connections, failure);
+  }
+  if (failure) {
+    boost::system::error_code ignored;
+    acceptor.close(ignored);
+    if (error) *error = "cannot listen on " + settings_.listen + ":" + std::to_string(settings_.port);
+    return -1;
+  }
+  return acceptor.local_endpoint().port();
 }
 
-bool HttpServer::Serve() { return http_->listen_after_bind(); }
+bool HttpServer::Serve() {
+  Listener& listener = *listener_;
+  if (!listener.acceptor.is_open()) return false;
+  listener.Accept();
+  std::vector<std::thread> threads;
+  for (int i = 1; i < settings_.threads; ++i) threads.emplace_back([&listener] { listener.io.run(); });
+  listener.running = true;
+  listener.io.run();
+  for (auto& thread : threads) thread.join();
+  listener.running = false;
+  return true;
+}
 
-void HttpServer::Stop() { http_->stop(); }
+void HttpServer::Stop() {
+  if (listener_->running) listener_->io.stop();
+}
 
-bool HttpServer::Running() const { return http_->is_running(); }
+bool HttpServer::Running() const { return listener_->running; }
 
 }  // namespace server

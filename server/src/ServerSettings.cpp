@@ -25,7 +25,9 @@ const engine::SettingsSpec& ServerSettingsSpec() {
           {"id-jwks-ca-file", "", "CA certificates (PEM) trusted for --id-jwks-url (default the system's)"},
           {"body-limit", "65536", "largest request body in bytes"},
           {"log-level", "info", "debug, info, warn or error"},
-          {"threads", "128", "request threads, one per open connection"},
+          {"threads", "128", "request threads: requests handled at once (waiting connections hold none)"},
+          {"head-timeout", "10", "seconds a client may take to send a request's whole head"},
+          {"connections-per-address", "256", "open connections one client address may hold"},
           {"db-connections", "8", "database connections"},
           {"public-url", "", "the server's base URL as clients reach it (default http(s)://LISTEN:PORT)"},
           {"dev-issuer", "false",
@@ -67,6 +69,9 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
   s.bodyLimit = static_cast<size_t>(number("body-limit", 256, 16 << 20, static_cast<int64_t>(s.bodyLimit)));
   s.logLevel = read.GetString("log-level");
   s.threads = static_cast<int>(number("threads", 1, 4096, s.threads));
+  s.headTimeoutSeconds = static_cast<int>(number("head-timeout", 1, 3600, s.headTimeoutSeconds));
+  s.connectionsPerAddress =
+      static_cast<int>(number("connections-per-address", 1, 1 << 20, s.connectionsPerAddress));
   s.dbConnections = static_cast<int>(number("db-connections", 1, 256, s.dbConnections));
   s.publicUrl = read.GetString("public-url");
   while (!s.publicUrl.empty() && s.publicUrl.back() == '/') s.publicUrl.pop_back();

@@ -1,7 +1,7 @@
-// The HTTP(S) front of the game server: cpp-httplib with TCP_NODELAY, a thread pool sized for
-// the expected connections, a body limit, header and read timeouts, framing checks, JSON error
-// bodies, and routes mapped onto GameApi and the optional web parts (the development issuer,
-// the operator console).
+// The HTTP(S) front of the game server: an event-driven listener (Boost.Beast on Asio) whose
+// waiting connections hold no thread, a cap on each address's open connections, a deadline for
+// each request head, the body limit, framing checks, JSON error bodies, and routes mapped onto
+// GameApi and the optional web parts (the development issuer, the operator console).
 #pragma once
 
 #include <memory>
@@ -11,10 +11,6 @@
 #include "server/DevIssuer.h"
 #include "server/GameApi.h"
 #include "server/ServerSettings.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
@@ -29,16 +25,16 @@ class HttpServer {
   void Mount(GameApi& api);
   void Mount(DevIssuer& issuer);
   void Mount(AdminConsole& console);
-  // Serves until Stop() is called from another thread or a signal handler's helper.
+  // Serves on the settings' number of threads until Stop() is called from another thread.
   bool Serve();
   // Ends Serve(); does nothing unless it is already running.
   void Stop();
   bool Running() const;
 
  private:
+  struct Listener;
   const ServerSettings& settings_;
-  std::unique_ptr<httplib::Server> http_;
-  int listenSocket_ = -1;  // the last socket made for listening, to widen its backlog
+  std::unique_ptr<Listener> listener_;
 };
 
 }  // namespace server

@@ -1,7 +1,5 @@
 #include "speech/SpeechEndpoint.h"
 
-#include <httplib.h>
-
 #include <array>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -60,16 +58,9 @@ SpeechAnswer Speak(std::string_view languageTag, const std::optional<std::string
   return {200, "audio/mpeg", std::move(mp3)};
 }
 
-void AddSpeechRoute(httplib::Server& server) {
-  server.Get("/translate_tts", [](const httplib::Request& request, httplib::Response& response) {
-    std::optional<std::string> phrase;
-    if (request.has_param("q")) phrase = request.get_param_value("q");
-    std::string encoding = request.has_param("ie") ? request.get_param_value("ie") : "UTF-8";
-    SpeechAnswer answer = encoding == "UTF-8" ? Speak(request.get_param_value("tl"), phrase)
-                                              : Error(400, "ie should be UTF-8");
-    response.status = answer.status;
-    response.set_content(answer.body, answer.contentType);
-  });
+SpeechAnswer Answer(std::string_view encoding, std::string_view languageTag,
+                    const std::optional<std::string>& phrase) {
+  return encoding == "UTF-8" ? Speak(languageTag, phrase) : Error(400, "ie should be UTF-8");
 }
 
 }  // namespace speech

@@ -1,64 +1,16 @@
 // Raw-socket requests with malformed or oversized framing: each gets a 4xx answer, and a
 // request hidden in a refused one's body is never run.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
 #include "LiveTest.h"
+#include "RawHttp.h"
 
 namespace servertest {
 namespace {
-
-bool FirstAnswerComplete(const std::string& answer) {
-  size_t headersEnd = answer.find("\r\n\r\n");
-  if (headersEnd == std::string::npos) return false;
-  size_t length = answer.find("Content-Length: ");
-  size_t bodyLength = length < headersEnd ? std::strtoul(answer.c_str() + length + 16, nullptr, 10) : 0;
-  return answer.size() >= headersEnd + 4 + bodyLength;
-}
-
-// Sends `request` as is and returns everything the server answers until it closes or pauses.
-std::string RawExchange(int port, const std::string& request) {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    close(fd);
-    return "";
-  }
-  timeval timeout{2, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-  for (size_t sent = 0; sent < request.size();) {
-    ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) break;  // the server may close before reading everything
-    sent += static_cast<size_t>(n);
-  }
-  // Read the first answer whole, then give a second one (which must not come) a short while.
-  std::string answer;
-  char buffer[4096];
-  for (ssize_t n; !FirstAnswerComplete(answer) && (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
-    answer.append(buffer, static_cast<size_t>(n));
-  timeval grace{0, 300'000};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &grace, sizeof grace);
-  for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<size_t>(n));
-  close(fd);
-  return answer;
-}
-
-int FirstStatus(const std::string& answer) {
-  if (answer.rfind("HTTP/1.1 ", 0) != 0) return 0;
-  return std::atoi(answer.c_str() + 9);
-}
-
-int CountAnswers(const std::string& answer) {
-  int count = 0;
-  for (size_t at = 0; (at = answer.find("HTTP/1.1 ", at)) != std::string::npos; at += 9) ++count;
-  return count;
-}
 
 using Framing = LiveTest;
 
@@ -111,6 +63,72 @@ TEST_P(Framing, MalformedAndOversizedRequestsGet4xxAndChangeNothing) {
   EXPECT_EQ(RowOf(player)["balance"], "10");
   EXPECT_EQ(RowOf(player)["username"], "P");
   EXPECT_EQ(server_.Call("GET", "/health").status, 200);
+}
+
+// Headers that two readers could take apart differently are refused whole (RFC 9112), and a
+// body over the limit is refused however it is framed.
+TEST_P(Framing, AmbiguousHeadersAndOverlongChunkedBodiesAreRefused) {
+  std::string prefix = "POST /usercreate HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
+  std::string registration = R"({"username":"Guest","appid":"15"})";
+  auto chunk = [](const std::string& data) {
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx", data.size());
+    return std::string(size) + "\r\n" + data + "\r\n";
+  };
+  std::string padded = R"({"username":"Guest","appid":"15","email":")" + std::string(70000, 'e') + R"("})";
+  struct Case {
+    const char* name;
+    std::string request;
+    std::vector<int> statuses;
+  };
+  const std::vector<Case> cases = {
+      {"Transfer-Encoding twice",
+       prefix + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(registration) + "0\r\n\r\n",
+       {400}},
+      {"Transfer-Encoding chunked, then gzip",
+       prefix + "Transfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n\r\n" + chunk(registration) + "0\r\n\r\n",
+       {400}},
+      {"folded header line", prefix + "X-Note: one\r\n  two\r\nContent-Length: " +
+                                 std::to_string(registration.size()) + "\r\n\r\n" + registration,
+       {400}},
+      {"folded line with a colon", prefix + "X-Note: one\r\n\tX-Other: two\r\nContent-Length: " +
+                                       std::to_string(registration.size()) + "\r\n\r\n" + registration,
+       {400}},
+      {"chunked body over the limit, in small chunks",
+       [&] {
+         std::string request = prefix + "Transfer-Encoding: chunked\r\n\r\n";
+         for (size_t at = 0; at < padded.size(); at += 1000) request += chunk(padded.substr(at, 1000));
+         return request + "0\r\n\r\n";
+       }(),
+       {411, 413}},
+  };
+  for (const auto& c : cases) {
+    std::string answer = RawExchange(server_.Port(), c.request);
+    EXPECT_THAT(c.statuses, ::testing::Contains(FirstStatus(answer))) << c.name << ": " << answer.substr(0, 300);
+    EXPECT_EQ(CountAnswers(answer), 1) << c.name;
+  }
+  // None of them registered anyone: the first player registered now is the first of all.
+  EXPECT_EQ(server_.Register().id, 1);
+}
+
+// A chunked body far over the limit is refused as it arrives, never held in memory.
+TEST_P(Framing, AHugeChunkedBodyLeavesMemoryFlat) {
+  long before = server_.Process().ResidentBytes();
+  int fd = ConnectLoopback(server_.Port());
+  ASSERT_GE(fd, 0);
+  std::string head = "POST /usercreate HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                     "Transfer-Encoding: chunked\r\n\r\n";
+  std::string chunk = "10000\r\n" + std::string(0x10000, 'e') + "\r\n";
+  std::string first = R"({"username":"Guest","appid":"15","email":")";
+  first.resize(0x10000, 'e');
+  bool open = SendAll(fd, head + "10000\r\n" + first + "\r\n");
+  for (int i = 0; open && i < 800; ++i) open = SendAll(fd, chunk);  // 50 MB
+  if (open) SendAll(fd, "0\r\n\r\n");
+  close(fd);
+  EXPECT_FALSE(open) << "the server read a 50 MB body to its end";
+  EXPECT_EQ(server_.Call("GET", "/health").status, 200);
+  EXPECT_LT(server_.Process().ResidentBytes() - before, 16L << 20);
+  EXPECT_EQ(server_.Register().id, 1);
 }
 
 TEST_P(Framing, ErrorsAnswerWithJsonBodies) {

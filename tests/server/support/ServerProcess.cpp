@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace servertest {
 
@@ -33,6 +34,14 @@ bool MakeDevCert(const std::string& dir) {
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(dir + "/dev-cert.pem");
+}
+
+long ServerProcess::ResidentBytes() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10) * 1024;
+  }
+  return 0;
 }
 
 bool ServerProcess::Start(const std::vector<std::string>& arguments) {

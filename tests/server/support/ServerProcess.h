@@ -23,6 +23,8 @@ class ServerProcess {
   void Kill();  // SIGKILL, then wait
   int Port() const { return port_; }
   bool Running() const { return pid_ > 0; }
+  // The server's resident memory in bytes, from /proc; 0 when it is not running.
+  long ResidentBytes() const;
 
  private:
   void Signal(int signal);

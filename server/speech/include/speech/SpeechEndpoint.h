@@ -8,10 +8,6 @@
 #include <string>
 #include <string_view>
 
-namespace httplib {
-class Server;
-}
-
 namespace speech {
 
 inline constexpr std::size_t kMaxPhraseBytes = 200;
@@ -28,7 +24,7 @@ std::optional<std::string_view> VoiceOf(std::string_view languageTag);
 // Answers one request; `phrase` is nullopt when the query has no "q".
 SpeechAnswer Speak(std::string_view languageTag, const std::optional<std::string>& phrase);
 
-// Registers GET /translate_tts on `server`.
-void AddSpeechRoute(httplib::Server& server);
+// Answers one request with its "ie" (UTF-8 when the query has none), "tl" and "q".
+SpeechAnswer Answer(std::string_view encoding, std::string_view languageTag, const std::optional<std::string>& phrase);
 
 }  // namespace speech

@@ -1,0 +1,35 @@
+// One client connection of the server, plain or TLS, served with asynchronous reads and
+// writes: a connection that waits for its client holds no thread. Each request's head must
+// arrive whole within the head timeout, its body within the read timeout and under the body
+// limit however it is framed; a ready request runs its route on the thread that read it.
+#pragma once
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "server/HttpRouter.h"
+
+namespace server {
+
+struct ConnectionRules {
+  size_t bodyLimit = 64 * 1024;
+  // From the moment the connection waits for a request (after connecting or answering) to
+  // the head's blank line: an idle kept-alive connection closes then too.
+  std::chrono::seconds headTimeout{10};
+  std::chrono::seconds readTimeout{10};  // for a body, and for writing an answer
+  // Called after each answer, e.g. to log it; may be empty.
+  std::function<void(const HttpRequest&, int status)> onAnswer;
+};
+
+// Serves `socket` until the client leaves or breaks the rules; `tls` is null for plain HTTP.
+// `ticket` is held until the connection closes (see ConnectionLimit).
+void StartHttpConnection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls,
+                         const HttpRouter& router, const ConnectionRules& rules, std::shared_ptr<void> ticket);
+
+// Answers `status` with the JSON error `message` on a fresh socket, then closes it.
+void RefuseConnection(boost::asio::ip::tcp::socket& socket, int status, const std::string& message);
+
+}  // namespace server

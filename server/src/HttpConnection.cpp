@@ -1,0 +1,203 @@
+// The request cycle of one connection on Boost.Beast: the raw head is read first and checked
+// (Beast would fold obs-fold lines silently), then parsed, then the body is read under the limit.
+#include "server/HttpConnection.h"
+
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <optional>
+
+#include "server/FramingCheck.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Parser = http::request_parser<http::string_body>;
+using ErrorCode = boost::system::error_code;
+
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+ public:
+  template <class... StreamArguments>
+  Connection(const HttpRouter& router, const ConnectionRules& rules, std::shared_ptr<void> ticket,
+             StreamArguments&&... arguments)
+      : stream_(std::forward<StreamArguments>(arguments)...),
+        router_(router),
+        rules_(rules),
+        ticket_(std::move(ticket)) {}
+
+  void Start() {
+    ErrorCode ignored;
+    auto remote = beast::get_lowest_layer(stream_).socket().remote_endpoint(ignored);
+    remoteAddress_ = remote.address().to_string();
+    if constexpr (kTls) {
+      beast::get_lowest_layer(stream_).expires_after(rules_.headTimeout);
+      stream_.async_handshake(asio::ssl::stream_base::server,
+                              [self = this->shared_from_this()](ErrorCode error) {
+                                if (!error) self->ReadHead();
+                              });
+    } else {
+      ReadHead();
+    }
+  }
+
+ private:
+  static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+  void ReadHead() {
+    beast::get_lowest_layer(stream_).expires_after(rules_.headTimeout);
+    asio::async_read_until(stream_, asio::dynamic_buffer(raw_, kMaxHeadBytes), "\r\n\r\n",
+                           [self = this->shared_from_this()](ErrorCode error, size_t headSize) {
+                             self->OnHead(error, headSize);
+                           });
+  }
+
+  void OnHead(ErrorCode error, size_t headSize) {
+    if (error == asio::error::not_found) return Refuse({431, "the request headers are too large"});
+    if (error) return Close();  // the client left, or sent no whole head in time
+    std::string_view head(raw_.data(), headSize);
+    if (auto refusal = CheckHeadLines(head)) return Refuse(*refusal);
+    parser_.emplace();
+    parser_->header_limit(static_cast<std::uint32_t>(kMaxHeadBytes));
+    parser_->body_limit(rules_.bodyLimit);
+    ErrorCode parseError;
+    parser_->put(asio::buffer(raw_.data(), headSize), parseError);
+    if (parseError == http::error::body_limit)
+      return Refuse({413, "the request body is larger than " + std::to_string(rules_.bodyLimit) + " bytes"});
+    if (parseError || !parser_->is_header_done()) return Refuse({400, "the request could not be read"});
+    // What follows the head is the body, or the next request of a pipelining client.
+    buffer_.commit(asio::buffer_copy(buffer_.prepare(raw_.size() - headSize),
+                                     asio::buffer(raw_.data() + headSize, raw_.size() - headSize)));
+    raw_.clear();
+    request_ = HttpRequest{};
+    const auto& message = parser_->get();
+    request_.method = std::string(message.method_string());
+    for (const auto& field : message) request_.headers.emplace_back(field.name_string(), field.value());
+    if (auto refusal = CheckFraming(request_, rules_.bodyLimit)) return Refuse(*refusal);
+    std::string target(message.target());
+    size_t query = target.find('?');
+    request_.path = PercentDecode(target.substr(0, query), false);
+    if (query != std::string::npos) AddUrlEncodedParams(target.substr(query + 1), request_.params);
+    request_.remoteAddress = remoteAddress_;
+    if (parser_->is_done()) return Answer();
+    if (beast::iequals(message[http::field::expect], "100-continue")) return SendContinue();
+    ReadBody();
+  }
+
+  void SendContinue() {
+    static const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    beast::get_lowest_layer(stream_).expires_after(rules_.readTimeout);
+    asio::async_write(stream_, asio::buffer(kContinue), [self = this->shared_from_this()](ErrorCode error, size_t) {
+      if (error) return self->Close();
+      self->ReadBody();
+    });
+  }
+
+  void ReadBody() {
+    beast::get_lowest_layer(stream_).expires_after(rules_.readTimeout);
+    http::async_read(stream_, buffer_, *parser_, [self = this->shared_from_this()](ErrorCode error, size_t) {
+      if (error == http::error::body_limit)
+        return self->Refuse(
+            {413, "the request body is larger than " + std::to_string(self->rules_.bodyLimit) + " bytes"});
+      if (error == beast::error::timeout || error == http::error::end_of_stream) return self->Close();
+      if (error) return self->Refuse({400, "the request body could not be read"});
+      self->Answer();
+    });
+  }
+
+  void Answer() {
+    auto& message = parser_->get();
+    request_.body = std::move(message.body());
+    if (beast::iequals(message[http::field::content_type], "application/x-www-form-urlencoded"))
+      AddUrlEncodedParams(request_.body, request_.params);
+    HttpResponse response = router_.Dispatch(request_);
+    Write(std::move(response), message.keep_alive());
+  }
+
+  // The rest of a refused request is never read, so the connection cannot carry another one.
+  void Refuse(const Refusal& refusal) { Write(ErrorResponse(refusal.status, refusal.message), false); }
+
+  void Write(HttpResponse answer, bool keepAlive) {
+    if (rules_.onAnswer) rules_.onAnswer(request_, answer.status);
+    response_ = {};
+    response_.version(11);
+    response_.result(static_cast<unsigned>(answer.status));
+    for (const auto& [name, value] : answer.headers) response_.insert(name, value);
+    if (!answer.contentType.empty()) response_.set(http::field::content_type, answer.contentType);
+    response_.body() = std::move(answer.body);
+    response_.keep_alive(keepAlive);
+    response_.prepare_payload();
+    beast::get_lowest_layer(stream_).expires_after(rules_.readTimeout);
+    http::async_write(stream_, response_, [self = this->shared_from_this(), keepAlive](ErrorCode error, size_t) {
+      if (error || !keepAlive) return self->Close();
+      self->TakeBufferedBytes();
+      self->ReadHead();
+    });
+  }
+
+  // A pipelined request's bytes read with the last body go back in front of the next head.
+  void TakeBufferedBytes() {
+    auto data = buffer_.data();
+    raw_.assign(static_cast<const char*>(data.data()), data.size());
+    buffer_.consume(buffer_.size());
+  }
+
+  void Close() {
+    auto& tcp = beast::get_lowest_layer(stream_);
+    if constexpr (kTls) {
+      tcp.expires_after(std::chrono::seconds(2));
+      stream_.async_shutdown([self = this->shared_from_this()](ErrorCode) {
+        ErrorCode ignored;
+        beast::get_lowest_layer(self->stream_).socket().close(ignored);
+      });
+    } else {
+      ErrorCode ignored;
+      tcp.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+      tcp.socket().close(ignored);
+    }
+  }
+
+  Stream stream_;
+  const HttpRouter& router_;
+  const ConnectionRules& rules_;
+  std::shared_ptr<void> ticket_;
+  std::string remoteAddress_;
+  std::string raw_;  // bytes read towards the next head
+  beast::flat_buffer buffer_;
+  std::optional<Parser> parser_;
+  HttpRequest request_;
+  http::response<http::string_body> response_;
+};
+
+}  // namespace
+
+void StartHttpConnection(asio::ip::tcp::socket socket, asio::ssl::context* tls, const HttpRouter& router,
+                         const ConnectionRules& rules, std::shared_ptr<void> ticket) {
+  if (tls) {
+    std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(router, rules, std::move(ticket),
+                                                                       std::move(socket), *tls)
+        ->Start();
+  } else {
+    std::make_shared<Connection<beast::tcp_stream>>(router, rules, std::move(ticket), std::move(socket))->Start();
+  }
+}
+
+void RefuseConnection(asio::ip::tcp::socket& socket, int status, const std::string& message) {
+  HttpResponse refusal = ErrorResponse(status, message);
+  std::string reply = "HTTP/1.1 " + std::to_string(status) + " " +
+                      std::string(http::obsolete_reason(static_cast<http::status>(status))) +
+                      "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: " +
+                      std::to_string(refusal.body.size()) + "\r\n\r\n" + refusal.body;
+  ErrorCode ignored;
+  asio::write(socket, asio::buffer(reply), ignored);
+  socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+  socket.close(ignored);
+}
+
+}  // namespace server
