@@ -225,8 +225,7 @@ TEST_F(HouseAdsTest, RewardedVideoPaysAtTheEndOfItsCountdownAndTwoVideosPayTwice
     TapClose();
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    ads->ShowRewardedVideo();  // none loaded after a show: this loads the next one
-    Frames(2);
+    Frames(2);  // closing the video loads the next one
   }
   EXPECT_EQ(paid, (std::vector<std::int64_t>{5000, 5000}));
 }

@@ -46,6 +46,8 @@ void HomeSceneBouns::Display() {
   // The first entry is the template; it stays, every earlier copy goes at the end of the frame.
   for (std::size_t i = contentPage->childCount() - 1; i >= 1; --i) engine::GameObject::Destroy(contentPage->GetChild(i));
   auto table = GetBounsArray();
+  // The template entry shows too, so it gets a prize of this level like every copy.
+  SetEntryLabel(0, RandomPrizeLabel(table));
   const engine::GameObject& first = *contentPage->GetChild(0);
   for (int i = 0; i < kReelCopies; ++i) {
     auto& entry = engine::GameObject::Instantiate(first, contentPage);

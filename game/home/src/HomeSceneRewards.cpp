@@ -101,10 +101,11 @@ std::pair<std::string, std::string> HomeSceneRewards::GetProgressText(int index)
       return {std::to_string(joined) + "/" + std::to_string(p.PlayedTables),
               Fraction(static_cast<double>(joined), static_cast<double>(p.PlayedTables))};
     }
-    case 4: return Flag(LocalPlayer::FirstFlush);
-    case 5: return Flag(LocalPlayer::FirstStraightFlush);
-    case 6: return Flag(LocalPlayer::FirstThreeKind);
-    case 7: return Flag(LocalPlayer::FirstStraight);
+    // The flags play sets, which the completion check reads too.
+    case 4: return Flag(d.FirstFlush);
+    case 5: return Flag(d.FirstStraightFlush);
+    case 6: return Flag(d.FirstThreeKind);
+    case 7: return Flag(d.FirstStraight);
     case 8: return {"Rank " + CommonExtensions::ToKMB(d.rank), d.rank != 0 && d.rank <= p.ranktoset ? "1" : "0"};
     case 9: return Flag(LocalPlayer::PlayerFBonServer);
     case 10: return Counted(d.MysteryCount, p.ClaimMystery);

@@ -15,7 +15,6 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
 #include "engine/Time.h"
 #include "home/HomeSceneBouns.h"
 #include "home/HomeSceneRewards.h"
@@ -47,8 +46,6 @@ T* ComponentOn(const char* name) {
 void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
-
-bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 
 bool SignedIn() { return LocalPlayer::isLoggedIn; }
 
@@ -224,8 +221,7 @@ void HomeSceneUIHandler::ThemeShopButton() {
 void HomeSceneUIHandler::PlaySound() { HubFx::Click(); }
 
 void HomeSceneUIHandler::CheckAndSetMysteryGift() {
-  float hours = engine::Random::Range(4.f, 13.f);
-  mysteryAvailable = AfterHours(LocalPlayer::MystryTime, hours) < engine::Time::Now();
+  mysteryAvailable = MysteryGift::Available();
   if (!MystryGiftButton) return;
   if (auto* button = MystryGiftButton->GetComponent<engine::Button>()) button->interactable = mysteryAvailable;
   if (auto* face = MystryGiftButton->GetComponent<engine::Image>()) face->sprite = MysteryGiftSprite[mysteryAvailable ? 0 : 1];
@@ -339,22 +335,47 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
 }
 
 void HomeSceneUIHandler::goBack() {
-  bool anyOpen = Shown(RankPanel) || Shown(Feedbackpanel) || Shown(StatisticsPanel) ||
-                 (SettingsPanel && SettingsPanel->isActive) || (BounsPanel && BounsPanel->isActive) ||
-                 (RulesPanel && RulesPanel->isActive);
-  if (anyOpen) {
-    for (auto* panel : {RankPanel, Feedbackpanel, StatisticsPanel, leaderBoardPanel}) SetShown(panel, false);
-    if (SettingsPanel) SettingsPanel->Close();
-    if (BounsPanel) BounsPanel->Hide();
-    if (RulesPanel) RulesPanel->Hide();
-    HubFx::Click();
-    return;
-  }
+  if (CloseTopPanel()) return;
   HubFx::Dialog("Are you sure you want to exit?", false, [this] {
     SaveProfileNow();
     StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
     engine::Engine::Get().RequestQuit();
   }, [] {});
+}
+
+bool HomeSceneUIHandler::CloseTopPanel() {
+  // Every panel the hub opens, the one drawn on top first, with the control that closes it.
+  struct Closable {
+    const char* panel;
+    const char* close;
+  };
+  static constexpr Closable kPanels[] = {
+      {"Feedbackpanel", "Feedbackpanel/Board/back"},
+      {"StatisticsPanel/EditBox", "StatisticsPanel/EditBox/Board/close"},
+      {"StatisticsPanel", "StatisticsPanel/Board/back"},
+      {"RankPanel/Panel", "RankPanel/Panel/Board/back"},
+      {"leaderBoardPanel", "leaderBoardPanel/Board/back"},
+      {"RulesPanel", "RulesPanel/Board/back"},
+      {"Loginpop", "Loginpop/Board/back"},
+      {"SettingsPanel", "SettingsPanel/Board/back"},
+      {"ImagePreviewPanel", "ImagePreviewPanel/Preview/back"},
+      {"ThemeShopPanel", "ThemeShopPanel/Board/back"},
+      {"SpinwheelPanel", "SpinwheelPanel/SpinWheelCancelButton"},
+      {"DailyTask", "DailyTask/Board/back"},
+      {"RewardsPanel", "RewardsPanel/Board/back"},
+      {"BounsPanel", "BounsPanel/Board/back"},
+      {"HomeSceneSingleplayerLobby/LobbyPanel", "HomeSceneSingleplayerLobby/LobbyPanel/Close"},
+  };
+  for (const Closable& entry : kPanels) {
+    auto* panel = engine::GameObject::Find(entry.panel);
+    if (!panel || !panel->activeInHierarchy()) continue;
+    // A panel that cannot close now (the wheel while it spins) keeps the back key too.
+    auto* close = engine::GameObject::Find(entry.close);
+    auto* button = close && close->activeInHierarchy() ? close->GetComponent<engine::Button>() : nullptr;
+    if (button) button->Tap();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace home

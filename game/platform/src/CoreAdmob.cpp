@@ -49,7 +49,11 @@ void CoreAdmob::OnNetworkEvent(services::AdFormat format, services::AdEvent even
     case AdEvent::Loaded: Raise(OnAdLoadedEvent); break;
     case AdEvent::FailedToLoad: Raise(OnAdFailedToLoadEvent); break;
     case AdEvent::Opening: Raise(OnAdOpeningEvent); break;
-    case AdEvent::Closed: Raise(OnAdClosedEvent); break;
+    case AdEvent::Closed:
+      Raise(OnAdClosedEvent);
+      // A shown video is used up: the next one loads now, so the hub can offer it again.
+      if (!interstitial) LoadRewardedVideo();
+      break;
     case AdEvent::FailedToShow:
       if (!interstitial) Raise(OnAdFailedToShowEvent);
       break;

@@ -197,7 +197,12 @@ void GeneralFX::ShowLvlUpPop(engine::GameObject*, const std::string& bonusValue)
   }
 }
 
-void GeneralFX::ShowRatingPopUp(engine::GameObject*) { Spawn(RatingPop, "rating pop-up", &ActiveCanvasTransform()); }
+void GeneralFX::ShowRatingPopUp(engine::GameObject*) {
+  // A second prompt would sit under the first and take the taps meant for it.
+  if (!ratingAlive_.expired() && ratingShown_->activeInHierarchy()) return;
+  ratingShown_ = Spawn(RatingPop, "rating pop-up", &ActiveCanvasTransform());
+  ratingAlive_ = ratingShown_ ? ratingShown_->AliveToken() : std::weak_ptr<void>{};
+}
 
 void GeneralFX::DestoryThiObject() {
   if (instance == this) instance = nullptr;

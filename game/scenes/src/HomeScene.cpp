@@ -15,6 +15,7 @@
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneSettings.h"
 #include "home/HomeSceneUIHandler.h"
+#include "home/HubBalance.h"
 #include "home/RatingPop.h"
 #include "home/RewardBar.h"
 #include "home/SpinWheelAnimation.h"
@@ -348,12 +349,14 @@ void BuildHomeScene(engine::Scene& scene) {
   auto& notice = kit.AddImage(canvas, "gmailLoginReward", 660, 400, 600, 200, "panel");
   kit.AddText(notice, "Text", 30, 30, 540, 140, "Signed in! Your reward is on its way.", 40, kGold);
   notice.SetActive(false);
+  Place(canvas.AddChild("CoinFlight"), 0, 0, 1920, 1080);
   Place(canvas.AddChild("ToastPanel"), 0, 0, 1920, 1080);
   auto& cover = kit.AddImage(canvas, "loadingscreen", 0, 0, 1920, 1080, "bg/splash");
   kit.AddText(cover, "Text", 560, 760, 800, 100, "Loading...", 56, kGold);
   cover.SetActive(false);
 
   canvas.AddComponent<home::HomeSceneUIHandler>();
+  canvas.AddComponent<home::HubBalance>();
   DressRatingPopUp(AddSharedUi(scene));
 }
 

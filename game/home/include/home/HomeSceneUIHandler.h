@@ -70,6 +70,8 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
 
   void updateUI();
   void OnUIButtonClick(const std::string& name);
+  // The back key: closes the panel on top, as its own close control does; only on the bare hub
+  // does it ask whether to exit.
   void goBack();
   void showRewardedPopup(std::int64_t amount);
   void DisableBGSound();
@@ -91,6 +93,8 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
 
  private:
   void RatingAtStart();
+  // Closes the open panel drawn on top; false when no panel is open.
+  bool CloseTopPanel();
   void UpdateBonusCountdown();
   void ShowPicture();
   void CollectMysteryGift();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,7 @@ class GeneralFX : public engine::BehaviourOf<GeneralFX> {
   void ShowRewarCompletePop(engine::GameObject* parentobject, const std::string& RewarMsg);
   // Shows "$" + bonusValue + " CHIPS".
   void ShowLvlUpPop(engine::GameObject* parentobject, const std::string& bonusValue);
-  // Stays until its own controls close it.
+  // Stays until its own controls close it. One at a time: while a copy shows, this does nothing.
   void ShowRatingPopUp(engine::GameObject* parentobject = nullptr);
 
   // The first active object tagged "Canvas" (the current scene's before the persistent one's),
@@ -78,6 +79,9 @@ class GeneralFX : public engine::BehaviourOf<GeneralFX> {
   engine::GameObject* ShowTimedPopup(engine::GameObject* templ, const char* what, float seconds);
   engine::GameObject* ShowAnsweredDialog(engine::GameObject* templ, const char* what, engine::GameObject* parent,
                                          float seconds, std::function<void()> onYes, std::function<void()> onNo);
+
+  engine::GameObject* ratingShown_ = nullptr;  // the rating pop-up's copy, valid while ratingAlive_ is
+  std::weak_ptr<void> ratingAlive_;
 };
 
 }  // namespace platform
