@@ -1,6 +1,7 @@
 // Dumps only what a test needs to check a screen; absent widgets leave their keys out.
 #include "app/SceneDump.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Button.h"
@@ -19,12 +20,21 @@ std::string Hex(const engine::Color& c) {
   std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
   return buffer;
 }
+
+// [x, y, w, h] in whole canvas pixels; the edges are rounded, not the size, so boxes that touch
+// still touch.
+engine::json::Json Rect(const engine::GameObject& object) {
+  const engine::Box box = object.CanvasBounds();
+  const long left = std::lround(box.min.x), top = std::lround(box.min.y);
+  return {left, top, std::lround(box.max.x) - left, std::lround(box.max.y) - top};
+}
 }  // namespace
 
 engine::json::Json DumpObject(const engine::GameObject& object) {
   engine::json::Json out = engine::json::Json::object();
   out["name"] = object.name();
   out["active"] = object.activeInHierarchy();
+  out["rect"] = Rect(object);
   if (auto* text = object.GetComponent<engine::Text>()) {
     out["text"] = text->text;
     out["color"] = Hex(text->color);

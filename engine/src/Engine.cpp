@@ -1,11 +1,12 @@
 // The frame: hooks, Start/Update and widget ticks in one walk of the tree, timers, routines,
-// then the deferred structural changes, due destroys and scene loads.
+// then the deferred structural changes, due destroys and scene loads, and last the layouts.
 #include "engine/Engine.h"
 
 #include <algorithm>
 
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
+#include "engine/VerticalLayout.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ void Engine::Frame(double realSeconds) {
   ApplyDeferred();
   ApplyDueDestroys();
   scenes_.ApplyPendingLoads();
+  ArrangeLayouts();
   Input::EndFrame();
 }
 

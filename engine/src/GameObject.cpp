@@ -279,6 +279,18 @@ bool GameObject::Contains(Vec2 canvasPoint) const {
   return local.x >= min.x && local.x <= max.x && local.y >= min.y && local.y <= max.y;
 }
 
+Box GameObject::CanvasBounds() const {
+  const Affine world = WorldMatrix();
+  const Vec2 min = transform.RectMin(), max = transform.RectMax();
+  const Vec2 corners[] = {world.Apply(min), world.Apply({max.x, min.y}), world.Apply(max), world.Apply({min.x, max.y})};
+  Box box{corners[0], corners[0]};
+  for (Vec2 c : corners) {
+    box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
+    box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
+  }
+  return box;
+}
+
 std::vector<GameObject*> GameObject::FindAllByName(std::string_view name) {
   std::vector<GameObject*> found;
   for (Scene* scene : Engine::Get().scenes().LoadedScenes())

@@ -11,9 +11,11 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/StackedCards.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/VerticalLayout.h"
 
 namespace {
 using engine::GameObject;
@@ -140,4 +142,60 @@ TEST_F(Driver, RunAnswersOneLinePerCommandAndStopsAtQuit) {
   EXPECT_NE(text.find(R"({"ok":true,"command":"quit"})"), std::string::npos);
   EXPECT_EQ(LabelText(), "done");
 }
+// A list of three 50-pixel rows, the middle one growing, in a 120-pixel viewport at (100, 200).
+class DumpRects : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LoadBuilt("List", [](engine::Scene& s) {
+      auto& view = s.AddRoot("View");
+      view.transform.anchor = view.transform.pivot = {0, 0};
+      view.transform.position = {100, 200};
+      view.transform.size = {300, 120};
+      view.AddComponent<engine::ScrollView>();
+      auto& content = view.AddChild("Content");
+      content.transform.anchor = content.transform.pivot = {0, 0};
+      content.transform.size = {300, 120};
+      auto& layout = content.AddComponent<engine::VerticalLayout>();
+      layout.padding = 5;
+      layout.spacing = 10;
+      for (const char* name : {"A", "B", "Hidden", "C"}) {
+        auto& row = content.AddChild(name);
+        row.transform.size = {280, 50};
+        row.transform.position = {10, 0};  // every row made at the template's place
+        row.SetActive(std::string_view(name) != "Hidden");
+      }
+    });
+  }
+  engine::json::Json RectOf(const std::string& path) {
+    auto answer = driver.Execute("dump " + path);
+    EXPECT_TRUE(answer["ok"]) << answer.dump();
+    return answer["result"]["rect"];
+  }
+  app::HeadlessDriver driver;
+};
+
+TEST_F(DumpRects, RowsStackUnderOneAnotherAndMoveWithTheScroll) {
+  driver.Execute("wait 0.02");  // one frame arranges the list
+  // Rows keep their own x (centred, 10 to the right); a pivot at the centre still puts the top
+  // edge in place.
+  EXPECT_EQ(RectOf("View/Content/A"), (engine::json::Json{120, 205, 280, 50}));
+  EXPECT_EQ(RectOf("View/Content/B"), (engine::json::Json{120, 265, 280, 50}));
+  EXPECT_EQ(RectOf("View/Content/C"), (engine::json::Json{120, 325, 280, 50})) << "a hidden row takes no room";
+  EXPECT_EQ(RectOf("View/Content"), (engine::json::Json{100, 200, 300, 180}));
+
+  GameObject::Find("View/Content/B")->transform.size.y = 80;
+  driver.Execute("wait 0.02");
+  EXPECT_EQ(RectOf("View/Content/C"), (engine::json::Json{120, 355, 280, 50}));
+  GameObject::Find("View")->GetComponent<engine::ScrollView>()->SetNormalizedPosition(1);
+  EXPECT_EQ(RectOf("View/Content/C"), (engine::json::Json{120, 265, 280, 50})) << "scrolled to the end";
+
+  // Fewer rows: the content shrinks and the scroll stays within it.
+  GameObject::Destroy(GameObject::Find("View/Content/B"));
+  GameObject::Destroy(GameObject::Find("View/Content/C"));
+  driver.Execute("wait 0.02");
+  EXPECT_EQ(RectOf("View/Content"), (engine::json::Json{100, 200, 300, 60}));
+  EXPECT_EQ(RectOf("View/Content/A"), (engine::json::Json{120, 205, 280, 50}));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// The scene tree as JSON for the automation driver's `dump`: name, active, text, sprite,
-// colour, fill, interactable and children of each object.
+// The scene tree as JSON for the automation driver's `dump`: name, active, rect (the canvas
+// box [x, y, w, h] after layout and scrolling), text, sprite, colour, fill, interactable and
+// children of each object.
 #pragma once
 
 #include "engine/GameObject.h"

@@ -42,8 +42,8 @@ class Engine {
   MainThreadQueue& mainThread() { return mainThread_; }
 
   // One whole frame: advance the clock, run the per-frame hooks, Start and Update, widget
-  // ticks, timers and routines, then apply the structural changes and scene loads. HTTP
-  // transfers and calls queued from other threads are stepped first.
+  // ticks, timers and routines, then apply the structural changes and scene loads, then
+  // arrange the layouts. HTTP transfers and calls queued from other threads are stepped first.
   void Frame(double realSeconds);
   // Work a backend adds to every frame before updates (HTTP steps, queued callbacks).
   void AddFrameHook(std::function<void()> hook);

@@ -95,6 +95,8 @@ class GameObject {
   void SetWorldPosition(Vec2 canvasPoint);
   // Is a canvas point inside this object's rectangle (after every transform)?
   bool Contains(Vec2 canvasPoint) const;
+  // The smallest canvas-aligned box around this object's rectangle (after every transform).
+  Box CanvasBounds() const;
 
   // --- lifetime ---
   // Alive while the object exists; routines and callbacks keep a weak copy to check.

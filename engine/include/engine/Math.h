@@ -16,6 +16,13 @@ struct Vec2 {
   float Length() const { return std::sqrt(x * x + y * y); }
 };
 
+// A canvas-aligned box by its corners (min top left, y down).
+struct Box {
+  Vec2 min, max;
+  float Width() const { return max.x - min.x; }
+  float Height() const { return max.y - min.y; }
+};
+
 // A colour with channels in 0..1; `a` is the alpha.
 struct Color {
   float r = 1;
