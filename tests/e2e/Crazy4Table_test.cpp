@@ -2,7 +2,7 @@
 // text and counter a round changes, the betting refusals, Undo and Rebet.
 #include <functional>
 
-#include "GameFixture.h"
+#include "Crazy4Flow.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
@@ -12,40 +12,6 @@
 namespace {
 
 using core::LocalPlayer;
-
-class Crazy4Table : public GameFixture {
- protected:
-  // Opens table `room` with `balance` coins on a freshly loaded profile.
-  void OpenTable(int room, std::int64_t balance) {
-    LocalPlayer::ResetToUnloaded();
-    LocalPlayer::LoadLocalPlayer();
-    LocalPlayer::balance = balance;
-    LocalPlayer::level = 5;
-    core::GameRewards::RewardsTaskVariable = {};
-    core::GameRewards::playerStats = {};
-    core::GameVar::joinedRoomIndex = room;
-    core::GameVar::canShowAd = false;
-    engine::Engine::Get().scenes().LoadScene("VP_GameScene");
-    driver.RunFrames(2);
-  }
-  // Stacks the deal, taps Deal and waits for the cards.
-  void DealStacked(const std::string& player, const std::string& dealer) {
-    Do("wait 1");  // the last chip lands and Deal unlocks
-    Do("stack-deck crazy4 " + player + " " + dealer);
-    Do("tap Deal");
-    Do("wait 3");
-  }
-  void Decide(const std::string& button) {
-    Do("tap " + button);
-    Do("wait 6");
-  }
-  static std::string Bet(int i) { return TextAt("BetTxtParent/" + BetName(i)); }
-  static std::string Win(int i) { return TextAt("WinTxtParent/" + WinName(i)); }
-  static std::string BetName(int i) { return std::string("BetTxt") + kSpots[i]; }
-  static std::string WinName(int i) { return std::string("WinTxt") + kSpots[i]; }
-  static constexpr const char* kSpots[4] = {"AnteBox", "SuperBox", "PlayBox", "QueensUp"};
-  enum { kAnte, kSuper, kPlay, kQueens };
-};
 
 TEST_F(Crazy4Table, AnteAndTriplePlayBeatAQualifyingDealer) {
   OpenTable(3, 100000);  // chips 100, 500, 1000, 2000
@@ -274,22 +240,92 @@ TEST_F(Crazy4Table, SettledRoundIsSavedToTheProfileStore) {
   EXPECT_EQ(settled, 100000 - 300 + 650);
 }
 
-TEST_F(Crazy4Table, AFullLevelBarPaysTheLevelUpBonusAndSavesIt) {
+TEST_F(Crazy4Table, AFullLevelBarRaisesTheLevelAndPaysTheLevelUpBonus) {
   OpenTable(3, 100000);
   LocalPlayer::level = 10;
-  LocalPlayer::levelProgress = 100.f;
+  LocalPlayer::levelProgress = 100.f;  // the bar as the machines leave it, full
+  LocalPlayer::TotalPercentage = 100;
+  LocalPlayer::Percentage1 = 100;
+  LocalPlayer::CountOfplayedGamesHand1 = 20;
   Do("tap AnteBox");
   DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
   Decide("bet1");  // lost: nothing credited, so the balance moves by the bonus alone
   const std::int64_t bonus = LocalPlayer::balance - (100000 - 300);
   EXPECT_GE(bonus, 5500);
-  EXPECT_LE(bonus, 5000 + 9 * 500);
+  EXPECT_LE(bonus, 5000 + 10 * 500);
   EXPECT_EQ(bonus % 500, 0);
   EXPECT_TRUE(OnScreen("Congratulations!\nNew Level unlocked.\n +" + std::to_string(bonus) + " Bonus Chips"));
+  EXPECT_EQ(TextAt("Playerlevel"), "Level: 11");
   EXPECT_TRUE(LocalPlayer::Dailyunlocktask);
   const std::int64_t shown = LocalPlayer::balance;
   LocalPlayer::LoadLocalPlayer();
   EXPECT_EQ(LocalPlayer::balance, shown);
+  EXPECT_EQ(LocalPlayer::level, 11);
+  // The new level starts from nothing, at the table and at the machines.
+  EXPECT_EQ(LocalPlayer::levelProgress, 0.f);
+  EXPECT_EQ(LocalPlayer::TotalPercentage, 0);
+  EXPECT_EQ(LocalPlayer::CountOfplayedGamesHand1, 0);
+}
+
+TEST_F(Crazy4Table, TableRoundsKeepTheProgressBuiltAtTheMachines) {
+  OpenTable(3, 100000);
+  LocalPlayer::levelProgress = 60.f;
+  LocalPlayer::TotalPercentage = 60;
+  LocalPlayer::Percentage1 = 60;
+  LocalPlayer::CountOfplayedGamesHand1 = 6;
+  for (int round = 0; round < 2; ++round) {
+    if (round == 0) Do("tap chip777");  // the highest chip once, the lowest after
+    Do("tap AnteBox");
+    DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
+    Decide("bet1");
+    EXPECT_FALSE(OnScreen("Congratulations!")) << round;
+    Do("tap Clear");
+    Do("wait 3");
+    Do("tap chipLow");
+  }
+  EXPECT_EQ(LocalPlayer::level, 5);
+  EXPECT_EQ(LocalPlayer::levelProgress, 60.f);
+  EXPECT_FLOAT_EQ(engine::GameObject::Find("PlayerLevelProgress")->GetComponent<engine::Image>()->fillAmount, 0.6f);
+  LocalPlayer::LoadLocalPlayer();
+  EXPECT_EQ(LocalPlayer::levelProgress, 60.f);
+  EXPECT_EQ(LocalPlayer::TotalPercentage, 60);
+  EXPECT_EQ(LocalPlayer::CountOfplayedGamesHand1, 6);
+}
+
+// A chip still in the air when the bets are taken back must not land as a chip with no bet.
+TEST_F(Crazy4Table, UndoWhileAChipFliesLeavesNoGhostChip) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  Do("wait 0.05");
+  Do("tap Undo");
+  Do("wait 2");
+  EXPECT_EQ(LocalPlayer::balance, 100000);
+  for (const char* parent : {"AnimatedAnteChipParent", "AnimatedSuperChipParent"})
+    for (int chip = 0; chip < 4; ++chip)
+      EXPECT_FALSE(Shown(std::string(parent) + "/Chip" + std::to_string(chip))) << parent << " " << chip;
+  EXPECT_EQ(engine::GameObject::Find("chipsAnimationLayer")->childCount(), 0u);
+  // Deal answers again at once: no landing is awaited any more.
+  Do("tap Deal");
+  EXPECT_TRUE(OnScreen("Place bet first"));
+}
+
+TEST_F(Crazy4Table, TableStatsOpensTheCountersAndCloses) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
+  Decide("Fold");
+  EXPECT_FALSE(Shown("GameStatsPanel/StatsPanel"));
+  Do("tap TableStats");
+  ASSERT_TRUE(Shown("GameStatsPanel/StatsPanel"));
+  EXPECT_EQ(TextAt("GameStatsPanel/StatsPanel/Board/HandsPlayed"), "1");
+  EXPECT_EQ(TextAt("GameStatsPanel/StatsPanel/Board/Playerfold"), "1");
+  EXPECT_EQ(TextAt("GameStatsPanel/StatsPanel/Board/QueensUpPlayed"), "1");
+  EXPECT_EQ(TextAt("GameStatsPanel/StatsPanel/Board/QueensUpWon"), "1");
+  EXPECT_EQ(TapTargetOver("Rebet"), nullptr) << "the panel covers the table";
+  Do("tap GameStatsPanel/StatsPanel/Board/CloseButton");
+  EXPECT_FALSE(Shown("GameStatsPanel/StatsPanel"));
+  EXPECT_EQ(TapTargetOver("Rebet"), engine::GameObject::Find("Rebet"));
 }
 
 }  // namespace

@@ -346,6 +346,16 @@ void LocalPlayer::AppendProgress(std::int32_t chipIndex, const std::function<voi
   levelProgress = static_cast<float>(chipIndex);
 }
 
+bool LocalPlayer::CompleteFullLevel() {
+  if (levelProgress < 100.f) return false;
+  level += 1;
+  levelProgress = 0.f;
+  for (SavingInt* counter : {&CountOfplayedGamesHand1, &CountOfplayedGamesHand2, &CountOfplayedGamesHand3,
+                             &Percentage1, &Percentage2, &Percentage3, &TotalPercentage})
+    *counter = 0;
+  return true;
+}
+
 void LocalPlayer::SetLegacyPrefsRoot(std::filesystem::path root) { LegacyRoot() = std::move(root); }
 const std::filesystem::path& LocalPlayer::LegacyPrefsRoot() { return LegacyRoot(); }
 void LocalPlayer::SetOnNotificationsOff(std::function<void()> action) { NotificationsOffAction() = std::move(action); }

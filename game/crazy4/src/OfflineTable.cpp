@@ -104,6 +104,39 @@ void OfflineTable::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+void OfflineTable::OnApplicationQuit() { SettleBeforeLeaving(); }
+
+void OfflineTable::LeaveTable() {
+  SettleBeforeLeaving();
+  engine::Engine::Get().scenes().LoadSceneAsync("HomeScene");
+}
+
+void OfflineTable::SettleBeforeLeaving() {
+  if (leaving_) return;
+  leaving_ = true;
+  // The round's animations would book again and hand the table back; they end here.
+  gameObject().StopAllRoutines();
+  RevealButton(0);
+  if (!booking_.dealt) {
+    RefundBets();
+  } else {
+    if (!booking_.decided) CountFold();
+    PlanRound();
+    BookMain();
+    BookSuper();
+    BookQueens();
+    BookRoundEnd();
+  }
+  LocalPlayer::SaveLocalPlayer();
+}
+
+void OfflineTable::RefundBets() {
+  std::int64_t refund = 0;
+  for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp}) refund = SaturatingAdd(refund, tableBets.ValueOf(spot));
+  tableBets.clear();
+  AddBet(refund);
+}
+
 void OfflineTable::FindSceneObjects() {
   auto find = [](const char* name) { return engine::GameObject::Find(name); };
   BetsRootParent = find("BetsRootParent");
@@ -158,6 +191,7 @@ void OfflineTable::BindButtons() {
 // ---------------------------------------------------------------- taps
 
 void OfflineTable::OnChipClicked(const std::string& btnName) {
+  if (leaving_) return;
   fx::PlayClip("buttonclick");
   auto it = std::find(kRackNames.begin(), kRackNames.end(), btnName);
   if (it == kRackNames.end()) return;
@@ -172,7 +206,7 @@ void OfflineTable::SetRackHighlight(std::int32_t chip) {
 }
 
 void OfflineTable::OnButtonClicked(const std::string& btnName) {
-  if (!ante || (btnName != kAnteBox && btnName != kQueensUp)) return;
+  if (leaving_ || !ante || (btnName != kAnteBox && btnName != kQueensUp)) return;
   placeBet(btnName, offlineChipsValues[static_cast<std::size_t>(std::clamp(selectedChip, 0, 3))]);
   const bool anteSpot = btnName == kAnteBox;
   ShowHighlighter(kAnte, anteSpot);
@@ -181,6 +215,7 @@ void OfflineTable::OnButtonClicked(const std::string& btnName) {
 }
 
 void OfflineTable::ControlButtonClicked(const std::string& btnName) {
+  if (leaving_) return;
   fx::PlayClip("buttonclick");
   if (btnName == "Deal" && ante) Deal();
   else if (btnName == "bet1" && !ante) Play(1);
@@ -192,8 +227,9 @@ void OfflineTable::ControlButtonClicked(const std::string& btnName) {
   else if (btnName == "Store")
     fx::ShowDialog("You can collect chips from bonus, rewards, watch video, and buy from store");
   else if (btnName == "Back")
-    fx::AskYesNo("Are you sure you want to exit?",
-                 [] { engine::Engine::Get().scenes().LoadSceneAsync("HomeScene"); });
+    fx::AskYesNo("Are you sure you want to exit?", [this, alive = gameObject().AliveToken()] {
+      if (!alive.expired()) LeaveTable();
+    });
 }
 
 // ---------------------------------------------------------------- bets and balance
@@ -345,6 +381,7 @@ Hand OfflineTable::DealerHand() const { return Hand(AllCards).subspan(5, 5); }
 
 void OfflineTable::Deal() {
   if (tableBets.ValueOf(kAnteBox) > 0) {
+    booking_.dealt = true;
     core::GameRewards::RewardsTaskVariable.RoundCount += 1;
     StartCoroutine(DealCards());
     ShowHighlighter(kPlay, true);
@@ -400,6 +437,7 @@ void OfflineTable::Play(std::int32_t factor) {
     fx::ShowDialog(kNoBalance);
     return;
   }
+  booking_.decided = true;
   RevealButton(0);
   for (int i = 0; i < 4; ++i) ShowHighlighter(i, false);
   StartCoroutine(PLacePlayChips(factor));
@@ -429,15 +467,20 @@ void OfflineTable::FlipDealerCards() {
 }
 
 void OfflineTable::Fold() {
-  isFold = true;
   // The decision buttons go at once, so a fold cannot be followed by a Play.
   RevealButton(0);
+  CountFold();
+  FlipDealerCards();
+  StartCoroutine(foldFunction());
+}
+
+void OfflineTable::CountFold() {
+  isFold = true;
+  booking_.decided = true;
   LocalPlayer::FoldCount += 1;
   LocalPlayer::FoldLocalCount += 1;
   LocalPlayer::GamePlayedOfflineLocal += 1;
   LocalPlayer::SaveLocalPlayer();
-  FlipDealerCards();
-  StartCoroutine(foldFunction());
 }
 
 engine::Routine OfflineTable::foldFunction() {
@@ -446,8 +489,6 @@ engine::Routine OfflineTable::foldFunction() {
   co_await SHowLoseSuperBonus();
   if (tableBets.Contains(kQueensUp)) co_await SHowLoseQueensUp();
   lasttablebets = core::CommonExtensions::DeepCopyDic(tableBets);
-  if (auto* bet = tableBets.Find(kAnteBox)) bet->betValue = 0;
-  if (auto* bet = tableBets.Find(kSuperBox)) bet->betValue = 0;
   SetBetText(kAnte, "$0");
   SetBetText(kSuper, "$0");
   SetBetText(kQueens, "$0");
@@ -456,6 +497,7 @@ engine::Routine OfflineTable::foldFunction() {
 }
 
 void OfflineTable::Undo() {
+  motion.CancelFlights();
   RevealButton(0);
   bool any = false;
   const std::array<std::pair<std::string_view, engine::GameObject*>, 3> spots{
@@ -483,6 +525,7 @@ void OfflineTable::Clear() {
   if (TotalWins) TotalWins->text = "$0";
   if (TotalBets) TotalBets->text = "$0";
   RevealButton(0);
+  motion.CancelFlights();
   tableBets.clear();
   isFold = false;
   StartCoroutine([](OfflineTable* self) -> engine::Routine {
@@ -518,6 +561,7 @@ void OfflineTable::Rebet() {
   if (auto* message = Child(ResultTxtParent, 2)) message->SetActive(false);
   if (ResultTxtParent) ResultTxtParent->SetActive(false);
   RevealButton(0);
+  motion.CancelFlights();
   StartCoroutine(RebetFuntion());
   fx::PlayClip("chips_final");
   isFold = false;

@@ -44,114 +44,145 @@ void OfflineTable::ShowResultMessage(const std::string& message) {
   if (auto* text = FirstChildText(ResultTxtParent, 2)) text->text = message;
 }
 
-engine::Routine OfflineTable::CalculateResult() {
-  // Step 1: both hands named.
+void OfflineTable::PlanRound() {
+  if (booking_.planned) return;
+  booking_.planned = true;
+  // A fold has lost the Ante and the Super Bonus; only the Queens Up is left to settle.
+  if (isFold) {
+    if (auto* bet = tableBets.Find(kAnteBox)) bet->betValue = 0;
+    if (auto* bet = tableBets.Find(kSuperBox)) bet->betValue = 0;
+  }
   RoundStakes stakes{tableBets.ValueOf(kAnteBox), tableBets.ValueOf(kPlayBox), tableBets.ValueOf(kSuperBox),
                      tableBets.Contains(kQueensUp), tableBets.ValueOf(kQueensUp)};
   plan_ = Settlement::Decide(stakes, PlayerHand(), DealerHand());
-  std::int64_t totalwins = 0;
+  totalwins_ = 0;
+}
+
+void OfflineTable::BookMain() {
+  if (booking_.main) return;
+  booking_.main = true;
+  switch (plan_.main) {
+    case MainOutcome::Folded: return;
+    case MainOutcome::DealerNotQualified:
+    case MainOutcome::Tie:
+      LocalPlayer::PushCountLocal += 1;
+      break;
+    case MainOutcome::PlayerWins:
+      LocalPlayer::_lastwin = 0;
+      LocalPlayer::WinsCount += 1;
+      core::GameRewards::playerStats.MaxWinNo += 1;
+      LocalPlayer::WinsCountLocal += 1;
+      SetFirstHandFlag(plan_.scorewin);
+      if (core::GameRewards::instance) core::GameRewards::instance->SaveRewardData();
+      break;
+    case MainOutcome::DealerWins:
+      LocalPlayer::_lastwin += 1;
+      LocalPlayer::LoseCount += 1;
+      core::GameRewards::playerStats.MpPlayedNo += 1;
+      LocalPlayer::LoseCountLocal += 1;
+      break;
+  }
+  LocalPlayer::GamePlayedOfflineLocal += 1;
+  totalwins_ += plan_.mainCredit;
+  AddBet(plan_.mainCredit);
+  LocalPlayer::SaveLocalPlayer();
+}
+
+void OfflineTable::BookSuper() {
+  if (booking_.super) return;
+  booking_.super = true;
+  if (plan_.super != SideOutcome::Win && plan_.super != SideOutcome::Push) return;
+  totalwins_ += plan_.superCredit;
+  AddBet(plan_.superCredit);
+}
+
+void OfflineTable::BookQueens() {
+  if (booking_.queens) return;
+  booking_.queens = true;
+  if (!tableBets.Contains(kQueensUp)) return;
+  LocalPlayer::BonusPlayCount += 1;
+  LocalPlayer::BonusPlayLocalCount += 1;
+  if (plan_.queens == SideOutcome::Win) {
+    LocalPlayer::BonusFoldCount += 1;
+    LocalPlayer::BonusFoldLocalCount += 1;
+    totalwins_ += plan_.queensCredit;
+    AddBet(plan_.queensCredit);
+  }
+  LocalPlayer::SaveLocalPlayer();
+}
+
+// The level, the save and the sync of a settled round; the round is over once this ran.
+void OfflineTable::BookRoundEnd() {
+  if (!booking_.dealt) return;
+  booking_ = {};
+  AppendRoundProgress();
+  LocalPlayer::SaveLocalPlayer();
+  StartCoroutine(TableLinks::Get().UpdateUserSeesion());
+}
+
+engine::Routine OfflineTable::CalculateResult() {
+  // Step 1: both hands named.
+  PlanRound();
   if (ResultTxtParent) ResultTxtParent->SetActive(true);
   if (auto* text = FirstChildText(ResultTxtParent, 0)) text->text = plan_.dealerName;
   if (auto* text = FirstChildText(ResultTxtParent, 1)) text->text = plan_.playerName;
   if (auto* text = FirstChildText(ResultTxtParent, 2)) text->text.clear();
   co_await engine::WaitForSeconds{1.5f};
 
-  // Step 2: Ante and Play against the dealer.
+  // Step 2: Ante and Play against the dealer. Each step credits and counts before it plays
+  // its animation, so leaving during the animation loses nothing.
   HighlightHand(DealerCards, DealerHand(), plan_.dealerscore);
   if (plan_.main != MainOutcome::Folded) ShowResultMessage(plan_.message);
+  BookMain();
+  Speak(*this, plan_.speech);
   switch (plan_.main) {
     case MainOutcome::Folded: break;
     case MainOutcome::DealerNotQualified:
     case MainOutcome::Tie:
-      totalwins += plan_.mainCredit;
-      Speak(*this, plan_.speech);
-      AddBet(plan_.mainCredit);
-      LocalPlayer::PushCountLocal += 1;
-      LocalPlayer::GamePlayedOfflineLocal += 1;
-      LocalPlayer::SaveLocalPlayer();
       co_await SHowPushAnimation(0);
       co_await engine::WaitForSeconds{0.2f};
       break;
     case MainOutcome::PlayerWins:
-      LocalPlayer::_lastwin = 0;
-      Speak(*this, plan_.speech);
-      LocalPlayer::WinsCount += 1;
-      core::GameRewards::playerStats.MaxWinNo += 1;
-      LocalPlayer::WinsCountLocal += 1;
-      LocalPlayer::GamePlayedOfflineLocal += 1;
-      LocalPlayer::SaveLocalPlayer();
       co_await SHowWinAntePlay();
       co_await engine::WaitForSeconds{0.2f};
-      SetFirstHandFlag(plan_.scorewin);
-      if (core::GameRewards::instance) core::GameRewards::instance->SaveRewardData();
-      totalwins += plan_.mainCredit;
-      AddBet(plan_.mainCredit);
       break;
     case MainOutcome::DealerWins:
-      LocalPlayer::_lastwin += 1;
-      Speak(*this, plan_.speech);
-      LocalPlayer::LoseCount += 1;
-      core::GameRewards::playerStats.MpPlayedNo += 1;
-      LocalPlayer::LoseCountLocal += 1;
-      LocalPlayer::GamePlayedOfflineLocal += 1;
-      LocalPlayer::SaveLocalPlayer();
       co_await SHowLoseAntePlay();
       co_await engine::WaitForSeconds{0.2f};
       break;
   }
 
   // Step 3: Super Bonus on the player's hand.
+  BookSuper();
   switch (plan_.super) {
-    case SideOutcome::Win:
-      totalwins += plan_.superCredit;
-      AddBet(plan_.superCredit);
-      co_await SHowWinSuperBonus(plan_.superFactor);
-      break;
-    case SideOutcome::Push:
-      totalwins += plan_.superCredit;
-      AddBet(plan_.superCredit);
-      co_await SHowPushSuperBonus();
-      break;
-    default:
-      co_await SHowLoseSuperBonus();
-      break;
+    case SideOutcome::Win: co_await SHowWinSuperBonus(plan_.superFactor); break;
+    case SideOutcome::Push: co_await SHowPushSuperBonus(); break;
+    default: co_await SHowLoseSuperBonus(); break;
   }
   co_await engine::WaitForSeconds{0.2f};
 
   // Step 4: Queens Up on the player's hand, played or folded.
+  BookQueens();
   if (tableBets.Contains(kQueensUp)) {
-    LocalPlayer::BonusPlayCount += 1;
-    LocalPlayer::BonusPlayLocalCount += 1;
-    LocalPlayer::SaveLocalPlayer();
     if (plan_.queens == SideOutcome::Lose) {
       co_await SHowLoseQueensUp();
       co_await engine::WaitForSeconds{0.2f};
     } else if (plan_.queens == SideOutcome::Win) {
-      LocalPlayer::BonusFoldCount += 1;
-      LocalPlayer::BonusFoldLocalCount += 1;
-      LocalPlayer::SaveLocalPlayer();
-      totalwins += plan_.queensCredit;
-      AddBet(plan_.queensCredit);
       co_await SHowWinQueensUp(plan_.queensFactor);
       co_await engine::WaitForSeconds{0.2f};
     }
   }
 
-  // Step 5: level progress, the round's total, and the table handed back. The profile is
-  // saved here so no credit of the round is lost if the game closes before the next save.
-  AppendRoundProgress();
-  if (TotalWins) TotalWins->text = "$" + std::to_string(totalwins);
-  LocalPlayer::SaveLocalPlayer();
+  // Step 5: level, the round's total, and the table handed back.
+  if (TotalWins) TotalWins->text = "$" + std::to_string(totalwins_);
+  BookRoundEnd();
   gameends();
-  StartCoroutine(TableLinks::Get().UpdateUserSeesion());
 }
 
+// Table rounds keep the progress built at the machines; a bar they left full completes the
+// level here, as the machines' next hand would.
 void OfflineTable::AppendRoundProgress() {
-  // Copies: the level-up handler may refresh the table, and Play shares Ante's list.
-  std::vector<std::int32_t> chips;
-  for (const auto& [key, bet] : tableBets)
-    if (bet.lineChip) chips.insert(chips.end(), bet.lineChip->begin(), bet.lineChip->end());
-  for (std::int32_t chip : chips) LocalPlayer::AppendProgress(chip + 1, [this] { OnLevelUp(); });
+  if (LocalPlayer::CompleteFullLevel()) OnLevelUp();
 }
 
 void OfflineTable::OnLevelUp() {

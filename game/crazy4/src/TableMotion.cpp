@@ -62,14 +62,26 @@ engine::Routine TableMotion::Fly(engine::GameObject& piece, engine::GameObject* 
   if (from && to) co_await MoveAnimation(&piece, from->WorldPosition(), to->WorldPosition(), speedFactor);
 }
 
+void TableMotion::UnlockControl() const {
+  if (ControlButtons && ControlButtons->childCount() > 2)
+    if (auto* button = ControlButtons->GetChild(2)->GetComponent<engine::Button>()) button->interactable = true;
+}
+
+void TableMotion::CancelFlights() {
+  ++flights_;
+  for (std::size_t i = 0; chipsAnimationLayer && i < chipsAnimationLayer->childCount(); ++i)
+    engine::GameObject::Destroy(chipsAnimationLayer->GetChild(i));
+  UnlockControl();
+}
+
 engine::Routine TableMotion::PlaceChipAtLine(engine::GameObject* target, std::int32_t selectedChip) {
   auto& chip = NewChip(selectedChip);
   auto alive = target ? target->AliveToken() : std::weak_ptr<void>();
+  const std::uint32_t flight = flights_;
   co_await Fly(chip, RackButton(selectedChip), target, 1);
-  if (alive.expired()) co_return;
+  if (alive.expired() || flight != flights_) co_return;
   Show(target, true);
-  if (ControlButtons && ControlButtons->childCount() > 2)
-    if (auto* button = ControlButtons->GetChild(2)->GetComponent<engine::Button>()) button->interactable = true;
+  UnlockControl();
   engine::GameObject::Destroy(&chip);
 }
 
@@ -96,7 +108,9 @@ engine::Routine TableMotion::ChipfromStack(engine::GameObject* start, std::int32
 engine::Routine TableMotion::DealCardsAtPoistions(std::int32_t cardposition, engine::GameObject* target, bool type) {
   auto& card = NewCard();
   auto alive = target ? target->AliveToken() : std::weak_ptr<void>();
+  const std::uint32_t flight = flights_;
   co_await Fly(card, CardImage, target, 1.5f);
+  if (flight != flights_) co_return;
   if (!alive.expired()) {
     Show(target, true);
     if (auto* image = target->GetComponent<engine::Image>()) {

@@ -81,7 +81,9 @@ engine::Text* AddStatRow(engine::GameObject& panel, int row, const char* field, 
   return &value;
 }
 
-void BuildStatsPanel(engine::GameObject& parent) {
+}  // namespace
+
+crazy4::GameStatsPanel& BuildTableStats(engine::GameObject& parent) {
   auto& holder = Place(parent.AddChild("GameStatsPanel"), 0, 0, 1920, 1080);
   auto& shade = kit.AddImage(holder, "StatsPanel", 0, 0, 1920, 1080, "");
   shade.GetComponent<engine::Image>()->color = engine::Color::Rgb(0x000000, 0.7f);
@@ -107,13 +109,12 @@ void BuildStatsPanel(engine::GameObject& parent) {
   kit.AddButton(panel, "ResetButton", 200, 700, 280, 100, "button/red", "RESET", [&stats] { stats.ResetStatistics(); });
   kit.AddButton(panel, "CloseButton", 560, 700, 280, 100, "button/green", "CLOSE", [&stats] { stats.Hide(); });
   shade.SetActive(false);
+  return stats;
 }
-
-}  // namespace
 
 void BuildTableLobby(engine::GameObject& parent) {
   BuildLobbyPanel(parent);
-  BuildStatsPanel(parent);
+  BuildTableStats(parent);
 }
 
 void ShowTableLobby() {

@@ -11,6 +11,7 @@
 #include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
+#include "scenes/TableLobbyLayout.h"
 
 namespace scenes {
 namespace {
@@ -195,6 +196,9 @@ void Build(engine::Scene& scene) {
   AddPlayerStrip(root);
   AddControls(root);
   AddMotionLayer(root);
+  kit.AddButton(root, "TableStats", 1700, 12, 80, 80, "icon/stats", "", [] { ShowTableStats(); });
+  // Above the table, its buttons and its flying pieces, below the shared dialogs.
+  BuildTableStats(root);
 
   ConfigureTable(scene.AddRoot("OfflineTable").AddComponent<crazy4::OfflineTable>());
   AddSharedUi(scene);

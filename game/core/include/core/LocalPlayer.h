@@ -31,6 +31,10 @@ class LocalPlayer {
   static void ReadAndroidSharedPreferences(std::string_view packageName, std::string_view xmlDataName);
   // Full progress (100 or more) levels up first; then the progress becomes `chipIndex`.
   static void AppendProgress(std::int32_t chipIndex, const std::function<void()>& OnLevelUp);
+  // A full level bar (100 or more), as the machines fill it, completes the level: the level
+  // rises by one and the next level starts from nothing (bar, hand counts and percentages of
+  // the machines' bands). Answers whether the level rose; a bar below 100 is left as it is.
+  static bool CompleteFullLevel();
 
   // Root folder of the old preference file, "/data/data/" by default (a setting of the app).
   static void SetLegacyPrefsRoot(std::filesystem::path root);

@@ -65,6 +65,8 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   const char* TypeName() const override { return "OfflineTable"; }
   void Awake() override;
   void OnDestroy() override;
+  // Quitting settles the round as leaving by Back does, and saves.
+  void OnApplicationQuit() override;
 
   // --- taps ---
   void OnChipClicked(const std::string& btnName);
@@ -72,6 +74,10 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void ControlButtonClicked(const std::string& btnName);
   // End of a settled round.
   void gameends();
+  // Settles what the round still owes before the table goes: bets not yet dealt come back, a
+  // round left before the decision counts as a fold, a decided round is credited in full.
+  // The round's routines stop; the profile is saved and the session sync starts.
+  void SettleBeforeLeaving();
 
   // --- bets and balance ---
   void placeBet(const std::string& name, std::int64_t betvalue);
@@ -139,6 +145,29 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   Hand PlayerHand() const;
   Hand DealerHand() const;
 
+  // Settlement in steps, each booked once, whether the routine or leaving books it.
+  void CountFold();
+  void PlanRound();
+  void BookMain();
+  void BookSuper();
+  void BookQueens();
+  void BookRoundEnd();
+  void RefundBets();
+  void LeaveTable();
+
+  // Where the round stands: cards dealt, the player decided, and which settlement steps have
+  // credited and counted.
+  struct RoundBooking {
+    bool dealt = false;
+    bool decided = false;
+    bool planned = false;
+    bool main = false;
+    bool super = false;
+    bool queens = false;
+  };
+  RoundBooking booking_;
+  bool leaving_ = false;  // the round is settled for leaving; taps do nothing any more
+  std::int64_t totalwins_ = 0;
   SettlementPlan plan_;
 };
 

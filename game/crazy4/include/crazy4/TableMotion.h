@@ -53,6 +53,11 @@ class TableMotion {
   static engine::Routine MoveAnimation(engine::GameObject* piece, engine::Vec2 from, engine::Vec2 to,
                                        float speedFactor);
 
+  // Ends every flight in the air: the pieces go and no arrival shows anything, so chips taken
+  // back while flying never land as chips with no bet. The locked control button unlocks, as
+  // no landing is awaited any more.
+  void CancelFlights();
+
   // The picture a moving chip of rack index `selectedChip` shows (index 3 for anything above 2).
   const std::string& ChipSprite(std::int32_t selectedChip) const;
   const std::string& CardSprite(std::int32_t cardposition) const;
@@ -62,6 +67,9 @@ class TableMotion {
   engine::GameObject& NewChip(std::int32_t selectedChip) const;
   engine::GameObject& NewCard() const;
   engine::Routine Fly(engine::GameObject& piece, engine::GameObject* from, engine::GameObject* to, float speedFactor);
+  void UnlockControl() const;
+
+  std::uint32_t flights_ = 0;  // raised by CancelFlights; a flight of an older value has no arrival
 };
 
 }  // namespace crazy4
