@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Load benchmark of pelmora-server with wrk on loopback: seeds a store with players, then
 # measures syncs per second and leaderboard reads per second with their p99 latency, on
-# SQLite and (when the cluster script finds PostgreSQL) on PostgreSQL.
+# SQLite and (when the cluster script finds PostgreSQL) on PostgreSQL, and on SQLite the same
+# against an anchor server (AnchorServer.cpp) in the same run, printed as ratios.
 #   bench/server/load.sh [BUILD-DIR] [PLAYERS] [SECONDS] [CONNECTIONS]
-# BUILD-DIR defaults to build/release; build the targets pelmora-server and server_bench_seed.
-# STORES="sqlite postgresql" names the stores to measure. Syncs are measured twice: as fast as
-# the server answers (every connection always waiting), and at a steady rate below that, each
-# connection pausing SYNC_PAUSE_MS (default 7) between requests: about 5,000 syncs/s with 64
-# connections, where the latency shows the server's own delays rather than the queue.
+# BUILD-DIR defaults to build/release; build the targets pelmora-server, server_bench_seed and
+# server_bench_anchor. STORES="sqlite postgresql" names the stores to measure. Syncs are
+# measured as fast as the server answers (every connection always waiting), at a steady rate
+# below that, each connection pausing SYNC_PAUSE_MS (default 7) between requests: about 5,000
+# syncs/s with 64 connections, where the latency shows the server's own delays rather than the
+# queue, and again as fast as answered while SLOW_CLIENTS (default 200) connections from
+# another loopback address send their heads a line every 4 s. Every sync carries a sequence
+# number above any sent before, and a run fails when the server ignored more than 0.1% of them.
 # SERVER_CPUS=2,3 pins the server to those cores (taskset), to stand in for a smaller machine
 # (core 0 takes much of the machine's interrupt work, so it is best left out); wrk then runs on
 # CLIENT_CPUS (default 4-7), so it takes none of the server's, and PostgreSQL on PG_CPUS
-# (default 8,9), as a database machine of its own would be. The
+# (default 8,9), as a database machine of its own would be. SERVER2_CPUS=10,11 adds a run of
+# two servers on the one PostgreSQL database, the second on those cores. The
 # PostgreSQL cluster syncs its log to the disk on every commit, as a real one does, and holds
 # the whole table in its buffers, as one tuned for the server would; PG_TUNING adds options
 # (e.g. "-c max_wal_size=4GB -c wal_compression=on").
@@ -23,6 +28,10 @@ players=${2:-100000}
 seconds=${3:-10}
 connections=${4:-64}
 SYNC_PAUSE_MS=${SYNC_PAUSE_MS:-7}
+SLOW_CLIENTS=${SLOW_CLIENTS:-200}
+tokens=""
+anchor_sync=0
+anchor_read=0
 bin=$build/bin
 here=bench/server
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-load.XXXXXX")
@@ -47,12 +56,69 @@ free_port() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
 }
 
-# measure PORT SECONDS SCRIPT ARGS...: one wrk run; prints the rate and the latency percentiles.
+# measure PORT SECONDS SCRIPT ARGS...: one wrk run; prints the rate, the latency percentiles and
+# the syncs the server ignored, and fails when more than 0.1% were.
 measure() {
   local port=$1 duration=$2 script=$3
   shift 3
+  local args=("$@")
+  [ "$script" = sync.lua ] && args+=("$(($(date +%s%N) / 1000))" "${SYNC_DEVICE:-seed}")
   "${client_pin[@]}" wrk -t4 -c"$connections" -d"${duration}s" --latency -s "$here/$script" \
-    "http://127.0.0.1:$port" -- "$@" | grep -E "Requests/sec|^ +(50|90|99)%|Non-2xx|Socket errors"
+    "http://127.0.0.1:$port" -- "${args[@]}" >"$work/wrk-$port.out"
+  grep -E "Requests/sec|^ +(50|90|99)%|Non-2xx|Socket errors|Ignored syncs" "$work/wrk-$port.out"
+  rate "$work/wrk-$port.out" >"$work/last.rate"
+  local ignored
+  ignored=$(sed -n 's/^Ignored syncs: .*(\(.*\)%)$/\1/p' "$work/wrk-$port.out")
+  if [ -n "$ignored" ] && awk -v p="$ignored" 'BEGIN { exit !(p > 0.1) }'; then
+    echo "FAIL: ${ignored}% of the syncs were ignored (at most 0.1% may be)" >&2
+    exit 1
+  fi
+}
+
+rate() { awk '/Requests\/sec/ { print $2 }' "$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
+wait_health() {
+  for _ in $(seq 300); do curl -fs "http://127.0.0.1:$1/health" >/dev/null 2>&1 && return; sleep 0.1; done
+  echo "the server on port $1 did not start" >&2
+  exit 1
+}
+
+resident_mb() { awk '/VmRSS/ { printf "%d", $2 / 1024 }' "/proc/$1/status"; }
+
+# start_server URL PORT CPUS LOG: pelmora-server in the background; its pid in server_pid.
+start_server() {
+  local cpus=()
+  [ -n "$3" ] && cpus=(taskset -c "$3")
+  "${cpus[@]}" "$bin/pelmora-server" --listen 127.0.0.1 --port "$2" --database "$1" --data-dir "$work" \
+    --threads $((connections + 16)) --db-connections 16 >"$4" 2>&1 &
+  server_pid=$!
+  wait_health "$2"
+}
+
+stop_server() {
+  kill "$1"
+  wait "$1" 2>/dev/null || true
+}
+
+# The anchor: the same kind of work on the same stack, less of it (bench/server/AnchorServer.cpp).
+run_anchor() {
+  local port leaderboard_bytes=$1
+  port=$(free_port)
+  echo "== anchor: $players players, server on cores ${SERVER_CPUS:-all}"
+  "${pin[@]}" "$bin/server_bench_anchor" "$port" "$work/anchor.db" "$players" $((connections + 16)) \
+    "$leaderboard_bytes" >"$work/anchor.log" 2>&1 &
+  server_pid=$!
+  wait_health "$port"
+  measure "$port" 2 sync.lua "$tokens" 4 0 >/dev/null  # warm-up
+  echo "== anchor: syncs, as fast as they are answered"
+  measure "$port" "$seconds" sync.lua "$tokens" 4 0
+  anchor_sync=$(cat "$work/last.rate")
+  echo "== anchor: a fixed leaderboard-sized body, as fast as it is answered"
+  measure "$port" "$seconds" leaderboard.lua "$tokens"
+  anchor_read=$(cat "$work/last.rate")
+  stop_server "$server_pid"
+  server_pid=""
 }
 
 run_store() {
@@ -62,23 +128,66 @@ run_store() {
   # The seeded pages reach the disk before the clock starts, rather than in the middle of a run.
   sync
   [[ $url == postgresql://* ]] && psql "$url" -qc CHECKPOINT
+  tokens=$work/tokens-$name.txt
   echo "== $name: server on cores ${SERVER_CPUS:-all}"
   local port
   port=$(free_port)
-  "${pin[@]}" "$bin/pelmora-server" --listen 127.0.0.1 --port "$port" --database "$url" --data-dir "$work" \
-    --threads $((connections + 16)) --db-connections 16 >"$work/server-$name.log" 2>&1 &
-  server_pid=$!
-  for _ in $(seq 100); do curl -fs "http://127.0.0.1:$port/health" >/dev/null 2>&1 && break; sleep 0.1; done
-  local tokens=$work/tokens-$name.txt
-  measure "$port" 2 sync.lua "$tokens" 4 >/dev/null  # warm-up
+  start_server "$url" "$port" "${SERVER_CPUS:-}" "$work/server-$name.log"
+  local leaderboard_bytes
+  leaderboard_bytes=$(curl -fs "http://127.0.0.1:$port/userleaderboard/15/$(head -c 20 "$tokens" | cut -d' ' -f1)" | wc -c)
+  measure "$port" 2 sync.lua "$tokens" 4 0 >/dev/null  # warm-up
   echo "== $name: syncs, as fast as they are answered"
-  measure "$port" "$seconds" sync.lua "$tokens" 4
+  measure "$port" "$seconds" sync.lua "$tokens" 4 0
+  local sync_rate read_rate slow_rate
+  sync_rate=$(cat "$work/last.rate")
   echo "== $name: syncs at a steady rate (each connection pauses ${SYNC_PAUSE_MS}ms between requests)"
   measure "$port" "$seconds" sync.lua "$tokens" 4 "$SYNC_PAUSE_MS"
-  echo "== $name: leaderboard reads, as fast as they are answered"
+  echo "== $name: leaderboard reads ($leaderboard_bytes bytes), as fast as they are answered"
   measure "$port" "$seconds" leaderboard.lua "$tokens"
-  kill "$server_pid"
-  wait "$server_pid" 2>/dev/null || true
+  read_rate=$(cat "$work/last.rate")
+  echo "== $name: syncs, as fast as they are answered, while $SLOW_CLIENTS slow clients hold connections"
+  "${client_pin[@]}" python3 "$here/slow_clients.py" "$port" "$SLOW_CLIENTS" $((seconds + 4)) &
+  local slow_pid=$!
+  sleep 2
+  measure "$port" "$seconds" sync.lua "$tokens" 4 0
+  slow_rate=$(cat "$work/last.rate")
+  wait "$slow_pid" || true
+  echo "== $name: server memory after the runs: $(resident_mb "$server_pid") MB"
+  stop_server "$server_pid"
+  server_pid=""
+  echo "== $name: with slow clients / without: $(ratio "$slow_rate" "$sync_rate")"
+  if [ "$name" = sqlite ]; then
+    run_anchor "$leaderboard_bytes"
+    echo "== ratios to the anchor at $players players: syncs $(ratio "$sync_rate" "$anchor_sync")," \
+      "leaderboard reads $(ratio "$read_rate" "$anchor_read")"
+  fi
+  if [ -n "${SERVER2_CPUS:-}" ] && [[ $url == postgresql://* ]]; then run_two_servers "$url" "$sync_rate"; fi
+}
+
+# Two servers on one database, each on its own cores, each driven by half the connections.
+run_two_servers() {
+  local url=$1 one_rate=$2 port1 port2 pid1 pid2
+  port1=$(free_port)
+  start_server "$url" "$port1" "${SERVER_CPUS:-}" "$work/server-a.log"
+  pid1=$server_pid
+  port2=$(free_port)
+  start_server "$url" "$port2" "$SERVER2_CPUS" "$work/server-b.log"
+  pid2=$server_pid
+  echo "== two servers on one PostgreSQL (cores ${SERVER_CPUS:-all} and $SERVER2_CPUS): syncs"
+  local half=$((connections / 2)) saved=$connections
+  connections=$half
+  measure "$port1" "$seconds" sync.lua "$tokens" 4 0 >"$work/two-a.txt" &
+  local wrk1=$!
+  # The second server's clients are the players' second devices, so neither hides the other's syncs.
+  SYNC_DEVICE=second measure "$port2" "$seconds" sync.lua "$tokens" 4 0 >"$work/two-b.txt"
+  wait "$wrk1"
+  connections=$saved
+  local a b
+  a=$(rate "$work/two-a.txt")
+  b=$(rate "$work/two-b.txt")
+  echo "   $a + $b requests/sec; two servers / one: $(ratio "$(awk -v a="$a" -v b="$b" 'BEGIN { print a + b }')" "$one_rate")"
+  stop_server "$pid1"
+  stop_server "$pid2"
   server_pid=""
 }
 

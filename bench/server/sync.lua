@@ -1,20 +1,24 @@
--- wrk script: syncs of random seeded players, as their devices send them. The players are split
--- among the wrk threads (script arguments: the tokens file, the number of threads and an
--- optional pause in milliseconds between a connection's requests), so each player's device
--- ("seed", the one the seeding made) sends growing sequence numbers, as a game's does, and
--- every sync is stored. With a pause, the connections offer a steady rate below saturation.
+-- wrk script: syncs of the seeded players in a shuffled round, as their devices send them. The players are split
+-- among the wrk threads (script arguments: the tokens file, the number of threads, a pause in
+-- milliseconds between a connection's requests, the first sequence number and the device id,
+-- default "seed", the one the seeding made), so each player's device sends growing sequence numbers, as a
+-- game's does, and every sync is stored. With a pause, the connections offer a steady rate
+-- below saturation. load.sh passes the wall clock in microseconds as the first number, which
+-- no thread's count of syncs can overtake, so a later run never resends a stored number; the
+-- syncs the server ignored anyway are counted and reported.
 local players = {}
 local sequence = 0
 local body = '{"username":"Bench","userstats":"{\\"RoundsPlayed\\":120}","email":"","balance":"%d",' ..
   '"appid":"15","level":"12","userid":"0","avatar_id":"1"}'
 
-local threads = 0
+local threads = {}
 function setup(thread)
-  threads = threads + 1
-  thread:set("thread_number", threads)
+  threads[#threads + 1] = thread
+  thread:set("thread_number", #threads)
 end
 
 local pause = 0
+local device = "seed"
 function init(args)
   local count = tonumber(args[2] or "1")
   pause = tonumber(args[3] or "0")
@@ -25,20 +29,45 @@ function init(args)
     index = index + 1
   end
   math.randomseed(os.time() + thread_number * 7919)
-  sequence = os.time() * 1000
+  -- A shuffled round: a player comes again only after all the thread's others, so two of its
+  -- syncs are never in flight at once (they could be applied out of order and one ignored).
+  for i = #players, 2, -1 do
+    local j = math.random(i)
+    players[i], players[j] = players[j], players[i]
+  end
+  sequence = tonumber(args[4] or "0")
+  device = args[5] or "seed"
 end
 
+local next_player = 0
 function request()
-  local p = players[math.random(#players)]
+  next_player = next_player % #players + 1
+  local p = players[next_player]
   sequence = sequence + 1
   return wrk.format("PATCH", "/usersession/" .. p.id, {
     ["Authorization"] = "Bearer " .. p.token,
-    ["X-Device"] = "seed",
-    ["X-Sync-Seq"] = tostring(sequence),
+    ["X-Device"] = device,
+    ["X-Sync-Seq"] = string.format("%.0f", sequence),
     ["Content-Type"] = "application/json",
   }, string.format(body, math.random(0, 10000000)))
 end
 
 function delay()
   return pause
+end
+
+answered = 0
+ignored = 0
+function response(status, headers, body)
+  answered = answered + 1
+  if body:find('"ignored', 1, true) then ignored = ignored + 1 end
+end
+
+function done(summary, latency, requests)
+  local all, skipped = 0, 0
+  for _, thread in ipairs(threads) do
+    all = all + thread:get("answered")
+    skipped = skipped + thread:get("ignored")
+  end
+  io.write(string.format("Ignored syncs: %d of %d (%.3f%%)\n", skipped, all, all > 0 and 100 * skipped / all or 0))
 end

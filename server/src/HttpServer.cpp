@@ -4,7 +4,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -62,13 +62,22 @@ std::string RouteName(const std::string& path) {
 
 }  // namespace
 
+// One event loop per thread, each connection on one of them for its whole life: the thread that
+// sees a request ready reads it and runs its route, with no hand-over between threads. A route
+// that waits (a sync waits for its group commit) holds up only the connections of its loop.
 struct HttpServer::Listener {
-  explicit Listener(const ServerSettings& settings)
-      : limit(settings.connectionsPerAddress), io(settings.threads), acceptor(io) {}
+  explicit Listener(const ServerSettings& settings) : limit(settings.connectionsPerAddress) {
+    for (int i = 0; i < settings.threads; ++i) {
+      loops.push_back(std::make_unique<asio::io_context>(1));
+      keepRunning.push_back(asio::make_work_guard(*loops.back()));
+    }
+    acceptor.emplace(*loops.front());
+  }
 
   void Accept() {
-    acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
-      if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
+    asio::io_context& loop = *loops[nextLoop++ % loops.size()];
+    acceptor->async_accept(loop, [this](boost::system::error_code error, tcp::socket socket) {
+      if (error == asio::error::operation_aborted || !acceptor->is_open()) return;
       if (!error) Admit(std::move(socket));
       Accept();
     });
@@ -82,14 +91,16 @@ struct HttpServer::Listener {
     StartHttpConnection(std::move(socket), tls ? &*tls : nullptr, router, rules, std::move(ticket));
   }
 
-  // What connections use is declared before the context, so it outlives their last handlers.
+  // What connections use is declared before the loops, so it outlives their last handlers.
   ConnectionLimit limit;
   std::optional<asio::ssl::context> tls;
   std::string tlsError;
   HttpRouter router;
   ConnectionRules rules;
-  asio::io_context io;
-  tcp::acceptor acceptor;
+  std::vector<std::unique_ptr<asio::io_context>> loops;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+  std::optional<tcp::acceptor> acceptor;
+  size_t nextLoop = 0;
   std::atomic<bool> running{false};
 };
 
@@ -222,7 +233,7 @@ int HttpServer::Bind(std::string* error) {
   }
   boost::system::error_code failure;
   auto address = asio::ip::make_address(settings_.listen, failure);
-  tcp::acceptor& acceptor = listener_->acceptor;
+  tcp::acceptor& acceptor = *listener_->acceptor;
   if (!failure) {
     tcp::endpoint endpoint(address, static_cast<unsigned short>(settings_.port));
     acceptor.open(endpoint.protocol(), failure);
@@ -242,19 +253,22 @@ int HttpServer::Bind(std::string* error) {
 
 bool HttpServer::Serve() {
   Listener& listener = *listener_;
-  if (!listener.acceptor.is_open()) return false;
+  if (!listener.acceptor->is_open()) return false;
   listener.Accept();
   std::vector<std::thread> threads;
-  for (int i = 1; i < settings_.threads; ++i) threads.emplace_back([&listener] { listener.io.run(); });
+  for (size_t i = 1; i < listener.loops.size(); ++i) {
+    threads.emplace_back([loop = listener.loops[i].get()] { loop->run(); });
+  }
   listener.running = true;
-  listener.io.run();
+  listener.loops.front()->run();
   for (auto& thread : threads) thread.join();
   listener.running = false;
   return true;
 }
 
 void HttpServer::Stop() {
-  if (listener_->running) listener_->io.stop();
+  if (!listener_->running) return;
+  for (auto& loop : listener_->loops) loop->stop();
 }
 
 bool HttpServer::Running() const { return listener_->running; }
