@@ -247,6 +247,24 @@ TEST_P(Console, TheOperatorsAnswerReachesThePlayerAsTypeTwo) {
             404);
 }
 
+// The name in a message is whatever the player typed; the console shows the stored account.
+TEST_P(Console, AThreadShowsTheStoredAccountNotTheNameTypedIntoAMessage) {
+  TestPlayer mia = server_.Register();
+  ASSERT_EQ(server_.Sync(mia, Session("Mia", 100), "d", 1).status, 200);
+  online::FeedbackPayload feedback{"15", mia.Id(), "Support", "where are my coins?", "", "", "1"};
+  ASSERT_EQ(server_.Call("POST", "/feedback", engine::json::Write(feedback), mia.Auth()).status, 200);
+  OperatorSession session = SignIn(server_);
+
+  auto thread = server_.Call("GET", "/admin/api/conversations/" + mia.Id(), "", session.Auth());
+  ASSERT_EQ(thread.status, 200) << thread.body;
+  EXPECT_EQ(thread.json["player"]["username"], "Mia");
+  EXPECT_EQ(thread.json["player"]["id"], mia.id);
+  EXPECT_EQ(thread.json["messages"][0]["message"], "where are my coins?");
+  auto list = server_.Call("GET", "/admin/api/conversations", "", session.Auth());
+  EXPECT_EQ(list.json["conversations"][0]["username"], "Mia");
+  for (const auto& reply : {thread, list}) EXPECT_EQ(reply.body.find("Support"), std::string::npos) << reply.body;
+}
+
 TEST_P(Console, PlayersAreFoundByIdOrNameAndDeletedOnRequest) {
   TestPlayer ana = server_.Register(), bob = server_.Register();
   ASSERT_EQ(server_.Sync(ana, Session("Ana_100%", 900), "d", 1).status, 200);
