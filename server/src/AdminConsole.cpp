@@ -56,9 +56,7 @@ std::string TextField(const Json& object, const char* key) {
 // Without the name typed into the message: anyone can type "Support" there, so the console
 // names the sender by the stored account.
 Json MessageJson(const FeedbackRecord& message) {
-  return Json{{"type", message.messagetype},
-              {"message", message.message},
-              {"at", FormatUtc(message.createdMicros)}};
+  return Json{{"type", message.messagetype}, {"message", message.message}, {"at", FormatUtc(message.createdMicros)}};
 }
 
 }  // namespace
