@@ -1,8 +1,10 @@
 // The operator console: sign-in, conversations with answers, player look-up, the leaderboard.
-// Every call after sign-in carries the session's CSRF token; a 401 goes back to sign-in.
+// Every call after sign-in carries the session's CSRF token; a 401 goes back to sign-in. The
+// conversations and the open thread refresh every few seconds while they are on screen.
 "use strict";
 
-const state = { csrf: sessionStorage.getItem("csrf") || "", openThread: null, view: "conversations" };
+const REFRESH_MS = 5000;
+const state = { csrf: sessionStorage.getItem("csrf") || "", openThread: null, view: "conversations", refreshing: false };
 const $ = (id) => document.getElementById(id);
 
 function element(tag, className, text) {
@@ -37,6 +39,7 @@ const characters = (text) => [...text].length;
 
 function showSignIn() {
   state.csrf = "";
+  closeThread();
   sessionStorage.removeItem("csrf");
   $("app").hidden = true;
   $("signin").hidden = false;
@@ -63,6 +66,7 @@ function route() {
 async function loadConversations() {
   const data = await api("GET", "conversations");
   const list = $("conversation-list");
+  const scrolled = list.scrollTop;
   list.replaceChildren();
   $("conversation-empty").hidden = data.conversations.length > 0;
   for (const entry of data.conversations) {
@@ -77,26 +81,65 @@ async function loadConversations() {
     item.addEventListener("click", () => openThread(entry.playerId));
     list.append(item);
   }
+  list.scrollTop = scrolled;
 }
 
-async function openThread(playerId) {
-  state.openThread = playerId;
-  for (const item of $("conversation-list").children) item.classList.toggle("open", Number(item.dataset.player) === playerId);
+// Player messages carry the account's stored name and id: the name typed into a message is
+// the player's to choose, "Support" included.
+async function loadThread(playerId) {
   const data = await api("GET", "conversations/" + playerId);
+  if (state.openThread !== playerId) return;  // another thread was opened meanwhile
   $("thread-none").hidden = true;
   $("thread").hidden = false;
-  $("thread-title").textContent = data.player.username + " #" + data.player.id;
+  const player = data.player.username + " #" + data.player.id;
+  $("thread-title").textContent = player;
   const messages = $("thread-messages");
+  const atBottom = messages.scrollHeight - messages.scrollTop - messages.clientHeight < 8;
+  const grew = data.messages.length !== messages.children.length;
   messages.replaceChildren();
   for (const message of data.messages) {
     const item = element("li", message.type === "2" ? "operator" : "player");
-    item.append(element("span", "meta", (message.type === "2" ? "Admin" : message.name) + " · " + when(message.at)));
+    item.append(element("span", "meta", (message.type === "2" ? "Admin" : player) + " · " + when(message.at)));
     item.append(document.createTextNode(message.message));
     messages.append(item);
   }
-  messages.scrollTop = messages.scrollHeight;
+  if (atBottom || grew) messages.scrollTop = messages.scrollHeight;
+}
+
+async function openThread(playerId) {
+  const switched = state.openThread !== playerId;
+  state.openThread = playerId;
+  for (const item of $("conversation-list").children) item.classList.toggle("open", Number(item.dataset.player) === playerId);
+  if (switched) $("thread-messages").replaceChildren();
+  await loadThread(playerId);
   $("answer-error").textContent = "";
-  $("answer-text").focus();
+  // On a narrow screen the thread sits below the list.
+  if (matchMedia("(max-width: 760px)").matches) $("thread").scrollIntoView({ block: "start" });
+  $("answer-text").focus({ preventScroll: true });
+}
+
+function closeThread() {
+  state.openThread = null;
+  $("thread").hidden = true;
+  $("thread-none").hidden = false;
+}
+
+// Runs on a timer; skipped while the page is hidden or shows another view, and never twice at once.
+async function refresh() {
+  if (state.refreshing || document.hidden || $("app").hidden || state.view !== "conversations") return;
+  state.refreshing = true;
+  try {
+    await loadConversations();
+    // A 404 means the player was deleted meanwhile.
+    if (state.openThread !== null) {
+      await loadThread(state.openThread).catch((error) => { if (error.status === 404) closeThread(); else throw error; });
+    }
+    $("conversation-error").textContent = "";
+  } catch (error) {
+    if (error.status !== 401) $("conversation-error").textContent = "Could not refresh: " + error.message;
+  } finally {
+    state.refreshing = false;
+  }
 }
 
 async function sendAnswer(event) {
@@ -110,8 +153,9 @@ async function sendAnswer(event) {
   try {
     await api("POST", "conversations/" + state.openThread, { message: text });
     $("answer-text").value = "";
+    $("answer-error").textContent = "";
     updateCount();
-    await openThread(state.openThread);
+    await loadThread(state.openThread);
     await loadConversations();
   } catch (error) {
     $("answer-error").textContent = error.message;
@@ -131,15 +175,19 @@ async function searchPlayers(event) {
     rows.replaceChildren();
     $("player-table").hidden = data.players.length === 0;
     $("player-none").hidden = data.players.length > 0;
+    // Each cell carries its column's name, which a phone shows beside the value.
+    const labels = [...document.querySelectorAll("#player-table thead th")].map((th) => th.textContent);
     for (const player of data.players) {
       const row = element("tr");
       const level = player.row && player.row.level ? player.row.level : "";
       for (const [text, className] of [[player.id], [player.username], [player.account || "guest"],
         [player.balance.toLocaleString("en-US"), "num"], [level, "num"], [player.rank || "not ranked", "num"],
         [when(player.lastSync)]]) {
-        row.append(element("td", className || "", String(text)));
+        const cell = element("td", className || "", String(text));
+        cell.dataset.label = labels[row.children.length];
+        row.append(cell);
       }
-      const cell = element("td");
+      const cell = element("td", "actions");
       const remove = element("button", "danger", "Delete");
       remove.addEventListener("click", () => confirmDelete(player));
       cell.append(remove);
@@ -208,8 +256,10 @@ document.addEventListener("DOMContentLoaded", async () => {
   $("answer-form").addEventListener("submit", sendAnswer);
   $("answer-text").addEventListener("input", updateCount);
   $("player-search").addEventListener("submit", searchPlayers);
-  $("refresh-conversations").addEventListener("click", loadConversations);
+  $("refresh-conversations").addEventListener("click", refresh);
   window.addEventListener("hashchange", route);
+  document.addEventListener("visibilitychange", refresh);
+  setInterval(refresh, REFRESH_MS);
   if (!state.csrf) return showSignIn();
   try {
     const data = await api("GET", "session");

@@ -53,11 +53,10 @@ std::string TextField(const Json& object, const char* key) {
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// Without the name typed into the message: anyone can type "Support" there, so the console
+// names the sender by the stored account.
 Json MessageJson(const FeedbackRecord& message) {
-  return Json{{"type", message.messagetype},
-              {"name", message.name},
-              {"message", message.message},
-              {"at", FormatUtc(message.createdMicros)}};
+  return Json{{"type", message.messagetype}, {"message", message.message}, {"at", FormatUtc(message.createdMicros)}};
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct ServerSettings {
   std::string operatorPasswordHash;  // "pbkdf2-sha256$..." from --hash-password
   int operatorSessionSeconds = 30 * 60;
   int registrationsPerAddress = 30;  // new players one address may register per hour
-  bool hashPassword = false;  // print the hash of the password on standard input and exit
+  bool hashPassword = false;         // print the hash of the password on standard input and exit
   bool testClock = false;
   std::string now;  // start of the test clock; honoured only with testClock
 };

@@ -1,7 +1,9 @@
 // The operator console in a real headless Chromium: sign in, open the thread of a player who
 // wrote from the game, answer it and see the answer come back through feedbackhistory as type
-// "2", refuse a 9-character answer, look up and delete a player, read the leaderboard, sign out
-// and see the API refuse. A screenshot of each page goes to SCREENSHOT_DIR.
+// "2", refuse a 9-character answer, see new messages arrive without a reload (labelled with the
+// stored account, not the name typed into them), look up and delete a player, read the
+// leaderboard, use every page at a phone's 390 px width, sign out and see the API refuse. A
+// screenshot of each page goes to SCREENSHOT_DIR.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
@@ -18,6 +20,7 @@ let server;
 let base;
 let context;
 let page;
+let mia;
 
 function startServer() {
   const hash = execFileSync(serverBin, ["--hash-password"], { input: operator.password + "\n" }).toString().trim();
@@ -52,12 +55,15 @@ async function gamePlayer(name, balance, text) {
     body: JSON.stringify({ username: name, balance: String(balance), level: "7", appid: "15", userid: "0" }),
   });
   assert.equal(sync.status, 200);
-  if (text) {
-    const sent = await call("POST", "/feedback", { appid: "15", userid: String(id), name, message: text,
-      location: "", language: "", messagetype: "1" }, token);
-    assert.equal(sent.status, 200);
-  }
-  return { id, token, name };
+  const player = { id, token, name };
+  if (text) await write(player, text);
+  return player;
+}
+
+async function write(player, text, typedName = player.name) {
+  const sent = await call("POST", "/feedback", { appid: "15", userid: String(player.id), name: typedName,
+    message: text, location: "", language: "", messagetype: "1" }, player.token);
+  assert.equal(sent.status, 200);
 }
 
 async function shot(name) {
@@ -87,7 +93,7 @@ after(async () => {
 
 test("the operator answers a player and the game reads the answer back", async () => {
   const quiet = await gamePlayer("Quiet Quinn", 120000, "Thanks, all good now!");
-  const mia = await gamePlayer("Mia", 2500000, "My daily bonus did not arrive today.");
+  mia = await gamePlayer("Mia", 2500000, "My daily bonus did not arrive today.");
   await gamePlayer("Lucky Leo", 980000);
 
   await page.goto(base + "/admin/");
@@ -137,12 +143,30 @@ test("the operator answers a player and the game reads the answer back", async (
   assert.deepEqual(answers.map((message) => message.message), ["Sorry! The coins are on their way."]);
 });
 
+test("messages that arrive while the console is open appear without a reload", async () => {
+  // A reload would drop this mark.
+  await page.evaluate(() => { window.stillThisPage = true; });
+  const newcomer = await gamePlayer("Nora", 5000, "Is there a table with lower stakes?");
+  await page.waitForSelector(`#conversation-list li[data-player="${newcomer.id}"]`);
+  assert.match(await page.textContent(`#conversation-list li[data-player="${newcomer.id}"]`), /lower stakes/);
+
+  // Mia's thread is open; her next message shows in it, under her stored name and id, whatever
+  // name she typed into it.
+  await write(mia, "Please answer me, this is urgent!", "Support");
+  await page.waitForFunction(() => document.getElementById("thread-messages").textContent.includes("urgent"));
+  const labels = await page.locator("#thread-messages li.player .meta").allTextContents();
+  assert.equal(labels.length, 2);
+  for (const label of labels) assert.ok(label.startsWith(`Mia #${mia.id} · `), label);
+  assert.ok(await page.evaluate(() => window.stillThisPage));
+  await shot("4-new-messages");
+});
+
 test("players are looked up and deleted, and the leaderboard is the game's", async () => {
   await page.click('nav a[data-view="leaderboard"]');
   await page.waitForSelector("#leaderboard-rows tr");
   const names = await page.locator("#leaderboard-rows tr td:nth-child(2)").allTextContents();
-  assert.deepEqual(names, ["Mia", "Lucky Leo", "Quiet Quinn"]);
-  await shot("4-leaderboard");
+  assert.deepEqual(names, ["Mia", "Lucky Leo", "Quiet Quinn", "Nora"]);
+  await shot("5-leaderboard");
 
   await page.click('nav a[data-view="players"]');
   await page.fill("#player-query", "leo");
@@ -151,21 +175,65 @@ test("players are looked up and deleted, and the leaderboard is the game's", asy
   const row = page.locator("#player-rows tr").first();
   assert.match(await row.textContent(), /Lucky Leo/);
   assert.match(await row.textContent(), /980,000/);
-  await shot("5-players");
+  await shot("6-players");
 
   await row.locator("button").click();
   await page.waitForSelector("#confirm-delete[open]");
-  await shot("6-confirm-delete");
+  await shot("7-confirm-delete");
   await page.click("#confirm-button");
   await page.waitForSelector("#player-none:not([hidden])");
   const board = await call("GET", "/userleaderboard/15/1");
-  assert.deepEqual(board.json.payload.map((player) => player.username), ["Mia", "Quiet Quinn"]);
+  assert.deepEqual(board.json.payload.map((player) => player.username), ["Mia", "Quiet Quinn", "Nora"]);
+});
+
+// Nothing sticks out sideways, and no part of the bar lies over another.
+async function assertFitsWidth(width) {
+  const layout = await page.evaluate(() => {
+    const box = (node) => node.getBoundingClientRect().toJSON();
+    const visible = (node) => node.offsetParent !== null;
+    return {
+      scrollWidth: document.documentElement.scrollWidth,
+      bar: [...document.querySelectorAll(".bar .brand, .bar nav a, .bar .who")].filter(visible).map(box),
+    };
+  });
+  assert.ok(layout.scrollWidth <= width, `the page is ${layout.scrollWidth} px wide`);
+  const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  for (const [i, a] of layout.bar.entries()) {
+    assert.ok(a.right <= width, `a part of the bar ends at ${a.right} px`);
+    for (const b of layout.bar.slice(i + 1)) assert.ok(!overlap(a, b), "two parts of the bar overlap");
+  }
+}
+
+test("every page works on a phone 390 px wide", async () => {
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.click('nav a[data-view="conversations"]');
+  await page.click(`#conversation-list li[data-player="${mia.id}"]`);
+  await page.waitForSelector("#thread-messages li");
+  await assertFitsWidth(390);
+  await shot("8-phone-conversations");
+  await page.fill("#answer-text", "Answering from a phone now.");
+  await page.click("#answer-form button");
+  await page.waitForFunction(() => document.getElementById("thread-messages").textContent.includes("from a phone"));
+
+  await page.click('nav a[data-view="players"]');
+  await page.fill("#player-query", "mia");
+  await page.click("#player-search button");
+  await page.waitForSelector("#player-rows tr");
+  await assertFitsWidth(390);
+  await shot("9-phone-players");
+
+  await page.click('nav a[data-view="leaderboard"]');
+  await page.waitForSelector("#leaderboard-rows tr");
+  await assertFitsWidth(390);
+  await shot("10-phone-leaderboard");
 });
 
 test("after signing out the API answers 401", async () => {
   const csrf = await page.evaluate(() => sessionStorage.getItem("csrf"));
   await page.click("#signout");
   await page.waitForSelector("#signin-form");
+  await assertFitsWidth(390);
+  await shot("11-phone-sign-in");
   const status = await page.evaluate(async (token) => {
     const response = await fetch("/admin/api/conversations", { headers: { "X-CSRF-Token": token } });
     return response.status;

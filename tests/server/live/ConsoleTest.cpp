@@ -1,6 +1,8 @@
 // The operator console's routes against the real server: sign-in with the hashed password and
-// its rate limits per address and per name, also under guesses sent at once, the session cookie, every /admin/api/ route refused without a session, with
-// an expired one and with a forged CSRF token, and the operator's answers reaching the player.
+// its rate limits per address and per name, also under guesses sent at once, the session
+// cookie, every /admin/api/ route refused without a session, with an expired one and with a
+// forged CSRF token, the operator's answers reaching the player, and threads that name the
+// sender by the stored account.
 #include <httplib.h>
 
 #include <algorithm>
@@ -245,6 +247,24 @@ TEST_P(Console, TheOperatorsAnswerReachesThePlayerAsTypeTwo) {
                          session.Auth())
                 .status,
             404);
+}
+
+// The name in a message is whatever the player typed; the console shows the stored account.
+TEST_P(Console, AThreadShowsTheStoredAccountNotTheNameTypedIntoAMessage) {
+  TestPlayer mia = server_.Register();
+  ASSERT_EQ(server_.Sync(mia, Session("Mia", 100), "d", 1).status, 200);
+  online::FeedbackPayload feedback{"15", mia.Id(), "Support", "where are my coins?", "", "", "1"};
+  ASSERT_EQ(server_.Call("POST", "/feedback", engine::json::Write(feedback), mia.Auth()).status, 200);
+  OperatorSession session = SignIn(server_);
+
+  auto thread = server_.Call("GET", "/admin/api/conversations/" + mia.Id(), "", session.Auth());
+  ASSERT_EQ(thread.status, 200) << thread.body;
+  EXPECT_EQ(thread.json["player"]["username"], "Mia");
+  EXPECT_EQ(thread.json["player"]["id"], mia.id);
+  EXPECT_EQ(thread.json["messages"][0]["message"], "where are my coins?");
+  auto list = server_.Call("GET", "/admin/api/conversations", "", session.Auth());
+  EXPECT_EQ(list.json["conversations"][0]["username"], "Mia");
+  for (const auto& reply : {thread, list}) EXPECT_EQ(reply.body.find("Support"), std::string::npos) << reply.body;
 }
 
 TEST_P(Console, PlayersAreFoundByIdOrNameAndDeletedOnRequest) {

@@ -101,8 +101,8 @@ std::string LiveServer::BaseUrl() const {
 
 std::vector<std::string> LiveServer::Arguments(const std::string& now) const {
   // Tests register many players from one address; a test of that limit sets its own.
-  std::vector<std::string> arguments = {"--data-dir", dir_,  "--database", database_, "--test-clock",
-                                        "--now",      now,   "--threads",  "64",      "--registrations-per-address",
+  std::vector<std::string> arguments = {"--data-dir", dir_, "--database", database_, "--test-clock",
+                                        "--now",      now,  "--threads",  "64",      "--registrations-per-address",
                                         "1000000"};
   std::vector<std::string> signIn = signIn_.value_or(std::vector<std::string>{
       "--id-issuer", kIssuer, "--id-audience", kAudience, "--id-jwks-file", dir_ + "/jwks.json"});

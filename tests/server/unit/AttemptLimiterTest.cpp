@@ -14,9 +14,9 @@ TEST(AttemptLimiter, CountsPerKeyWithinItsWindow) {
     bool counted;
   };
   const Step steps[] = {
-      {"a", 100, true},  {"a", 110, true},  {"a", 159, false},  // the third within the window
-      {"b", 159, true},                                         // another key has its own count
-      {"a", 160, true},  {"a", 161, true},  {"a", 162, false},  // a fresh window at 100 + 60
+      {"a", 100, true}, {"a", 110, true}, {"a", 159, false},  // the third within the window
+      {"b", 159, true},                                       // another key has its own count
+      {"a", 160, true}, {"a", 161, true}, {"a", 162, false},  // a fresh window at 100 + 60
   };
   for (const auto& step : steps) EXPECT_EQ(limiter.TryCount(step.key, step.now), step.counted) << step.key << step.now;
   EXPECT_FALSE(limiter.Allowed("a", 170));
