@@ -68,7 +68,7 @@ TEST_F(VideoPokerFlow, ThreeWayActionCreditsAllThreeStagesAfterDrawBlue) {
   EXPECT_TRUE(Shown("Draw Blue"));
   EXPECT_TRUE(Shown("Card6"));
   EXPECT_EQ(Session().BalanceAmount(), 49000);
-  EXPECT_EQ(core::LocalPlayer::balance.get(), 50000);
+  EXPECT_EQ(core::LocalPlayer::balance.get(), 49000);  // the profile keeps the stake from the deal on
   Do("tap Draw Blue");
   Do("wait 2");
   EXPECT_EQ(TextAt("Draw Blue Result"), "Three of a Kind !");

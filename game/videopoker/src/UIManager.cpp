@@ -345,7 +345,7 @@ void UIManager::OnBackButtonClicked() {
 }
 
 void UIManager::ConfirmAction() {
-  LocalPlayer::SaveLocalPlayer();
+  currentGameSetup->LeaveMachine();
   if (VP_GameModeLoader* loader = VP_GameModeLoader::instance) {
     loader->balance = currentGameSetup->BalanceAmount();
     loader->PlayClip(kChoiceClip);
