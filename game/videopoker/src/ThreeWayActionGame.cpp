@@ -73,6 +73,7 @@ engine::Routine ThreeWayActionGame::DrawBlueRoutine() {
   SetShown(dealButton, true);
   SetClickable(dealButton, true);
   SetClickable(drawButton, true);
+  SetShown(drawBlueButton, false);  // behind Deal its caption would show round the edges
   SetClickable(drawBlueButton, true);
   EndRound();
 }

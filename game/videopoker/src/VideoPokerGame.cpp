@@ -151,6 +151,7 @@ void VideoPokerGame::FinishDraw() {
   animationManager->setPopup(true);
   SetShown(dealButton, true);
   SetClickable(dealButton, true);
+  SetShown(drawButton, false);  // behind Deal its caption would show round the edges
   SetClickable(drawButton, true);
   ClearHoldingCards();
   EndRound();
