@@ -86,12 +86,17 @@ engine::GameObject& StagePayTable(engine::GameObject& parent, const char* name, 
                                   float h, float fontSize) {
   const auto rows = videopoker::paytablerows::StageRows(stage);
   auto& table = AddGroup(parent, name, x, y, w, h);
-  kit.AddImage(table, names::kHighlights, -6, -6, w + 12, h + 12, "card/highlight").SetActive(false);
+  kit.AddImage(table, names::kStageLight, -6, -6, w + 12, h + 12, "card/highlight").SetActive(false);
   kit.AddImage(table, "Ink", 0, 0, w, h, "", kTableInk);
   const float headingH = fontSize * 1.6f;
   kit.AddText(table, "Heading", 0, 0, w, headingH, std::string(videopoker::paytablerows::StageName(stage)), fontSize * 1.2f,
         kCream);
   const float rowH = (h - headingH) / static_cast<float>(rows.size());
+  auto& highlights = AddGroup(table, names::kHighlights, 0, headingH, w, h - headingH);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    kit.AddImage(highlights, std::string(rows[r].label), 0, rowH * static_cast<float>(r), w, rowH, "", kRowLight)
+        .SetActive(false);
+  }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const float rowY = headingH + rowH * static_cast<float>(r);
     auto& row = AddGroup(table, "Pays " + std::string(rows[r].label), 0, rowY, w, rowH);

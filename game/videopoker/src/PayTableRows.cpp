@@ -115,6 +115,14 @@ std::span<const PayTableRow> StageRows(int stage) {
   return kRows[static_cast<std::size_t>(stage)];
 }
 
+std::optional<int> StageRowOf(int stage, WinningHand hand) {
+  const auto rows = StageRows(stage);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].paidAs == hand) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
 std::string_view StageName(int stage) {
   static constexpr std::array<std::string_view, 3> kNames{"DEAL", "DRAW", "DRAW BLUE"};
   return stage >= 0 && stage < 3 ? kNames[static_cast<std::size_t>(stage)] : "";

@@ -19,6 +19,7 @@ void ThreeWayActionGame::DealCards() {
   BeginDeal();
   for (int stage = 1; stage <= 3; ++stage) uiManager->SetPayoutNames(kStageClearColour, "", stage);
   animationManager->TableHighlightThreeWayActionSet(0);
+  animationManager->TableHighlightThreeWayActionRowsReset();
   RunStep(DealRoutine());
 }
 
@@ -27,6 +28,7 @@ void ThreeWayActionGame::PayStage(AllEvaluatorBase& evaluator, Hand cards, int i
   if (evaluator.EvaluateRules(cards, winningHand) && payout != nullptr) {
     engine::Log::Debug("Reward Coins " + std::to_string(payout->PayoutCalculationThreewayAction(winningHand, iteration)));
   }
+  animationManager->TableHighlightThreeWayActionRowSet(iteration - 1, winningHand);
   if (winningHand != WinningHand::None) animationManager->DisplayCoinParticles(iteration - 1);
 }
 

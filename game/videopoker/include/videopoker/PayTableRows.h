@@ -27,6 +27,8 @@ std::span<const PayTableRow> FiveCardRows(GameType game);
 std::optional<int> RowOf(GameType game, WinningHand hand);
 // The hands of a Three Way Action stage table (0 deal, 1 draw, 2 Draw Blue) that pay something.
 std::span<const PayTableRow> StageRows(int stage);
+// The row of a stage table that lights for a hand; none for a hand the stage does not pay.
+std::optional<int> StageRowOf(int stage, WinningHand hand);
 // "DEAL", "DRAW", "DRAW BLUE": the headings of the three stage tables.
 std::string_view StageName(int stage);
 
