@@ -55,3 +55,48 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, VideoPokerPages, ::testing::ValuesIn(kPages)
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct PaidExample {
+  const char* mode;
+  const char* page;
+  const char* deck;   // dealt five, then the replacements of slots 4 and 5
+  const char* says;   // the page's worked example at BET 1K x1
+  const char* totalWin;
+};
+
+const PaidExample kPaidExamples[] = {
+    {"JacksOrBetter", "Jacks Or Better Rules", "jacks JS JH 5C 8D 9S 2C 3H", "Jacks or Better pays 1K + 1K stake = 2K",
+     "Total Win: 2K"},
+    {"DeuceWild", "Deuces Wild Rules", "deuces 5S 5H 5C 8D KS 9C JD", "Three of a Kind pays 1K + 1K stake = 2K",
+     "Total Win: 2K"},
+    {"DoubleDoubleBonus", "Double Double Bonus Rules", "ddb JS JH 5C 8D 9S 2C 3H",
+     "Jacks or Better pays 1K + 1K stake = 2K", "Total Win: 2K"},
+};
+void PrintTo(const PaidExample& example, std::ostream* out) { *out << example.mode; }
+
+class VideoPokerRulesPages : public VideoPokerFlow, public ::testing::WithParamInterface<PaidExample> {};
+
+// The rules page's worked example is what the machine credits for that hand.
+TEST_P(VideoPokerRulesPages, TheWorkedExampleIsWhatTheMachinePays) {
+  const PaidExample& example = GetParam();
+  OpenMachine(example.mode, "1000");
+  Do("tap Rules");
+  ASSERT_TRUE(Shown(example.page));
+  EXPECT_NE(TextAt(std::string(example.page) + "/Body").find(example.says), std::string::npos)
+      << TextAt(std::string(example.page) + "/Body");
+  Do("tap Rules");
+  Do(std::string("stack-deck ") + example.deck);
+  Do("tap Deal");
+  Do("wait 3.2");
+  for (const char* slot : {"Card1", "Card2", "Card3"}) Do(std::string("tap ") + slot);
+  Do("tap Draw");
+  Do("wait 2");
+  EXPECT_EQ(TextAt("Total Win Text"), example.totalWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFiveCardMachine, VideoPokerRulesPages, ::testing::ValuesIn(kPaidExamples),
+                         [](const auto& info) { return std::string(info.param.mode); });
+
+}  // namespace

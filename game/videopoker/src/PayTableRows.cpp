@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "videopoker/PayFunctions.h"
 #include "videopoker/PayTables.h"
 
 namespace videopoker::paytablerows {
@@ -94,6 +95,19 @@ std::span<const PayTableRow> FiveCardRows(GameType game) {
       return kDoubleDoubleBonusRows;
     default:
       return {};
+  }
+}
+
+std::int64_t Factor(GameType game, WinningHand hand, int multiplier) {
+  switch (game) {
+    case GameType::DeuceWild:
+      return DeuceWildPayout::Payout(hand, 1, multiplier);
+    case GameType::JacksOrBetter:
+      return JacksOrBetterPayout::Payout(hand, 1, multiplier);
+    case GameType::DoubleDoubleBonus:
+      return DoubleDoubleBonusPayout::Payout(hand, 1, multiplier);
+    default:
+      return 0;
   }
 }
 
