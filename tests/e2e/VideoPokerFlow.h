@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "engine/SceneManager.h"
 
@@ -15,6 +16,7 @@ class VideoPokerFlow : public GameFixture {
     core::LocalPlayer::ResetToUnloaded();
     core::LocalPlayer::LoadLocalPlayer();
     core::LocalPlayer::isSoundEnabled = true;
+    core::GameRewards::playerStats = {};
   }
   void TearDown() override {
     core::LocalPlayer::ResetToUnloaded();

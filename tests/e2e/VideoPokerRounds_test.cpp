@@ -68,7 +68,7 @@ TEST_F(VideoPokerFlow, ThreeWayActionCreditsAllThreeStagesAfterDrawBlue) {
   EXPECT_TRUE(Shown("Draw Blue"));
   EXPECT_TRUE(Shown("Card6"));
   EXPECT_EQ(Session().BalanceAmount(), 49000);
-  EXPECT_EQ(core::LocalPlayer::balance.get(), 50000);
+  EXPECT_EQ(core::LocalPlayer::balance.get(), 49000);  // the profile keeps the stake from the deal on
   Do("tap Draw Blue");
   Do("wait 2");
   EXPECT_EQ(TextAt("Draw Blue Result"), "Three of a Kind !");
@@ -169,4 +169,34 @@ TEST_F(VideoPokerFlow, ClosingMidRoundKeepsTheStakeThatWasTaken) {
     EXPECT_EQ(StoredBalance(), "49000");
     if (std::string(command) == "pause") Do("resume");
   }
+}
+
+// Each Three Way Action stage lights the row of its small pay table that paid, and only that one;
+// the next deal puts the lights out.
+TEST_F(VideoPokerFlow, ThreeWayActionLightsTheRowThatPaidInEachStageTable) {
+  const auto lit = [](const char* table) {
+    std::vector<std::string> rows;
+    auto* highlights = engine::GameObject::Find(std::string(table) + "/Highlights");
+    if (highlights == nullptr) return std::vector<std::string>{"<no row highlights>"};
+    for (const auto& row : highlights->children())
+      if (row->activeSelf()) rows.push_back(row->name());
+    return rows;
+  };
+  using Rows = std::vector<std::string>;
+  OpenMachine("ThreeWayAction", "1000");
+  // Deal: a pair of fives; draw: nothing; Draw Blue: three nines.
+  Do("stack-deck twa 5S 5H 9C JD KS 2C 7D 9H 3S QC 9D 9S");
+  Do("tap Deal");
+  Do("wait 3.2");
+  EXPECT_EQ(lit("Deal Table"), Rows{"PAIR 3s TO 10s"});
+  EXPECT_EQ(lit("Draw Table"), Rows{});
+  Do("tap Draw");
+  Do("wait 3.2");
+  EXPECT_EQ(lit("Deal Table"), Rows{"PAIR 3s TO 10s"});
+  EXPECT_EQ(lit("Draw Table"), Rows{});
+  Do("tap Draw Blue");
+  Do("wait 2");
+  EXPECT_EQ(lit("Draw Blue Table"), Rows{"3 OF A KIND"});
+  Do("tap Deal");
+  for (const char* table : {"Deal Table", "Draw Table", "Draw Blue Table"}) EXPECT_EQ(lit(table), Rows{}) << table;
 }

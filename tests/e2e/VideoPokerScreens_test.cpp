@@ -1,7 +1,10 @@
-// Pictures of each machine mid-round in each theme, rendered by the SDL backend without a display,
-// for people to look at; the test checks only that each picture was written.
+// Pictures of each machine in each theme, rendered by the SDL backend without a display, for
+// people to look at (kept in PELMORA_SCREENSHOT_DIR when it is set); the tests check only that
+// each picture was written.
 #include <filesystem>
+#include <iostream>
 
+#include "TempDir.h"
 #include "VideoPokerFlow.h"
 #include "engine/sdl/Backend.h"
 
@@ -11,17 +14,23 @@ app::HeadlessDriver::Screenshotter PngWriter() {
     return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
   };
 }
+const char* const kThemes[] = {"Aqua", "Dragon", "Jungle", "Normal"};
 }  // namespace
 
 class VideoPokerScreens : public VideoPokerFlow {
  protected:
   VideoPokerScreens() { driver = app::HeadlessDriver(PngWriter()); }
+  void Shoot(const std::string& name) {
+    const char* kept = std::getenv("PELMORA_SCREENSHOT_DIR");
+    const auto file = (kept != nullptr ? std::filesystem::path(kept) : scratch.path()) / name;
+    Do("screenshot " + file.string());
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    if (kept != nullptr) std::cout << "screenshot: " << file.string() << "\n";
+  }
+  TempDir scratch;
 };
 
 TEST_F(VideoPokerScreens, EachMachineMidRoundInEachTheme) {
-  const auto folder = std::filesystem::temp_directory_path() / "pelmora-videopoker-screens";
-  std::filesystem::create_directories(folder);
-  const char* themes[] = {"Aqua", "Dragon", "Jungle", "Normal"};
   const char* machines[] = {"JacksOrBetter", "DeuceWild", "DoubleDoubleBonus", "ThreeWayAction"};
   for (int theme = 0; theme < 4; ++theme) {
     for (const char* machine : machines) {
@@ -36,9 +45,28 @@ TEST_F(VideoPokerScreens, EachMachineMidRoundInEachTheme) {
       Do("wait 3.2");
       Do("tap Card1");
       Do("tap Card2");
-      const auto file = folder / (std::string(machine) + "-" + themes[theme] + ".png");
-      Do("screenshot " + file.string());
-      EXPECT_TRUE(std::filesystem::exists(file)) << file;
+      Shoot(std::string(machine) + "-" + kThemes[theme] + ".png");
     }
+  }
+}
+
+// Three Way Action's controls at each step: Draw, then Draw Blue, then Deal after a won round.
+TEST_F(VideoPokerScreens, ThreeWayActionControlsInEachTheme) {
+  for (int theme = 0; theme < 4; ++theme) {
+    core::LocalPlayer::SelectedTheme.SetWithoutSaving(theme);
+    OpenMachine("ThreeWayAction", "1000");
+    const std::string prefix = std::string("ThreeWayAction-") + kThemes[theme];
+    Do("stack-deck twa 5S 5H 9C JD KS 5C 7D 9H 9D 9S 3C 4D");
+    Do("tap Deal");
+    Do("wait 3.2");
+    Do("tap Card1");
+    Do("tap Card2");
+    Shoot(prefix + "-draw.png");
+    Do("tap Draw");
+    Do("wait 3.2");
+    Shoot(prefix + "-drawblue.png");
+    Do("tap Draw Blue");
+    Do("wait 2");
+    Shoot(prefix + "-over.png");
   }
 }

@@ -54,6 +54,24 @@ TEST(PayTableRows, StageTablesListOnlyPayingHands) {
   EXPECT_TRUE(rows::StageRows(3).empty());
 }
 
+// A stage lights the row that shows the hand's value for that stage, and none where it pays 0.
+TEST(PayTableRows, EachStageLightsTheRowOfTheHandItPaid) {
+  struct Case {
+    int stage;
+    WinningHand hand;
+    std::optional<int> row;
+  };
+  const Case cases[] = {
+      {0, WinningHand::RoyalFlush, 0},          {0, WinningHand::PairThreeToTen, 13},
+      {1, WinningHand::PairThreeToTen, std::nullopt}, {1, WinningHand::JacksOrBetter, 12},
+      {2, WinningHand::FourAcesThree234, 0},    {2, WinningHand::DoublePairJAUp, 13},
+      {2, WinningHand::FlushwithSevenCards, std::nullopt}, {2, WinningHand::JacksOrBetter, std::nullopt},
+      {2, WinningHand::None, std::nullopt},     {3, WinningHand::RoyalFlush, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rows::StageRowOf(c.stage, c.hand), c.row) << c.stage << " " << videopoker::ToString(c.hand);
+}
+
 TEST(AnimationManager, CoinEffectByHand) {
   const std::vector<std::pair<WinningHand, int>> cases{
       {WinningHand::RoyalFlush, 5}, {WinningHand::FourOfAKind, 5}, {WinningHand::StraightFlush, 3},

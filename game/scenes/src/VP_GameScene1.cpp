@@ -50,6 +50,7 @@ constexpr float kCardW = 184, kCardH = 258, kCardStep = 200;
 // keeps both hands within 30 pixels of the screen's middle.
 constexpr float kCardAreaCentreX = 988, kCardAreaY = 650;
 constexpr float kControlsY = 930, kControlsH = 100;
+constexpr float kControlInset = kMachineStyle.captionInset;  // texts keep off the control's frame
 
 std::string ThemeSprite(const char* prefix, const char* theme, const char* suffix = "") {
   return std::string(prefix) + theme + suffix;
@@ -197,13 +198,23 @@ GameObject& MoneyBox(GameObject& parent, const char* name, const char* label, fl
   return box;
 }
 
+// A long caption on two lines reads nearly as large as the one-word captions beside it; the
+// lines keep off the button's top and bottom frame.
+GameObject& TwoLineCaption(GameObject& button) {
+  auto* label = button.FindChild("Label");
+  label->GetComponent<engine::Text>()->wrap = true;
+  label->transform.position.y += kControlInset;
+  label->transform.size.y -= 2 * kControlInset;
+  return button;
+}
+
 void Controls(GameObject& canvas, videopoker::UIManager& screen) {
   auto& row = AddGroup(canvas, "Controls", 0, 0, 1920, 1080);
   kit.AddButton(row, names::kRules, 100, kControlsY, 170, kControlsH, LeftButton(), "RULES", [&screen] { screen.OnRulesButtonClick(); });
   auto& betX = kit.AddButton(row, names::kBetX, 284, kControlsY, 170, kControlsH, LeftButton(), "",
                        [&screen] { screen.OnBetMultiplierButtonClick(); });
-  kit.AddText(betX, "Caption", 0, 6, 170, 40, "BET", 30, kCream);
-  kit.AddText(betX, names::kLevelText, 0, 40, 170, 54, " x1", 46, kMachineGold);
+  kit.AddText(betX, "Caption", kControlInset, 6, 170 - 2 * kControlInset, 40, "BET", 30, kCream);
+  kit.AddText(betX, names::kLevelText, kControlInset, 40, 170 - 2 * kControlInset, 54, " x1", 46, kMachineGold);
   kit.AddButton(row, names::kPayTableButton, 284, kControlsY, 170, kControlsH, LeftButton(), "PAYS",
           [&screen] { screen.OnPayoutButtonClick(); })
       .SetActive(false);
@@ -228,8 +239,8 @@ void Controls(GameObject& canvas, videopoker::UIManager& screen) {
     screen.SetBetValueText();
   });
   // Deal last: it sits in front of Draw and Draw Blue.
-  kit.AddButton(row, names::kDrawBlue, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW BLUE",
-          [&screen] { screen.OnDrawBlueButtonClick(); })
+  TwoLineCaption(kit.AddButton(row, names::kDrawBlue, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW BLUE",
+                               [&screen] { screen.OnDrawBlueButtonClick(); }))
       .SetActive(false);
   kit.AddButton(row, names::kDraw, 1648, kControlsY, 170, kControlsH, RightButton(), "DRAW", [&screen] { screen.OnDrawButtonClick(); })
       .SetActive(false);

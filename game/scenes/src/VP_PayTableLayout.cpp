@@ -6,7 +6,6 @@
 
 #include "scenes/LayoutKit.h"
 #include "videopoker/MachineNames.h"
-#include "videopoker/PayFunctions.h"
 #include "videopoker/PayTableRows.h"
 #include "videopoker/PayTables.h"
 
@@ -14,7 +13,6 @@ namespace scenes::vp {
 
 namespace names = videopoker::names;
 using videopoker::GameType;
-using videopoker::WinningHand;
 
 namespace {
 constexpr LayoutKit kit{kMachineStyle};
@@ -23,19 +21,6 @@ constexpr engine::Color kRowLight = engine::Color::Rgb(0xE8202A, 0.75f);
 constexpr engine::Color kColumnLight = engine::Color::Rgb(0x2E6BFF, 0.45f);
 constexpr engine::Color kTableInk = engine::Color::Rgb(0x08104A, 0.82f);
 constexpr engine::Color kGrid = engine::Color::Rgb(0xFFD23F, 0.35f);
-
-std::int64_t FactorAt(GameType game, WinningHand hand, int multiplier) {
-  switch (game) {
-    case GameType::DeuceWild:
-      return videopoker::DeuceWildPayout::Payout(hand, 1, multiplier);
-    case GameType::JacksOrBetter:
-      return videopoker::JacksOrBetterPayout::Payout(hand, 1, multiplier);
-    case GameType::DoubleDoubleBonus:
-      return videopoker::DoubleDoubleBonusPayout::Payout(hand, 1, multiplier);
-    default:
-      return 0;
-  }
-}
 
 const char* TableName(GameType game) { return names::kPayTables[static_cast<int>(game)]; }
 }  // namespace
@@ -76,7 +61,7 @@ engine::GameObject& FiveCardPayTable(engine::GameObject& parent, GameType game, 
     kit.AddText(row, "Hand", 12, 0, nameW - 12, rowH, std::string(rows[r].label), font, kMachineGold, engine::TextAlign::Left);
     for (int m = 1; m <= 5; ++m) {
       kit.AddText(row, "x" + std::to_string(m), nameW + colW * static_cast<float>(m - 1), 0, colW, rowH,
-            std::to_string(FactorAt(game, rows[r].paidAs, m)), font, m == 5 ? kMachineGold : engine::Color::White());
+            std::to_string(videopoker::paytablerows::Factor(game, rows[r].paidAs, m)), font, m == 5 ? kMachineGold : engine::Color::White());
     }
   }
   return table;
@@ -86,12 +71,17 @@ engine::GameObject& StagePayTable(engine::GameObject& parent, const char* name, 
                                   float h, float fontSize) {
   const auto rows = videopoker::paytablerows::StageRows(stage);
   auto& table = AddGroup(parent, name, x, y, w, h);
-  kit.AddImage(table, names::kHighlights, -6, -6, w + 12, h + 12, "card/highlight").SetActive(false);
+  kit.AddImage(table, names::kStageLight, -6, -6, w + 12, h + 12, "card/highlight").SetActive(false);
   kit.AddImage(table, "Ink", 0, 0, w, h, "", kTableInk);
   const float headingH = fontSize * 1.6f;
   kit.AddText(table, "Heading", 0, 0, w, headingH, std::string(videopoker::paytablerows::StageName(stage)), fontSize * 1.2f,
         kCream);
   const float rowH = (h - headingH) / static_cast<float>(rows.size());
+  auto& highlights = AddGroup(table, names::kHighlights, 0, headingH, w, h - headingH);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    kit.AddImage(highlights, std::string(rows[r].label), 0, rowH * static_cast<float>(r), w, rowH, "", kRowLight)
+        .SetActive(false);
+  }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const float rowY = headingH + rowH * static_cast<float>(r);
     auto& row = AddGroup(table, "Pays " + std::string(rows[r].label), 0, rowY, w, rowH);

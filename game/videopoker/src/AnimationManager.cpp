@@ -35,7 +35,8 @@ void AnimationManager::Awake() {
   tableHighlight_JackOrBetter = HighlightsOf(names::kPayTables[1]);
   tableHighlight_DoubleDoubleBonus = HighlightsOf(names::kPayTables[3]);
   for (std::size_t i = 0; i < tableHighlight_ThreeWayAction.size(); ++i) {
-    tableHighlight_ThreeWayAction[i] = HighlightsOf(names::kStageTables[i]);
+    tableHighlight_ThreeWayAction[i] = engine::GameObject::Find(std::string(names::kStageTables[i]) + "/" + names::kStageLight);
+    stageRowHighlights[i] = HighlightsOf(names::kStageTables[i]);
   }
   popup = engine::GameObject::Find(names::kPopup);
 }
@@ -47,11 +48,9 @@ engine::Routine AnimationManager::CardFlip(int cardNo) {
   co_await engine::WaitForSeconds{kFlipSeconds};
 }
 
-void AnimationManager::Light(engine::GameObject* highlight, GameType game, WinningHand winningHand) {
-  if (highlight == nullptr) return;
-  if (const auto row = paytablerows::RowOf(game, winningHand)) {
-    if (auto* child = highlight->GetChild(static_cast<std::size_t>(*row))) child->SetActive(true);
-  }
+void AnimationManager::Light(engine::GameObject* highlight, std::optional<int> row) {
+  if (highlight == nullptr || !row) return;
+  if (auto* child = highlight->GetChild(static_cast<std::size_t>(*row))) child->SetActive(true);
 }
 
 void AnimationManager::Reset(engine::GameObject* highlight) {
@@ -60,13 +59,13 @@ void AnimationManager::Reset(engine::GameObject* highlight) {
 }
 
 void AnimationManager::TableHighlightJackOrBetterSet(WinningHand winningHand) {
-  Light(tableHighlight_JackOrBetter, GameType::JacksOrBetter, winningHand);
+  Light(tableHighlight_JackOrBetter, paytablerows::RowOf(GameType::JacksOrBetter, winningHand));
 }
 void AnimationManager::TableHighlightDeuceWildSet(WinningHand winningHand) {
-  Light(tableHighlight_DeuceWild, GameType::DeuceWild, winningHand);
+  Light(tableHighlight_DeuceWild, paytablerows::RowOf(GameType::DeuceWild, winningHand));
 }
 void AnimationManager::TableHighlightDoubleDoubleBonusSet(WinningHand winningHand) {
-  Light(tableHighlight_DoubleDoubleBonus, GameType::DoubleDoubleBonus, winningHand);
+  Light(tableHighlight_DoubleDoubleBonus, paytablerows::RowOf(GameType::DoubleDoubleBonus, winningHand));
 }
 void AnimationManager::TableHighlightJackOrBetterReset() { Reset(tableHighlight_JackOrBetter); }
 void AnimationManager::TableHighlightDeuceWildReset() { Reset(tableHighlight_DeuceWild); }
@@ -78,6 +77,15 @@ void AnimationManager::TableHighlightThreeWayActionSet(int tableNo) {
       tableHighlight_ThreeWayAction[i]->SetActive(static_cast<int>(i) == tableNo);
     }
   }
+}
+
+void AnimationManager::TableHighlightThreeWayActionRowSet(int tableNo, WinningHand winningHand) {
+  if (tableNo < 0 || tableNo > 2) return;
+  Light(stageRowHighlights[static_cast<std::size_t>(tableNo)], paytablerows::StageRowOf(tableNo, winningHand));
+}
+
+void AnimationManager::TableHighlightThreeWayActionRowsReset() {
+  for (engine::GameObject* rows : stageRowHighlights) Reset(rows);
 }
 
 int AnimationManager::CoinEffectFor(WinningHand winningHand) {

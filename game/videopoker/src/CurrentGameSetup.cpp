@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/CommonExtensions.h"
@@ -9,11 +10,14 @@
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
 #include "engine/Engine.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "videopoker/Coins.h"
 #include "videopoker/LevelUpSystem.h"
+#include "videopoker/Payout.h"
 #include "videopoker/PlatformLinks.h"
+#include "videopoker/VideoPokerGame.h"
 #include "videopoker/VP_GameModeLoader.h"
 
 namespace videopoker {
@@ -25,6 +29,26 @@ struct TableStep {
   std::int64_t stake;
   std::int64_t increment;
 };
+// The profile's counters that a round's result changes, to put back after storing a round in
+// progress as if it had been left.
+struct ResultCounters {
+  std::int64_t wins = 0, losses = 0;
+  core::PlayerStatistics stats;
+
+  static ResultCounters Now() { return {LocalPlayer::WinsCount, LocalPlayer::LoseCount, core::GameRewards::playerStats}; }
+  void Restore() const {
+    LocalPlayer::WinsCount = wins;
+    LocalPlayer::LoseCount = losses;
+    core::GameRewards::playerStats = stats;
+  }
+};
+
+// The machine's statistics live in the reward records, which the profile keeps as JSON.
+void StoreProfile() {
+  LocalPlayer::PlayerStats = engine::json::Write(core::GameRewards::playerStats);
+  LocalPlayer::SaveLocalPlayer();
+}
+
 constexpr std::array<TableStep, 7> kTableSteps{{
     {1000, 100},
     {10000, 1000},
@@ -77,20 +101,43 @@ void CurrentGameSetup::Awake() {
   maxBetAmount = increment != 0 ? betAmount : 0;
 }
 
-void CurrentGameSetup::Start() { levelUpSystem = gameObject().GetComponent<LevelUpSystem>(); }
+void CurrentGameSetup::Start() {
+  levelUpSystem = gameObject().GetComponent<LevelUpSystem>();
+  payout = gameObject().GetComponent<Payout>();
+  controllers.TakeControllersFrom(gameObject());
+}
 
-void CurrentGameSetup::OnApplicationPause(bool /*paused*/) { SaveMachineBalance(); }
+void CurrentGameSetup::OnApplicationPause(bool /*paused*/) { SaveMachine(); }
 
 void CurrentGameSetup::OnApplicationQuit() {
-  SaveMachineBalance();
+  LeaveMachine();
   engine::Engine::Get().application().keepScreenAwake = false;
 }
 
-// Mid-round the profile still holds the balance from before the deal; storing the machine's own
-// balance keeps a stake that was taken from coming back when the game is closed before the draw.
-void CurrentGameSetup::SaveMachineBalance() {
+VideoPokerGame* CurrentGameSetup::CurrentRound() const { return controllers.ControllerOf(game); }
+
+void CurrentGameSetup::SaveMachine() {
+  const VideoPokerGame* round = CurrentRound();
+  const std::optional<RoundResult> ifLeft = round != nullptr ? round->ResultIfLeft() : std::nullopt;
+  // From the deal on the profile holds the machine's balance, so no other save hands a taken
+  // stake back.
   LocalPlayer::balance = BalanceAmount();
-  LocalPlayer::SaveLocalPlayer();
+  if (!ifLeft) {
+    StoreProfile();
+    return;
+  }
+  // The stored copy gets the round as if left now; in memory it plays on.
+  const ResultCounters counted = ResultCounters::Now();
+  Payout::CountRound(*ifLeft);
+  LocalPlayer::balance = coins::Add(BalanceAmount(), ifLeft->credited);
+  StoreProfile();
+  LocalPlayer::balance = BalanceAmount();
+  counted.Restore();
+}
+
+void CurrentGameSetup::LeaveMachine() {
+  if (VideoPokerGame* round = CurrentRound()) round->Leave();
+  SaveMachine();
 }
 
 std::int64_t CurrentGameSetup::TotalBetCalculation() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "videopoker/PayFunctions.h"
 #include "videopoker/PayTables.h"
 
 namespace videopoker::paytablerows {
@@ -97,6 +98,19 @@ std::span<const PayTableRow> FiveCardRows(GameType game) {
   }
 }
 
+std::int64_t Factor(GameType game, WinningHand hand, int multiplier) {
+  switch (game) {
+    case GameType::DeuceWild:
+      return DeuceWildPayout::Payout(hand, 1, multiplier);
+    case GameType::JacksOrBetter:
+      return JacksOrBetterPayout::Payout(hand, 1, multiplier);
+    case GameType::DoubleDoubleBonus:
+      return DoubleDoubleBonusPayout::Payout(hand, 1, multiplier);
+    default:
+      return 0;
+  }
+}
+
 std::optional<int> RowOf(GameType game, WinningHand hand) {
   if (hand == WinningHand::None) return std::nullopt;
   const auto rows = FiveCardRows(game);
@@ -113,6 +127,14 @@ std::span<const PayTableRow> StageRows(int stage) {
                                                               PayingStageRows(2)};
   if (stage < 0 || stage > 2) return {};
   return kRows[static_cast<std::size_t>(stage)];
+}
+
+std::optional<int> StageRowOf(int stage, WinningHand hand) {
+  const auto rows = StageRows(stage);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].paidAs == hand) return static_cast<int>(i);
+  }
+  return std::nullopt;
 }
 
 std::string_view StageName(int stage) {

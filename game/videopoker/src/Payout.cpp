@@ -1,6 +1,6 @@
 #include "videopoker/Payout.h"
 
-#include <numeric>
+#include <algorithm>
 
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
@@ -49,24 +49,16 @@ std::int64_t Payout::TableValue(WinningHand winningHand) const {
 
 std::int64_t Payout::PayoutCalculation(WinningHand winningHand) {
   if (currentgameSetup == nullptr || currentgameSetup->game == GameType::ThreeWaysAction) return 0;
-  auto& stats = core::GameRewards::playerStats;
   const std::int64_t value = TableValue(winningHand);
+  Announce(value != 0);
   if (value == 0) {
-    Announce(false);
-    LocalPlayer::LoseCount += 1;
-    stats.MpPlayedNo += 1;
-    currentgameSetup->SetTotalWinAmount(0);
+    CreditRound({});
     return 0;
   }
-  Announce(true);
-  LocalPlayer::WinsCount += 1;
-  stats.MaxWinNo += 1;
   const std::int64_t stake = coins::Multiply(currentgameSetup->betAmount, currentgameSetup->betMultiplier);
-  const std::int64_t credited = coins::Add(value, stake);
-  currentgameSetup->SetTotalWinAmount(credited);
-  currentgameSetup->SetBalanceAmount(coins::Add(currentgameSetup->BalanceAmount(), credited));
-  stats.TwinAmt = coins::Add(stats.TwinAmt, credited);
-  return credited;
+  const RoundResult win{coins::Add(value, stake), true};
+  CreditRound(win);
+  return win.credited;
 }
 
 std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, std::int32_t iteration) {
@@ -89,22 +81,38 @@ std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, st
   }
   total[stage] = value;
   if (iteration == 3) {
-    auto& stats = core::GameRewards::playerStats;
-    const bool anyWin = iterationStates[0] || iterationStates[1] || iterationStates[2];
-    if (anyWin) {
-      LocalPlayer::WinsCount += 1;
-      stats.MaxWinNo += 1;
-    } else {
-      LocalPlayer::LoseCount += 1;
-      stats.MpPlayedNo += 1;
-    }
-    grandTotal = coins::Add(coins::Add(total[0], total[1]), total[2]);
-    stats.TwinAmt = coins::Add(stats.TwinAmt, grandTotal);
-    currentgameSetup->SetTotalWinAmount(grandTotal);
-    currentgameSetup->SetBalanceAmount(coins::Add(currentgameSetup->BalanceAmount(), grandTotal));
+    const RoundResult round = ThreeWayStagesSoFar(3);
+    grandTotal = round.credited;
+    CreditRound(round);
   }
-  LocalPlayer::SaveLocalPlayer();
   return grandTotal;
+}
+
+RoundResult Payout::ThreeWayStagesSoFar(int stages) const {
+  RoundResult result;
+  for (std::size_t stage = 0; stage < static_cast<std::size_t>(std::clamp(stages, 0, 3)); ++stage) {
+    result.credited = coins::Add(result.credited, total[stage]);
+    result.won = result.won || iterationStates[stage];
+  }
+  return result;
+}
+
+void Payout::CountRound(const RoundResult& result) {
+  auto& stats = core::GameRewards::playerStats;
+  if (result.won) {
+    LocalPlayer::WinsCount += 1;
+    stats.MaxWinNo += 1;
+  } else {
+    LocalPlayer::LoseCount += 1;
+    stats.MpPlayedNo += 1;
+  }
+  stats.TwinAmt = coins::Add(stats.TwinAmt, result.credited);
+}
+
+void Payout::CreditRound(const RoundResult& result) {
+  CountRound(result);
+  currentgameSetup->SetTotalWinAmount(result.credited);
+  currentgameSetup->SetBalanceAmount(coins::Add(currentgameSetup->BalanceAmount(), result.credited));
 }
 
 }  // namespace videopoker

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "videopoker/AnimationManager.h"
 #include "videopoker/CardUI.h"
+#include "videopoker/CurrentGameSetup.h"
 #include "videopoker/Payout.h"
 #include "videopoker/UIManager.h"
 
@@ -18,7 +19,8 @@ void ThreeWayActionGame::DealCards() {
   BeginDeal();
   for (int stage = 1; stage <= 3; ++stage) uiManager->SetPayoutNames(kStageClearColour, "", stage);
   animationManager->TableHighlightThreeWayActionSet(0);
-  StartCoroutine(DealRoutine());
+  animationManager->TableHighlightThreeWayActionRowsReset();
+  RunStep(DealRoutine());
 }
 
 void ThreeWayActionGame::PayStage(AllEvaluatorBase& evaluator, Hand cards, int iteration) {
@@ -26,6 +28,7 @@ void ThreeWayActionGame::PayStage(AllEvaluatorBase& evaluator, Hand cards, int i
   if (evaluator.EvaluateRules(cards, winningHand) && payout != nullptr) {
     engine::Log::Debug("Reward Coins " + std::to_string(payout->PayoutCalculationThreewayAction(winningHand, iteration)));
   }
+  animationManager->TableHighlightThreeWayActionRowSet(iteration - 1, winningHand);
   if (winningHand != WinningHand::None) animationManager->DisplayCoinParticles(iteration - 1);
 }
 
@@ -34,6 +37,7 @@ void ThreeWayActionGame::FinishDeal() {
   cardUI->CardButtonInteractable(true);
   PayStage(evaluateRulesDeal, hand, 1);
   VideoPokerGame::FinishDeal();
+  currentGameSetup->SaveMachine();
 }
 
 void ThreeWayActionGame::DrawCards() {
@@ -50,6 +54,7 @@ void ThreeWayActionGame::FinishDraw() {
   cardUI->ActiveCards();
   std::copy(hand.begin(), hand.end(), handseven.begin());
   SetStep(MachineStep::BlueReady);
+  currentGameSetup->SaveMachine();
 }
 
 void ThreeWayActionGame::DrawBlueCards() {
@@ -58,7 +63,7 @@ void ThreeWayActionGame::DrawBlueCards() {
   animationManager->TableHighlightThreeWayActionSet(2);
   handseven[5] = deck->GetRandomCard(5);
   handseven[6] = deck->GetRandomCard(5);
-  StartCoroutine(DrawBlueRoutine());
+  RunStep(DrawBlueRoutine());
 }
 
 engine::Routine ThreeWayActionGame::DrawBlueRoutine() {
@@ -70,8 +75,28 @@ engine::Routine ThreeWayActionGame::DrawBlueRoutine() {
   SetShown(dealButton, true);
   SetClickable(dealButton, true);
   SetClickable(drawButton, true);
+  SetShown(drawBlueButton, false);  // behind Deal its caption would show round the edges
   SetClickable(drawBlueButton, true);
   EndRound();
+}
+
+// The deal stage is paid when the deal ends and the draw stage when the draw ends.
+int ThreeWayActionGame::StagesFinished() const {
+  switch (step()) {
+    case MachineStep::Holding:
+    case MachineStep::Drawing:
+      return 1;
+    case MachineStep::BlueReady:
+    case MachineStep::BlueDrawing:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+std::optional<RoundResult> ThreeWayActionGame::ResultIfLeft() const {
+  if (step() == MachineStep::Idle) return std::nullopt;
+  return payout != nullptr ? payout->ThreeWayStagesSoFar(StagesFinished()) : RoundResult{};
 }
 
 }  // namespace videopoker

@@ -181,6 +181,7 @@ void UIManager::OnDealButtonClick() {
   VideoPokerGame* controller = CurrentController();
   if (controller == nullptr || !controller->CanDeal()) return;
   Click();
+  CloseCoveringPages();
   const std::int64_t stake = coins::Multiply(currentGameSetup->betAmount, currentGameSetup->betMultiplier);
   if (currentGameSetup->BalanceAmount() < stake) {
     if (VP_GameModeLoader::instance != nullptr) {
@@ -204,6 +205,7 @@ void UIManager::OnDrawButtonClick() {
   VideoPokerGame* controller = CurrentController();
   if (controller == nullptr || !controller->CanDraw()) return;
   Click();
+  CloseCoveringPages();
   controller->DrawCards();
   engine::Log::Debug(std::string(DispatchName(currentGameSetup->game)) + " Draw Button Pressed");
 }
@@ -212,6 +214,7 @@ void UIManager::OnDrawBlueButtonClick() {
   if (currentGameSetup == nullptr || currentGameSetup->game != GameType::ThreeWaysAction) return;
   if (threeWayActionGame == nullptr || !threeWayActionGame->CanDrawBlue()) return;
   Click();
+  CloseCoveringPages();
   threeWayActionGame->DrawBlueCards();
   engine::Log::Debug("ThreeWayActionGame Draw blue Button Pressed");
 }
@@ -325,6 +328,12 @@ void UIManager::OnPayoutPagesClick(int pageNo) {
   for (std::size_t i = 0; i < payoutPages.size(); ++i) Show(payoutPages[i], static_cast<int>(i) == pageNo);
 }
 
+void UIManager::CloseCoveringPages() {
+  if (!Shown(rulesPages) && !Shown(rulesPagesThreewayParent) && !Shown(payoutThreewayActionGameTable)) return;
+  for (engine::GameObject* page : {rulesPages, rulesPagesThreewayParent, payoutThreewayActionGameTable}) Show(page, false);
+  ButtonHelper(true);
+}
+
 void UIManager::ButtonHelper(bool setActive) {
   Show(CurrentPayTable(), setActive);
   if (totalBetText != nullptr) totalBetText->gameObject().SetActive(setActive);
@@ -345,7 +354,7 @@ void UIManager::OnBackButtonClicked() {
 }
 
 void UIManager::ConfirmAction() {
-  LocalPlayer::SaveLocalPlayer();
+  currentGameSetup->LeaveMachine();
   if (VP_GameModeLoader* loader = VP_GameModeLoader::instance) {
     loader->balance = currentGameSetup->BalanceAmount();
     loader->PlayClip(kChoiceClip);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/LocalPlayer.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "videopoker/AnimationManager.h"
@@ -56,6 +55,8 @@ void VideoPokerGame::BeginDeal() {
   deck->Shuffle();
   cardUI->DisableCards();
   cardUI->DisplayEmptyCards(5, holdStatus);
+  // The stake was taken just before: from now on the profile keeps it, whatever happens.
+  currentGameSetup->SaveMachine();
 }
 
 void VideoPokerGame::DealCards() {
@@ -65,7 +66,7 @@ void VideoPokerGame::DealCards() {
   ResetTableHighlight();
   OnDealStarted();
   holdtoggle = true;
-  StartCoroutine(DealRoutine());
+  RunStep(DealRoutine());
 }
 
 engine::Routine VideoPokerGame::Flip(int slot, float pauseAfter) {
@@ -125,7 +126,7 @@ void VideoPokerGame::BeginDraw() {
 
 void VideoPokerGame::DrawCards() {
   BeginDraw();
-  StartCoroutine(DrawRoutine());
+  RunStep(DrawRoutine());
 }
 
 engine::Routine VideoPokerGame::DrawRoutine() {
@@ -150,16 +151,31 @@ void VideoPokerGame::FinishDraw() {
   animationManager->setPopup(true);
   SetShown(dealButton, true);
   SetClickable(dealButton, true);
+  SetShown(drawButton, false);  // behind Deal its caption would show round the edges
   SetClickable(drawButton, true);
   ClearHoldingCards();
   EndRound();
 }
 
 void VideoPokerGame::EndRound() {
-  core::LocalPlayer::balance = currentGameSetup->BalanceAmount();
-  core::LocalPlayer::SaveLocalPlayer();
   SetStep(MachineStep::Idle);
+  currentGameSetup->SaveMachine();
   currentGameSetup->ShowAdWithDelay(kAdDelay);
+}
+
+void VideoPokerGame::RunStep(engine::Routine routine) { stepRoutine_ = StartCoroutine(std::move(routine)); }
+
+std::optional<RoundResult> VideoPokerGame::ResultIfLeft() const {
+  if (step_ == MachineStep::Idle) return std::nullopt;
+  return RoundResult{};
+}
+
+void VideoPokerGame::Leave() {
+  const std::optional<RoundResult> result = ResultIfLeft();
+  if (!result) return;
+  StopCoroutine(stepRoutine_);
+  SetStep(MachineStep::Idle);
+  if (payout != nullptr) payout->CreditRound(*result);
 }
 
 }  // namespace videopoker

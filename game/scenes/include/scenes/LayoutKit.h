@@ -38,7 +38,7 @@ struct LayoutStyle {
 };
 
 inline constexpr LayoutStyle kHubStyle{0.55f, 0.38f, 8, true, true};
-inline constexpr LayoutStyle kMachineStyle{0.7f, 0.4f, 0, false, false};
+inline constexpr LayoutStyle kMachineStyle{0.7f, 0.4f, 16, false, false};
 inline constexpr LayoutStyle kTableStyle{0.6f, 0.42f, 0, true, false};
 
 class LayoutKit {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/Animation.h"
 #include "engine/Behaviour.h"
@@ -27,7 +28,8 @@ class AnimationManager : public engine::BehaviourOf<AnimationManager> {
   engine::GameObject* tableHighlight_DeuceWild = nullptr;
   engine::GameObject* tableHighlight_JackOrBetter = nullptr;
   engine::GameObject* tableHighlight_DoubleDoubleBonus = nullptr;
-  std::array<engine::GameObject*, 3> tableHighlight_ThreeWayAction{};
+  std::array<engine::GameObject*, 3> tableHighlight_ThreeWayAction{};  // the stage tables' frames
+  std::array<engine::GameObject*, 3> stageRowHighlights{};             // their rows
   engine::GameObject* popup = nullptr;
 
   // Finds the card animator, the highlights, the coin effects and the pop-up by name.
@@ -44,6 +46,9 @@ class AnimationManager : public engine::BehaviourOf<AnimationManager> {
   void TableHighlightDoubleDoubleBonusReset();
   // Lights the deal (0), draw (1) or Draw Blue (2) table and darkens the other two.
   void TableHighlightThreeWayActionSet(int tableNo);
+  // Lights the row of stage table 0..2 that paid the hand.
+  void TableHighlightThreeWayActionRowSet(int tableNo, WinningHand winningHand);
+  void TableHighlightThreeWayActionRowsReset();
   void DisplayCoinParticles(WinningHand winningHand);
   // The stage overload of Three Way Action (0..2).
   void DisplayCoinParticles(int iteration);
@@ -53,7 +58,7 @@ class AnimationManager : public engine::BehaviourOf<AnimationManager> {
   static int CoinEffectFor(WinningHand winningHand);
 
  private:
-  static void Light(engine::GameObject* highlight, GameType game, WinningHand winningHand);
+  static void Light(engine::GameObject* highlight, std::optional<int> row);
   static void Reset(engine::GameObject* highlight);
 };
 

@@ -1,18 +1,21 @@
 // The machine scene's record of the game in progress: which machine, the stake per hand and its
 // multiplier, the balance shown on the machine, and the last total bet and total win, each with
 // a change event the screen listens to. It takes the stake at every deal, keeps the stake within
-// the table's limits and drives the level progress.
+// the table's limits, drives the level progress and stores the machine in the profile.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/Behaviour.h"
 #include "videopoker/ChangeEvent.h"
+#include "videopoker/GameControllers.h"
 #include "videopoker/GameType.h"
 
 namespace videopoker {
 
 class LevelUpSystem;
+class Payout;
+class VideoPokerGame;
 
 class CurrentGameSetup : public engine::BehaviourOf<CurrentGameSetup> {
  public:
@@ -63,14 +66,24 @@ class CurrentGameSetup : public engine::BehaviourOf<CurrentGameSetup> {
   // After t seconds, an interstitial ad when the ad pacing allows one.
   void ShowAdWithDelay(float t);
 
+  // Stores the machine's balance and the play statistics in the profile and saves it. A round in
+  // progress is stored as leaving it now would end it, while it plays on: whatever way the
+  // player goes (Back, quitting, or a pause the game never comes back from), the stored profile
+  // is the same.
+  void SaveMachine();
+  // Back and quitting: ends the round in progress as leaving does, then stores the machine.
+  void LeaveMachine();
+
  private:
-  void SaveMachineBalance();
+  VideoPokerGame* CurrentRound() const;
   void Toast(const std::string& message, float duration) const;
   engine::Routine AdAfter(float t);
 
   std::int64_t totalBetAmount = 0;
   std::int64_t totalWinAmount = 0;
   std::int64_t balanceAmount = 0;
+  GameControllers controllers;
+  Payout* payout = nullptr;
 };
 
 }  // namespace videopoker

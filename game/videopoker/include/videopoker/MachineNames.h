@@ -40,6 +40,7 @@ inline constexpr const char* kPayTables[4] = {"Deuces Wild Table", "Jacks Or Bet
 inline constexpr const char* kThreeWayArea = "Three Way Action";
 inline constexpr const char* kStageTables[3] = {"Deal Table", "Draw Table", "Draw Blue Table"};
 inline constexpr const char* kHighlights = "Highlights";  // child of each table: one child per row
+inline constexpr const char* kStageLight = "Stage Light";  // child of each stage table: lit while it plays
 inline constexpr const char* kColumns = "Columns";        // child of each five-card table: x1..x5 marks
 inline constexpr const char* kRulesPages = "Rules Pages";
 inline constexpr const char* kRulesPagesThreeWay = "Three Way Rules";

@@ -15,6 +15,13 @@ namespace videopoker {
 class CurrentGameSetup;
 class UIManager;
 
+// What a round pays in the end: the coins credited (table values and stakes) and whether it
+// counts as a win.
+struct RoundResult {
+  std::int64_t credited = 0;
+  bool won = false;
+};
+
 class Payout : public engine::BehaviourOf<Payout> {
  public:
   static constexpr engine::Color kStageWinColour{1.0f, 0.92156863f, 0.015686275f, 1};
@@ -38,6 +45,13 @@ class Payout : public engine::BehaviourOf<Payout> {
 
   // The table value of a hand at the session's stake on its five-card machine.
   std::int64_t TableValue(WinningHand winningHand) const;
+
+  // What the first `stages` Three Way Action stages of this round have won.
+  RoundResult ThreeWayStagesSoFar(int stages) const;
+  // Counts a round's result in the win and loss counts and the play statistics.
+  static void CountRound(const RoundResult& result);
+  // Counts a round's result and credits it to the session (its total win and balance).
+  void CreditRound(const RoundResult& result);
 
  private:
   void Announce(bool win);

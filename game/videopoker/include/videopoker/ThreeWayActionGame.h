@@ -21,6 +21,8 @@ class ThreeWayActionGame : public VideoPokerGameOf<ThreeWayActionGame> {
   // Stage 3: two more cards from the rest of the deck, seven cards named and the round paid.
   void DrawBlueCards();
   void ClearHoldIngCards() { ClearHoldingCards(); }
+  // Leaving credits the stages already paid.
+  std::optional<RoundResult> ResultIfLeft() const override;
 
   EvaluatorThreeWayActionRulesDeal evaluateRulesDeal;
   EvaluatorThreeWayActionRulesDraw evaluateRulesDraw;
@@ -34,6 +36,8 @@ class ThreeWayActionGame : public VideoPokerGameOf<ThreeWayActionGame> {
   // Names and pays one stage; plays the stage's coins unless the hand is None.
   void PayStage(AllEvaluatorBase& evaluator, Hand cards, int iteration);
   engine::Routine DrawBlueRoutine();
+  // The stages of the round in progress already named and paid.
+  int StagesFinished() const;
 };
 
 }  // namespace videopoker

@@ -101,6 +101,9 @@ class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers 
 
  private:
   bool StakeControlsUsable() const;
+  // The rules and pay pages cover the cards: the controls that play the round close them first,
+  // so no card is dealt or drawn unseen.
+  void CloseCoveringPages();
   engine::GameObject* CurrentPayTable() const;
   static void Click();
   int winListener = 0, balanceListener = 0, betListener = 0;

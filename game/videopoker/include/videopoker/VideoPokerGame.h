@@ -9,12 +9,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/Behaviour.h"
 #include "videopoker/AllEvaluatorBase.h"
 #include "videopoker/Card.h"
 #include "videopoker/Deck.h"
 #include "videopoker/GameType.h"
+#include "videopoker/Payout.h"
 #include "videopoker/WinningHand.h"
 
 namespace videopoker {
@@ -22,7 +24,6 @@ namespace videopoker {
 class AnimationManager;
 class CardUI;
 class CurrentGameSetup;
-class Payout;
 class UIManager;
 
 enum class MachineStep { Idle, Dealing, Holding, Drawing, BlueReady, BlueDrawing };
@@ -67,6 +68,14 @@ class VideoPokerGame : public engine::Behaviour {
   void ClearHoldingCards();
   void InitHoldingCards();
 
+  // How the round in progress would end if the player left now: its stake stays taken and what
+  // its finished stages have won is credited (a five-card hand left before its draw is lost).
+  // Nothing between rounds.
+  virtual std::optional<RoundResult> ResultIfLeft() const;
+  // Ends the round in progress that way: its routine stops and its result is counted and
+  // credited to the session.
+  void Leave();
+
  protected:
   VideoPokerGame() = default;
   VideoPokerGame(const VideoPokerGame&) = default;
@@ -88,9 +97,11 @@ class VideoPokerGame : public engine::Behaviour {
   void BeginDeal();
   // Start of a draw shared by every machine: picks the replacements.
   void BeginDraw();
-  // The balance goes back into the profile, which is saved; then the ad offer.
+  // The round is over: the machine is stored in the profile; then the ad offer.
   void EndRound();
   void SetStep(MachineStep step) { step_ = step; }
+  // Runs the routine of the round's current step; leaving stops it.
+  void RunStep(engine::Routine routine);
   engine::Routine Flip(int slot, float pauseAfter);
   // Deals slots 0..4 with a flip each, then FinishDeal.
   engine::Routine DealRoutine();
@@ -99,6 +110,7 @@ class VideoPokerGame : public engine::Behaviour {
 
  private:
   MachineStep step_ = MachineStep::Idle;
+  engine::RoutineId stepRoutine_;
 };
 
 // A concrete controller type: its Clone() comes from its copy constructor.

@@ -1,0 +1,120 @@
+// Leaving a machine in the middle of a round, by Back, by quitting or by pausing: the stored
+// profile, read back, keeps the stake that was taken, credits what finished Three Way Action
+// stages have won, and counts the round's statistics and level progress once.
+#include "VideoPokerFlow.h"
+#include "core/GameRewards.h"
+#include "core/RewardRecords.h"
+#include "engine/JsonRecord.h"
+
+namespace {
+
+using core::LocalPlayer;
+
+// What the stored profile says of the round, read back through a fresh load.
+struct StoredRound {
+  std::int64_t balance = 0;
+  std::int64_t wins = 0, losses = 0;
+  std::int64_t rounds = 0, betTotal = 0, winTotal = 0;
+  std::int64_t winningRounds = 0, losingRounds = 0;
+  std::int32_t topBandHands = 0, totalPercentage = 0;
+  bool operator==(const StoredRound&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const StoredRound& s) {
+  return out << "{balance " << s.balance << ", wins " << s.wins << ", losses " << s.losses << ", rounds " << s.rounds
+             << ", bet " << s.betTotal << ", won " << s.winTotal << ", winning rounds " << s.winningRounds
+             << ", losing rounds " << s.losingRounds << ", top-band hands " << s.topBandHands << ", progress "
+             << s.totalPercentage << "}";
+}
+
+StoredRound ReadBackStoredProfile() {
+  LocalPlayer::ResetToUnloaded();
+  LocalPlayer::LoadLocalPlayer();
+  core::PlayerStatistics stats;
+  EXPECT_TRUE(engine::json::Overwrite(stats, LocalPlayer::PlayerStats)) << "stored statistics: " << LocalPlayer::PlayerStats;
+  return {LocalPlayer::balance.get(), LocalPlayer::WinsCount, LocalPlayer::LoseCount, stats.TRoundNo, stats.TBetAmt,
+          stats.TwinAmt, stats.MaxWinNo, stats.MpPlayedNo, LocalPlayer::CountOfplayedGamesHand3.get(),
+          LocalPlayer::TotalPercentage.get()};
+}
+
+struct RoundCase {
+  const char* name;
+  const char* mode;
+  const char* deck;
+  const char* playUntilLeaving;  // driver commands after the deck is stacked, split by ';'
+  StoredRound expected;
+};
+void PrintTo(const RoundCase& round, std::ostream* out) { *out << round.name; }
+
+// Table 1000, stake 1000 (the table maximum: at level 0 each hand is 1 of the 7 that fill the level).
+const RoundCase kRounds[] = {
+    {"JacksOrBetterWhileDealing", "JacksOrBetter", "2H 5D 9C KS 3D", "tap Deal;wait 1",
+     {49000, 0, 1, 1, 1000, 0, 0, 1, 1, 14}},
+    {"JacksOrBetterWhileHolding", "JacksOrBetter", "2H 5D 9C KS 3D", "tap Deal;wait 3.2;tap Card1",
+     {49000, 0, 1, 1, 1000, 0, 0, 1, 1, 14}},
+    // A dealt royal pays 4000 x 1000 and the stake at once, before any hold.
+    {"ThreeWayAfterADealtRoyal", "ThreeWayAction", "TS JS QS KS AS 2C 7D 9H 3S QC 9D 9S", "tap Deal;wait 3.2",
+     {4050000, 1, 0, 1, 1000, 4001000, 1, 0, 1, 14}},
+    // Deal: a pair of fives (1 x 1000 and the stake); draw: nothing.
+    {"ThreeWayBeforeDrawBlue", "ThreeWayAction", "5S 5H 9C JD KS 2C 7D 9H 3S QC 9D 9S",
+     "tap Deal;wait 3.2;tap Draw;wait 3.2", {51000, 1, 0, 1, 1000, 2000, 1, 0, 1, 14}},
+    {"ThreeWayWhileDealing", "ThreeWayAction", "TS JS QS KS AS 2C 7D 9H 3S QC 9D 9S", "tap Deal;wait 1",
+     {49000, 0, 1, 1, 1000, 0, 0, 1, 1, 14}},
+};
+
+const char* const kWaysOut[] = {"back", "quit", "pause", "pause-then-back"};
+
+class VideoPokerLeaving : public VideoPokerFlow,
+                          public ::testing::WithParamInterface<std::tuple<RoundCase, const char*>> {
+ protected:
+  void Play(const std::string& commands) {
+    std::stringstream list(commands);
+    for (std::string command; std::getline(list, command, ';');) Do(command);
+  }
+  void Leave(const std::string& way) {
+    if (way == "pause" || way == "pause-then-back") Do("pause");
+    if (way == "pause-then-back") Do("resume");
+    if (way == "quit") Do("quit");
+    if (way == "back" || way == "pause-then-back") {
+      Do("tap Back");
+      Do("tap YES Button");
+      Do("wait 0.1");
+      ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "HomeScene");
+    }
+  }
+};
+
+TEST_P(VideoPokerLeaving, TheStoredProfileKeepsTheStakeAndCountsTheRoundOnce) {
+  const auto& [round, way] = GetParam();
+  OpenMachine(round.mode, "1000");
+  Do(std::string("stack-deck ") + (std::string(round.mode) == "ThreeWayAction" ? "twa " : "jacks ") + round.deck);
+  Play(round.playUntilLeaving);
+  Leave(way);
+  EXPECT_EQ(ReadBackStoredProfile(), round.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, VideoPokerLeaving,
+                         ::testing::Combine(::testing::ValuesIn(kRounds), ::testing::ValuesIn(kWaysOut)),
+                         [](const auto& info) {
+                           std::string way = std::get<1>(info.param);
+                           std::erase(way, '-');
+                           return std::string(std::get<0>(info.param).name) + "_" + way;
+                         });
+
+// A pause is no way out when the player comes back: the round plays on and counts once.
+TEST_F(VideoPokerFlow, PausingMidRoundAndPlayingOnCountsTheRoundOnce) {
+  OpenMachine("JacksOrBetter", "1000");
+  Do("stack-deck jacks JS JH 5C 8D 9S 2C 7D 3H");
+  Do("tap Deal");
+  Do("wait 3.2");
+  Do("pause");
+  Do("resume");
+  Do("tap Card1");
+  Do("tap Card2");
+  Do("tap Draw");
+  Do("wait 2.2");
+  EXPECT_EQ(TextAt("Winning Hand Text"), "Congratulations! You have a Jacks or Better !");
+  EXPECT_EQ(ReadBackStoredProfile(), (StoredRound{51000, 1, 0, 1, 1000, 2000, 1, 0, 1, 14}));
+}
+
+}  // namespace
