@@ -13,7 +13,7 @@
 #include "crazy4/GameValues.h"
 #include "crazy4/Scoring.h"
 #include "crazy4/ScoringCards.h"
-#include "crazy4/TableLinks.h"
+#include "platform/PlatformLinks.h"
 #include "engine/Button.h"
 #include "engine/SceneManager.h"
 #include "engine/Engine.h"
@@ -604,8 +604,8 @@ void OfflineTable::gameends() {
   ShowHighlighter(kQueens, false);
   StartCoroutine(CheckRewardsNextFrame());
   if (core::GameVar::canShowAd) {
-    TableLinks::Get().ShowInterstitialAds();
-    StartCoroutine(TableLinks::Get().RequestForInterstistialAd(0.2f));
+    platform::PlatformLinks::Get().ShowInterstitialAds();
+    StartCoroutine(platform::PlatformLinks::Get().RequestForInterstistialAd(0.2f));
     core::GameVar::canShowAd = false;
   }
   updateUI();

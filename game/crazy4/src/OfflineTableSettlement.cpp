@@ -7,7 +7,7 @@
 #include "core/LocalPlayer.h"
 #include "crazy4/OfflineTable.h"
 #include "crazy4/Scoring.h"
-#include "crazy4/TableLinks.h"
+#include "platform/PlatformLinks.h"
 #include "engine/Random.h"
 
 namespace crazy4 {
@@ -22,8 +22,8 @@ engine::Text* FirstChildText(engine::GameObject* parent, std::size_t index) {
   return label->GetComponent<engine::Text>();
 }
 
-void Speak(OfflineTable& table, const std::string& phrase) {
-  if (!phrase.empty()) table.StartCoroutine(TableLinks::Get().TexttoSpeech(phrase));
+void Speak(const std::string& phrase) {
+  if (!phrase.empty()) platform::PlatformLinks::Get().TexttoSpeech(phrase);
 }
 
 void SetFirstHandFlag(std::int32_t scorewin) {
@@ -117,7 +117,7 @@ void OfflineTable::BookRoundEnd() {
   booking_ = {};
   AppendRoundProgress();
   LocalPlayer::SaveLocalPlayer();
-  StartCoroutine(TableLinks::Get().UpdateUserSeesion());
+  platform::PlatformLinks::Get().UpdateUserSeesion();
 }
 
 engine::Routine OfflineTable::CalculateResult() {
@@ -134,7 +134,7 @@ engine::Routine OfflineTable::CalculateResult() {
   HighlightHand(DealerCards, DealerHand(), plan_.dealerscore);
   if (plan_.main != MainOutcome::Folded) ShowResultMessage(plan_.message);
   BookMain();
-  Speak(*this, plan_.speech);
+  Speak(plan_.speech);
   switch (plan_.main) {
     case MainOutcome::Folded: break;
     case MainOutcome::DealerNotQualified:

@@ -13,7 +13,7 @@
 #include "engine/PlayerPrefs.h"
 #include "videopoker/Coins.h"
 #include "videopoker/LevelUpSystem.h"
-#include "videopoker/PlatformLinks.h"
+#include "platform/PlatformLinks.h"
 #include "videopoker/VP_GameModeLoader.h"
 
 namespace videopoker {
@@ -151,7 +151,7 @@ void CurrentGameSetup::ShowAdWithDelay(float t) { StartCoroutine(AdAfter(t)); }
 engine::Routine CurrentGameSetup::AdAfter(float t) {
   co_await engine::WaitForSeconds{t};
   if (core::GameVar::canShowAd) {
-    PlatformLinks::Get().ShowInterstitialAds();
+    platform::PlatformLinks::Get().ShowInterstitialAds();
     core::GameVar::canShowAd = false;
   }
 }
