@@ -8,6 +8,7 @@
 #include "core/LocalPlayer.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "platform/PlatformLinks.h"
 
 namespace {
 
@@ -291,6 +292,50 @@ TEST_F(Crazy4Table, TableRoundsKeepTheProgressBuiltAtTheMachines) {
   EXPECT_EQ(LocalPlayer::TotalPercentage, 60);
   EXPECT_EQ(LocalPlayer::CountOfplayedGamesHand1, 6);
 }
+
+struct PictureCase {
+  const char* why;
+  bool signedIn;
+  std::int32_t avatar;
+  const char* sprite;
+};
+
+class Crazy4Pictures : public Crazy4Table, public ::testing::WithParamInterface<PictureCase> {
+ protected:
+  void SetUp() override {
+    Crazy4Table::SetUp();
+    platform::PlatformLinks links = platform::PlatformLinks::Offline();
+    links.DownloadPicture = [](std::string address, std::string* sprite) -> engine::Routine {
+      if (address == "https://pictures.test/me.png") *sprite = "picture/me";
+      co_return;
+    };
+    platform::PlatformLinks::Install(std::move(links));
+  }
+  void TearDown() override {
+    platform::PlatformLinks::Reset();
+    Crazy4Table::TearDown();
+  }
+};
+
+TEST_P(Crazy4Pictures, ThePlayerStripShowsThePlayersPicture) {
+  const PictureCase& c = GetParam();
+  LocalPlayer::ResetToUnloaded();
+  LocalPlayer::LoadLocalPlayer();
+  LocalPlayer::isLoggedIn = c.signedIn;
+  LocalPlayer::AvatarIndex = c.avatar;
+  LocalPlayer::ProfileUrl = c.signedIn ? "https://pictures.test/me.png" : "";
+  core::GameVar::joinedRoomIndex = 0;
+  engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+  driver.RunFrames(2);
+  EXPECT_EQ(SpriteAt("PlayerImage"), c.sprite) << c.why;
+  EXPECT_EQ(engine::GameObject::Find("PlayerImage")->GetComponent<engine::Image>()->color.a, 1.f) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, Crazy4Pictures,
+    ::testing::Values(PictureCase{"a guest who chose no avatar sees the default one", false, -1, "avatar/0"},
+                      PictureCase{"a guest's chosen avatar", false, 3, "avatar/3"},
+                      PictureCase{"a signed-in player's downloaded picture", true, -2, "picture/me"}));
 
 // A chip still in the air when the bets are taken back must not land as a chip with no bet.
 TEST_F(Crazy4Table, UndoWhileAChipFliesLeavesNoGhostChip) {

@@ -96,6 +96,7 @@ void OfflineTable::Awake() {
   ShowHighlighter(kAnte, true);
   ShowHighlighter(kSuper, true);
   updateUI();
+  LoadProfilePicture();
   updateBets();
   if (TotalWins) TotalWins->text = "$0";
 }
@@ -317,19 +318,23 @@ void OfflineTable::updateUI() {
   if (Playerlevel) Playerlevel->text = "Level: " + std::to_string(LocalPlayer::level.get());
   if (PlayerName) PlayerName->text = LocalPlayer::name;
   if (PlayerLevelProgress) PlayerLevelProgress->fillAmount = std::min(LocalPlayer::levelProgress.get() / 100.f, 1.f);
-  LoadProfilePicture();
 }
 
-// A signed-in player's picture is the hub's to download; the table leaves it as it is.
+// The chosen avatar, or the first one for a guest who chose none (as the default); a signed-in
+// player's picture replaces it once downloaded, and a failed download keeps the avatar.
 void OfflineTable::LoadProfilePicture() {
-  if (!PlayerImage || LocalPlayer::isLoggedIn) return;
+  if (!PlayerImage) return;
   const std::int32_t avatar = LocalPlayer::AvatarIndex;
-  if (avatar >= 0 && static_cast<std::size_t>(avatar) < AvtarSprite.size()) {
-    PlayerImage->sprite = AvtarSprite[static_cast<std::size_t>(avatar)];
-    PlayerImage->color = engine::Color::White();
-  } else {
-    PlayerImage->color = engine::Color::Clear();
-  }
+  const bool chosen = avatar >= 0 && static_cast<std::size_t>(avatar) < AvtarSprite.size();
+  if (!AvtarSprite.empty()) PlayerImage->sprite = AvtarSprite[chosen ? static_cast<std::size_t>(avatar) : 0];
+  PlayerImage->color = engine::Color::White();
+  if (LocalPlayer::isLoggedIn && !LocalPlayer::ProfileUrl.empty()) StartCoroutine(DownloadProfilePicture());
+}
+
+engine::Routine OfflineTable::DownloadProfilePicture() {
+  std::string sprite;
+  co_await platform::PlatformLinks::Get().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+  if (!sprite.empty() && PlayerImage) PlayerImage->sprite = sprite;
 }
 
 void OfflineTable::RevealButton(int number) {

@@ -133,6 +133,7 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void SetRackHighlight(std::int32_t chip);
   void RefreshBalance();
   void LoadProfilePicture();
+  engine::Routine DownloadProfilePicture();
   void AppendRoundProgress();
   engine::GameObject* SpotChip(engine::GameObject* parent, std::int32_t chip) const;
   engine::GameObject* ChipParentOf(std::string_view spot) const;
