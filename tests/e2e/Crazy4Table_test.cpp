@@ -1,6 +1,7 @@
 // Whole table rounds on stacked deals, driven through the automation driver: every credit,
 // text and counter a round changes, the betting refusals, Undo and Rebet.
 #include <functional>
+#include <regex>
 
 #include "Crazy4Flow.h"
 #include "core/GameRewards.h"
@@ -133,7 +134,7 @@ TEST_F(Crazy4Table, RebetAfterAPlayedRoundLeavesThePlayBetOut) {
   Do("tap Rebet");
   Do("wait 4");
   EXPECT_EQ(LocalPlayer::balance, before - 1500);
-  EXPECT_EQ(TextAt("TotalBets"), "$1500");
+  EXPECT_EQ(TextAt("TotalBets"), "$1.5K");
   EXPECT_EQ(Bet(kAnte), "$500");
   EXPECT_EQ(Bet(kPlay), "");
   EXPECT_EQ(Bet(kQueens), "$500");
@@ -336,6 +337,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PictureCase{"a guest who chose no avatar sees the default one", false, -1, "avatar/0"},
                       PictureCase{"a guest's chosen avatar", false, 3, "avatar/3"},
                       PictureCase{"a signed-in player's downloaded picture", true, -2, "picture/me"}));
+
+// Trillions on the table: every amount in the same short form as the balance and the chips.
+TEST_F(Crazy4Table, AmountsAtTheTopTableUseTheShortForm) {
+  OpenTable(35, 40000000000000);  // chips 1T, 2T, 3T, 2T
+  Do("tap chipHigh");
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  DealStacked("AH JH 8H 4H 2C", "KS KD QS 7C 3S");  // a flush beats the dealer's kings
+  Decide("bet1");
+  EXPECT_EQ(Bet(kAnte), "$3T");
+  EXPECT_EQ(Bet(kPlay), "$3T");
+  EXPECT_EQ(Win(kAnte), "$3T");
+  EXPECT_EQ(Win(kSuper), "$4.5T");
+  EXPECT_EQ(Win(kQueens), "$12T");  // a flush pays 4 to 1
+  EXPECT_EQ(TextAt("TotalWins"), "$34.5T");
+  const std::regex shortForm(R"(\$\d+(\.\d{1,2})?[KMBT]?)");
+  for (const char* parent : {"BetTxtParent", "WinTxtParent"})
+    for (const auto& child : engine::GameObject::Find(parent)->children()) {
+      const std::string text = child->GetComponent<engine::Text>()->text;
+      EXPECT_TRUE(text.empty() || text == "Push" || std::regex_match(text, shortForm)) << child->name() << ": " << text;
+    }
+  for (const char* total : {"TotalBets", "TotalWins", "PlayerBalance"})
+    EXPECT_TRUE(std::regex_match(TextAt(total), shortForm)) << total << ": " << TextAt(total);
+}
 
 // A chip still in the air when the bets are taken back must not land as a chip with no bet.
 TEST_F(Crazy4Table, UndoWhileAChipFliesLeavesNoGhostChip) {

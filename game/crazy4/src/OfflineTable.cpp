@@ -37,8 +37,6 @@ std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
   return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::int64_t>::max() : product;
 }
 
-std::string Dollars(std::int64_t amount) { return "$" + std::to_string(amount); }
-
 engine::GameObject* Child(engine::GameObject* parent, std::size_t index) {
   return parent && index < parent->childCount() ? parent->GetChild(index) : nullptr;
 }
@@ -72,6 +70,9 @@ engine::Routine CheckRewardsNextFrame() {
 }
 
 }  // namespace
+
+// One short form for every amount on the table, as the chips show theirs.
+std::string OfflineTable::Dollars(std::int64_t amount) { return "$" + core::CommonExtensions::ToKMBT(amount); }
 
 // ---------------------------------------------------------------- start
 

@@ -174,7 +174,7 @@ engine::Routine OfflineTable::CalculateResult() {
   }
 
   // Step 5: level, the round's total, and the table handed back.
-  if (TotalWins) TotalWins->text = "$" + std::to_string(totalwins_);
+  if (TotalWins) TotalWins->text = Dollars(totalwins_);
   BookRoundEnd();
   gameends();
 }
@@ -203,8 +203,8 @@ void OfflineTable::OnLevelUp() {
 // ---------------------------------------------------------------- outcome animations
 
 engine::Routine OfflineTable::SHowWinAntePlay() {
-  SetWinText(kAnte, "$" + std::to_string(tableBets.ValueOf(kAnteBox)));
-  SetWinText(kPlay, "$" + std::to_string(tableBets.ValueOf(kPlayBox)));
+  SetWinText(kAnte, Dollars(tableBets.ValueOf(kAnteBox)));
+  SetWinText(kPlay, Dollars(tableBets.ValueOf(kPlayBox)));
   ChipsFromStack(kAnteBox, AnimatedAnteChipParent);
   ChipsFromStack(kAnteBox, AnimatedPlayChipParent);
   co_await engine::WaitForSeconds{1};
@@ -231,8 +231,9 @@ engine::Routine OfflineTable::SHowPushAnimation(float /*factor*/) {
 }
 
 engine::Routine OfflineTable::SHowWinSuperBonus(float factor) {
-  const float winnings = (factor - 1.0f) * static_cast<float>(tableBets.ValueOf(kSuperBox));
-  SetWinText(kSuper, "$" + Settlement::FloatText(winnings));
+  // What the payout adds to the stake, the same amount as is credited.
+  const std::int64_t super = tableBets.ValueOf(kSuperBox);
+  SetWinText(kSuper, Dollars(Settlement::SuperPay(super, factor) - super));
   ChipsFromStack(kSuperBox, AnimatedSuperChipParent);
   co_await engine::WaitForSeconds{0.01f};
   ChipsToRack(kSuperBox, AnimatedSuperChipParent);
@@ -252,7 +253,7 @@ engine::Routine OfflineTable::SHowLoseSuperBonus() {
 
 engine::Routine OfflineTable::SHowWinQueensUp(std::int32_t factor) {
   const std::int64_t queens = tableBets.ValueOf(kQueensUp);
-  SetWinText(kQueens, "$" + std::to_string(static_cast<std::int64_t>(factor - 1) * queens));
+  SetWinText(kQueens, Dollars(static_cast<std::int64_t>(factor - 1) * queens));
   ChipsFromStack(kQueensUp, AnimatedQueensChipParent);
   ChipsToRack(kQueensUp, AnimatedQueensChipParent);
   co_await engine::WaitForSeconds{1};
