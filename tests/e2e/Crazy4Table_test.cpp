@@ -271,10 +271,24 @@ TEST_F(Crazy4Table, AFullLevelBarRaisesTheLevelAndPaysTheLevelUpBonus) {
 
 TEST_F(Crazy4Table, TableRoundsKeepTheProgressBuiltAtTheMachines) {
   OpenTable(3, 100000);
-  LocalPlayer::levelProgress = 60.f;
-  LocalPlayer::TotalPercentage = 60;
-  LocalPlayer::Percentage1 = 60;
-  LocalPlayer::CountOfplayedGamesHand1 = 6;
+  auto machineHand = [this] {
+    engine::Engine::Get().scenes().LoadScene("VP_GameModeScene");
+    driver.RunFrames(2);
+    Do("tap JacksOrBetter");
+    Do("tap 1000");
+    Do("wait 0.6");
+    Do("tap Deal");
+    Do("wait 3.2");
+    Do("tap Draw");
+    Do("wait 3.2");
+  };
+  machineHand();
+  const float machineProgress = LocalPlayer::levelProgress;
+  ASSERT_GT(machineProgress, 0.f);
+
+  core::GameVar::joinedRoomIndex = 3;
+  engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+  driver.RunFrames(2);
   for (int round = 0; round < 2; ++round) {
     if (round == 0) Do("tap chip777");  // the highest chip once, the lowest after
     Do("tap AnteBox");
@@ -286,12 +300,16 @@ TEST_F(Crazy4Table, TableRoundsKeepTheProgressBuiltAtTheMachines) {
     Do("tap chipLow");
   }
   EXPECT_EQ(LocalPlayer::level, 5);
-  EXPECT_EQ(LocalPlayer::levelProgress, 60.f);
-  EXPECT_FLOAT_EQ(engine::GameObject::Find("PlayerLevelProgress")->GetComponent<engine::Image>()->fillAmount, 0.6f);
+  EXPECT_EQ(LocalPlayer::levelProgress, machineProgress);
+  EXPECT_FLOAT_EQ(engine::GameObject::Find("PlayerLevelProgress")->GetComponent<engine::Image>()->fillAmount,
+                  machineProgress / 100.f);
   LocalPlayer::LoadLocalPlayer();
-  EXPECT_EQ(LocalPlayer::levelProgress, 60.f);
-  EXPECT_EQ(LocalPlayer::TotalPercentage, 60);
-  EXPECT_EQ(LocalPlayer::CountOfplayedGamesHand1, 6);
+  EXPECT_EQ(LocalPlayer::levelProgress, machineProgress);
+
+  // The machine goes on from where it was: the second hand's progress on top of the first's.
+  machineHand();
+  EXPECT_GT(LocalPlayer::levelProgress, machineProgress);
+  EXPECT_EQ(LocalPlayer::level, 5);
 }
 
 struct PictureCase {
