@@ -13,11 +13,11 @@
 #include "crazy4/GameValues.h"
 #include "crazy4/Scoring.h"
 #include "crazy4/ScoringCards.h"
-#include "platform/PlatformLinks.h"
 #include "engine/Button.h"
 #include "engine/SceneManager.h"
 #include "engine/Engine.h"
 #include "engine/StackedCards.h"
+#include "platform/PlatformLinks.h"
 
 namespace crazy4 {
 namespace {

@@ -1,5 +1,6 @@
-// The table's settlement routine: names both hands, plays out the outcome of each bet with its
-// credits, counters and animations, pays the level-up bonus and hands the table back.
+// The table's settlement: names both hands, books each bet's credits and counters once (from
+// the routine, or at once when the player leaves), plays out the animations, completes a full
+// level bar with its bonus and hands the table back.
 #include <string>
 
 #include "TableFx.h"
@@ -7,8 +8,8 @@
 #include "core/LocalPlayer.h"
 #include "crazy4/OfflineTable.h"
 #include "crazy4/Scoring.h"
-#include "platform/PlatformLinks.h"
 #include "engine/Random.h"
+#include "platform/PlatformLinks.h"
 
 namespace crazy4 {
 namespace {
