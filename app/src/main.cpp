@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/AppSettings.h"
+#include "app/GameServices.h"
 #include "app/HeadlessDriver.h"
 #include "app/ServerAddress.h"
 #include "core/GameVar.h"
@@ -13,8 +14,6 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
-#include "online/OnlineInstall.h"
-#include "platform/PlatformServices.h"
 #include "engine/sdl/Backend.h"
 #include "scenes/SceneCatalog.h"
 #include "services/DesktopAnalytics.h"
@@ -117,12 +116,12 @@ int main(int argc, char** argv) {
     std::cerr << "pelmora: --server needs an address like http://127.0.0.1:8000/ (scheme, host and port only)\n";
     return 2;
   }
-  online::Install(*onlineSettings);
   auto platformConfig = platform::PlatformServicesConfigFrom(settings, *dataDir);
   platformConfig.appControl = &appControl;
   platformConfig.urlOpener = urlOpener.get();
   if (headless) platformConfig.desktopNotifications = false;  // automation runs show nothing on the desktop
-  auto platformServices = platform::InstallPlatformServices(platformConfig);
+  auto services = app::InstallGameServices(*onlineSettings, platformConfig);
+  for (const auto& name : services.unconnected) std::cerr << "pelmora: the platform link " << name << " is not connected\n";
   scenes::SceneCatalog::RegisterAll(engine.scenes());
   if (engine.scenes().BuildOrder().empty()) {
     std::cerr << "pelmora: this build has no scenes\n";
@@ -133,7 +132,7 @@ int main(int argc, char** argv) {
 
   int code = headless ? RunHeadless(settings)
                       : engine::sdl::RunWindow({.fullscreen = settings.GetBool("fullscreen").value_or(false)});
-  platformServices.reset();
+  services.platform.reset();
   core::GameVar::SetAnalytics(nullptr);
   engine::PlayerPrefs::Close();
   return code;

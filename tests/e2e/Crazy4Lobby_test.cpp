@@ -55,6 +55,12 @@ TEST_F(Crazy4Lobby, LevelElevenKeepsTableFiveLocked) {
   EXPECT_TRUE(core::GameRewards::Rewardprevious.Roomindex.empty());
 }
 
+TEST_F(Crazy4Lobby, EachTableNameIsPaintedOnceByItsPicture) {
+  Open(3000);
+  for (int i = 0; i < 38; ++i) EXPECT_FALSE(OnScreen("TABLE " + std::to_string(i + 1))) << "a label repeats table " << i;
+  EXPECT_EQ(TextAt("Table0/Stakes"), "$10 - MAX $1K");
+}
+
 TEST_F(Crazy4Lobby, LevelTwelveOpensTableFive) {
   Open(12);
   EXPECT_EQ(TextAt("Table5/LockText"), "");

@@ -1,6 +1,7 @@
 // Whole table rounds on stacked deals, driven through the automation driver: every credit,
 // text and counter a round changes, the betting refusals, Undo and Rebet.
 #include <functional>
+#include <regex>
 
 #include "Crazy4Flow.h"
 #include "core/GameRewards.h"
@@ -8,6 +9,7 @@
 #include "core/LocalPlayer.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "platform/PlatformLinks.h"
 
 namespace {
 
@@ -132,7 +134,7 @@ TEST_F(Crazy4Table, RebetAfterAPlayedRoundLeavesThePlayBetOut) {
   Do("tap Rebet");
   Do("wait 4");
   EXPECT_EQ(LocalPlayer::balance, before - 1500);
-  EXPECT_EQ(TextAt("TotalBets"), "$1500");
+  EXPECT_EQ(TextAt("TotalBets"), "$1.5K");
   EXPECT_EQ(Bet(kAnte), "$500");
   EXPECT_EQ(Bet(kPlay), "");
   EXPECT_EQ(Bet(kQueens), "$500");
@@ -269,10 +271,24 @@ TEST_F(Crazy4Table, AFullLevelBarRaisesTheLevelAndPaysTheLevelUpBonus) {
 
 TEST_F(Crazy4Table, TableRoundsKeepTheProgressBuiltAtTheMachines) {
   OpenTable(3, 100000);
-  LocalPlayer::levelProgress = 60.f;
-  LocalPlayer::TotalPercentage = 60;
-  LocalPlayer::Percentage1 = 60;
-  LocalPlayer::CountOfplayedGamesHand1 = 6;
+  auto machineHand = [this] {
+    engine::Engine::Get().scenes().LoadScene("VP_GameModeScene");
+    driver.RunFrames(2);
+    Do("tap JacksOrBetter");
+    Do("tap 1000");
+    Do("wait 0.6");
+    Do("tap Deal");
+    Do("wait 3.2");
+    Do("tap Draw");
+    Do("wait 3.2");
+  };
+  machineHand();
+  const float machineProgress = LocalPlayer::levelProgress;
+  ASSERT_GT(machineProgress, 0.f);
+
+  core::GameVar::joinedRoomIndex = 3;
+  engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+  driver.RunFrames(2);
   for (int round = 0; round < 2; ++round) {
     if (round == 0) Do("tap chip777");  // the highest chip once, the lowest after
     Do("tap AnteBox");
@@ -284,12 +300,84 @@ TEST_F(Crazy4Table, TableRoundsKeepTheProgressBuiltAtTheMachines) {
     Do("tap chipLow");
   }
   EXPECT_EQ(LocalPlayer::level, 5);
-  EXPECT_EQ(LocalPlayer::levelProgress, 60.f);
-  EXPECT_FLOAT_EQ(engine::GameObject::Find("PlayerLevelProgress")->GetComponent<engine::Image>()->fillAmount, 0.6f);
+  EXPECT_EQ(LocalPlayer::levelProgress, machineProgress);
+  EXPECT_FLOAT_EQ(engine::GameObject::Find("PlayerLevelProgress")->GetComponent<engine::Image>()->fillAmount,
+                  machineProgress / 100.f);
   LocalPlayer::LoadLocalPlayer();
-  EXPECT_EQ(LocalPlayer::levelProgress, 60.f);
-  EXPECT_EQ(LocalPlayer::TotalPercentage, 60);
-  EXPECT_EQ(LocalPlayer::CountOfplayedGamesHand1, 6);
+  EXPECT_EQ(LocalPlayer::levelProgress, machineProgress);
+
+  // The machine goes on from where it was: the second hand's progress on top of the first's.
+  machineHand();
+  EXPECT_GT(LocalPlayer::levelProgress, machineProgress);
+  EXPECT_EQ(LocalPlayer::level, 5);
+}
+
+struct PictureCase {
+  const char* why;
+  bool signedIn;
+  std::int32_t avatar;
+  const char* sprite;
+};
+
+class Crazy4Pictures : public Crazy4Table, public ::testing::WithParamInterface<PictureCase> {
+ protected:
+  void SetUp() override {
+    Crazy4Table::SetUp();
+    platform::PlatformLinks links = platform::PlatformLinks::Offline();
+    links.DownloadPicture = [](std::string address, std::string* sprite) -> engine::Routine {
+      if (address == "https://pictures.test/me.png") *sprite = "picture/me";
+      co_return;
+    };
+    platform::PlatformLinks::Install(std::move(links));
+  }
+  void TearDown() override {
+    platform::PlatformLinks::Reset();
+    Crazy4Table::TearDown();
+  }
+};
+
+TEST_P(Crazy4Pictures, ThePlayerStripShowsThePlayersPicture) {
+  const PictureCase& c = GetParam();
+  LocalPlayer::ResetToUnloaded();
+  LocalPlayer::LoadLocalPlayer();
+  LocalPlayer::isLoggedIn = c.signedIn;
+  LocalPlayer::AvatarIndex = c.avatar;
+  LocalPlayer::ProfileUrl = c.signedIn ? "https://pictures.test/me.png" : "";
+  core::GameVar::joinedRoomIndex = 0;
+  engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+  driver.RunFrames(2);
+  EXPECT_EQ(SpriteAt("PlayerImage"), c.sprite) << c.why;
+  EXPECT_EQ(engine::GameObject::Find("PlayerImage")->GetComponent<engine::Image>()->color.a, 1.f) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, Crazy4Pictures,
+    ::testing::Values(PictureCase{"a guest who chose no avatar sees the default one", false, -1, "avatar/0"},
+                      PictureCase{"a guest's chosen avatar", false, 3, "avatar/3"},
+                      PictureCase{"a signed-in player's downloaded picture", true, -2, "picture/me"}));
+
+// Trillions on the table: every amount in the same short form as the balance and the chips.
+TEST_F(Crazy4Table, AmountsAtTheTopTableUseTheShortForm) {
+  OpenTable(35, 40000000000000);  // chips 1T, 2T, 3T, 2T
+  Do("tap chipHigh");
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  DealStacked("AH JH 8H 4H 2C", "KS KD QS 7C 3S");  // a flush beats the dealer's kings
+  Decide("bet1");
+  EXPECT_EQ(Bet(kAnte), "$3T");
+  EXPECT_EQ(Bet(kPlay), "$3T");
+  EXPECT_EQ(Win(kAnte), "$3T");
+  EXPECT_EQ(Win(kSuper), "$4.5T");
+  EXPECT_EQ(Win(kQueens), "$12T");  // a flush pays 4 to 1
+  EXPECT_EQ(TextAt("TotalWins"), "$34.5T");
+  const std::regex shortForm(R"(\$\d+(\.\d{1,2})?[KMBT]?)");
+  for (const char* parent : {"BetTxtParent", "WinTxtParent"})
+    for (const auto& child : engine::GameObject::Find(parent)->children()) {
+      const std::string text = child->GetComponent<engine::Text>()->text;
+      EXPECT_TRUE(text.empty() || text == "Push" || std::regex_match(text, shortForm)) << child->name() << ": " << text;
+    }
+  for (const char* total : {"TotalBets", "TotalWins", "PlayerBalance"})
+    EXPECT_TRUE(std::regex_match(TextAt(total), shortForm)) << total << ": " << TextAt(total);
 }
 
 // A chip still in the air when the bets are taken back must not land as a chip with no bet.

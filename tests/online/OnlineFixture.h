@@ -23,6 +23,7 @@
 #include "online/DeviceCredentials.h"
 #include "online/OnlineInstall.h"
 #include "online/RemotePictures.h"
+#include "platform/PlatformLinks.h"
 #include "services/Doubles.h"
 #include "services/SignIn.h"
 
@@ -56,6 +57,7 @@ class OnlineFixture : public ::testing::Test {
   }
   void TearDown() override {
     engine::Engine::Get().Reset();
+    platform::PlatformLinks::Reset();
     core::LocalPlayer::ResetToUnloaded();
     engine::PlayerPrefs::Close();
     servertest::RemoveTree(dataDir);
@@ -75,6 +77,9 @@ class OnlineFixture : public ::testing::Test {
     settings.reachability = reachability;
     settings.signIn = signIn;
     online::Install(settings);
+    platform::PlatformLinks links = platform::PlatformLinks::Offline();
+    online::ConnectLinks(links);
+    platform::PlatformLinks::Install(std::move(links));
     core::LocalPlayer::LoadLocalPlayer();
   }
 

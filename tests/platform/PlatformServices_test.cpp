@@ -1,26 +1,26 @@
-// The one install call: the hub's video, the hub's notification switch, the machine's and
-// the table's interstitials reach the installed controllers; uninstalling restores the
-// do-nothing links; the settings list and the config read from it agree.
+// The one install call: the video, the notification switch and the interstitials of the
+// platform links reach the installed controllers; uninstalling restores the offline links;
+// an entry left empty is named and harmless; the settings list and the config agree.
 #include <gtest/gtest.h>
 
 #include "core/LocalPlayer.h"
-#include "crazy4/TableLinks.h"
 #include "engine/EngineFixture.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/TempDir.h"
-#include "home/HubServices.h"
 #include "platform/CoreAdmob.h"
 #include "platform/NotificationManagerAndroid.h"
+#include "platform/PlatformLinks.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextToSpeech.h"
 #include "scenes/SharedUi.h"
 #include "services/DesktopNotifications.h"
 #include "services/PlatformDoubles.h"
-#include "videopoker/PlatformLinks.h"
 
 namespace {
 
 using LP = core::LocalPlayer;
+
+const platform::PlatformLinks& Links() { return platform::PlatformLinks::Get(); }
 
 class PlatformServicesTest : public EngineTest {
  protected:
@@ -37,7 +37,9 @@ class PlatformServicesTest : public EngineTest {
     config.dataDir = dir.path();
     config.desktopNotifications = false;
     config.speechHost = "speech.test:8443";
-    installed = platform::InstallPlatformServices(config);
+    platform::PlatformLinks links = platform::PlatformLinks::Offline();
+    installed = platform::InstallPlatformServices(config, links);
+    platform::PlatformLinks::Install(std::move(links));
     Frames(5);  // start, initialisation, loads: each a trip through the main-thread queue
   }
   void TearDown() override {
@@ -57,23 +59,23 @@ class PlatformServicesTest : public EngineTest {
 };
 
 TEST_F(PlatformServicesTest, HubVideoLoadsAtStartAndPaysThroughTheHouseAd) {
-  ASSERT_TRUE(home::RewardedVideo::Current().checkRewarded());
+  ASSERT_TRUE(Links().checkRewarded());
   LP::level = 6;
   std::int64_t before = LP::balance;
-  home::RewardedVideo::Current().ShowRewardedVideo();
+  Links().ShowRewardedVideo();
   ASSERT_NE(AdPanel(), nullptr);
   Frames(15 * 60 + 5);
-  EXPECT_EQ(LP::balance, before + home::RewardedVideo::Current().VideoRewardvalue());
-  EXPECT_EQ(home::RewardedVideo::Current().VideoRewardvalue(), 6000);
+  EXPECT_EQ(LP::balance, before + Links().VideoRewardvalue());
+  EXPECT_EQ(Links().VideoRewardvalue(), 6000);
 }
 
-TEST_F(PlatformServicesTest, MachineAndTableShowTheLoadedInterstitial) {
-  videopoker::PlatformLinks::Get().ShowInterstitialAds();
+TEST_F(PlatformServicesTest, InterstitialShowsWhenLoadedAndLoadsWhenNot) {
+  Links().ShowInterstitialAds();
   ASSERT_NE(AdPanel(), nullptr);
   EXPECT_FALSE(platform::CoreAdmob::instance->network->IsLoaded(services::AdFormat::Interstitial));
   engine::GameObject::Destroy(AdPanel());
   Frames(2);
-  crazy4::TableLinks::Get().ShowInterstitialAds();  // nothing loaded: a load starts
+  Links().ShowInterstitialAds();  // nothing loaded: a load starts
   EXPECT_EQ(AdPanel(), nullptr);
   Frames(2);
   EXPECT_TRUE(platform::CoreAdmob::instance->network->IsLoaded(services::AdFormat::Interstitial));
@@ -81,9 +83,9 @@ TEST_F(PlatformServicesTest, MachineAndTableShowTheLoadedInterstitial) {
 
 TEST_F(PlatformServicesTest, ReminderIsKeptInTheDataFolderAndTheHubSwitchCancelsIt) {
   EXPECT_EQ(PendingInFile(), 1u);
-  home::HubPlatform::Current().CancelAllNotifications();
+  Links().CancelAllNotifications();
   EXPECT_EQ(PendingInFile(), 0u);
-  home::HubPlatform::Current().ScheduleNotifications();
+  Links().ScheduleNotifications();
   EXPECT_EQ(PendingInFile(), 1u);
   EXPECT_EQ(platform::TextToSpeech::instance->host, "speech.test:8443");
 }
@@ -93,11 +95,25 @@ TEST_F(PlatformServicesTest, UninstallingRestoresTheDoNothingLinks) {
   Frames(1);
   EXPECT_EQ(platform::CoreAdmob::instance, nullptr);
   EXPECT_EQ(platform::NotificationManagerAndroid::Instance, nullptr);
-  EXPECT_FALSE(home::RewardedVideo::Current().checkRewarded());
-  videopoker::PlatformLinks::Get().ShowInterstitialAds();
-  crazy4::TableLinks::Get().ShowInterstitialAds();
+  EXPECT_FALSE(Links().checkRewarded());
+  Links().ShowInterstitialAds();
   Frames(1);
   EXPECT_EQ(AdPanel(), nullptr);
+}
+
+TEST(PlatformLinks, EntriesLeftEmptyAreNamedAndDoNothingWhenCalled) {
+  platform::PlatformLinks links = platform::PlatformLinks::Offline();
+  EXPECT_TRUE(links.Unconnected().empty());
+  links.UpdateUserSeesion = nullptr;
+  links.checkRewarded = nullptr;
+  links.DownloadPicture = nullptr;
+  EXPECT_EQ(platform::PlatformLinks::Install(std::move(links)),
+            (std::vector<std::string>{"UpdateUserSeesion", "DownloadPicture", "checkRewarded"}));
+  Links().UpdateUserSeesion();
+  EXPECT_FALSE(Links().checkRewarded());
+  EXPECT_TRUE(Links().DownloadPicture("http://pictures.test/a.png", nullptr).Valid());
+  platform::PlatformLinks::Reset();
+  EXPECT_TRUE(platform::PlatformLinks::Get().Unconnected().empty());
 }
 
 TEST(PlatformSettings, ConfigFollowsTheSettingsList) {

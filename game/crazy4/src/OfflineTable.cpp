@@ -13,11 +13,11 @@
 #include "crazy4/GameValues.h"
 #include "crazy4/Scoring.h"
 #include "crazy4/ScoringCards.h"
-#include "crazy4/TableLinks.h"
 #include "engine/Button.h"
 #include "engine/SceneManager.h"
 #include "engine/Engine.h"
 #include "engine/StackedCards.h"
+#include "platform/PlatformLinks.h"
 
 namespace crazy4 {
 namespace {
@@ -36,8 +36,6 @@ std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
   std::int64_t product = 0;
   return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::int64_t>::max() : product;
 }
-
-std::string Dollars(std::int64_t amount) { return "$" + std::to_string(amount); }
 
 engine::GameObject* Child(engine::GameObject* parent, std::size_t index) {
   return parent && index < parent->childCount() ? parent->GetChild(index) : nullptr;
@@ -73,6 +71,9 @@ engine::Routine CheckRewardsNextFrame() {
 
 }  // namespace
 
+// One short form for every amount on the table, as the chips show theirs.
+std::string OfflineTable::Dollars(std::int64_t amount) { return "$" + core::CommonExtensions::ToKMBT(amount); }
+
 // ---------------------------------------------------------------- start
 
 void OfflineTable::Awake() {
@@ -96,6 +97,7 @@ void OfflineTable::Awake() {
   ShowHighlighter(kAnte, true);
   ShowHighlighter(kSuper, true);
   updateUI();
+  LoadProfilePicture();
   updateBets();
   if (TotalWins) TotalWins->text = "$0";
 }
@@ -317,19 +319,23 @@ void OfflineTable::updateUI() {
   if (Playerlevel) Playerlevel->text = "Level: " + std::to_string(LocalPlayer::level.get());
   if (PlayerName) PlayerName->text = LocalPlayer::name;
   if (PlayerLevelProgress) PlayerLevelProgress->fillAmount = std::min(LocalPlayer::levelProgress.get() / 100.f, 1.f);
-  LoadProfilePicture();
 }
 
-// A signed-in player's picture is the hub's to download; the table leaves it as it is.
+// The chosen avatar, or the first one for a guest who chose none (as the default); a signed-in
+// player's picture replaces it once downloaded, and a failed download keeps the avatar.
 void OfflineTable::LoadProfilePicture() {
-  if (!PlayerImage || LocalPlayer::isLoggedIn) return;
+  if (!PlayerImage) return;
   const std::int32_t avatar = LocalPlayer::AvatarIndex;
-  if (avatar >= 0 && static_cast<std::size_t>(avatar) < AvtarSprite.size()) {
-    PlayerImage->sprite = AvtarSprite[static_cast<std::size_t>(avatar)];
-    PlayerImage->color = engine::Color::White();
-  } else {
-    PlayerImage->color = engine::Color::Clear();
-  }
+  const bool chosen = avatar >= 0 && static_cast<std::size_t>(avatar) < AvtarSprite.size();
+  if (!AvtarSprite.empty()) PlayerImage->sprite = AvtarSprite[chosen ? static_cast<std::size_t>(avatar) : 0];
+  PlayerImage->color = engine::Color::White();
+  if (LocalPlayer::isLoggedIn && !LocalPlayer::ProfileUrl.empty()) StartCoroutine(DownloadProfilePicture());
+}
+
+engine::Routine OfflineTable::DownloadProfilePicture() {
+  std::string sprite;
+  co_await platform::PlatformLinks::Get().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+  if (!sprite.empty() && PlayerImage) PlayerImage->sprite = sprite;
 }
 
 void OfflineTable::RevealButton(int number) {
@@ -604,8 +610,8 @@ void OfflineTable::gameends() {
   ShowHighlighter(kQueens, false);
   StartCoroutine(CheckRewardsNextFrame());
   if (core::GameVar::canShowAd) {
-    TableLinks::Get().ShowInterstitialAds();
-    StartCoroutine(TableLinks::Get().RequestForInterstistialAd(0.2f));
+    platform::PlatformLinks::Get().ShowInterstitialAds();
+    StartCoroutine(platform::PlatformLinks::Get().RequestForInterstistialAd(0.2f));
     core::GameVar::canShowAd = false;
   }
   updateUI();

@@ -1,5 +1,6 @@
-// The table's settlement routine: names both hands, plays out the outcome of each bet with its
-// credits, counters and animations, pays the level-up bonus and hands the table back.
+// The table's settlement: names both hands, books each bet's credits and counters once (from
+// the routine, or at once when the player leaves), plays out the animations, completes a full
+// level bar with its bonus and hands the table back.
 #include <string>
 
 #include "TableFx.h"
@@ -7,8 +8,8 @@
 #include "core/LocalPlayer.h"
 #include "crazy4/OfflineTable.h"
 #include "crazy4/Scoring.h"
-#include "crazy4/TableLinks.h"
 #include "engine/Random.h"
+#include "platform/PlatformLinks.h"
 
 namespace crazy4 {
 namespace {
@@ -22,8 +23,8 @@ engine::Text* FirstChildText(engine::GameObject* parent, std::size_t index) {
   return label->GetComponent<engine::Text>();
 }
 
-void Speak(OfflineTable& table, const std::string& phrase) {
-  if (!phrase.empty()) table.StartCoroutine(TableLinks::Get().TexttoSpeech(phrase));
+void Speak(const std::string& phrase) {
+  if (!phrase.empty()) platform::PlatformLinks::Get().TexttoSpeech(phrase);
 }
 
 void SetFirstHandFlag(std::int32_t scorewin) {
@@ -117,7 +118,7 @@ void OfflineTable::BookRoundEnd() {
   booking_ = {};
   AppendRoundProgress();
   LocalPlayer::SaveLocalPlayer();
-  StartCoroutine(TableLinks::Get().UpdateUserSeesion());
+  platform::PlatformLinks::Get().UpdateUserSeesion();
 }
 
 engine::Routine OfflineTable::CalculateResult() {
@@ -134,7 +135,7 @@ engine::Routine OfflineTable::CalculateResult() {
   HighlightHand(DealerCards, DealerHand(), plan_.dealerscore);
   if (plan_.main != MainOutcome::Folded) ShowResultMessage(plan_.message);
   BookMain();
-  Speak(*this, plan_.speech);
+  Speak(plan_.speech);
   switch (plan_.main) {
     case MainOutcome::Folded: break;
     case MainOutcome::DealerNotQualified:
@@ -174,7 +175,7 @@ engine::Routine OfflineTable::CalculateResult() {
   }
 
   // Step 5: level, the round's total, and the table handed back.
-  if (TotalWins) TotalWins->text = "$" + std::to_string(totalwins_);
+  if (TotalWins) TotalWins->text = Dollars(totalwins_);
   BookRoundEnd();
   gameends();
 }
@@ -203,8 +204,8 @@ void OfflineTable::OnLevelUp() {
 // ---------------------------------------------------------------- outcome animations
 
 engine::Routine OfflineTable::SHowWinAntePlay() {
-  SetWinText(kAnte, "$" + std::to_string(tableBets.ValueOf(kAnteBox)));
-  SetWinText(kPlay, "$" + std::to_string(tableBets.ValueOf(kPlayBox)));
+  SetWinText(kAnte, Dollars(tableBets.ValueOf(kAnteBox)));
+  SetWinText(kPlay, Dollars(tableBets.ValueOf(kPlayBox)));
   ChipsFromStack(kAnteBox, AnimatedAnteChipParent);
   ChipsFromStack(kAnteBox, AnimatedPlayChipParent);
   co_await engine::WaitForSeconds{1};
@@ -231,8 +232,9 @@ engine::Routine OfflineTable::SHowPushAnimation(float /*factor*/) {
 }
 
 engine::Routine OfflineTable::SHowWinSuperBonus(float factor) {
-  const float winnings = (factor - 1.0f) * static_cast<float>(tableBets.ValueOf(kSuperBox));
-  SetWinText(kSuper, "$" + Settlement::FloatText(winnings));
+  // What the payout adds to the stake, the same amount as is credited.
+  const std::int64_t super = tableBets.ValueOf(kSuperBox);
+  SetWinText(kSuper, Dollars(Settlement::SuperPay(super, factor) - super));
   ChipsFromStack(kSuperBox, AnimatedSuperChipParent);
   co_await engine::WaitForSeconds{0.01f};
   ChipsToRack(kSuperBox, AnimatedSuperChipParent);
@@ -252,7 +254,7 @@ engine::Routine OfflineTable::SHowLoseSuperBonus() {
 
 engine::Routine OfflineTable::SHowWinQueensUp(std::int32_t factor) {
   const std::int64_t queens = tableBets.ValueOf(kQueensUp);
-  SetWinText(kQueens, "$" + std::to_string(static_cast<std::int64_t>(factor - 1) * queens));
+  SetWinText(kQueens, Dollars(static_cast<std::int64_t>(factor - 1) * queens));
   ChipsFromStack(kQueensUp, AnimatedQueensChipParent);
   ChipsToRack(kQueensUp, AnimatedQueensChipParent);
   co_await engine::WaitForSeconds{1};

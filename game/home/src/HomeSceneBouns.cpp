@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "home/HomeSceneUIHandler.h"
 #include "home/HubFx.h"
-#include "home/HubServices.h"
+#include "platform/PlatformLinks.h"
 #include "home/PrizeTables.h"
 #include "home/Saving.h"
 
@@ -101,7 +101,7 @@ engine::Routine HomeSceneBouns::Roll() {
   valuetoupdate = prize;
   HubFx::Toast("You won $" + std::to_string(prize), 2.5f);
   if (hub) hub->updateUI();
-  StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+  platform::PlatformLinks::Get().UpdateUserSeesion();
   co_await engine::WaitForSecondsRealtime{kCloseSeconds};
   Hide();
 }

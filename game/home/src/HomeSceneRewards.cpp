@@ -10,7 +10,7 @@
 #include "core/ValueText.h"
 #include "home/HomeSceneUIHandler.h"
 #include "home/HubFx.h"
-#include "home/HubServices.h"
+#include "platform/PlatformLinks.h"
 #include "home/RewardBar.h"
 #include "home/Saving.h"
 
@@ -158,7 +158,7 @@ void HomeSceneRewards::onRewardsCollectClick(int rewardsIndex, std::int64_t rewa
   GameRewards::playerStats.RewardNo += 1;
   // The claimed status and the reward reach the store in the same write.
   SaveProfileNow();
-  StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+  platform::PlatformLinks::Get().UpdateUserSeesion();
   HubFx::Toast("You have recieved $" + std::to_string(rewardamount) + " chips", 2);
   InitilizerewardData();
   showReward();

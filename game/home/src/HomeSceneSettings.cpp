@@ -11,7 +11,7 @@
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneUIHandler.h"
 #include "home/HubFx.h"
-#include "home/HubServices.h"
+#include "platform/PlatformLinks.h"
 
 namespace home {
 namespace {
@@ -60,11 +60,11 @@ void HomeSceneSettings::OnDestroy() {
 void HomeSceneSettings::Display() {
   isActive = true;
   UpdateSettingsUI();
-  if (!AccountLink::Current().SignInActive()) {
+  if (!platform::PlatformLinks::Get().SignInActive()) {
     if (Loginpop) Loginpop->SetActive(false);
     if (panel) panel->SetActive(true);
   }
-  if (VersionNo) VersionNo->text = "V." + HubPlatform::Current().Version();
+  if (VersionNo) VersionNo->text = "V." + platform::PlatformLinks::Get().Version();
 }
 
 void HomeSceneSettings::UpdateSettingsUI() {
@@ -89,7 +89,7 @@ void HomeSceneSettings::Close() {
 
 void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
   HubFx::Click();
-  const bool reachable = HubWebApi::Current().CheckInternet();
+  const bool reachable = platform::PlatformLinks::Get().CheckInternet();
   auto* hub = HomeSceneUIHandler::Instance;
   if (btnName == "sounds") {
     Flip(LocalPlayer::isSoundEnabled, "Sound_");
@@ -97,8 +97,9 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
     Flip(LocalPlayer::isMusicEnabled, "music_");
     if (hub) hub->RestartBackgroundMusic();
   } else if (btnName == "notifications") {
-    if (Flip(LocalPlayer::isNotificationsEnabled, "Notification_")) HubPlatform::Current().ScheduleNotifications();
-    else HubPlatform::Current().CancelAllNotifications();
+    const auto& links = platform::PlatformLinks::Get();
+    if (Flip(LocalPlayer::isNotificationsEnabled, "Notification_")) links.ScheduleNotifications();
+    else links.CancelAllNotifications();
   } else if (btnName == "login") {
     if (!reachable) {
       HubFx::Toast(HomeSceneUIHandler::kOfflineToast, 2);
@@ -116,7 +117,7 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
   } else if (btnName == "delete") {
     if (reachable) {
       ShowCover(true);
-      StartCoroutine(HubWebApi::Current().DELETEACCOUNT());
+      StartCoroutine(platform::PlatformLinks::Get().DELETEACCOUNT());
     } else {
       HubFx::Toast("Your Not connected to Internet", 2);
       ShowCover(false);
@@ -136,7 +137,7 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
 engine::Routine HomeSceneSettings::StartLogout() {
   if (LocalPlayer::GmailID.empty()) co_return;
   ShowCover(true);
-  AccountLink::Current().SignOut();
+  platform::PlatformLinks::Get().SignOut();
   co_await engine::WaitForSeconds{5};
 
   const bool sound = LocalPlayer::isSoundEnabled, musicOn = LocalPlayer::isMusicEnabled;
@@ -149,7 +150,7 @@ engine::Routine HomeSceneSettings::StartLogout() {
 
   LocalPlayer::GmailID.clear();
   LocalPlayer::emailID.clear();
-  StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+  platform::PlatformLinks::Get().UpdateUserSeesion();
   co_await engine::WaitForSecondsRealtime{3};
 
   LocalPlayer::isSoundEnabled = sound;
@@ -176,7 +177,7 @@ engine::Routine HomeSceneSettings::StartLogout() {
   HubFx::Toast("You have logged out", 2);
 }
 
-void HomeSceneSettings::oNUpdateBtnClick() { HubPlatform::Current().OpenURL(kStoreAddress); }
+void HomeSceneSettings::oNUpdateBtnClick() { platform::PlatformLinks::Get().OpenURL(kStoreAddress); }
 
 void HomeSceneSettings::onFaceBookButtonClick() {
   if (Loginpop) Loginpop->SetActive(false);
@@ -192,7 +193,7 @@ engine::Routine HomeSceneSettings::DisableButtonForFewSeconds() {
 void HomeSceneSettings::OnGoogleLoginClick() {
   HubFx::Click();
   StartCoroutine(DisableButtonForFewSeconds());
-  AccountLink::Current().SignIn("google");
+  platform::PlatformLinks::Get().SignIn("google");
 }
 
 }  // namespace home

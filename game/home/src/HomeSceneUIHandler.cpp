@@ -21,7 +21,7 @@
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneSettings.h"
 #include "home/HubFx.h"
-#include "home/HubServices.h"
+#include "platform/PlatformLinks.h"
 #include "home/MysteryGift.h"
 #include "home/Saving.h"
 #include "home/SpinWheelAnimation.h"
@@ -88,7 +88,8 @@ void HomeSceneUIHandler::Start() {
   RatingAtStart();
   updateUI();
   RestartBackgroundMusic();
-  InvokeRepeating([this] { StartCoroutine(HubWebApi::Current().CheckNetwork()); }, kProbeDelay, kProbeEvery);
+  InvokeRepeating([this] { StartCoroutine(platform::PlatformLinks::Get().CheckNetwork()); }, kProbeDelay,
+                  kProbeEvery);
   core::GameVar::platform = "ANDROID";
 }
 
@@ -172,7 +173,7 @@ void HomeSceneUIHandler::updateUI() {
   if (!SignedIn() && PlayerImage) PlayerImage->color.a = 0;
   ShowPicture();
   if (watchVideoText)
-    watchVideoText->text = "+$" + core::CommonExtensions::ToKMB(RewardedVideo::Current().VideoRewardvalue());
+    watchVideoText->text = "+$" + core::CommonExtensions::ToKMB(platform::PlatformLinks::Get().VideoRewardvalue());
   if (LevelRatingCheck()) HubFx::RatingPopUp();
   CheckAndSetMysteryGift();
   CheckSpinWheelTimeAndSet();
@@ -194,7 +195,7 @@ void HomeSceneUIHandler::ShowPicture() {
   }
   StartCoroutine([](HomeSceneUIHandler* hub, std::function<void()> fallback) -> engine::Routine {
     std::string sprite;
-    co_await HubWebApi::Current().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+    co_await platform::PlatformLinks::Get().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
     if (!sprite.empty()) {
       hub->PlayerImage->sprite = sprite;
       hub->PlayerImage->color.a = 1;
@@ -234,7 +235,7 @@ void HomeSceneUIHandler::CheckSpinWheelTimeAndSet() {
 engine::Routine HomeSceneUIHandler::checkedAndsetGiftBling() {
   giftPollRunning_ = true;
   while (SignedIn()) {
-    co_await HubWebApi::Current().GetReceivedGifts(LocalPlayer::GmailID);
+    co_await platform::PlatformLinks::Get().GetReceivedGifts(LocalPlayer::GmailID);
     co_await engine::WaitForSeconds{kGiftPollSeconds};
   }
   giftPollRunning_ = false;
@@ -250,7 +251,7 @@ void HomeSceneUIHandler::CollectMysteryGift() {
   mysteryAvailable = false;
   HubFx::Toast("Mystery Gift! You won $" + std::to_string(prize), 2.5f);
   updateUI();
-  StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+  platform::PlatformLinks::Get().UpdateUserSeesion();
 }
 
 engine::Routine HomeSceneUIHandler::Invite() {
@@ -261,12 +262,12 @@ engine::Routine HomeSceneUIHandler::Invite() {
 }
 
 engine::Routine HomeSceneUIHandler::WatchVideo() {
-  co_await HubWebApi::Current().CheckNetwork();
+  co_await platform::PlatformLinks::Get().CheckNetwork();
   if (!core::GameVar::isConnected) {
     HubFx::Toast(kOfflineToast, 2);
-  } else if (RewardedVideo::Current().checkRewarded()) {
+  } else if (platform::PlatformLinks::Get().checkRewarded()) {
     HubFx::Stop("lobby_sound2");
-    RewardedVideo::Current().ShowRewardedVideo();
+    platform::PlatformLinks::Get().ShowRewardedVideo();
     RestartBackgroundMusic();
   } else {
     HubFx::Toast("Sorry Video Not available.", 2);
@@ -295,7 +296,7 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
   };
   auto entry = std::find_if(std::begin(kButtons), std::end(kButtons), [&](const Entry& e) { return name == e.name; });
   if (entry == std::end(kButtons)) return;
-  if (entry->needsNetwork && !HubWebApi::Current().CheckInternet()) {
+  if (entry->needsNetwork && !platform::PlatformLinks::Get().CheckInternet()) {
     HubFx::Toast(kOfflineToast, 2);
     return;
   }
@@ -308,7 +309,7 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
   else if (name == "spinwheel" && SpinwheelPanel) SpinwheelPanel->Display();
   else if (name == "back") goBack();
   else if (name == "settings") {
-    AccountLink::Current().ResetSignInActive();
+    platform::PlatformLinks::Get().ResetSignInActive();
     if (SettingsPanel) SettingsPanel->Display();
   } else if (name == "stats") SetShown(StatisticsPanel, true);
   else if (name == "dailytask") {
@@ -329,7 +330,7 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
     SetShown(RankPanel, true);
   } else if (name == "watchvideo") {
     HubFx::Dialog("Would you like to watch video and get " +
-                      core::CommonExtensions::ToKMB(RewardedVideo::Current().VideoRewardvalue()) + " Chips ?",
+                      core::CommonExtensions::ToKMB(platform::PlatformLinks::Get().VideoRewardvalue()) + " Chips ?",
                   true, [this] { StartCoroutine(WatchVideo()); }, [] {});
   }
 }
@@ -338,7 +339,7 @@ void HomeSceneUIHandler::goBack() {
   if (CloseTopPanel()) return;
   HubFx::Dialog("Are you sure you want to exit?", false, [this] {
     SaveProfileNow();
-    StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+    platform::PlatformLinks::Get().UpdateUserSeesion();
     engine::Engine::Get().RequestQuit();
   }, [] {});
 }

@@ -8,7 +8,7 @@
 #include "engine/PlayerPrefs.h"
 #include "home/HomeSceneSettings.h"
 #include "home/HubFx.h"
-#include "home/HubServices.h"
+#include "platform/PlatformLinks.h"
 
 namespace home {
 namespace {
@@ -36,7 +36,7 @@ void RatingPop::onYesClick() {
   HubFx::Click();
   gameObject().SetActive(false);
   engine::GameObject::Destroy(&gameObject(), kDestroyAfterYes);
-  HubPlatform::Current().OpenURL(HomeSceneSettings::kStoreAddress);
+  platform::PlatformLinks::Get().OpenURL(HomeSceneSettings::kStoreAddress);
 }
 
 void RatingPop::onNoClick() {

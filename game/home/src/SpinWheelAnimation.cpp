@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "home/HomeSceneUIHandler.h"
 #include "home/HubFx.h"
-#include "home/HubServices.h"
+#include "platform/PlatformLinks.h"
 #include "home/PrizeTables.h"
 #include "home/Saving.h"
 #include "home/SpinPlan.h"
@@ -115,7 +115,7 @@ engine::Routine SpinWheelAnimation::Spin() {
   co_await engine::WaitForSeconds{1};
   if (SpinWheelButtonEnable) SpinWheelButtonEnable->SetActive(false);
   if (animator) animator->Play("Close");
-  StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+  platform::PlatformLinks::Get().UpdateUserSeesion();
 }
 
 }  // namespace home

@@ -1,16 +1,16 @@
-// Adapters from the boot's, the reward check's and the hub's interfaces to the web client.
+// Adapters from the boot's and the reward check's interfaces, and the platform links, to the web client.
 #include "online/OnlineInstall.h"
 
 #include "core/GameVar.h"
 #include "core/PlayerRegistration.h"
 #include "core/RankRequest.h"
-#include "home/HubServices.h"
 #include "online/CoreWebAPI.h"
 #include "online/DesktopSignIn.h"
 #include "online/DeviceCredentials.h"
 #include "online/RankElement.h"
 #include "online/SigninSampleScript.h"
 #include "online/WebUrls.h"
+#include "platform/PlatformLinks.h"
 
 namespace online {
 namespace {
@@ -26,30 +26,6 @@ class ServerRankRequest final : public core::RankRequest {
     auto& client = CoreWebAPI::Get();
     client.StartCoroutine(client.OtherUserData(serverID, std::move(onReady)));
   }
-};
-
-class ServerHubApi final : public home::HubWebApi {
- public:
-  bool CheckInternet() override { return CoreWebAPI::CheckInternet(); }
-  engine::Routine CheckNetwork() override { return CoreWebAPI::Get().CheckNetwork(); }
-  engine::Routine UpdateUserSeesion() override { return CoreWebAPI::Get().UpdateUserSeesion(); }
-  engine::Routine GetReceivedGifts(std::string userID) override {
-    return CoreWebAPI::Get().GetReceivedGifts(std::move(userID));
-  }
-  engine::Routine DELETEACCOUNT() override { return CoreWebAPI::Get().DELETEACCOUNT(); }
-  engine::Routine DownloadPicture(std::string address, std::string* sprite) override {
-    return CoreWebAPI::Get().DownloadPicture(std::move(address), sprite);
-  }
-};
-
-class SignInLink final : public home::AccountLink {
- public:
-  bool SignInActive() override { return SigninSampleScript::instance && SigninSampleScript::instance->activat; }
-  void ResetSignInActive() override {
-    if (auto* handler = SigninSampleScript::instance) handler->activat = false;
-  }
-  void SignIn(const std::string&) override { SigninSampleScript::Get().OnSignInnew(); }
-  void SignOut() override { SigninSampleScript::Get().OnSignOut(); }
 };
 
 }  // namespace
@@ -71,8 +47,28 @@ void Install(const OnlineSettings& settings) {
 
   core::PlayerRegistration::Install(std::make_unique<ServerRegistration>());
   core::RankRequest::Install(std::make_unique<ServerRankRequest>());
-  home::HubWebApi::Install(std::make_unique<ServerHubApi>());
-  home::AccountLink::Install(std::make_unique<SignInLink>());
+}
+
+void ConnectLinks(platform::PlatformLinks& links) {
+  links.CheckInternet = [] { return CoreWebAPI::CheckInternet(); };
+  links.CheckNetwork = [] { return CoreWebAPI::Get().CheckNetwork(); };
+  // On the client's own object, which outlives the scene that asked (a machine or a table
+  // being left).
+  links.UpdateUserSeesion = [] {
+    auto& client = CoreWebAPI::Get();
+    client.StartCoroutine(client.UpdateUserSeesion());
+  };
+  links.GetReceivedGifts = [](std::string userID) { return CoreWebAPI::Get().GetReceivedGifts(std::move(userID)); };
+  links.DELETEACCOUNT = [] { return CoreWebAPI::Get().DELETEACCOUNT(); };
+  links.DownloadPicture = [](std::string address, std::string* sprite) {
+    return CoreWebAPI::Get().DownloadPicture(std::move(address), sprite);
+  };
+  links.SignInActive = [] { return SigninSampleScript::instance && SigninSampleScript::instance->activat; };
+  links.ResetSignInActive = [] {
+    if (auto* handler = SigninSampleScript::instance) handler->activat = false;
+  };
+  links.SignIn = [](const std::string&) { SigninSampleScript::Get().OnSignInnew(); };
+  links.SignOut = [] { SigninSampleScript::Get().OnSignOut(); };
 }
 
 }  // namespace online

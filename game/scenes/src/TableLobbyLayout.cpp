@@ -27,7 +27,7 @@ std::string TablePicture(int index, bool open) {
   return "table/" + std::to_string(index) + (open ? "/open" : "/locked");
 }
 
-// One table of the grid: picture, lock text (child 0), play button (child 1), name and stakes.
+// One table of the grid: picture, lock text (child 0), play button (child 1) and stakes.
 void AddTable(engine::GameObject& container, int index, crazy4::HomeSceneSingleplayerLobby& lobby) {
   float x = static_cast<float>(index % kColumns) * kCellWidth;
   float y = static_cast<float>(index / kColumns) * kCellHeight;
@@ -39,9 +39,9 @@ void AddTable(engine::GameObject& container, int index, crazy4::HomeSceneSinglep
   auto& play = kit.AddButton(table, "PlayButton", 65, 262, 150, 56, "mark/play", "",
                              [&lobby, index] { lobby.JoinRoom(index); });
   play.GetComponent<engine::Image>()->preserveAspect = true;  // the lock mark is square
-  kit.AddText(table, "TableName", 0, 184, 280, 40, "TABLE " + std::to_string(index + 1), 28);
+  // The name is the picture's own; a label would paint it a second time.
   const auto chips = crazy4::GameValues::getchipsValues(index);
-  kit.AddText(table, "Stakes", 0, 222, 280, 36,
+  kit.AddText(table, "Stakes", 0, 196, 280, 40,
           "$" + core::CommonExtensions::ToKMBT(chips[0]) + " - MAX $" +
               core::CommonExtensions::ToKMBT(crazy4::GameValues::MaxValue[static_cast<std::size_t>(index)]),
           24, engine::Color::Rgb(0xffe08a));

@@ -13,10 +13,10 @@
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "platform/PlatformLinks.h"
 #include "videopoker/Coins.h"
 #include "videopoker/LevelUpSystem.h"
 #include "videopoker/Payout.h"
-#include "videopoker/PlatformLinks.h"
 #include "videopoker/VideoPokerGame.h"
 #include "videopoker/VP_GameModeLoader.h"
 
@@ -198,7 +198,7 @@ void CurrentGameSetup::ShowAdWithDelay(float t) { StartCoroutine(AdAfter(t)); }
 engine::Routine CurrentGameSetup::AdAfter(float t) {
   co_await engine::WaitForSeconds{t};
   if (core::GameVar::canShowAd) {
-    PlatformLinks::Get().ShowInterstitialAds();
+    platform::PlatformLinks::Get().ShowInterstitialAds();
     core::GameVar::canShowAd = false;
   }
 }

@@ -8,7 +8,7 @@
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/MachineNames.h"
 #include "videopoker/PayFunctions.h"
-#include "videopoker/PlatformLinks.h"
+#include "platform/PlatformLinks.h"
 #include "videopoker/UIManager.h"
 #include "videopoker/VP_GameModeLoader.h"
 #include "videopoker/WinningHandMessages.h"
@@ -29,7 +29,7 @@ void Payout::Awake() {
 
 void Payout::Announce(bool win) {
   if (VP_GameModeLoader::instance != nullptr) VP_GameModeLoader::instance->PlayClip(win ? kWinClip : kLossClip);
-  StartCoroutine(PlatformLinks::Get().TexttoSpeech(win ? "You Win!" : "You lose!"));
+  platform::PlatformLinks::Get().TexttoSpeech(win ? "You Win!" : "You lose!");
 }
 
 std::int64_t Payout::TableValue(WinningHand winningHand) const {

@@ -12,7 +12,7 @@
 #include "videopoker/DoubleDoubleBonusGame.h"
 #include "videopoker/JacksOrBetterGame.h"
 #include "videopoker/MachineNames.h"
-#include "videopoker/PlatformLinks.h"
+#include "platform/PlatformLinks.h"
 #include "videopoker/ThemeManager.h"
 #include "videopoker/ThreeWayActionGame.h"
 #include "videopoker/VP_GameModeLoader.h"
@@ -360,8 +360,8 @@ void UIManager::ConfirmAction() {
     loader->PlayClip(kChoiceClip);
     loader->DestoryGameController();
   }
-  PlatformLinks::Get().UpdateUserSeesion();
-  PlatformLinks::Get().DisableBGSound();
+  platform::PlatformLinks::Get().UpdateUserSeesion();
+  platform::PlatformLinks::Get().DisableBGSound();
   engine::Engine::Get().scenes().LoadScene(VP_GameModeLoader::kHomeScene);
 }
 

@@ -1,5 +1,6 @@
-// Pictures of the table for people to look at: freshly dealt and settled, rendered by the SDL
-// backend without a display. The test checks only that both pictures were written.
+// Pictures of the table for people to look at: freshly dealt and settled, and the top stakes
+// table settled with bets in the trillions, rendered by the SDL backend without a display. The
+// tests check only that the pictures were written.
 #include <filesystem>
 
 #include "GameFixture.h"
@@ -45,6 +46,28 @@ TEST_F(TableScreenshots, DealtAndSettled) {
   Do("tap bet1");
   Do("wait 6");
   Shoot("crazy4-settled.png");
+}
+
+TEST_F(TableScreenshots, TableThirtySixWithLargeBets) {
+  core::LocalPlayer::LoadLocalPlayer();
+  core::LocalPlayer::balance = 9876543210987654;
+  core::LocalPlayer::level = 2800;
+  core::LocalPlayer::name = "Guest 4821";
+  core::GameVar::joinedRoomIndex = 35;  // chips 1T, 2T, 3T, 2T
+  engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+  driver.RunFrames(2);
+  Do("tap chipHigh");
+  for (int i = 0; i < 3; ++i) Do("tap AnteBox");
+  Do("tap chipLow");
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  Do("wait 1");
+  Do("stack-deck crazy4 AH JH 8H 4H 2C KS KD QS 7C 3S");
+  Do("tap Deal");
+  Do("wait 3");
+  Do("tap bet1");
+  Do("wait 6");
+  Shoot("crazy4-table36-settled.png");
 }
 
 }  // namespace

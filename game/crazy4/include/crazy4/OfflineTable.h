@@ -89,6 +89,8 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void updateUI();
   void RevealButton(int number);
   void ShowHighlighter(int index, bool canHighlight);
+  // An amount as the table prints it: "$" and the game's short form ("$1.5T").
+  static std::string Dollars(std::int64_t amount);
   // "bet3" is offered on two pair or better, or on a pair of aces.
   static bool AllowsTripleBet(Hand player);
 
@@ -133,6 +135,7 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void SetRackHighlight(std::int32_t chip);
   void RefreshBalance();
   void LoadProfilePicture();
+  engine::Routine DownloadProfilePicture();
   void AppendRoundProgress();
   engine::GameObject* SpotChip(engine::GameObject* parent, std::int32_t chip) const;
   engine::GameObject* ChipParentOf(std::string_view spot) const;

@@ -1,93 +1,52 @@
-// The links of the hub, the machine and the table onto CoreAdmob, NotificationManagerAndroid
-// and TextToSpeech, and the desktop services under them.
+// The ads', speech, music and device entries of the platform links onto CoreAdmob,
+// NotificationManagerAndroid, TextToSpeech and GeneralFX, and the desktop services under them.
 #include "platform/PlatformServices.h"
 
 #include "core/LocalPlayer.h"
-#include "crazy4/TableLinks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "home/HomeSceneUIHandler.h"
-#include "home/HubServices.h"
 #include "platform/CoreAdmob.h"
 #include "platform/DelayAdShowHandler.h"
+#include "platform/GeneralFX.h"
 #include "platform/HouseAdPanel.h"
 #include "platform/NotificationManagerAndroid.h"
 #include "platform/TextToSpeech.h"
 #include "services/DesktopNotifications.h"
 #include "services/HouseAds.h"
-#include "videopoker/PlatformLinks.h"
 
 namespace platform {
 namespace {
 
-void Speak(std::string phrase) {
-  if (TextToSpeech* speech = TextToSpeech::instance) speech->StartCoroutine(speech->TexttoSpeech(std::move(phrase)));
-}
-
-void ShowInterstitial() {
-  if (CoreAdmob::instance) CoreAdmob::instance->ShowInterstitialAds();
-}
-
-class MachineLinks final : public videopoker::PlatformLinks {
- public:
-  explicit MachineLinks(videopoker::PlatformLinks& previous) : previous_(previous) {}
-  void ShowInterstitialAds() override { ShowInterstitial(); }
-  engine::Routine TexttoSpeech(std::string speechtext) override {
-    Speak(std::move(speechtext));
-    co_return;
-  }
-  void UpdateUserSeesion() override { previous_.UpdateUserSeesion(); }
-  void DisableBGSound() override { previous_.DisableBGSound(); }
-
- private:
-  videopoker::PlatformLinks& previous_;
-};
-
-class TableLinks final : public crazy4::TableLinks {
- public:
-  explicit TableLinks(crazy4::TableLinks& previous) : previous_(previous) {}
-  void ShowInterstitialAds() override { ShowInterstitial(); }
-  engine::Routine RequestForInterstistialAd(float delay) override {
+void ConnectLinks(PlatformLinks& links, services::AppControl* appControl, services::UrlOpener* urlOpener) {
+  links.ShowInterstitialAds = [] {
+    if (CoreAdmob::instance) CoreAdmob::instance->ShowInterstitialAds();
+  };
+  links.RequestForInterstistialAd = [](float delay) -> engine::Routine {
     if (CoreAdmob::instance) co_await CoreAdmob::instance->RequestForInterstistialAd(delay);
-  }
-  engine::Routine TexttoSpeech(std::string speechtext) override {
-    Speak(std::move(speechtext));
-    co_return;
-  }
-  engine::Routine UpdateUserSeesion() override { co_await previous_.UpdateUserSeesion(); }
-
- private:
-  crazy4::TableLinks& previous_;
-};
-
-class HubVideo final : public home::RewardedVideo {
- public:
-  bool checkRewarded() override { return CoreAdmob::instance && CoreAdmob::instance->checkRewarded(); }
-  void ShowRewardedVideo() override {
+  };
+  links.checkRewarded = [] { return CoreAdmob::instance && CoreAdmob::instance->checkRewarded(); };
+  links.ShowRewardedVideo = [] {
     if (CoreAdmob::instance) CoreAdmob::instance->ShowRewardedVideo();
-  }
-  std::int64_t VideoRewardvalue() override { return CoreAdmob::VideoRewardvalue(); }
-};
-
-class HubPlatform final : public home::HubPlatform {
- public:
-  HubPlatform(services::AppControl* appControl, services::UrlOpener* urlOpener)
-      : appControl_(appControl), urlOpener_(urlOpener) {}
-  std::string Version() override { return appControl_ ? appControl_->AppVersion() : PELMORA_VERSION; }
-  void OpenURL(const std::string& address) override {
-    if (!urlOpener_ || !urlOpener_->Open(address)) engine::Log::Debug("Open address: " + address);
-  }
-  void CancelAllNotifications() override {
+  };
+  links.VideoRewardvalue = [] { return CoreAdmob::VideoRewardvalue(); };
+  links.TexttoSpeech = [](std::string phrase) {
+    if (TextToSpeech* speech = TextToSpeech::instance) speech->StartCoroutine(speech->TexttoSpeech(std::move(phrase)));
+  };
+  links.DisableBGSound = [] {
+    if (GeneralFX* fx = GeneralFX::instance) fx->StopClip("bgmusic");
+  };
+  links.Version = [appControl] { return appControl ? appControl->AppVersion() : std::string(PELMORA_VERSION); };
+  links.OpenURL = [urlOpener](const std::string& address) {
+    if (!urlOpener || !urlOpener->Open(address)) engine::Log::Debug("Open address: " + address);
+  };
+  links.CancelAllNotifications = [] {
     if (auto* manager = NotificationManagerAndroid::Instance) manager->CancleNotification();
-  }
-  void ScheduleNotifications() override {
+  };
+  links.ScheduleNotifications = [] {
     if (auto* manager = NotificationManagerAndroid::Instance) manager->RescheduleAllNotification();
-  }
-
- private:
-  services::AppControl* appControl_;
-  services::UrlOpener* urlOpener_;
-};
+  };
+}
 
 // Shows nothing: the schedule is kept, as on a device that refuses notifications.
 class SilentNotifier final : public services::DesktopNotifier {
@@ -98,14 +57,12 @@ class SilentNotifier final : public services::DesktopNotifier {
 
 class Installed final : public PlatformServices {
  public:
-  explicit Installed(const PlatformServicesConfig& config)
+  Installed(const PlatformServicesConfig& config, PlatformLinks& links)
       : notifier_(config.desktopNotifications ? std::unique_ptr<services::DesktopNotifier>(
                                                     std::make_unique<services::NotifySendNotifier>())
                                               : std::make_unique<SilentNotifier>()),
         notifications_(config.dataDir / "notifications.json", engine::Engine::Get().clock(), *notifier_),
-        ads_(engine::Engine::Get().mainThread(), presenter_, config.adsFailToLoad),
-        machineLinks_(videopoker::PlatformLinks::Get()),
-        tableLinks_(crazy4::TableLinks::Get()) {
+        ads_(engine::Engine::Get().mainThread(), presenter_, config.adsFailToLoad) {
     auto& object = engine::Engine::Get().scenes().PersistentScene().AddRoot("PlatformServices");
     alive_ = object.AliveToken();
     object_ = &object;
@@ -131,17 +88,11 @@ class Installed final : public PlatformServices {
 
     object.AddComponent<TextToSpeech>().host = config.speechHost;
 
-    videopoker::PlatformLinks::Set(&machineLinks_);
-    crazy4::TableLinks::Set(&tableLinks_);
-    home::RewardedVideo::Install(std::make_unique<HubVideo>());
-    home::HubPlatform::Install(std::make_unique<HubPlatform>(config.appControl, config.urlOpener));
+    ConnectLinks(links, config.appControl, config.urlOpener);
   }
 
   ~Installed() override {
-    home::HubPlatform::Install(nullptr);
-    home::RewardedVideo::Install(nullptr);
-    crazy4::TableLinks::Set(nullptr);
-    videopoker::PlatformLinks::Set(nullptr);
+    PlatformLinks::Reset();
     core::LocalPlayer::SetOnNotificationsOff({});
     // The controllers may outlive this call until the end of the frame; they lose their
     // services now, before the services go.
@@ -158,8 +109,6 @@ class Installed final : public PlatformServices {
   std::unique_ptr<services::DesktopNotifier> notifier_;
   services::DesktopNotifications notifications_;
   services::HouseAds ads_;
-  MachineLinks machineLinks_;
-  TableLinks tableLinks_;
   std::weak_ptr<void> alive_;
   engine::GameObject* object_ = nullptr;
   CoreAdmob* admob_ = nullptr;
@@ -199,8 +148,8 @@ PlatformServicesConfig PlatformServicesConfigFrom(const engine::Settings& settin
   return config;
 }
 
-std::unique_ptr<PlatformServices> InstallPlatformServices(const PlatformServicesConfig& config) {
-  return std::make_unique<Installed>(config);
+std::unique_ptr<PlatformServices> InstallPlatformServices(const PlatformServicesConfig& config, PlatformLinks& links) {
+  return std::make_unique<Installed>(config, links);
 }
 
 }  // namespace platform

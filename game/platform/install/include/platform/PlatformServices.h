@@ -1,10 +1,10 @@
-// One call at start that puts the ads, the daily reminder and the spoken results behind the
-// links of the hub, the video poker machine and the table, on the desktop services (house
-// ads, the notification schedule in the data folder, the speech endpoint).
+// One call at start that starts the ads, the daily reminder and the spoken results on the
+// desktop services (house ads, the notification schedule in the data folder, the speech
+// endpoint) and fills in their entries of the platform links.
 //
 //   auto config = platform::PlatformServicesConfigFrom(settings, *dataDir);
-//   auto platformServices = platform::InstallPlatformServices(config);
-//   ... run the game; destroying the handle uninstalls everything.
+//   auto platformServices = platform::InstallPlatformServices(config, links);
+//   ... install the links, run the game; destroying the handle uninstalls everything.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Settings.h"
+#include "platform/PlatformLinks.h"
 #include "services/AppControl.h"
 #include "services/UrlOpener.h"
 
@@ -37,16 +38,15 @@ std::vector<engine::SettingDef> PlatformSettingDefs();
 // The config from those settings; a malformed switch keeps its default, with a warning.
 PlatformServicesConfig PlatformServicesConfigFrom(const engine::Settings& settings, std::filesystem::path dataDir);
 
-// Owns the installed services; destroying it puts the do-nothing links back.
+// Owns the installed services; destroying it puts the offline links back.
 class PlatformServices {
  public:
   virtual ~PlatformServices() = default;
 };
 
 // Creates the persistent "PlatformServices" object (CoreAdmob, DelayAdShowHandler,
-// NotificationManagerAndroid, TextToSpeech) and installs the links. Call it once, after the
-// online client has installed its own links: the machine's and the table's session upload
-// and music calls are passed on to the links installed before.
-std::unique_ptr<PlatformServices> InstallPlatformServices(const PlatformServicesConfig& config);
+// NotificationManagerAndroid, TextToSpeech) and fills in the ads, speech, music, version,
+// browser and notification entries of `links`, which the caller then installs.
+std::unique_ptr<PlatformServices> InstallPlatformServices(const PlatformServicesConfig& config, PlatformLinks& links);
 
 }  // namespace platform
