@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
+#include "engine/VerticalLayout.h"
 #include "online/HomeSceneController.h"
 #include "online/HomeSceneFeedback.h"
 #include "online/HomeSceneLeaderboard.h"
@@ -33,10 +34,14 @@ std::function<void()> On(const char* holder, F action) {
   };
 }
 
-GameObject& AddScroll(GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+// A scrolled list: the rows the controllers add under "Content" stack one under another.
+GameObject& AddScroll(GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                      float spacing = 8) {
   auto& view = AddImage(parent, name, x, y, w, h, "", Color::Rgb(0x000000, 0.25f));
   view.AddComponent<engine::ScrollView>();
-  Place(view.AddChild("Content"), 0, 0, w, h);
+  auto& layout = Place(view.AddChild("Content"), 0, 0, w, h).AddComponent<engine::VerticalLayout>();
+  layout.padding = 8;
+  layout.spacing = spacing;
   return view;
 }
 
@@ -55,7 +60,7 @@ void LeaderboardCells(GameObject& row, float w) {
   AddImage(cells, "Sep", 610, 10, 4, 60, "", kGold);
   AddText(cells, "Level", 630, 0, 200, 80, "", 36, kCream);
   AddText(cells, "Balance", 840, 0, 300, 80, "", 36, kGold);
-  AddText(cells, "Rank", 1150, 0, 150, 80, "", 36, kCream);
+  AddText(cells, "Rank", 1130, 0, 150, 80, "", 36, kCream);
 }
 
 void RankRowParts(GameObject& row) {
@@ -83,8 +88,8 @@ void BuildOnlineLeaderboard(GameObject& parent) {
   AddText(own, "Level", 630, 0, 200, 90, "", 36, kCream);
   AddText(own, "Balance", 840, 0, 300, 90, "", 36, kGold);
   AddText(own, "Rank", 1150, 0, 150, 90, "", 36, kCream);
-  auto& row = Place(screen.AddChild("RowTemplate"), 0, 0, 1300, 80);
-  LeaderboardCells(row, 1300);
+  auto& row = Place(screen.AddChild("RowTemplate"), 10, 0, 1280, 80);
+  LeaderboardCells(row, 1280);
   row.SetActive(false);
   AddButton(board, "more", 1080, -60, 280, 90, "button/purple", "MORE",
             On<online::HomeSceneRank>("RankPanel", [](auto& rank) { rank.Display(); }));
@@ -141,7 +146,7 @@ void BuildOnlineRank(GameObject& parent) {
   AddButton(board, "back", 1530, -30, 100, 100, "icon/close", "",
             rank([](auto& r) { r.OnRankingBtnClick("back"); }));
 
-  auto& element = AddImage(holder, "rankingElement", 0, 0, 1100, 90, "panel");
+  auto& element = AddImage(holder, "rankingElement", 20, 0, 1100, 90, "panel");
   RankRowParts(element);
   element.AddComponent<online::RankElement>();
   element.SetActive(false);
@@ -208,7 +213,7 @@ void BuildOnlineFeedback(GameObject& parent) {
   };
   auto& screen = Screen(parent, "Feedbackpanel", "FEEDBACK");
   auto& board = AddImage(screen, "Board", 360, 150, 1200, 860, "panel");
-  AddScroll(board, "scrollView", 40, 40, 1120, 600);
+  AddScroll(board, "scrollView", 40, 40, 1120, 600, 6);
   auto& field = AddImage(board, "feedbackText", 40, 670, 860, 140, "panel/light");
   auto& input = field.AddComponent<engine::InputField>();
   input.placeholder = online::HomeSceneFeedback::kWritePrompt;
@@ -216,9 +221,9 @@ void BuildOnlineFeedback(GameObject& parent) {
   AddButton(board, "feedback", 920, 690, 240, 100, "button/green", "SEND", feedback("feedback"));
   AddButton(board, "back", 1130, -30, 100, 100, "icon/close", "", feedback("back"));
   auto& templates = Place(screen.AddChild("Templates"), 0, 0, 0, 0);
-  auto& bubble = AddImage(templates, "TableObject", 0, 0, 1080, 90, "panel");
-  AddText(bubble, "Text", 20, 0, 1040, 90, "", 32, kCream).alignment = engine::TextAlign::Left;
-  Place(templates.AddChild("emptyblock"), 0, 0, 1080, 20);
+  auto& bubble = AddImage(templates, "TableObject", 20, 0, 1080, 80, "panel");
+  AddText(bubble, "Text", 20, 0, 1040, 80, "", 32, kCream).alignment = engine::TextAlign::Left;
+  Place(templates.AddChild("emptyblock"), 0, 0, 1080, 12);
   templates.SetActive(false);
   screen.AddComponent<online::HomeSceneFeedback>();
   screen.SetActive(false);
