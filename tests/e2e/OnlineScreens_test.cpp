@@ -1,6 +1,6 @@
 // The online screens as a player meets them, against the real server: the leaderboard and the
-// rank panel list every player one under another, and the feedback chat shows the whole
-// conversation.
+// rank panel list every player one under another, the feedback chat shows the whole
+// conversation, and feedback that cannot be sent says so.
 #include "LiveHubFlow.h"
 #include "core/LocalPlayer.h"
 #include "engine/InputField.h"
@@ -117,6 +117,21 @@ TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
   ASSERT_TRUE(WaitFor([&] { return bubbles().size() == 5; })) << "the conversation did not arrive";
   EXPECT_EQ(bubbles(), expected);
   ExpectListed(DumpOf("Feedbackpanel/Board/scrollView"), 10, "chat (bubbles and spacers)");
+}
+
+TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheText) {
+  BootToHub();
+  Do("tap HomeCanvas/ButtonRow/feedback");
+  server.Process().Stop();
+  const std::string text = "Where did my chips from today go?";
+  Do("type Feedbackpanel/Board/feedbackText " + text);
+  Do("tap Feedbackpanel/Board/feedback");
+  const std::string notSent = "Message not sent. Check your connection and try again.";
+  ASSERT_TRUE(WaitFor([&] { return OnScreen("Message submitted. ") || OnScreen(notSent); }));
+  EXPECT_TRUE(OnScreen(notSent));
+  EXPECT_FALSE(OnScreen("Message submitted. "));
+  Do("wait 3");
+  EXPECT_EQ(InputText("Feedbackpanel/Board/feedbackText"), text);
 }
 
 }  // namespace

@@ -340,13 +340,14 @@ engine::Routine CoreWebAPI::FeedbackAllMessage() {
   chatlist.insert(chatlist.end(), header->payload.begin(), header->payload.end());
 }
 
-engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage) {
+engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage, bool* sent) {
   FeedbackPayload message{WebUrls::kAppId, LocalPlayer::serverID, LocalPlayer::name, std::move(feedbackMessage), "",
                           clientKind, "1"};
   auto spec = Request("POST", urlFeedback, true, true);
   spec.body = engine::json::Write(message);
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   core::GameVar::LogString("Feedback: status " + std::to_string(answer.status));
+  if (sent) *sent = !answer.connectionError && Succeeded(answer);
 }
 
 engine::Routine CoreWebAPI::GetReceivedGifts(std::string userID) {

@@ -60,7 +60,8 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   engine::Routine UpdateDashboard(std::function<void(const DashboardHeader&)> callBackSuccess);
   engine::Routine OtherUserData(std::string otheruserid, std::function<void()> OndataRecieve);
   engine::Routine FeedbackAllMessage();
-  engine::Routine SubmitFeekback(std::string feedbackMessage);
+  // `sent`, when given, says whether the server took the message.
+  engine::Routine SubmitFeekback(std::string feedbackMessage, bool* sent = nullptr);
   engine::Routine GetReceivedGifts(std::string userID);
   engine::Routine SendFriendGift(Gift gift);
   engine::Routine ConsumeGift(std::string comsumedGiftID);
