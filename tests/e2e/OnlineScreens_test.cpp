@@ -1,6 +1,7 @@
 // The online screens as a player meets them, against the real server: the leaderboard and the
 // rank panel list every player one under another, the feedback chat shows the whole
-// conversation, and feedback that cannot be sent says so.
+// conversation, feedback that cannot be sent says so, and a device whose player the operator
+// deleted becomes a new guest with its profile.
 #include "LiveHubFlow.h"
 #include "core/LocalPlayer.h"
 #include "engine/InputField.h"
@@ -132,6 +133,39 @@ TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheTex
   EXPECT_FALSE(OnScreen("Message submitted. "));
   Do("wait 3");
   EXPECT_EQ(InputText("Feedbackpanel/Board/feedbackText"), text);
+}
+
+TEST_F(OnlineScreens, ADeletedPlayersDeviceRegistersAgainAsAGuestAndKeepsItsProfile) {
+  OtherPlayer("Alice", 900000);
+  BootToHub();
+  const std::string oldId = LocalPlayer::serverID;
+  LocalPlayer::name = "Ace";
+  LocalPlayer::balance = 250000;
+  LocalPlayer::level = 9;
+  SyncNow();
+  ASSERT_EQ(Operator("DELETE", "/admin/api/players/" + oldId).status, 200);
+
+  // The chat's first request meets the dead token.
+  Do("tap HomeCanvas/ButtonRow/feedback");
+  ASSERT_TRUE(WaitFor([&] { return LocalPlayer::serverID != oldId; })) << "the device did not register again";
+  const std::string newId = LocalPlayer::serverID;
+  EXPECT_EQ(LocalPlayer::name, "Ace");
+  EXPECT_EQ(LocalPlayer::balance, 250000);
+  EXPECT_EQ(LocalPlayer::level, 9);
+  ASSERT_TRUE(WaitFor([&] {
+    auto row = server.Call("GET", "/otherplayer/15/" + newId);
+    return row.status == 200 && row.json["payload"]["balance"] == "250000";
+  })) << "the profile did not reach the server";
+  EXPECT_EQ(server.Call("GET", "/otherplayer/15/" + newId).json["payload"]["username"], "Ace");
+
+  // The new token works: the chat keeps polling without registering again.
+  Do("wait 12");
+  EXPECT_EQ(LocalPlayer::serverID, newId);
+  Do("tap Feedbackpanel/Board/back");
+  Do("tap HomeCanvas/ButtonRow/rank");
+  auto* content = engine::GameObject::Find("leaderBoardPanel/Board/Frame/ScrollView/Content");
+  ASSERT_TRUE(WaitFor([&] { return content->childCount() == 2; })) << "the player is not back on the leaderboard";
+  EXPECT_EQ(TextNamed(DumpOf("leaderBoardPanel/Board/Frame/ScrollView/Content")["children"][1], "Name"), "Ace");
 }
 
 }  // namespace
