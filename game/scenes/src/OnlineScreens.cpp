@@ -45,8 +45,8 @@ GameObject& AddScroll(GameObject& parent, const std::string& name, float x, floa
   return view;
 }
 
-GameObject& Screen(GameObject& parent, const char* name, const std::string& title) {
-  auto& screen = AddImage(parent, name, 0, 0, 1920, 1080, "", kShade);
+GameObject& Screen(GameObject& parent, const char* name, const std::string& title, Color shade = kShade) {
+  auto& screen = AddImage(parent, name, 0, 0, 1920, 1080, "", shade);
   AddText(screen, "Title", 560, 40, 800, 100, title, 60, kGold);
   return screen;
 }
@@ -61,6 +61,19 @@ void LeaderboardCells(GameObject& row, float w) {
   AddText(cells, "Level", 630, 0, 200, 80, "", 36, kCream);
   AddText(cells, "Balance", 840, 0, 300, 80, "", 36, kGold);
   AddText(cells, "Rank", 1130, 0, 150, 80, "", 36, kCream);
+}
+
+// A tab of a strip whose picture shows the chosen tab: the tab itself draws only its caption.
+void Tab(GameObject& strip, const char* name, float x, float w, float h, const char* caption,
+         std::function<void()> onTap) {
+  auto& tab = AddButton(strip, name, x, 0, w, h, "", caption, std::move(onTap));
+  tab.GetComponent<engine::Image>()->color = Color::Clear();
+}
+
+// One statistic of the rank panel's player card: its caption on the left, the value on the right.
+void CardStat(GameObject& card, const char* name, float y, const char* caption, const char* value) {
+  AddText(card, std::string(name) + "Caption", 36, y, 180, 60, caption, 28, kCream).alignment = engine::TextAlign::Left;
+  AddText(card, name, 216, y, 108, 60, value, 32, kGold).alignment = engine::TextAlign::Right;
 }
 
 void RankRowParts(GameObject& row) {
@@ -103,19 +116,20 @@ void BuildOnlineLeaderboard(GameObject& parent) {
 void BuildOnlineRank(GameObject& parent) {
   auto& holder = Place(parent.AddChild("RankPanel"), 0, 0, 1920, 1080);
   auto rank = [](auto action) { return On<online::HomeSceneRank>("RankPanel", action); };
-  auto& panel = Screen(holder, "Panel", "RANKING");
+  // A page of its own over the leaderboard, whose title would show through a shade.
+  auto& panel = Screen(holder, "Panel", "RANKING", Color::Rgb(0x05070f));
   auto& board = AddImage(panel, "Board", 160, 140, 1600, 900, "panel");
   auto& tabs = AddImage(board, "Tabs", 40, 20, 700, 90, "button/blue");
-  AddButton(tabs, "WeeklyTab", 0, 0, 350, 90, "", "WEEKLY", rank([](auto& r) { r.onTabClick(0); }));
-  AddButton(tabs, "TournamentTab", 350, 0, 350, 90, "", "TOURNAMENT", rank([](auto& r) { r.onTabClick(1); }));
+  Tab(tabs, "WeeklyTab", 0, 350, 90, "WEEKLY", rank([](auto& r) { r.onTabClick(0); }));
+  Tab(tabs, "TournamentTab", 350, 350, 90, "TOURNAMENT", rank([](auto& r) { r.onTabClick(1); }));
   AddText(board, "timeLeftText", 800, 20, 300, 90, "--:--:--", 40, kGold);
   AddText(board, "dayLeftText", 1110, 20, 200, 90, "-- Days", 40, kGold);
   AddText(board, "balance", 1320, 20, 240, 90, "", 40, kGold);
 
   auto& weekly = Place(board.AddChild("Weekly"), 40, 130, 1140, 740);
   auto& inner = AddImage(weekly, "InnerTabs", 0, 0, 600, 80, "button/blue");
-  AddButton(inner, "FriendsTab", 0, 0, 300, 80, "", "FRIENDS", rank([](auto& r) { r.onIneerTabClickWeekly(0); }));
-  AddButton(inner, "GlobalTab", 300, 0, 300, 80, "", "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
+  Tab(inner, "FriendsTab", 0, 300, 80, "FRIENDS", rank([](auto& r) { r.onIneerTabClickWeekly(0); }));
+  Tab(inner, "GlobalTab", 300, 300, 80, "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
   auto& global = Place(weekly.AddChild("WGLobalTab"), 0, 90, 1140, 540);
   AddScroll(global, "Scroll", 0, 0, 1140, 540).FindChild("Content")->SetName("WGlobalContainer");
   auto& social = Place(weekly.AddChild("WSocialTab"), 0, 90, 1140, 540);
@@ -139,9 +153,9 @@ void BuildOnlineRank(GameObject& parent) {
   AddText(card, "otherPlayerName", 20, 270, 320, 60, "----", 36, kCream);
   AddText(card, "otherPlayerLevel", 20, 340, 320, 60, "LEVEL : --", 32, kCream);
   AddText(card, "otherPlayerBalance", 20, 410, 320, 60, "$----", 36, kGold);
-  AddText(card, "otherRoundsPlayedNo", 20, 480, 320, 60, "--", 32, kCream);
-  AddText(card, "otherHandsWonNO", 20, 550, 320, 60, "$--", 32, kCream);
-  AddText(card, "otherRewardsCompleteNo", 20, 620, 320, 60, "--", 32, kCream);
+  CardStat(card, "otherRoundsPlayedNo", 480, "ROUNDS", "--");
+  CardStat(card, "otherHandsWonNO", 550, "HANDS WON", "$--");
+  CardStat(card, "otherRewardsCompleteNo", 620, "REWARDS", "--");
   AddText(panel, "loadingtext", 760, 520, 400, 80, "loading", 48, kGold);
   AddButton(board, "back", 1530, -30, 100, 100, "icon/close", "",
             rank([](auto& r) { r.OnRankingBtnClick("back"); }));
