@@ -93,14 +93,38 @@ TEST_F(Sync, EverySyncTakesTheNextNumberSoALateOlderOneCannotWin) {
   EXPECT_EQ(online::DeviceCredentials::NextSyncSeq(), 2);
 }
 
-TEST_F(Sync, WithoutTheTokenTheServerRefusesAndTheProfileStaysAsItIs) {
+// A token the server refuses (here the device lost it; the end-to-end tests delete the player
+// through the operator console) makes the device a new guest that keeps its profile: the sync
+// goes out again under the new id, and only an automatic guest name follows the new id.
+TEST_F(Sync, ARefusedTokenRegistersTheDeviceAgainWithItsProfile) {
+  struct Case {
+    const char* what;
+    bool ownName;  // the player chose a name; else the guest name of the old id
+    bool signedIn;
+    const char* newId;
+  };
+  const Case cases[] = {{"guest name", false, false, "2"}, {"own name", true, false, "3"}, {"signed in", true, true, "4"}};
   ASSERT_EQ(Register(), "1");
-  online::DeviceCredentials::SetToken("");
-  LocalPlayer::balance = 999;
-  ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
-  EXPECT_NE(PublicRow("1").json["payload"]["balance"], "999");
-  EXPECT_EQ(LocalPlayer::balance, 999);
-  EXPECT_EQ(LocalPlayer::serverID, "1");
+  std::int64_t coins = 1000;
+  for (const Case& c : cases) {
+    const std::string oldId = LocalPlayer::serverID;
+    LocalPlayer::name = c.ownName ? "Ace" : "Guest" + oldId;
+    LocalPlayer::balance = ++coins;
+    LocalPlayer::isLoggedIn = c.signedIn;
+    LocalPlayer::GmailID = c.signedIn ? "account-7" : "";
+    online::DeviceCredentials::SetToken("");
+
+    ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion())) << c.what;
+    ASSERT_TRUE(RunUntil([&] { return LocalPlayer::serverID == c.newId; })) << c.what;
+    EXPECT_EQ(LocalPlayer::name, c.ownName ? "Ace" : std::string("Guest") + c.newId) << c.what;
+    EXPECT_EQ(LocalPlayer::balance, coins) << c.what;
+    EXPECT_FALSE(LocalPlayer::isLoggedIn) << c.what;
+    EXPECT_EQ(LocalPlayer::GmailID, "") << c.what;
+    ASSERT_TRUE(RunUntil([&] { return PublicRow(c.newId).json["payload"]["balance"] == std::to_string(coins); }))
+        << c.what << ": the profile did not follow";
+    EXPECT_EQ(PublicRow(c.newId).json["payload"]["username"], LocalPlayer::name) << c.what;
+    EXPECT_NE(PublicRow(oldId).json["payload"]["balance"], std::to_string(coins)) << c.what;
+  }
 }
 
 }  // namespace

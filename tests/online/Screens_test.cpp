@@ -209,12 +209,19 @@ TEST_F(Feedback, TheOperatorsAnswerShowsAsAdminBetweenThePlayersMessages) {
                                              "<missing>", me + ": first question"}));
 }
 
-TEST_F(Feedback, WithoutTheTokenTheChatStaysEmptyAndNothingBreaks) {
+TEST_F(Feedback, WithoutTheTokenNothingIsSentAndTheDeviceRegistersAgainOnce) {
   ASSERT_EQ(Register(), "1");
   online::DeviceCredentials::SetToken("");
-  ASSERT_TRUE(Run(online::CoreWebAPI::Get().SubmitFeekback("a message of fair length")));
+  bool sent = true;
+  ASSERT_TRUE(Run(online::CoreWebAPI::Get().SubmitFeekback("a message of fair length", &sent)));
+  EXPECT_FALSE(sent);
   ASSERT_TRUE(Run(online::CoreWebAPI::Get().FeedbackAllMessage()));
   EXPECT_TRUE(online::CoreWebAPI::Get().chatlist.empty());
+  ASSERT_TRUE(RunUntil([] { return LocalPlayer::serverID == "2"; }));
+  RunFor(1);
+  EXPECT_EQ(PublicRow("3").status, 404) << "two refused calls registered twice";
+  ASSERT_TRUE(Run(online::CoreWebAPI::Get().SubmitFeekback("a message of fair length", &sent)));
+  EXPECT_TRUE(sent);
 }
 
 }  // namespace

@@ -201,8 +201,7 @@ UserSession CoreWebAPI::BuildSession() {
   return s;
 }
 
-engine::Routine CoreWebAPI::RigsterUser() {
-  if (!CheckInternet()) co_return;
+engine::Routine CoreWebAPI::RequestRegistration(RegisterUserPayload* payload) {
   auto spec = Request("POST", urlRegister, true, false);
   spec.headers.push_back({"X-Device", DeviceCredentials::Device()});
   spec.body = R"({"username":"Guest","appid":"15"})";
@@ -210,24 +209,62 @@ engine::Routine CoreWebAPI::RigsterUser() {
   auto header = ReadAnswer<UserRegistrationHeader>(answer, "Registration");
   if (!header || !header->success) co_return;
   if (header->payload.id <= 0 || header->payload.token.empty()) {
-    engine::Log::Warn("Registration: the answer holds no server id or no token; the next start registers again");
+    engine::Log::Warn("Registration: the answer holds no server id or no token; the device registers again later");
     co_return;
   }
-  LocalPlayer::serverID = std::to_string(header->payload.id);
+  *payload = std::move(header->payload);
+}
+
+engine::Routine CoreWebAPI::RigsterUser() {
+  if (!CheckInternet()) co_return;
+  RegisterUserPayload payload;
+  co_await RequestRegistration(&payload);
+  if (payload.id <= 0) co_return;
+  LocalPlayer::serverID = std::to_string(payload.id);
   LocalPlayer::name = "Guest" + LocalPlayer::serverID;
-  DeviceCredentials::SetToken(header->payload.token);
+  DeviceCredentials::SetToken(payload.token);
   engine::PlayerPrefs::Save();
+}
+
+engine::Routine CoreWebAPI::RegisterAgain() {
+  if (registeringAgain_ || !CheckInternet()) co_return;
+  registeringAgain_ = true;
+  const std::string oldGuestName = "Guest" + LocalPlayer::serverID;
+  RegisterUserPayload payload;
+  co_await RequestRegistration(&payload);
+  registeringAgain_ = false;
+  if (payload.id <= 0) co_return;  // the next refused call tries again
+  LocalPlayer::serverID = std::to_string(payload.id);
+  core::GameVar::LogString("The server refused this device's token; registered again as player " +
+                           LocalPlayer::serverID);
+  if (LocalPlayer::name.empty() || LocalPlayer::name == oldGuestName) LocalPlayer::name = "Guest" + LocalPlayer::serverID;
+  // The server dropped any account link with the old player: the device is a guest now.
+  LocalPlayer::GmailID.clear();
+  LocalPlayer::emailID.clear();
+  LocalPlayer::isLoggedIn = false;
+  DeviceCredentials::SetToken(payload.token);
+  LocalPlayer::SaveLocalPlayer();
+  RefreshHub();
+  co_await UpdateUserSeesion();
+}
+
+void CoreWebAPI::CheckTokenRefused(const engine::HttpResponse& answer, const std::string& sentToken) {
+  if (answer.connectionError || answer.status != 401 || sentToken != DeviceCredentials::Token()) return;
+  auto& client = Get();
+  client.StartCoroutine(client.RegisterAgain());
 }
 
 engine::Routine CoreWebAPI::UpdateUserSeesion() {
   if (!CheckInternet() || LocalPlayer::serverID.empty()) co_return;
   UserSession session = BuildSession();
+  const std::string token = DeviceCredentials::Token();
   auto spec = Request("PATCH", urlUpdateSession + WebUrls::PathSegment(LocalPlayer::serverID), true, true);
   spec.headers.push_back({"X-Device", DeviceCredentials::Device()});
   spec.headers.push_back({"X-Sync-Seq", std::to_string(DeviceCredentials::NextSyncSeq())});
   spec.body = engine::json::Write(session);
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   core::GameVar::LogString("Session sync: status " + std::to_string(answer.status));
+  CheckTokenRefused(answer, token);
 }
 
 engine::Routine CoreWebAPI::CheckServerHasGmailID(std::string idToken) {
@@ -331,29 +368,36 @@ engine::Routine CoreWebAPI::OtherUserData(std::string otheruserid, std::function
 
 engine::Routine CoreWebAPI::FeedbackAllMessage() {
   chatlist.clear();
+  const std::string token = DeviceCredentials::Token();
   auto spec = Request("GET", urlFeedbackChat + WebUrls::PathSegment(LocalPlayer::serverID), true, true);
   auto alive = gameObject().AliveToken();
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   if (alive.expired()) co_return;
+  CheckTokenRefused(answer, token);
   auto header = ReadAnswer<FeedbackHeader>(answer, "Feedback history");
   if (!header || !header->success) co_return;
   chatlist.insert(chatlist.end(), header->payload.begin(), header->payload.end());
 }
 
-engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage) {
+engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage, bool* sent) {
   FeedbackPayload message{WebUrls::kAppId, LocalPlayer::serverID, LocalPlayer::name, std::move(feedbackMessage), "",
                           clientKind, "1"};
+  const std::string token = DeviceCredentials::Token();
   auto spec = Request("POST", urlFeedback, true, true);
   spec.body = engine::json::Write(message);
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   core::GameVar::LogString("Feedback: status " + std::to_string(answer.status));
+  CheckTokenRefused(answer, token);
+  if (sent) *sent = !answer.connectionError && Succeeded(answer);
 }
 
 engine::Routine CoreWebAPI::GetReceivedGifts(std::string userID) {
+  const std::string token = DeviceCredentials::Token();
   auto spec = Request("GET", urlReceivedGifts + WebUrls::PathSegment(userID), false, true);
   auto alive = gameObject().AliveToken();
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   if (alive.expired()) co_return;
+  CheckTokenRefused(answer, token);
   std::string error;
   auto header = engine::json::Read<ReceivedGiftsHeader>(answer.body, &error);
   if (!header || !header->success) co_return;
@@ -362,16 +406,20 @@ engine::Routine CoreWebAPI::GetReceivedGifts(std::string userID) {
 }
 
 engine::Routine CoreWebAPI::SendFriendGift(Gift gift) {
+  const std::string token = DeviceCredentials::Token();
   auto spec = Request("POST", urlSendGift, true, true);
   spec.body = engine::json::Write(gift);
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   core::GameVar::LogString("Gift sent: status " + std::to_string(answer.status));
+  CheckTokenRefused(answer, token);
 }
 
 engine::Routine CoreWebAPI::ConsumeGift(std::string comsumedGiftID) {
+  const std::string token = DeviceCredentials::Token();
   auto spec = Request("PATCH", urlConsumeGift + WebUrls::PathSegment(comsumedGiftID), true, true);
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   core::GameVar::LogString("Gift consumed: status " + std::to_string(answer.status));
+  CheckTokenRefused(answer, token);
 }
 
 engine::Routine CoreWebAPI::CheckNetwork() {

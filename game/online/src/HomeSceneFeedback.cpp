@@ -45,6 +45,10 @@ void HomeSceneFeedback::Display() {
   if (feedbackText) feedbackText->SetTextWithoutNotify("");
   gameObject().SetActive(true);
   StartCoroutine(CheckInternetConnectivity());
+  RestartPoll();
+}
+
+void HomeSceneFeedback::RestartPoll() {
   StopCoroutine(poll_);
   poll_ = StartCoroutine(GetChatMessage());
 }
@@ -62,10 +66,11 @@ engine::Routine HomeSceneFeedback::CheckInternetConnectivity() {
 }
 
 engine::Routine HomeSceneFeedback::GetChatMessage() {
+  // The conversation shows as soon as it arrives, then refreshes every few seconds.
   while (isActive) {
     co_await CoreWebAPI::Get().FeedbackAllMessage();
-    co_await engine::WaitForSeconds{kPollSeconds};
     setChatMessages();
+    co_await engine::WaitForSeconds{kPollSeconds};
   }
 }
 
@@ -107,9 +112,15 @@ engine::Routine HomeSceneFeedback::SubmittingFeedbackProcess() {
     home::HubFx::Toast("Your Not connected to Internet", 2);
     co_return;
   }
-  home::HubFx::Toast("Message submitted. ", 5);
   std::string message = feedbackText ? feedbackText->text() : std::string();
-  co_await CoreWebAPI::Get().SubmitFeekback(message);
+  bool sent = false;
+  co_await CoreWebAPI::Get().SubmitFeekback(message, &sent);
+  if (!sent) {
+    home::HubFx::Toast(kNotSentToast, 3);  // the text stays for another try
+    co_return;
+  }
+  home::HubFx::Toast("Message submitted. ", 5);
+  RestartPoll();  // the new message shows at once
   co_await engine::WaitForSecondsRealtime{1};
   if (feedbackText) feedbackText->SetText(kWritePrompt);
 }

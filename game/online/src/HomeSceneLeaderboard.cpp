@@ -63,7 +63,8 @@ void HomeSceneLeaderboard::PopulateScrollView(const DashboardHeader& result) {
     detail::SetText(TextOfChild(cells, 6), std::to_string(number));
   }
   using core::LocalPlayer;
-  SetOwnRow(result.message, LocalPlayer::name, std::to_string(LocalPlayer::level.get()),
+  // "0": not ranked this week (no sync yet), shown as the statistics screen shows it.
+  SetOwnRow(result.message == "0" ? "--" : result.message, LocalPlayer::name, std::to_string(LocalPlayer::level.get()),
             core::CommonExtensions::ToKMBT(LocalPlayer::balance));
 }
 

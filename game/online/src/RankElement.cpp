@@ -41,7 +41,7 @@ bool RankElement::SetBlockInfo(std::int32_t rank, const std::string& fbID, const
     if (playerrank) playerrank->gameObject().SetActive(!podium);
   }
   if (serverid == core::LocalPlayer::serverID) HighLightLocalPlayer();
-  detail::SetText(playerrank, "#" + std::to_string(rank));
+  detail::SetText(playerrank, PlayerRanke && rank <= 0 ? "#--" : "#" + std::to_string(rank));  // own row, unranked
   detail::SetText(playername, name);
   detail::SetText(playerlevel, "LEVEL : " + level);
   detail::SetText(playerbalance, "$" + core::CommonExtensions::ToKMB(*coins));

@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
+#include "engine/VerticalLayout.h"
 #include "online/HomeSceneController.h"
 #include "online/HomeSceneFeedback.h"
 #include "online/HomeSceneLeaderboard.h"
@@ -33,15 +34,19 @@ std::function<void()> On(const char* holder, F action) {
   };
 }
 
-GameObject& AddScroll(GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+// A scrolled list: the rows the controllers add under "Content" stack one under another.
+GameObject& AddScroll(GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                      float spacing = 8) {
   auto& view = AddImage(parent, name, x, y, w, h, "", Color::Rgb(0x000000, 0.25f));
   view.AddComponent<engine::ScrollView>();
-  Place(view.AddChild("Content"), 0, 0, w, h);
+  auto& layout = Place(view.AddChild("Content"), 0, 0, w, h).AddComponent<engine::VerticalLayout>();
+  layout.padding = 8;
+  layout.spacing = spacing;
   return view;
 }
 
-GameObject& Screen(GameObject& parent, const char* name, const std::string& title) {
-  auto& screen = AddImage(parent, name, 0, 0, 1920, 1080, "", kShade);
+GameObject& Screen(GameObject& parent, const char* name, const std::string& title, Color shade = kShade) {
+  auto& screen = AddImage(parent, name, 0, 0, 1920, 1080, "", shade);
   AddText(screen, "Title", 560, 40, 800, 100, title, 60, kGold);
   return screen;
 }
@@ -55,7 +60,20 @@ void LeaderboardCells(GameObject& row, float w) {
   AddImage(cells, "Sep", 610, 10, 4, 60, "", kGold);
   AddText(cells, "Level", 630, 0, 200, 80, "", 36, kCream);
   AddText(cells, "Balance", 840, 0, 300, 80, "", 36, kGold);
-  AddText(cells, "Rank", 1150, 0, 150, 80, "", 36, kCream);
+  AddText(cells, "Rank", 1130, 0, 150, 80, "", 36, kCream);
+}
+
+// A tab of a strip whose picture shows the chosen tab: the tab itself draws only its caption.
+void Tab(GameObject& strip, const char* name, float x, float w, float h, const char* caption,
+         std::function<void()> onTap) {
+  auto& tab = AddButton(strip, name, x, 0, w, h, "", caption, std::move(onTap));
+  tab.GetComponent<engine::Image>()->color = Color::Clear();
+}
+
+// One statistic of the rank panel's player card: its caption on the left, the value on the right.
+void CardStat(GameObject& card, const char* name, float y, const char* caption, const char* value) {
+  AddText(card, std::string(name) + "Caption", 36, y, 180, 60, caption, 28, kCream).alignment = engine::TextAlign::Left;
+  AddText(card, name, 216, y, 108, 60, value, 32, kGold).alignment = engine::TextAlign::Right;
 }
 
 void RankRowParts(GameObject& row) {
@@ -83,8 +101,8 @@ void BuildOnlineLeaderboard(GameObject& parent) {
   AddText(own, "Level", 630, 0, 200, 90, "", 36, kCream);
   AddText(own, "Balance", 840, 0, 300, 90, "", 36, kGold);
   AddText(own, "Rank", 1150, 0, 150, 90, "", 36, kCream);
-  auto& row = Place(screen.AddChild("RowTemplate"), 0, 0, 1300, 80);
-  LeaderboardCells(row, 1300);
+  auto& row = Place(screen.AddChild("RowTemplate"), 10, 0, 1280, 80);
+  LeaderboardCells(row, 1280);
   row.SetActive(false);
   AddButton(board, "more", 1080, -60, 280, 90, "button/purple", "MORE",
             On<online::HomeSceneRank>("RankPanel", [](auto& rank) { rank.Display(); }));
@@ -98,19 +116,20 @@ void BuildOnlineLeaderboard(GameObject& parent) {
 void BuildOnlineRank(GameObject& parent) {
   auto& holder = Place(parent.AddChild("RankPanel"), 0, 0, 1920, 1080);
   auto rank = [](auto action) { return On<online::HomeSceneRank>("RankPanel", action); };
-  auto& panel = Screen(holder, "Panel", "RANKING");
+  // A page of its own over the leaderboard, whose title would show through a shade.
+  auto& panel = Screen(holder, "Panel", "RANKING", Color::Rgb(0x05070f));
   auto& board = AddImage(panel, "Board", 160, 140, 1600, 900, "panel");
   auto& tabs = AddImage(board, "Tabs", 40, 20, 700, 90, "button/blue");
-  AddButton(tabs, "WeeklyTab", 0, 0, 350, 90, "", "WEEKLY", rank([](auto& r) { r.onTabClick(0); }));
-  AddButton(tabs, "TournamentTab", 350, 0, 350, 90, "", "TOURNAMENT", rank([](auto& r) { r.onTabClick(1); }));
+  Tab(tabs, "WeeklyTab", 0, 350, 90, "WEEKLY", rank([](auto& r) { r.onTabClick(0); }));
+  Tab(tabs, "TournamentTab", 350, 350, 90, "TOURNAMENT", rank([](auto& r) { r.onTabClick(1); }));
   AddText(board, "timeLeftText", 800, 20, 300, 90, "--:--:--", 40, kGold);
   AddText(board, "dayLeftText", 1110, 20, 200, 90, "-- Days", 40, kGold);
   AddText(board, "balance", 1320, 20, 240, 90, "", 40, kGold);
 
   auto& weekly = Place(board.AddChild("Weekly"), 40, 130, 1140, 740);
   auto& inner = AddImage(weekly, "InnerTabs", 0, 0, 600, 80, "button/blue");
-  AddButton(inner, "FriendsTab", 0, 0, 300, 80, "", "FRIENDS", rank([](auto& r) { r.onIneerTabClickWeekly(0); }));
-  AddButton(inner, "GlobalTab", 300, 0, 300, 80, "", "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
+  Tab(inner, "FriendsTab", 0, 300, 80, "FRIENDS", rank([](auto& r) { r.onIneerTabClickWeekly(0); }));
+  Tab(inner, "GlobalTab", 300, 300, 80, "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
   auto& global = Place(weekly.AddChild("WGLobalTab"), 0, 90, 1140, 540);
   AddScroll(global, "Scroll", 0, 0, 1140, 540).FindChild("Content")->SetName("WGlobalContainer");
   auto& social = Place(weekly.AddChild("WSocialTab"), 0, 90, 1140, 540);
@@ -134,14 +153,14 @@ void BuildOnlineRank(GameObject& parent) {
   AddText(card, "otherPlayerName", 20, 270, 320, 60, "----", 36, kCream);
   AddText(card, "otherPlayerLevel", 20, 340, 320, 60, "LEVEL : --", 32, kCream);
   AddText(card, "otherPlayerBalance", 20, 410, 320, 60, "$----", 36, kGold);
-  AddText(card, "otherRoundsPlayedNo", 20, 480, 320, 60, "--", 32, kCream);
-  AddText(card, "otherHandsWonNO", 20, 550, 320, 60, "$--", 32, kCream);
-  AddText(card, "otherRewardsCompleteNo", 20, 620, 320, 60, "--", 32, kCream);
+  CardStat(card, "otherRoundsPlayedNo", 480, "ROUNDS", "--");
+  CardStat(card, "otherHandsWonNO", 550, "HANDS WON", "$--");
+  CardStat(card, "otherRewardsCompleteNo", 620, "REWARDS", "--");
   AddText(panel, "loadingtext", 760, 520, 400, 80, "loading", 48, kGold);
   AddButton(board, "back", 1530, -30, 100, 100, "icon/close", "",
             rank([](auto& r) { r.OnRankingBtnClick("back"); }));
 
-  auto& element = AddImage(holder, "rankingElement", 0, 0, 1100, 90, "panel");
+  auto& element = AddImage(holder, "rankingElement", 20, 0, 1100, 90, "panel");
   RankRowParts(element);
   element.AddComponent<online::RankElement>();
   element.SetActive(false);
@@ -208,7 +227,7 @@ void BuildOnlineFeedback(GameObject& parent) {
   };
   auto& screen = Screen(parent, "Feedbackpanel", "FEEDBACK");
   auto& board = AddImage(screen, "Board", 360, 150, 1200, 860, "panel");
-  AddScroll(board, "scrollView", 40, 40, 1120, 600);
+  AddScroll(board, "scrollView", 40, 40, 1120, 600, 6);
   auto& field = AddImage(board, "feedbackText", 40, 670, 860, 140, "panel/light");
   auto& input = field.AddComponent<engine::InputField>();
   input.placeholder = online::HomeSceneFeedback::kWritePrompt;
@@ -216,9 +235,9 @@ void BuildOnlineFeedback(GameObject& parent) {
   AddButton(board, "feedback", 920, 690, 240, 100, "button/green", "SEND", feedback("feedback"));
   AddButton(board, "back", 1130, -30, 100, 100, "icon/close", "", feedback("back"));
   auto& templates = Place(screen.AddChild("Templates"), 0, 0, 0, 0);
-  auto& bubble = AddImage(templates, "TableObject", 0, 0, 1080, 90, "panel");
-  AddText(bubble, "Text", 20, 0, 1040, 90, "", 32, kCream).alignment = engine::TextAlign::Left;
-  Place(templates.AddChild("emptyblock"), 0, 0, 1080, 20);
+  auto& bubble = AddImage(templates, "TableObject", 20, 0, 1080, 80, "panel");
+  AddText(bubble, "Text", 20, 0, 1040, 80, "", 32, kCream).alignment = engine::TextAlign::Left;
+  Place(templates.AddChild("emptyblock"), 0, 0, 1080, 12);
   templates.SetActive(false);
   screen.AddComponent<online::HomeSceneFeedback>();
   screen.SetActive(false);

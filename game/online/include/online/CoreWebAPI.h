@@ -17,6 +17,7 @@
 #include "online/records/FeedbackPayload.h"
 #include "online/records/Gift.h"
 #include "online/records/GiftsPayload.h"
+#include "online/records/RegisterUserPayload.h"
 #include "online/records/UserSession.h"
 
 namespace services {
@@ -46,6 +47,9 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   // --- account operations ---
   // Registers a new guest; on success the server id, the guest name and the token are kept.
   engine::Routine RigsterUser();
+  // After the server refused this device's token (the operator deleted the player): registers
+  // as a new guest that keeps the local profile, and a name the player chose, then syncs it.
+  engine::Routine RegisterAgain();
   // Uploads the profile's server copy with this device's id and next sync number.
   engine::Routine UpdateUserSeesion();
   // Asks the server for the signed-in account's copy and restores it whole, or pays the
@@ -60,7 +64,8 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   engine::Routine UpdateDashboard(std::function<void(const DashboardHeader&)> callBackSuccess);
   engine::Routine OtherUserData(std::string otheruserid, std::function<void()> OndataRecieve);
   engine::Routine FeedbackAllMessage();
-  engine::Routine SubmitFeekback(std::string feedbackMessage);
+  // `sent`, when given, says whether the server took the message.
+  engine::Routine SubmitFeekback(std::string feedbackMessage, bool* sent = nullptr);
   engine::Routine GetReceivedGifts(std::string userID);
   engine::Routine SendFriendGift(Gift gift);
   engine::Routine ConsumeGift(std::string comsumedGiftID);
@@ -85,6 +90,13 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
 
  private:
   static engine::HttpRequestSpec Request(std::string method, std::string url, bool json, bool own);
+  // The registration request; `payload` gets the answer when it holds a server id and a token.
+  engine::Routine RequestRegistration(RegisterUserPayload* payload);
+  // A call on the player's own data answered 401 for the token it carried, which is still this
+  // device's: the token is dead, so the device registers again (once, however many calls failed).
+  static void CheckTokenRefused(const engine::HttpResponse& answer, const std::string& sentToken);
+
+  bool registeringAgain_ = false;
 };
 
 }  // namespace online

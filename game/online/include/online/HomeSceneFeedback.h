@@ -14,6 +14,7 @@ class HomeSceneFeedback : public engine::BehaviourOf<HomeSceneFeedback> {
  public:
   static constexpr std::size_t kMinLength = 10, kMaxLength = 50;
   static constexpr const char* kWritePrompt = "Write your feedback here";
+  static constexpr const char* kNotSentToast = "Message not sent. Check your connection and try again.";
 
   bool isActive = false;
   engine::GameObject* scrollView = nullptr;
@@ -37,6 +38,7 @@ class HomeSceneFeedback : public engine::BehaviourOf<HomeSceneFeedback> {
   engine::Routine CheckInternetConnectivity();
 
  private:
+  void RestartPoll();
   engine::RoutineId poll_{};
 };
 

@@ -1,0 +1,171 @@
+// The online screens as a player meets them, against the real server: the leaderboard and the
+// rank panel list every player one under another, the feedback chat shows the whole
+// conversation, feedback that cannot be sent says so, and a device whose player the operator
+// deleted becomes a new guest with its profile.
+#include "LiveHubFlow.h"
+#include "core/LocalPlayer.h"
+#include "engine/InputField.h"
+#include "online/CoreWebAPI.h"
+
+namespace {
+
+using core::LocalPlayer;
+
+class OnlineScreens : public LiveHubFlow {
+ protected:
+  // This device uploads its profile now, as it does after a round.
+  void SyncNow() {
+    auto id = engine::GameObject::Find("HomeCanvas")->StartRoutine(online::CoreWebAPI::Get().UpdateUserSeesion());
+    ASSERT_TRUE(WaitFor([id] { return !engine::detail::IsRunning(id); })) << "the sync did not end";
+  }
+
+  // Rows of a list: the shown children of its content, each inside the viewport, none covering
+  // another, top to bottom.
+  void ExpectListed(const engine::json::Json& view, std::size_t rows, const std::string& context) {
+    const DumpRect viewport = DumpRect::Of(view);
+    const auto shown = ShownChildren(view.at("children").at(0));
+    ASSERT_EQ(shown.size(), rows) << context;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const DumpRect row = DumpRect::Of(shown[i]);
+      EXPECT_TRUE(row.Inside(viewport)) << context << ": row " << i << " " << row << " outside " << viewport;
+      if (i == 0) continue;
+      const DumpRect above = DumpRect::Of(shown[i - 1]);
+      EXPECT_FALSE(row.Overlaps(above)) << context << ": row " << i << " " << row << " covers " << above;
+      EXPECT_GE(row.y, above.Bottom()) << context << ": row " << i << " is not under the one before";
+    }
+  }
+
+  std::string InputText(const std::string& path) {
+    return engine::GameObject::Find(path)->GetComponent<engine::InputField>()->text();
+  }
+};
+
+TEST_F(OnlineScreens, ThreePlayersShowThreeRowsInRankOrderOneUnderAnother) {
+  OtherPlayer("Alice", 900000);
+  OtherPlayer("Bob", 300000);
+  BootToHub();
+  LocalPlayer::name = "Me";
+  LocalPlayer::balance = 500000;
+  SyncNow();
+
+  Do("tap HomeCanvas/ButtonRow/rank");
+  auto* content = engine::GameObject::Find("leaderBoardPanel/Board/Frame/ScrollView/Content");
+  ASSERT_TRUE(WaitFor([&] { return content->childCount() == 3; })) << "the ranking did not arrive";
+  Do("wait 0.1");
+  auto board = DumpOf("leaderBoardPanel/Board/Frame");
+  const auto& view = board["children"][0];
+  ExpectListed(view, 3, "leaderboard");
+  const char* names[] = {"Alice", "Me", "Bob"};
+  const auto rows = ShownChildren(view["children"][0]);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(TextNamed(rows[i], "Name"), names[i]);
+    EXPECT_EQ(TextNamed(rows[i], "Rank"), std::to_string(i + 1));
+  }
+  // The player's own row sits below the list, in full view.
+  const auto own = board["children"][2];
+  EXPECT_EQ(TextNamed(own, "Rank"), "2");
+  EXPECT_EQ(TextNamed(own, "Name"), "Me");
+  EXPECT_FALSE(DumpRect::Of(own).Overlaps(DumpRect::Of(view)));
+  EXPECT_TRUE(DumpRect::Of(own).Inside(DumpRect::Of(board)));
+
+  Do("tap leaderBoardPanel/Board/more");
+  auto& rank = *engine::GameObject::Find("RankPanel/Panel/Board/Weekly/WGLobalTab/Scroll/WGlobalContainer");
+  ASSERT_TRUE(WaitFor([&] { return rank.childCount() == 3 && !Shown("RankPanel/Panel/loadingtext"); }));
+  Do("wait 0.1");
+  auto weekly = DumpOf("RankPanel/Panel/Board/Weekly");
+  const auto& scroll = weekly["children"][1]["children"][0];
+  ExpectListed(scroll, 3, "rank panel");
+  const auto ranked = ShownChildren(scroll["children"][0]);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(TextNamed(ranked[i], "playername"), names[i]);
+  const auto mine = ranked[1]["children"];
+  EXPECT_EQ(mine[2]["color"], "#ffff00ff") << "the player's own row is highlighted";
+  const auto local = weekly["children"][3];
+  EXPECT_EQ(TextNamed(local, "playerrank"), "#2");
+  EXPECT_FALSE(DumpRect::Of(local).Overlaps(DumpRect::Of(scroll)));
+  EXPECT_TRUE(DumpRect::Of(local).Inside(DumpRect::Of(weekly)));
+}
+
+TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
+  BootToHub();
+  const std::string id = LocalPlayer::serverID;
+  const std::string me = LocalPlayer::name + ": ";
+  Do("tap HomeCanvas/ButtonRow/feedback");
+  auto write = [&](const std::string& text) {
+    Do("type Feedbackpanel/Board/feedbackText " + text);
+    Do("tap Feedbackpanel/Board/feedback");
+    ASSERT_TRUE(WaitFor([] { return OnScreen("Message submitted. "); })) << text;
+    Do("wait 5.5");  // the toast goes
+  };
+  auto answer = [&](const std::string& text) {
+    engine::json::Json body{{"message", text}};
+    ASSERT_EQ(Operator("POST", "/admin/api/conversations/" + id, body.dump()).status, 200) << text;
+  };
+  write("How do I unlock table five?");
+  write("Also, where is the wheel?");
+  answer("Table five opens at level 3.");
+  write("Thanks, found the wheel now!");
+  answer("Enjoy the game!");
+
+  const std::vector<std::string> expected{"Admin: Enjoy the game!", me + "Thanks, found the wheel now!",
+                                          "Admin: Table five opens at level 3.", me + "Also, where is the wheel?",
+                                          me + "How do I unlock table five?"};
+  auto bubbles = [&] {
+    std::vector<std::string> texts;
+    for (const auto& child : ShownChildren(DumpOf("Feedbackpanel/Board/scrollView/Content")))
+      if (child["name"] == "TableObject") texts.push_back(TextNamed(child, "Text"));
+    return texts;
+  };
+  ASSERT_TRUE(WaitFor([&] { return bubbles().size() == 5; })) << "the conversation did not arrive";
+  EXPECT_EQ(bubbles(), expected);
+  ExpectListed(DumpOf("Feedbackpanel/Board/scrollView"), 10, "chat (bubbles and spacers)");
+}
+
+TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheText) {
+  BootToHub();
+  Do("tap HomeCanvas/ButtonRow/feedback");
+  server.Process().Stop();
+  const std::string text = "Where did my chips from today go?";
+  Do("type Feedbackpanel/Board/feedbackText " + text);
+  Do("tap Feedbackpanel/Board/feedback");
+  const std::string notSent = "Message not sent. Check your connection and try again.";
+  ASSERT_TRUE(WaitFor([&] { return OnScreen("Message submitted. ") || OnScreen(notSent); }));
+  EXPECT_TRUE(OnScreen(notSent));
+  EXPECT_FALSE(OnScreen("Message submitted. "));
+  Do("wait 3");
+  EXPECT_EQ(InputText("Feedbackpanel/Board/feedbackText"), text);
+}
+
+TEST_F(OnlineScreens, ADeletedPlayersDeviceRegistersAgainAsAGuestAndKeepsItsProfile) {
+  OtherPlayer("Alice", 900000);
+  BootToHub();
+  const std::string oldId = LocalPlayer::serverID;
+  LocalPlayer::name = "Ace";
+  LocalPlayer::balance = 250000;
+  LocalPlayer::level = 9;
+  SyncNow();
+  ASSERT_EQ(Operator("DELETE", "/admin/api/players/" + oldId).status, 200);
+
+  // The chat's first request meets the dead token.
+  Do("tap HomeCanvas/ButtonRow/feedback");
+  ASSERT_TRUE(WaitFor([&] { return LocalPlayer::serverID != oldId; })) << "the device did not register again";
+  const std::string newId = LocalPlayer::serverID;
+  EXPECT_EQ(LocalPlayer::name, "Ace");
+  EXPECT_EQ(LocalPlayer::balance, 250000);
+  EXPECT_EQ(LocalPlayer::level, 9);
+  ASSERT_TRUE(WaitFor([&] {
+    auto row = server.Call("GET", "/otherplayer/15/" + newId);
+    return row.status == 200 && row.json["payload"]["balance"] == "250000";
+  })) << "the profile did not reach the server";
+  EXPECT_EQ(server.Call("GET", "/otherplayer/15/" + newId).json["payload"]["username"], "Ace");
+
+  // The new token works: the chat keeps polling without registering again.
+  Do("wait 12");
+  EXPECT_EQ(LocalPlayer::serverID, newId);
+  Do("tap Feedbackpanel/Board/back");
+  Do("tap HomeCanvas/ButtonRow/rank");
+  auto* content = engine::GameObject::Find("leaderBoardPanel/Board/Frame/ScrollView/Content");
+  ASSERT_TRUE(WaitFor([&] { return content->childCount() == 2; })) << "the player is not back on the leaderboard";
+  EXPECT_EQ(TextNamed(DumpOf("leaderBoardPanel/Board/Frame/ScrollView/Content")["children"][1], "Name"), "Ace");
+}
+
+}  // namespace
