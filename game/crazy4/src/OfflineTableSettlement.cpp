@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TableFx.h"
+#include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "crazy4/OfflineTable.h"
@@ -49,6 +50,8 @@ engine::Routine OfflineTable::CalculateResult() {
   RoundStakes stakes{tableBets.ValueOf(kAnteBox), tableBets.ValueOf(kPlayBox), tableBets.ValueOf(kSuperBox),
                      tableBets.Contains(kQueensUp), tableBets.ValueOf(kQueensUp)};
   plan_ = Settlement::Decide(stakes, PlayerHand(), DealerHand());
+  core::DailyTasks::CountRoundPlayed();
+  if (tableBets.Contains(kQueensUp)) core::DailyTasks::CountQueensUpBet();
   std::int64_t totalwins = 0;
   if (ResultTxtParent) ResultTxtParent->SetActive(true);
   if (auto* text = FirstChildText(ResultTxtParent, 0)) text->text = plan_.dealerName;
@@ -76,6 +79,7 @@ engine::Routine OfflineTable::CalculateResult() {
       LocalPlayer::_lastwin = 0;
       Speak(*this, plan_.speech);
       LocalPlayer::WinsCount += 1;
+      core::DailyTasks::CountRoundWon();
       core::GameRewards::playerStats.MaxWinNo += 1;
       LocalPlayer::WinsCountLocal += 1;
       LocalPlayer::GamePlayedOfflineLocal += 1;

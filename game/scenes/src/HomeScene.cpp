@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/ScrollView.h"
 #include "home/HomeSceneBouns.h"
+#include "home/HomeSceneDailyTasks.h"
 #include "home/HomeSceneRewards.h"
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneSettings.h"
@@ -188,12 +189,33 @@ void BuildRewardsPanel(GameObject& canvas) {
   Place(scroll.AddChild("Content"), 0, 0, 1360, 750);
   CloseIcon(board, On<home::HomeSceneRewards>("HomeSceneRewards", [](auto& panel) { panel.Hide(); }));
   BuildRewardBarTemplate(holder);
+}
 
-  auto& daily = kit.AddModal(canvas, "DailyTask", 1100, 640, "DAILY TASKS");
-  auto& dailyBoard = *daily.FindChild("Board");
-  kit.AddText(dailyBoard, "Text", 80, 160, 940, 300,
-          "Play a round on any machine or at the table every day to keep your streak going.", 44, kCream);
-  CloseIcon(dailyBoard, CloseObject("DailyTask"));
+// One daily task: its label, reward, progress bar and count, and the collect button.
+void BuildDailyTaskRow(GameObject& board, int slot) {
+  auto& row = kit.AddImage(board, "Task" + std::to_string(slot), 60, 150 + static_cast<float>(slot) * 165, 1280, 145,
+                           "panel");
+  kit.AddImage(row, "Icon", 18, 22, 100, 100, std::array<const char*, 4>{"icon/coins", "icon/trophy", "icon/check",
+                                                                          "icon/plus"}[static_cast<std::size_t>(slot)]);
+  kit.AddText(row, "TaskNameText", 140, 10, 620, 64, "", 40).alignment = engine::TextAlign::Left;
+  kit.AddText(row, "RewardAmountText", 770, 10, 230, 64, "", 40, kGold);
+  auto& track = kit.AddImage(row, "ProgressBar", 140, 88, 620, 36, "bar/track");
+  kit.AddImage(track, "Progressfill", 4, 4, 612, 28, "bar/fill").GetComponent<engine::Image>()->fillMethod =
+      engine::FillMethod::Horizontal;
+  kit.AddText(row, "progressFilltext", 770, 80, 230, 52, "", 34, kCream);
+  kit.AddButton(row, "collectbtn", 1020, 30, 240, 86, "button/grey", "OPEN", {});
+}
+
+void BuildDailyTasksPanel(GameObject& canvas) {
+  auto& holder = Place(canvas.AddChild("HomeSceneDailyTasks"), 0, 0, 1920, 1080);
+  auto& shade = kit.AddModal(holder, "DailyTask", 1400, 860, "DAILY TASKS");
+  auto& board = *shade.FindChild("Board");
+  kit.AddImage(board, "Coin", 40, 50, 60, 60, "icon/coins");
+  kit.AddText(board, "Balance", 110, 50, 400, 60, "$0", 44, kGold).alignment = engine::TextAlign::Left;
+  kit.AddText(board, "Countdown", 780, 50, 540, 60, "", 38, kCream).alignment = engine::TextAlign::Right;
+  for (int slot = 0; slot < 4; ++slot) BuildDailyTaskRow(board, slot);
+  CloseIcon(board, On<home::HomeSceneDailyTasks>("HomeSceneDailyTasks", [](auto& panel) { panel.Hide(); }));
+  holder.AddComponent<home::HomeSceneDailyTasks>();
 }
 
 void BuildWheelPanel(GameObject& canvas) {
@@ -341,6 +363,7 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildTableLobby(canvas);
   BuildBonusPanel(canvas);
   BuildRewardsPanel(canvas);
+  BuildDailyTasksPanel(canvas);
   BuildWheelPanel(canvas);
   BuildThemeShop(canvas);
   BuildSettings(canvas);

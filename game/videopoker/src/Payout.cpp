@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "videopoker/Coins.h"
@@ -60,6 +61,7 @@ std::int64_t Payout::PayoutCalculation(WinningHand winningHand) {
   }
   Announce(true);
   LocalPlayer::WinsCount += 1;
+  core::DailyTasks::CountRoundWon();
   stats.MaxWinNo += 1;
   const std::int64_t stake = coins::Multiply(currentgameSetup->betAmount, currentgameSetup->betMultiplier);
   const std::int64_t credited = coins::Add(value, stake);
@@ -93,6 +95,7 @@ std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, st
     const bool anyWin = iterationStates[0] || iterationStates[1] || iterationStates[2];
     if (anyWin) {
       LocalPlayer::WinsCount += 1;
+      core::DailyTasks::CountRoundWon();
       stats.MaxWinNo += 1;
     } else {
       LocalPlayer::LoseCount += 1;
