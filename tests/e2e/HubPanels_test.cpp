@@ -10,6 +10,9 @@
 #include "engine/Button.h"
 #include "engine/Time.h"
 #include "home/RatingPop.h"
+#include "videopoker/MachineNames.h"
+#include "videopoker/PayFunctions.h"
+#include "videopoker/PayTableRows.h"
 
 namespace {
 
@@ -131,6 +134,75 @@ TEST_F(HubPanels, TheBonusReelShowsOnlyPrizesOfThePlayersLevel) {
   for (std::size_t i = 0; i < reel->childCount(); ++i) {
     const std::string shown = reel->GetChild(i)->GetComponentInChildren<engine::Text>(true)->text;
     EXPECT_TRUE(level15.contains(shown)) << "entry " << i << " reads " << shown;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HubPanels, TheRulesShowTheHandRankingsAndEachMachinesPayTableFromItsPayData) {
+  OpenHub();
+  Do("tap HomeCanvas/Header/rules");
+  ASSERT_TRUE(Shown("RulesPanel/Board/Pages/Page0"));
+  EXPECT_EQ(TextAt("Page0/Hand 1/Name"), "1. Royal Flush");
+  EXPECT_EQ(TextAt("Page0/Hand 10/Name"), "10. High Card");
+  struct Machine {
+    int tab;
+    videopoker::GameType game;
+    std::int64_t (*pays)(videopoker::WinningHand, std::int64_t, std::int32_t);
+  };
+  for (const Machine& m : {Machine{1, videopoker::GameType::JacksOrBetter, &videopoker::JacksOrBetterPayout::Payout},
+                           Machine{2, videopoker::GameType::DeuceWild, &videopoker::DeuceWildPayout::Payout},
+                           Machine{3, videopoker::GameType::DoubleDoubleBonus,
+                                   &videopoker::DoubleDoubleBonusPayout::Payout}}) {
+    SCOPED_TRACE(m.tab);
+    Do("tap Tab" + std::to_string(m.tab));
+    EXPECT_FALSE(Shown("RulesPanel/Board/Pages/Page0"));
+    const std::string table = std::string("Page") + std::to_string(m.tab) + "/" +
+                              videopoker::names::kPayTables[static_cast<int>(m.game)] + "/Pays ";
+    const auto rows = videopoker::paytablerows::FiveCardRows(m.game);
+    for (std::size_t r = m.game == videopoker::GameType::DeuceWild ? 1 : 0; r < rows.size(); ++r)
+      for (int bet = 1; bet <= 5; ++bet)
+        EXPECT_EQ(TextAt(table + std::string(rows[r].label) + "/x" + std::to_string(bet)),
+                  std::to_string(m.pays(rows[r].paidAs, 1, bet)))
+            << rows[r].label << " x" << bet;
+  }
+  Do("tap Tab4");
+  EXPECT_TRUE(Shown("Page4/DRAW BLUE"));
+}
+
+}  // namespace
+
+namespace {
+
+struct CanvasBox {
+  engine::Vec2 min, max;
+};
+
+CanvasBox BoxOf(const std::string& path) {
+  auto* object = engine::GameObject::Find(path);
+  const auto world = object->WorldMatrix();
+  return {world.Apply(object->transform.RectMin()), world.Apply(object->transform.RectMax())};
+}
+
+TEST_F(HubPanels, TheLevelSitsBesideItsStarWithRoomForItsDigitsAtFullSize) {
+  LocalPlayer::WillNotRateApp = true;
+  for (std::int64_t level : {3, 15, 3000, 99999}) {
+    SCOPED_TRACE(level);
+    LocalPlayer::level = level;
+    OpenHub();
+    const std::string shown = TextAt("Playerlevel");
+    EXPECT_EQ(shown, std::to_string(level));
+    const CanvasBox text = BoxOf("Playerlevel"), star = BoxOf("LevelStar");
+    EXPECT_TRUE(text.min.x >= star.max.x || text.max.x <= star.min.x || text.min.y >= star.max.y ||
+                text.max.y <= star.min.y)
+        << "the number does not run over the star";
+    const float fontSize = engine::GameObject::Find("Playerlevel")->GetComponent<engine::Text>()->fontSize;
+    EXPECT_GE(fontSize, 30);
+    // Bold digits are about 0.7 em wide: the box holds the number without shrinking it.
+    EXPECT_GE(text.max.x - text.min.x, 0.7f * fontSize * static_cast<float>(shown.size()));
+    EXPECT_GE(text.max.y - text.min.y, fontSize);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "TableFx.h"
 #include "core/CommonExtensions.h"
+#include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
@@ -292,6 +293,7 @@ bool OfflineTable::CollectBet(std::int64_t bet) {
   const bool covered = bet >= 0 && LocalPlayer::balance >= bet;
   if (covered) {
     LocalPlayer::balance -= bet;
+    core::DailyTasks::CountBet(bet);
     core::GameRewards::RewardsTaskVariable.Bet = SaturatingAdd(core::GameRewards::RewardsTaskVariable.Bet, bet);
   }
   RefreshBalance();

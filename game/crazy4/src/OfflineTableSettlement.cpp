@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TableFx.h"
+#include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "crazy4/OfflineTable.h"
@@ -56,6 +57,8 @@ void OfflineTable::PlanRound() {
   RoundStakes stakes{tableBets.ValueOf(kAnteBox), tableBets.ValueOf(kPlayBox), tableBets.ValueOf(kSuperBox),
                      tableBets.Contains(kQueensUp), tableBets.ValueOf(kQueensUp)};
   plan_ = Settlement::Decide(stakes, PlayerHand(), DealerHand());
+  core::DailyTasks::CountRoundPlayed();
+  if (tableBets.Contains(kQueensUp)) core::DailyTasks::CountQueensUpBet();
   totalwins_ = 0;
 }
 
@@ -71,6 +74,7 @@ void OfflineTable::BookMain() {
     case MainOutcome::PlayerWins:
       LocalPlayer::_lastwin = 0;
       LocalPlayer::WinsCount += 1;
+      core::DailyTasks::CountRoundWon();
       core::GameRewards::playerStats.MaxWinNo += 1;
       LocalPlayer::WinsCountLocal += 1;
       SetFirstHandFlag(plan_.scorewin);

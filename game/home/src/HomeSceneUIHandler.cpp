@@ -17,6 +17,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "home/HomeSceneBouns.h"
+#include "home/HomeSceneDailyTasks.h"
 #include "home/HomeSceneRewards.h"
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneSettings.h"
@@ -73,6 +74,7 @@ void HomeSceneUIHandler::Awake() {
   RulesPanel = ComponentOn<HomeSceneRules>("HomeSceneRules");
   SpinwheelPanel = ComponentOn<SpinWheelAnimation>("SpinWheelAnimation");
   RewardsPanel = ComponentOn<HomeSceneRewards>("HomeSceneRewards");
+  DailyTasksPanel = ComponentOn<HomeSceneDailyTasks>("HomeSceneDailyTasks");
   PlayerName = ComponentOn<engine::Text>("PlayerName");
   Playerlevel = ComponentOn<engine::Text>("Playerlevel");
   PlayerBalance = ComponentOn<engine::Text>("PlayerBalance");
@@ -313,7 +315,7 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
     if (SettingsPanel) SettingsPanel->Display();
   } else if (name == "stats") SetShown(StatisticsPanel, true);
   else if (name == "dailytask") {
-    SetShown(DailyTask, true);
+    if (DailyTasksPanel) DailyTasksPanel->Display();
     if (RewardsPanel) RewardsPanel->Hide();
   } else if (name == "bouns") {
     if (BonusDue() && BounsPanel) BounsPanel->Display();
@@ -324,7 +326,7 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
   } else if (name == "rules" && RulesPanel) RulesPanel->Display();
   else if (name == "rewards") {
     if (RewardsPanel) RewardsPanel->Display();
-    SetShown(DailyTask, false);
+    if (DailyTasksPanel) DailyTasksPanel->Close();
   } else if (name == "rank") {
     SetShown(leaderBoardPanel, true);
     SetShown(RankPanel, true);

@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/ScrollView.h"
 #include "home/HomeSceneBouns.h"
+#include "home/HomeSceneDailyTasks.h"
 #include "home/HomeSceneRewards.h"
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneSettings.h"
@@ -26,6 +27,9 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
 #include "scenes/TableLobbyLayout.h"
+#include "scenes/VP_PayTableLayout.h"
+#include "videopoker/MachineNames.h"
+#include "videopoker/PayTableRows.h"
 
 namespace scenes {
 namespace {
@@ -67,10 +71,13 @@ void BuildHeader(GameObject& canvas) {
   kit.AddImage(bar, "DefaultAvatar", 30, 20, 110, 110, "avatar/0");
   kit.AddImage(bar, "PlayerImage", 30, 20, 110, 110, "avatar/0");
   kit.AddText(bar, "PlayerName", 165, 16, 420, 56, "Guest", 40).alignment = engine::TextAlign::Left;
-  kit.AddImage(bar, "LevelStar", 160, 76, 60, 60, "star");
-  kit.AddText(bar, "Playerlevel", 160, 88, 60, 36, "0", 26, Color::Rgb(0x3b2300));
-  kit.AddImage(bar, "LevelBar", 230, 92, 330, 30, "bar/track");
-  auto& fill = kit.AddImage(*bar.FindChild("LevelBar"), "PlayerLevelProgress", 4, 4, 322, 22, "bar/fill");
+  // The level sits beside its star, on a plate wide enough for five digits at full size.
+  auto& badge = kit.AddImage(bar, "LevelBadge", 160, 80, 186, 54, "", Color::Rgb(0x0b1830));
+  badge.GetComponent<engine::Image>()->cornerRadius = 27;
+  kit.AddImage(badge, "LevelStar", 4, 3, 48, 48, "star");
+  kit.AddText(badge, "Playerlevel", 54, 3, 128, 48, "0", 34, kGold);
+  kit.AddImage(bar, "LevelBar", 358, 92, 212, 30, "bar/track");
+  auto& fill = kit.AddImage(*bar.FindChild("LevelBar"), "PlayerLevelProgress", 4, 4, 204, 22, "bar/fill");
   fill.GetComponent<engine::Image>()->fillMethod = engine::FillMethod::Horizontal;
 
   kit.AddImage(bar, "BalanceBack", 700, 30, 520, 90, "machine/slot/Normal");
@@ -188,12 +195,33 @@ void BuildRewardsPanel(GameObject& canvas) {
   Place(scroll.AddChild("Content"), 0, 0, 1360, 750);
   CloseIcon(board, On<home::HomeSceneRewards>("HomeSceneRewards", [](auto& panel) { panel.Hide(); }));
   BuildRewardBarTemplate(holder);
+}
 
-  auto& daily = kit.AddModal(canvas, "DailyTask", 1100, 640, "DAILY TASKS");
-  auto& dailyBoard = *daily.FindChild("Board");
-  kit.AddText(dailyBoard, "Text", 80, 160, 940, 300,
-          "Play a round on any machine or at the table every day to keep your streak going.", 44, kCream);
-  CloseIcon(dailyBoard, CloseObject("DailyTask"));
+// One daily task: its label, reward, progress bar and count, and the collect button.
+void BuildDailyTaskRow(GameObject& board, int slot) {
+  auto& row = kit.AddImage(board, "Task" + std::to_string(slot), 60, 150 + static_cast<float>(slot) * 165, 1280, 145,
+                           "panel");
+  kit.AddImage(row, "Icon", 18, 22, 100, 100, std::array<const char*, 4>{"icon/coins", "icon/trophy", "icon/check",
+                                                                          "icon/plus"}[static_cast<std::size_t>(slot)]);
+  kit.AddText(row, "TaskNameText", 140, 10, 620, 64, "", 40).alignment = engine::TextAlign::Left;
+  kit.AddText(row, "RewardAmountText", 770, 10, 230, 64, "", 40, kGold);
+  auto& track = kit.AddImage(row, "ProgressBar", 140, 88, 620, 36, "bar/track");
+  kit.AddImage(track, "Progressfill", 4, 4, 612, 28, "bar/fill").GetComponent<engine::Image>()->fillMethod =
+      engine::FillMethod::Horizontal;
+  kit.AddText(row, "progressFilltext", 770, 80, 230, 52, "", 34, kCream);
+  kit.AddButton(row, "collectbtn", 1020, 30, 240, 86, "button/grey", "OPEN", {});
+}
+
+void BuildDailyTasksPanel(GameObject& canvas) {
+  auto& holder = Place(canvas.AddChild("HomeSceneDailyTasks"), 0, 0, 1920, 1080);
+  auto& shade = kit.AddModal(holder, "DailyTask", 1400, 860, "DAILY TASKS");
+  auto& board = *shade.FindChild("Board");
+  kit.AddImage(board, "Coin", 40, 50, 60, 60, "icon/coins");
+  kit.AddText(board, "Balance", 110, 50, 400, 60, "$0", 44, kGold).alignment = engine::TextAlign::Left;
+  kit.AddText(board, "Countdown", 780, 50, 540, 60, "", 38, kCream).alignment = engine::TextAlign::Right;
+  for (int slot = 0; slot < 4; ++slot) BuildDailyTaskRow(board, slot);
+  CloseIcon(board, On<home::HomeSceneDailyTasks>("HomeSceneDailyTasks", [](auto& panel) { panel.Hide(); }));
+  holder.AddComponent<home::HomeSceneDailyTasks>();
 }
 
 void BuildWheelPanel(GameObject& canvas) {
@@ -291,18 +319,63 @@ void BuildSettings(GameObject& canvas) {
   holder.AddComponent<home::HomeSceneSettings>();
 }
 
+// The poker hands from best to worst, each with an example.
+struct RankedHand {
+  const char* name;
+  std::array<const char*, 5> cards;
+};
+constexpr std::array<RankedHand, 10> kHandRankings{{
+    {"Royal Flush", {"AS", "KS", "QS", "JS", "TS"}},    {"Straight Flush", {"9H", "8H", "7H", "6H", "5H"}},
+    {"Four of a Kind", {"QC", "QD", "QH", "QS", "4D"}}, {"Full House", {"KH", "KC", "KS", "7D", "7C"}},
+    {"Flush", {"AD", "JD", "8D", "6D", "3D"}},          {"Straight", {"TC", "9D", "8S", "7H", "6C"}},
+    {"Three of a Kind", {"8C", "8H", "8S", "KD", "3C"}}, {"Two Pair", {"JH", "JS", "5C", "5D", "AH"}},
+    {"One Pair", {"AC", "AD", "9S", "6H", "2C"}},       {"High Card", {"AH", "QC", "9D", "6S", "3H"}},
+}};
+
+void HandRankingsPage(GameObject& page) {
+  for (std::size_t i = 0; i < kHandRankings.size(); ++i) {
+    const float x = i < 5 ? 30 : 830, y = 20 + static_cast<float>(i % 5) * 132;
+    auto& row = AddGroup(page, "Hand " + std::to_string(i + 1), x, y, 760, 124);
+    kit.AddText(row, "Name", 0, 0, 330, 124, std::to_string(i + 1) + ". " + kHandRankings[i].name, 36, kGold)
+        .alignment = engine::TextAlign::Left;
+    for (std::size_t c = 0; c < 5; ++c)
+      kit.AddImage(row, "Card" + std::to_string(c), 340 + static_cast<float>(c) * 82, 4, 80, 116,
+                   std::string("card/") + kHandRankings[i].cards[c]);
+  }
+}
+
 void BuildRules(GameObject& canvas) {
   auto& holder = Place(canvas.AddChild("HomeSceneRules"), 0, 0, 1920, 1080);
-  auto& shade = kit.AddModal(holder, "RulesPanel", 1500, 880, "RULES");
+  auto& shade = kit.AddModal(holder, "RulesPanel", 1700, 960, "RULES");
   auto& board = *shade.FindChild("Board");
-  auto& text = kit.AddText(board, "Text", 80, 100, 1340, 720,
-                       "VIDEO POKER: bet, deal five cards, hold the ones you want and draw. The pay table "
-                       "shows what each hand pays.\n\nCRAZY 4 POKER: place an Ante (a Super Bonus of the same "
-                       "amount goes with it) and an optional Queens Up bet. After the deal play 1x or 3x the "
-                       "Ante, or fold. The best four of your five cards play against the dealer's.\n\nFREE "
-                       "CHIPS: collect the timed bonus every two hours, spin the wheel once a day and finish "
-                       "tasks for rewards.",
-                       36, kCream);
+  static constexpr std::array<const char*, 6> kTabs{"HANDS", "JACKS OR BETTER", "DEUCES WILD", "DOUBLE DOUBLE BONUS",
+                                                    "THREE WAY ACTION", "TABLE & CHIPS"};
+  auto& tabs = AddGroup(board, "Tabs", 40, 95, 1620, 80);
+  auto& pages = AddGroup(board, "Pages", 50, 190, 1600, 730);
+  for (std::size_t i = 0; i < kTabs.size(); ++i) {
+    kit.AddButton(tabs, "Tab" + std::to_string(i), static_cast<float>(i) * 270, 0, 260, 80, "button/blue", kTabs[i],
+                  On<home::HomeSceneRules>("HomeSceneRules", [i](auto& r) { r.ShowPage(static_cast<int>(i)); }));
+    AddGroup(pages, "Page" + std::to_string(i), 0, 0, 1600, 730);
+  }
+  HandRankingsPage(*pages.FindChild("Page0"));
+  // The machines' tables come from the same pay data they pay from.
+  const std::array<videopoker::GameType, 3> machines{videopoker::GameType::JacksOrBetter, videopoker::GameType::DeuceWild,
+                                                     videopoker::GameType::DoubleDoubleBonus};
+  for (std::size_t m = 0; m < machines.size(); ++m) {
+    auto& table = vp::FiveCardPayTable(*pages.FindChild("Page" + std::to_string(m + 1)), machines[m], 100, 10, 1400, 710);
+    table.FindChild(videopoker::names::kColumns)->SetActive(false);  // no bet is chosen here
+  }
+  for (int stage = 0; stage < 3; ++stage)
+    vp::StagePayTable(*pages.FindChild("Page4"), videopoker::paytablerows::StageName(stage).data(), stage,
+                      20 + static_cast<float>(stage) * 530, 10, 500, 710, 30);
+  auto& text = kit.AddText(*pages.FindChild("Page5"), "Text", 40, 20, 1520, 690,
+                       "CRAZY 4 POKER: place an Ante (a Super Bonus of the same amount goes with it) and an "
+                       "optional Queens Up bet. After the deal play 1x or 3x the Ante, or fold. The best four of "
+                       "your five cards play against the dealer's; the dealer needs King high to qualify.\n\n"
+                       "FREE CHIPS: collect the timed bonus every two hours, open the mystery gift when it is "
+                       "ready, spin the wheel once a day, watch a video, and finish tasks and daily tasks for "
+                       "rewards.",
+                       38, kCream);
   text.bestFit = false;
   text.alignment = engine::TextAlign::TopLeft;
   CloseIcon(board, On<home::HomeSceneRules>("HomeSceneRules", [](auto& r) { r.OnUIButtonClick("back"); }));
@@ -341,6 +414,7 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildTableLobby(canvas);
   BuildBonusPanel(canvas);
   BuildRewardsPanel(canvas);
+  BuildDailyTasksPanel(canvas);
   BuildWheelPanel(canvas);
   BuildThemeShop(canvas);
   BuildSettings(canvas);

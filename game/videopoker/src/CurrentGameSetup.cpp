@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/CommonExtensions.h"
+#include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
@@ -148,6 +149,8 @@ std::int64_t CurrentGameSetup::TotalBetCalculation() {
   auto& stats = core::GameRewards::playerStats;
   stats.TRoundNo += 1;
   stats.TBetAmt = coins::Add(stats.TBetAmt, total);
+  core::DailyTasks::CountBet(total);
+  core::DailyTasks::CountRoundPlayed();
   stats.MaxBetNo = std::max(stats.MaxBetNo, total);
   return total;
 }

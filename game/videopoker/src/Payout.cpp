@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "videopoker/Coins.h"
@@ -101,6 +102,7 @@ void Payout::CountRound(const RoundResult& result) {
   auto& stats = core::GameRewards::playerStats;
   if (result.won) {
     LocalPlayer::WinsCount += 1;
+    core::DailyTasks::CountRoundWon();
     stats.MaxWinNo += 1;
   } else {
     LocalPlayer::LoseCount += 1;

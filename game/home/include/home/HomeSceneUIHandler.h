@@ -16,6 +16,7 @@
 namespace home {
 
 class HomeSceneBouns;
+class HomeSceneDailyTasks;
 class HomeSceneRewards;
 class HomeSceneSettings;
 class HomeSceneRules;
@@ -42,6 +43,7 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
   HomeSceneRules* RulesPanel = nullptr;
   SpinWheelAnimation* SpinwheelPanel = nullptr;
   HomeSceneRewards* RewardsPanel = nullptr;
+  HomeSceneDailyTasks* DailyTasksPanel = nullptr;
   engine::Text* PlayerName = nullptr;
   engine::Text* Playerlevel = nullptr;
   engine::Text* PlayerBalance = nullptr;
