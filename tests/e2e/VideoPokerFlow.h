@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "coachscreen/CoachSettings.h"
 #include "core/LocalPlayer.h"
 #include "engine/SceneManager.h"
 
@@ -15,6 +16,8 @@ class VideoPokerFlow : public GameFixture {
     core::LocalPlayer::ResetToUnloaded();
     core::LocalPlayer::LoadLocalPlayer();
     core::LocalPlayer::isSoundEnabled = true;
+    // These flows play the holds they choose; the coach's warning has flows of its own.
+    coach::CoachSettings::SetWarningsOn(false);
   }
   void TearDown() override {
     core::LocalPlayer::ResetToUnloaded();
