@@ -118,8 +118,15 @@ TEST_F(MachineCoachFlow, DrawAnywayPlaysTheHoldAsChosen) {
   EXPECT_EQ(TextAt("Winning Hand Text"), "Game Over!!");
 }
 
-TEST_F(MachineCoachFlow, TheCoachSwitchTurnsTheWarningOff) {
-  coach::CoachSettings::SetWarningsOn(false);
+TEST_F(MachineCoachFlow, TheCoachSwitchOfTheSettingsTurnsTheWarningOff) {
+  engine::Engine::Get().scenes().LoadScene("HomeScene");
+  Do("wait 1");
+  Do("tap settings");
+  EXPECT_EQ(SpriteAt("SettingsPanel/Board/coach"), "icon/check");
+  Do("tap coach");
+  EXPECT_EQ(SpriteAt("SettingsPanel/Board/coach"), "icon/close");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("CoachWarnings", -1), 0);
+
   Deal("JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");
   Do("tap Card3");
   Do("tap Draw");
