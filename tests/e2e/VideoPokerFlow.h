@@ -6,6 +6,7 @@
 
 #include "GameFixture.h"
 #include "core/GameRewards.h"
+#include "coachscreen/CoachSettings.h"
 #include "core/LocalPlayer.h"
 #include "engine/SceneManager.h"
 
@@ -17,6 +18,8 @@ class VideoPokerFlow : public GameFixture {
     core::LocalPlayer::LoadLocalPlayer();
     core::LocalPlayer::isSoundEnabled = true;
     core::GameRewards::playerStats = {};
+    // These flows play the holds they choose; the coach's warning has flows of its own.
+    coach::CoachSettings::SetWarningsOn(false);
   }
   void TearDown() override {
     core::LocalPlayer::ResetToUnloaded();

@@ -26,7 +26,9 @@ HandRanking::HandRanking(videopoker::AllGamesRuleBase& ruleList) {
 videopoker::WinningHand HandRanking::Rank(std::span<const int, 5> codes) const {
   std::array<int, 5> sorted{};
   std::copy(codes.begin(), codes.end(), sorted.begin());
-  std::sort(sorted.begin(), sorted.end());
+  for (int i = 1; i < 5; ++i) {
+    for (int j = i; j > 0 && sorted[j - 1] > sorted[j]; --j) std::swap(sorted[j - 1], sorted[j]);
+  }
   return AtIndex(ColexIndex(sorted.data(), 5));
 }
 

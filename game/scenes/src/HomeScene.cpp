@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "coachscreen/CoachSwitch.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -291,6 +292,17 @@ void Switch(GameObject& board, const char* name, const char* caption, float y) {
             On<home::HomeSceneSettings>("HomeSceneSettings", [name](auto& s) { s.OnUIButtonClick(name); }));
 }
 
+// Whether Draw warns of a costly hold on the machines.
+void CoachSwitch(GameObject& board, float y) {
+  kit.AddText(board, "coachCaption", 80, y, 460, 100, "Coach", 46).alignment = engine::TextAlign::Left;
+  auto& button = kit.AddButton(board, "coach", 560, y, 100, 100, "icon/check");
+  auto& toggle = button.AddComponent<coach::CoachSwitch>();
+  button.GetComponent<engine::Button>()->AddListener([&toggle] {
+    if (auto* hub = home::HomeSceneUIHandler::Instance) hub->PlaySound();
+    toggle.Toggle();
+  });
+}
+
 void BuildSettings(GameObject& canvas) {
   auto& holder = Place(canvas.AddChild("HomeSceneSettings"), 0, 0, 1920, 1080);
   auto& shade = kit.AddModal(holder, "SettingsPanel", 1200, 820, "SETTINGS");
@@ -298,9 +310,10 @@ void BuildSettings(GameObject& canvas) {
   auto settings = [](const char* name) {
     return On<home::HomeSceneSettings>("HomeSceneSettings", [name](auto& s) { s.OnUIButtonClick(name); });
   };
-  Switch(board, "sounds", "Sound", 110);
-  Switch(board, "music", "Music", 240);
-  Switch(board, "notifications", "Notifications", 370);
+  Switch(board, "sounds", "Sound", 100);
+  Switch(board, "music", "Music", 215);
+  Switch(board, "notifications", "Notifications", 330);
+  CoachSwitch(board, 445);
   kit.AddButton(board, "login", 760, 120, 360, 110, "button/blue", "SIGN IN", settings("login"));
   kit.AddButton(board, "rules", 760, 260, 360, 110, "button/purple", "RULES", settings("rules"));
   kit.AddButton(board, "feedback", 760, 400, 360, 110, "button/green", "FEEDBACK", settings("feedback"));

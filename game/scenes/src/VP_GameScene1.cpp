@@ -11,6 +11,7 @@
 #include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
+#include "scenes/VP_CoachLayout.h"
 #include "scenes/VP_PayTableLayout.h"
 #include "scenes/VP_RulesPages.h"
 #include "videopoker/AnimationManager.h"
@@ -288,6 +289,7 @@ void Build(engine::Scene& scene) {
   RulesPages(canvas, screen, kTableX, kTableY, kTableW, 740);
   ThreeWayPayPanel(canvas, screen);
   LevelUpBanner(canvas);
+  CoachLayout(scene, canvas);
 }
 
 }  // namespace
