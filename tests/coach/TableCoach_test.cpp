@@ -198,3 +198,15 @@ TEST(TableCoachEdges, QueensUpFollowsThePayLadderAndTheClassCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The edges the screens show without computing them are what the whole computation gives.
+TEST(TableCoachEdges, TheKnownEdgesAreTheComputedOnes) {
+  const coach::TableEdges edges = TableCoach::Instance().Edges(2);
+  EXPECT_NEAR(edges.anteSuper, TableCoach::kKnownEdges.anteSuper, 1e-11);
+  EXPECT_NEAR(edges.queensUp, TableCoach::kKnownEdges.queensUp, 1e-11);
+  EXPECT_NEAR(edges.round, TableCoach::kKnownEdges.round, 1e-11);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/HeadlessDriver.h"
+#include "coachscreen/CoachSettings.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -26,6 +27,8 @@ class GameFixture : public ::testing::Test {
     engine.Reset();
     engine::StackedCards::Clear();
     engine::PlayerPrefs::OpenInMemory();
+    // Flows play choices the coach would question; its own tests switch the warnings back on.
+    coach::CoachSettings::SetWarningsOn(false);
     scenes::SceneCatalog::RegisterAll(engine.scenes());
     engine::Random::Seed(1);
     using namespace std::chrono;

@@ -221,9 +221,9 @@ void OfflineTable::ControlButtonClicked(const std::string& btnName) {
   if (leaving_) return;
   fx::PlayClip("buttonclick");
   if (btnName == "Deal" && ante) Deal();
-  else if (btnName == "bet1" && !ante) Play(1);
-  else if (btnName == "bet3" && !ante) Play(3);
-  else if (btnName == "Fold" && !ante && !isFold) Fold();
+  else if (btnName == "bet1" && !ante) Decide(btnName, [this] { Play(1); });
+  else if (btnName == "bet3" && !ante) Decide(btnName, [this] { Play(3); });
+  else if (btnName == "Fold" && !ante && !isFold) Decide(btnName, [this] { Fold(); });
   else if (btnName == "Undo" && ante) Undo();
   else if (btnName == "Clear" && !ante) Clear();
   else if (btnName == "Rebet" && !ante) Rebet();
@@ -233,6 +233,13 @@ void OfflineTable::ControlButtonClicked(const std::string& btnName) {
     fx::AskYesNo("Are you sure you want to exit?", [this, alive = gameObject().AliveToken()] {
       if (!alive.expired()) LeaveTable();
     });
+}
+
+void OfflineTable::Decide(const std::string& decision, std::function<void()> make) {
+  if (!reviewDecision) return make();
+  reviewDecision(decision, [make = std::move(make), alive = gameObject().AliveToken()] {
+    if (!alive.expired()) make();
+  });
 }
 
 // ---------------------------------------------------------------- bets and balance

@@ -11,6 +11,7 @@
 #include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
+#include "scenes/TableCoachLayout.h"
 #include "scenes/TableLobbyLayout.h"
 
 namespace scenes {
@@ -197,6 +198,7 @@ void Build(engine::Scene& scene) {
   AddControls(root);
   AddMotionLayer(root);
   kit.AddButton(root, "TableStats", 1700, 12, 80, 80, "icon/stats", "", [] { ShowTableStats(); });
+  BuildTableCoach(root);
   // Above the table, its buttons and its flying pieces, below the shared dialogs.
   BuildTableStats(root);
 

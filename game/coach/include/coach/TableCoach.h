@@ -52,6 +52,9 @@ class TableCoach {
   // The Queens Up bet's house edge alone: it depends on the player's hand only.
   double QueensUpEdge() const;
 
+  // What Edges() gives, kept so that screens need not spend seconds on it; a test recomputes it.
+  static constexpr TableEdges kKnownEdges{0.103697503740, 0.053175116200, 0.086856707893};
+
   static constexpr std::int64_t kDealerHands = 1533939;  // five of the 47 unseen cards
   static constexpr std::int64_t kPlayerHands = 2598960;  // five of 52
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   std::array<std::int64_t, 4> offlineChipsValues{};
   std::int64_t TABLEMAX = 0;
   std::vector<Model::Cards> AllCards;  // player's five, then the dealer's five
+  // Looks at a decision ("Fold", "bet1", "bet3") before it is made and runs `make` at once or
+  // once the player confirms it. Set by the table's coach; without one, decisions go at once.
+  std::function<void(const std::string& decision, std::function<void()> make)> reviewDecision;
 
   // --- pictures, set by the layout ---
   std::vector<std::string> TableSprites;  // felts, at least six
@@ -123,6 +127,8 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void BindButtons();
   void Deal();
   void Play(std::int32_t factor);
+  // Makes a decision at once, or after the coach's review.
+  void Decide(const std::string& decision, std::function<void()> make);
   void Fold();
   void Undo();
   void Clear();

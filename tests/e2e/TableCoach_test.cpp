@@ -1,0 +1,114 @@
+// The coach at the table, played through the automation driver: TableHint marks the best
+// decision of a stacked deal, a costly decision asks first while the warnings are on, and the
+// table's rules carry the coach's house edges.
+#include <string>
+
+#include "Crazy4Flow.h"
+#include "coach/TableCoach.h"
+#include "coachscreen/CoachSettings.h"
+#include "core/LocalPlayer.h"
+#include "crazy4/OfflineTable.h"
+
+namespace {
+
+using core::LocalPlayer;
+
+class TableCoachFlow : public Crazy4Table {
+ protected:
+  void SetUp() override {
+    Crazy4Table::SetUp();
+    coach::CoachSettings::SetWarningsOn(true);  // as a new player has it
+  }
+  void DealAt(const std::string& player) {
+    OpenTable(3, 100000);  // chips 100, 500, 1000, 2000
+    Do("tap AnteBox");
+    DealStacked(player, "TS TH 8D 6C 3H");
+  }
+  static std::string Row(const std::string& row, const std::string& part) {
+    return TextAt("TableHintPanel/" + row + "/" + part);
+  }
+  static std::string BestRow() {
+    for (const char* row : {"Fold", "Play1", "Play3"})
+      if (Shown(std::string("TableHintPanel/") + row + "/Best")) return row;
+    return "none";
+  }
+};
+
+struct HintCase {
+  const char* player;
+  const char* best;
+  const char* fold;
+  const char* play1;
+  const char* play3;
+};
+
+class TableHints : public TableCoachFlow, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(TableHints, MarkTheBestDecisionWithTheExactValues) {
+  const HintCase& c = GetParam();
+  EXPECT_FALSE(Shown("TableHint")) << "no hint before the deal";
+  DealAt(c.player);
+  ASSERT_TRUE(Shown("TableHint"));
+  Do("tap TableHint");
+  ASSERT_TRUE(Shown("TableHintPanel"));
+  EXPECT_EQ(BestRow(), c.best);
+  EXPECT_EQ(Row("Fold", "Value"), c.fold);
+  EXPECT_EQ(Row("Play1", "Value"), c.play1);
+  EXPECT_EQ(Row("Play3", "Value"), c.play3);
+}
+
+// The weakest ace-high plays, the best king-high folds, a pair of aces plays 3x.
+INSTANTIATE_TEST_SUITE_P(Deals, TableHints,
+                         ::testing::Values(HintCase{"AS 6H 5D 3C 2S", "Play1", "-2.000", "-1.865", "not offered"},
+                                           HintCase{"KS QH JD 9C 2S", "Fold", "-2.000", "-2.034", "not offered"},
+                                           HintCase{"AS AH 7D 4C 2S", "Play3", "-2.000", "+0.822", "+1.807"}));
+
+TEST_F(TableCoachFlow, ACostlyFoldAsksFirstAndFoldsOnlyWhenConfirmed) {
+  DealAt("AS 7H 6D 4C 2S");
+  Do("tap Fold");
+  ASSERT_TRUE(Shown("CoachWarning"));
+  EXPECT_FALSE(crazy4::OfflineTable::instance->isFold);
+  const std::string message = TextAt("CoachWarning/Board/Message");
+  EXPECT_NE(message.find("FOLD returns -2.000 per Ante; PLAY 1X returns -1.854."), std::string::npos) << message;
+  EXPECT_NE(message.find("at your Ante of $100"), std::string::npos) << message;
+  EXPECT_EQ(TextAt("CoachWarning/Board/Anyway/Label"), "FOLD ANYWAY");
+
+  Do("tap Change");
+  EXPECT_FALSE(Shown("CoachWarning"));
+  EXPECT_FALSE(crazy4::OfflineTable::instance->isFold);
+  EXPECT_TRUE(Shown("ControlButtons/bet1")) << "the decision is still open";
+
+  Do("tap Fold");
+  Do("tap Anyway");
+  EXPECT_TRUE(crazy4::OfflineTable::instance->isFold);
+  Do("wait 6");
+  EXPECT_EQ(LocalPlayer::balance, 100000 - 200);
+}
+
+TEST_F(TableCoachFlow, TheBestDecisionAndSwitchedOffWarningsGoAtOnce) {
+  DealAt("AS 7H 6D 4C 2S");
+  Do("tap bet1");
+  EXPECT_FALSE(Shown("CoachWarning"));
+  EXPECT_FALSE(Shown("ControlButtons/bet1")) << "the play went ahead";
+
+  coach::CoachSettings::SetWarningsOn(false);
+  DealAt("AS 7H 6D 4C 2S");
+  Do("tap Fold");
+  EXPECT_FALSE(Shown("CoachWarning"));
+  EXPECT_TRUE(crazy4::OfflineTable::instance->isFold);
+}
+
+TEST_F(TableCoachFlow, TheRulesShowTheHouseEdgesAndThePlainRule) {
+  OpenTable(3, 100000);
+  Do("tap TableRules");
+  ASSERT_TRUE(Shown("TableRulesPanel"));
+  const std::string rules = TextAt("TableRulesPanel/Board/Text");
+  for (const char* part : {"Ante and Super Bonus 10.37%", "Queens Up 5.32%", "all three together 8.69%",
+                           "Play 1X with ace high or better", "flush 3 to 2", "four aces 200 to 1",
+                           "three of a kind 8 to 1", "ordinary shuffle"})
+    EXPECT_NE(rules.find(part), std::string::npos) << part;
+  Do("tap TableRulesPanel/Board/Close");
+  EXPECT_FALSE(Shown("TableRulesPanel"));
+}
+
+}  // namespace
