@@ -12,6 +12,7 @@
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
 #include "home/HomeSceneUIHandler.h"
+#include "platform/PlatformLinks.h"
 #include "platform/PlatformServices.h"
 
 class HubFixture : public GameFixture {
@@ -27,6 +28,7 @@ class HubFixture : public GameFixture {
   }
   void TearDown() override {
     ads_.reset();
+    platform::PlatformLinks::Reset();
     core::LocalPlayer::ResetToUnloaded();
     GameFixture::TearDown();
   }
@@ -35,7 +37,9 @@ class HubFixture : public GameFixture {
     platform::PlatformServicesConfig config;
     config.dataDir = dir_.path();
     config.desktopNotifications = false;
-    ads_ = platform::InstallPlatformServices(config);
+    platform::PlatformLinks links = platform::PlatformLinks::Offline();
+    ads_ = platform::InstallPlatformServices(config, links);
+    platform::PlatformLinks::Install(std::move(links));
   }
   // Loads the hub and lets it start.
   void OpenHub() {

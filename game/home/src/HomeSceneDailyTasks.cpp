@@ -2,6 +2,8 @@
 // and a midnight turn must show at once.
 #include "home/HomeSceneDailyTasks.h"
 
+#include "platform/PlatformLinks.h"
+
 #include <algorithm>
 
 #include "core/CommonExtensions.h"
@@ -14,7 +16,6 @@
 #include "engine/Time.h"
 #include "home/HomeSceneUIHandler.h"
 #include "home/HubFx.h"
-#include "home/HubServices.h"
 #include "home/Saving.h"
 
 namespace home {
@@ -103,7 +104,7 @@ void HomeSceneDailyTasks::OnCollectClick(int slot) {
   core::GameRewards::playerStats.RewardNo += 1;
   // The claim and the reward reach the store in the same write.
   SaveProfileNow();
-  StartCoroutine(HubWebApi::Current().UpdateUserSeesion());
+  platform::PlatformLinks::Get().UpdateUserSeesion();
   HubFx::Toast("You have recieved $" + std::to_string(paid) + " chips", 2);
   Refresh();
 }
