@@ -103,7 +103,6 @@ void CurrentGameSetup::Awake() {
 
 void CurrentGameSetup::Start() {
   levelUpSystem = gameObject().GetComponent<LevelUpSystem>();
-  payout = gameObject().GetComponent<Payout>();
   controllers.TakeControllersFrom(gameObject());
 }
 
