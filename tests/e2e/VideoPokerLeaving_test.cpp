@@ -52,12 +52,18 @@ const RoundCase kRounds[] = {
      {49000, 0, 1, 1, 1000, 0, 0, 1, 1, 14}},
     {"JacksOrBetterWhileHolding", "JacksOrBetter", "2H 5D 9C KS 3D", "tap Deal;wait 3.2;tap Card1",
      {49000, 0, 1, 1, 1000, 0, 0, 1, 1, 14}},
+    // The replacements are chosen when Draw is tapped: the jacks are paid, shown or not.
+    {"JacksOrBetterWhileDrawing", "JacksOrBetter", "JS JH 5C 8D 9S 2C 7D 3H",
+     "tap Deal;wait 3.2;tap Card1;tap Card2;tap Draw;wait 0.3", {51000, 1, 0, 1, 1000, 2000, 1, 0, 1, 14}},
     // A dealt royal pays 4000 x 1000 and the stake at once, before any hold.
     {"ThreeWayAfterADealtRoyal", "ThreeWayAction", "TS JS QS KS AS 2C 7D 9H 3S QC 9D 9S", "tap Deal;wait 3.2",
      {4050000, 1, 0, 1, 1000, 4001000, 1, 0, 1, 14}},
     // Deal: a pair of fives (1 x 1000 and the stake); draw: nothing.
     {"ThreeWayBeforeDrawBlue", "ThreeWayAction", "5S 5H 9C JD KS 2C 7D 9H 3S QC 9D 9S",
      "tap Deal;wait 3.2;tap Draw;wait 3.2", {51000, 1, 0, 1, 1000, 2000, 1, 0, 1, 14}},
+    // ... and Draw Blue: three nines (1 x 1000 and the stake), its cards still turning over.
+    {"ThreeWayWhileDrawingBlue", "ThreeWayAction", "5S 5H 9C JD KS 2C 7D 9H 3S QC 9D 9S",
+     "tap Deal;wait 3.2;tap Draw;wait 3.2;tap Draw Blue;wait 0.3", {53000, 1, 0, 1, 1000, 4000, 1, 0, 1, 14}},
     {"ThreeWayWhileDealing", "ThreeWayAction", "TS JS QS KS AS 2C 7D 9H 3S QC 9D 9S", "tap Deal;wait 1",
      {49000, 0, 1, 1, 1000, 0, 0, 1, 1, 14}},
 };

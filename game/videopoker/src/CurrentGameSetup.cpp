@@ -104,7 +104,6 @@ void CurrentGameSetup::Awake() {
 
 void CurrentGameSetup::Start() {
   levelUpSystem = gameObject().GetComponent<LevelUpSystem>();
-  payout = gameObject().GetComponent<Payout>();
   controllers.TakeControllersFrom(gameObject());
 }
 
@@ -118,7 +117,7 @@ void CurrentGameSetup::OnApplicationQuit() {
 VideoPokerGame* CurrentGameSetup::CurrentRound() const { return controllers.ControllerOf(game); }
 
 void CurrentGameSetup::SaveMachine() {
-  const VideoPokerGame* round = CurrentRound();
+  VideoPokerGame* round = CurrentRound();
   const std::optional<RoundResult> ifLeft = round != nullptr ? round->ResultIfLeft() : std::nullopt;
   // From the deal on the profile holds the machine's balance, so no other save hands a taken
   // stake back.

@@ -48,25 +48,31 @@ std::int64_t Payout::TableValue(WinningHand winningHand) const {
   }
 }
 
+RoundResult Payout::HandResult(WinningHand winningHand) const {
+  const std::int64_t value = TableValue(winningHand);
+  if (value == 0) return {};
+  const std::int64_t stake = coins::Multiply(currentgameSetup->betAmount, currentgameSetup->betMultiplier);
+  return {coins::Add(value, stake), true};
+}
+
 std::int64_t Payout::PayoutCalculation(WinningHand winningHand) {
   if (currentgameSetup == nullptr || currentgameSetup->game == GameType::ThreeWaysAction) return 0;
-  const std::int64_t value = TableValue(winningHand);
-  Announce(value != 0);
-  if (value == 0) {
-    CreditRound({});
-    return 0;
-  }
-  const std::int64_t stake = coins::Multiply(currentgameSetup->betAmount, currentgameSetup->betMultiplier);
-  const RoundResult win{coins::Add(value, stake), true};
-  CreditRound(win);
-  return win.credited;
+  const RoundResult result = HandResult(winningHand);
+  Announce(result.won);
+  CreditRound(result);
+  return result.credited;
+}
+
+std::int64_t Payout::StageCredit(WinningHand winningHand, std::int32_t iteration) const {
+  const std::int64_t value = ThreeWayActionPayout::Payout(winningHand, currentgameSetup->betAmount, 1, iteration);
+  return value != 0 ? coins::Add(value, currentgameSetup->betAmount) : 0;
 }
 
 std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, std::int32_t iteration) {
   if (currentgameSetup == nullptr || iteration < 1 || iteration > 3) return grandTotal;
   const auto stage = static_cast<std::size_t>(iteration - 1);
   if (iteration == 1) total = {0, 0, 0};
-  std::int64_t value = ThreeWayActionPayout::Payout(winningHand, currentgameSetup->betAmount, 1, iteration);
+  const std::int64_t value = StageCredit(winningHand, iteration);
   if (value != 0) {
     if (uiManager != nullptr) {
       uiManager->SetPayoutNames(kStageWinColour, WinningHandMessages::GetWinningHandMessage(winningHand) + " !",
@@ -74,7 +80,6 @@ std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, st
     }
     Announce(true);
     iterationStates[stage] = true;
-    value = coins::Add(value, currentgameSetup->betAmount);
   } else {
     if (uiManager != nullptr) uiManager->SetPayoutNames(kStageLossColour, "Game Over", iteration);
     Announce(false);
@@ -87,6 +92,12 @@ std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, st
     CreditRound(round);
   }
   return grandTotal;
+}
+
+RoundResult& RoundResult::Add(std::int64_t stageCredit) {
+  credited = coins::Add(credited, stageCredit);
+  won = won || stageCredit != 0;
+  return *this;
 }
 
 RoundResult Payout::ThreeWayStagesSoFar(int stages) const {

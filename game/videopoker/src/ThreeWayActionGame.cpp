@@ -80,23 +80,23 @@ engine::Routine ThreeWayActionGame::DrawBlueRoutine() {
   EndRound();
 }
 
-// The deal stage is paid when the deal ends and the draw stage when the draw ends.
-int ThreeWayActionGame::StagesFinished() const {
+// The deal stage is paid when the deal ends and the draw stage when the draw ends; a draw or a
+// Draw Blue under way has chosen its cards already.
+std::optional<RoundResult> ThreeWayActionGame::ResultIfLeft() {
+  if (step() == MachineStep::Idle) return std::nullopt;
+  if (payout == nullptr) return RoundResult{};
   switch (step()) {
     case MachineStep::Holding:
+      return payout->ThreeWayStagesSoFar(1);
     case MachineStep::Drawing:
-      return 1;
+      return payout->ThreeWayStagesSoFar(1).Add(payout->StageCredit(HandName(evaluateRulesDraw, hand), 2));
     case MachineStep::BlueReady:
+      return payout->ThreeWayStagesSoFar(2);
     case MachineStep::BlueDrawing:
-      return 2;
+      return payout->ThreeWayStagesSoFar(2).Add(payout->StageCredit(HandName(evaluateRulesDrawBlue, handseven), 3));
     default:
-      return 0;
+      return RoundResult{};
   }
-}
-
-std::optional<RoundResult> ThreeWayActionGame::ResultIfLeft() const {
-  if (step() == MachineStep::Idle) return std::nullopt;
-  return payout != nullptr ? payout->ThreeWayStagesSoFar(StagesFinished()) : RoundResult{};
 }
 
 }  // namespace videopoker

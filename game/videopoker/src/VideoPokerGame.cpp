@@ -165,9 +165,19 @@ void VideoPokerGame::EndRound() {
 
 void VideoPokerGame::RunStep(engine::Routine routine) { stepRoutine_ = StartCoroutine(std::move(routine)); }
 
-std::optional<RoundResult> VideoPokerGame::ResultIfLeft() const {
-  if (step_ == MachineStep::Idle) return std::nullopt;
-  return RoundResult{};
+WinningHand VideoPokerGame::HandName(AllEvaluatorBase& evaluator, Hand cards) {
+  return AllEvaluatorBase::HasDuplicateCards(cards) ? WinningHand::None : evaluator.GetRule().HasWinningHand(cards);
+}
+
+std::optional<RoundResult> VideoPokerGame::ResultIfLeft() {
+  switch (step_) {
+    case MachineStep::Idle:
+      return std::nullopt;
+    case MachineStep::Drawing:  // the replacements are chosen: the hand is what it will be
+      return payout != nullptr ? payout->HandResult(HandName(FinalEvaluator(), hand)) : RoundResult{};
+    default:
+      return RoundResult{};
+  }
 }
 
 void VideoPokerGame::Leave() {

@@ -14,7 +14,6 @@
 namespace videopoker {
 
 class LevelUpSystem;
-class Payout;
 class VideoPokerGame;
 
 class CurrentGameSetup : public engine::BehaviourOf<CurrentGameSetup> {
@@ -83,7 +82,6 @@ class CurrentGameSetup : public engine::BehaviourOf<CurrentGameSetup> {
   std::int64_t totalWinAmount = 0;
   std::int64_t balanceAmount = 0;
   GameControllers controllers;
-  Payout* payout = nullptr;
 };
 
 }  // namespace videopoker

@@ -1,6 +1,7 @@
 // Turns a named hand into coins: looks it up in the pay table of the machine played, credits the
 // session's balance, counts the win or loss and announces it with a sound and a spoken phrase.
-// Three Way Action is paid once per stage and credits the whole round after its Draw Blue stage.
+// Three Way Action is paid once per stage and credits the whole round after its Draw Blue stage,
+// or what its finished stages have won when the player leaves before.
 #pragma once
 
 #include <array>
@@ -20,6 +21,9 @@ class UIManager;
 struct RoundResult {
   std::int64_t credited = 0;
   bool won = false;
+
+  // Adds a stage's credit; a stage that credits anything is a win.
+  RoundResult& Add(std::int64_t stageCredit);
 };
 
 class Payout : public engine::BehaviourOf<Payout> {
@@ -46,6 +50,10 @@ class Payout : public engine::BehaviourOf<Payout> {
   // The table value of a hand at the session's stake on its five-card machine.
   std::int64_t TableValue(WinningHand winningHand) const;
 
+  // What a five-card hand pays at the session's stake: table value plus stake, or nothing.
+  RoundResult HandResult(WinningHand winningHand) const;
+  // What a Three Way Action stage credits for a hand: table value plus the stake, or 0.
+  std::int64_t StageCredit(WinningHand winningHand, std::int32_t iteration) const;
   // What the first `stages` Three Way Action stages of this round have won.
   RoundResult ThreeWayStagesSoFar(int stages) const;
   // Counts a round's result in the win and loss counts and the play statistics.

@@ -21,8 +21,8 @@ class ThreeWayActionGame : public VideoPokerGameOf<ThreeWayActionGame> {
   // Stage 3: two more cards from the rest of the deck, seven cards named and the round paid.
   void DrawBlueCards();
   void ClearHoldIngCards() { ClearHoldingCards(); }
-  // Leaving credits the stages already paid.
-  std::optional<RoundResult> ResultIfLeft() const override;
+  // Leaving credits the stages already paid and the one whose cards are being shown.
+  std::optional<RoundResult> ResultIfLeft() override;
 
   EvaluatorThreeWayActionRulesDeal evaluateRulesDeal;
   EvaluatorThreeWayActionRulesDraw evaluateRulesDraw;
@@ -36,8 +36,6 @@ class ThreeWayActionGame : public VideoPokerGameOf<ThreeWayActionGame> {
   // Names and pays one stage; plays the stage's coins unless the hand is None.
   void PayStage(AllEvaluatorBase& evaluator, Hand cards, int iteration);
   engine::Routine DrawBlueRoutine();
-  // The stages of the round in progress already named and paid.
-  int StagesFinished() const;
 };
 
 }  // namespace videopoker

@@ -68,16 +68,18 @@ class VideoPokerGame : public engine::Behaviour {
   void ClearHoldingCards();
   void InitHoldingCards();
 
-  // How the round in progress would end if the player left now: its stake stays taken and what
-  // its finished stages have won is credited (a five-card hand left before its draw is lost).
-  // Nothing between rounds.
-  virtual std::optional<RoundResult> ResultIfLeft() const;
+  // How the round in progress would end if the player left now: its stake stays taken and its
+  // finished stages are credited, a stage being finished once its cards are drawn (a five-card
+  // hand left before its draw is lost). Nothing between rounds.
+  virtual std::optional<RoundResult> ResultIfLeft();
   // Ends the round in progress that way: its routine stops and its result is counted and
   // credited to the session.
   void Leave();
 
  protected:
   VideoPokerGame() = default;
+  // The name of a hand, without showing anything; None for a hand the deck could never deal.
+  static WinningHand HandName(AllEvaluatorBase& evaluator, Hand cards);
   VideoPokerGame(const VideoPokerGame&) = default;
 
   // Five-card hooks.
