@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/JsonRecord.h"
+#include "server/AddressKey.h"
 #include "server/OperatorPassword.h"
 #include "server/RequestBody.h"
 #include "server/TimeText.h"
@@ -97,18 +98,11 @@ WebAnswer AdminConsole::SignIn(const ConsoleRequest& request) {
   std::string name = TextField(*body, "name");
   std::string password = TextField(*body, "password");
   int64_t now = clock_.NowSeconds();
-  std::string address = AttemptLimiter::AddressKey(request.remote);
+  std::string address = AddressKey(request.remote);
   std::string nameKey = HashToken(name);
-  {
-    // The attempt counts before the slow check, so guesses sent at once cannot all get through.
-    std::lock_guard lock(mutex_);
-    if (!failuresByAddress_.Allowed(address, now))
-      return WebError(429, "too many failed sign-ins from this address; wait a few minutes");
-    if (!failuresByName_.Allowed(nameKey, now))
-      return WebError(429, "too many failed sign-ins with this name; wait a few minutes");
-    failuresByAddress_.Count(address, now);
-    failuresByName_.Count(nameKey, now);
-  }
+  // The attempt counts before the slow check, so guesses sent at once cannot all get through.
+  if (auto refusal = CountSignIn(byAddress_, address, now, "from this address")) return *refusal;
+  if (auto refusal = CountSignIn(byName_, nameKey, now, "with this name")) return *refusal;
   // Both checks always run, so the answer's time does not tell a wrong name from a wrong password.
   bool nameOk = SameSecret(name, settings_.name);
   bool passwordOk = CheckOperatorPassword(password, settings_.passwordHash);
@@ -116,10 +110,10 @@ WebAnswer AdminConsole::SignIn(const ConsoleRequest& request) {
   auto secret = MintToken();
   auto csrf = MintToken();
   if (!secret || !csrf) return WebError(503, "the server could not make a session; try again");
+  storage_.ForgetAttempts(byAddress_, address);
+  storage_.ForgetAttempts(byName_, nameKey);
   {
     std::lock_guard lock(mutex_);
-    failuresByAddress_.Forget(address);
-    failuresByName_.Forget(nameKey);
     std::erase_if(sessions_, [&](const auto& entry) {
       return now - entry.second.lastUse > settings_.sessionSeconds || now - entry.second.created > kMaxSessionSeconds;
     });
@@ -128,6 +122,19 @@ WebAnswer AdminConsole::SignIn(const ConsoleRequest& request) {
   std::string cookie = std::string(kCookie) + "=" + *secret + "; Path=/admin; HttpOnly; SameSite=Strict; Max-Age=" +
                        std::to_string(settings_.sessionSeconds) + (settings_.secureCookie ? "; Secure" : "");
   return Ok(Json{{"name", settings_.name}, {"csrf", *csrf}}, {{"Set-Cookie", cookie}});
+}
+
+std::optional<WebAnswer> AdminConsole::CountSignIn(const AttemptLimit& limit, const std::string& caller, int64_t now,
+                                                   const char* where) {
+  switch (storage_.CountAttempt(limit, caller, now)) {
+    case AttemptOutcome::Counted:
+      return std::nullopt;
+    case AttemptOutcome::Refused:
+      return WebError(429, std::string("too many failed sign-ins ") + where + "; wait a few minutes");
+    case AttemptOutcome::Failed:
+      break;
+  }
+  return StoreFailure();
 }
 
 WebAnswer AdminConsole::SignOut(const ConsoleRequest& request) {

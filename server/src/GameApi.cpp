@@ -9,6 +9,7 @@
 #include "online/records/OtherPlayerHeader.h"
 #include "online/records/ReceivedGiftsHeader.h"
 #include "online/records/UserRegistrationHeader.h"
+#include "server/AddressKey.h"
 #include "server/PlayerView.h"
 #include "server/Replies.h"
 #include "server/RequestBody.h"
@@ -68,7 +69,7 @@ GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVeri
       verifier_(std::move(verifier)),
       version_(std::move(version)),
       ranking_(storage, clock, kLeaderboardRows),
-      registrations_(registrationsPerHour, kRegistrationWindowSeconds) {}
+      registrations_{"register", registrationsPerHour, kRegistrationWindowSeconds} {}
 
 GameApi::Caller GameApi::Authenticate(const ApiRequest& request) {
   if (request.authorization.empty())
@@ -101,8 +102,14 @@ ApiAnswer GameApi::Register(const ApiRequest& request) {
   std::string error;
   auto registration = ReadRegistration(request.body, &error);
   if (!registration) return Error(400, error);
-  if (!registrations_.TryCount(AttemptLimiter::AddressKey(request.remote), clock_.NowSeconds()))
-    return Error(429, "too many new players from this address; try again in an hour");
+  switch (storage_.CountAttempt(registrations_, AddressKey(request.remote), clock_.NowSeconds())) {
+    case AttemptOutcome::Counted:
+      break;
+    case AttemptOutcome::Refused:
+      return Error(429, "too many new players from this address; try again in an hour");
+    case AttemptOutcome::Failed:
+      return StoreFailure();
+  }
   auto token = MintToken();
   if (!token) return Error(503, "the server could not make a token; try again");
   std::string username = registration->username.empty() ? "Guest" : registration->username;

@@ -2,6 +2,7 @@
 // through the batching writer, PostgreSQL syncs are one statement each.
 #include "server/SqlStorage.h"
 
+#include <atomic>
 #include <charconv>
 #include <mutex>
 
@@ -53,7 +54,24 @@ const std::vector<std::vector<std::string>> kMigrations = {
         "DROP INDEX players_week_sync",
         "CREATE INDEX players_week_sync ON players (sync_week, last_sync_at, balance, id)",
     },
+    {
+        // Rate limits: the attempts of each caller in its current window.
+        "CREATE TABLE attempts (kind TEXT NOT NULL, caller TEXT NOT NULL, tries BIGINT NOT NULL,"
+        " expires_at BIGINT NOT NULL, PRIMARY KEY (kind, caller))",
+        "CREATE INDEX attempts_expiry ON attempts (expires_at)",
+    },
 };
+
+// One statement counts the attempt or refuses it, so parallel attempts, also on other servers,
+// never pass the limit between them. A row comes back only when the attempt was counted.
+constexpr const char* kCountAttempt =
+    "INSERT INTO attempts (kind, caller, tries, expires_at) VALUES ($1, $2, 1, $3)"
+    " ON CONFLICT (kind, caller) DO UPDATE SET"
+    " tries = CASE WHEN attempts.expires_at <= $4 THEN 1 ELSE attempts.tries + 1 END,"
+    " expires_at = CASE WHEN attempts.expires_at <= $4 THEN excluded.expires_at ELSE attempts.expires_at END"
+    " WHERE attempts.expires_at <= $4 OR attempts.tries < $5"
+    " RETURNING tries";
+constexpr int64_t kAttemptSweepSeconds = 60;
 
 std::string ForDialect(std::string sql, SqlDialect dialect) {
   auto replace = [&](const std::string& from, const char* sqlite, const char* postgres) {
@@ -399,6 +417,24 @@ class SqlStorage final : public Storage {
     return ConsumeOutcome::AlreadyConsumed;
   }
 
+  AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds) override {
+    auto db = pool_->Borrow();
+    if (!db) return AttemptOutcome::Failed;
+    // Passed windows are swept now and then, so callers who never come back leave no rows.
+    int64_t sweepAt = nextAttemptSweep_.load();
+    if (nowSeconds >= sweepAt && nextAttemptSweep_.compare_exchange_strong(sweepAt, nowSeconds + kAttemptSweepSeconds))
+      Logged(db->Run("DELETE FROM attempts WHERE expires_at <= $1", {nowSeconds}));
+    auto counted = db->Run(kCountAttempt, {limit.kind, caller, nowSeconds + limit.windowSeconds, nowSeconds,
+                                           static_cast<int64_t>(limit.limit)});
+    if (!Logged(counted)) return AttemptOutcome::Failed;
+    return counted.rows.empty() ? AttemptOutcome::Refused : AttemptOutcome::Counted;
+  }
+
+  bool ForgetAttempts(const AttemptLimit& limit, const std::string& caller) override {
+    auto db = pool_->Borrow();
+    return db && Logged(db->Run("DELETE FROM attempts WHERE kind = $1 AND caller = $2", {limit.kind, caller}));
+  }
+
   bool Ping() override {
     auto db = pool_->Borrow();
     return db && Logged(db->Run("SELECT 1"));
@@ -426,6 +462,7 @@ class SqlStorage final : public Storage {
   TokenCache tokens_;
   std::unique_ptr<WalCheckpointer> checkpointer_;  // SQLite only
   std::unique_ptr<SyncBatcher> batcher_;  // SQLite only; stopped before the pool closes
+  std::atomic<int64_t> nextAttemptSweep_{0};  // when CountAttempt next deletes passed windows
 };
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <variant>
 
 #include "engine/JsonRecord.h"
-#include "server/AttemptLimiter.h"
 #include "server/Clock.h"
 #include "server/Storage.h"
 #include "server/WebAnswer.h"
@@ -72,6 +71,9 @@ class AdminConsole {
     int64_t lastUse;
     int64_t created;
   };
+  // Counts a sign-in attempt against `limit`; the refusal when it is used up or the store fails.
+  std::optional<WebAnswer> CountSignIn(const AttemptLimit& limit, const std::string& caller, int64_t now,
+                                       const char* where);
   // The refusal when the request carries no live session or not its CSRF token.
   std::optional<WebAnswer> Refuse(const ConsoleRequest& request);
   std::string SessionKey(const ConsoleRequest& request) const;
@@ -84,10 +86,10 @@ class AdminConsole {
   Storage& storage_;
   WeeklyRanking& ranking_;
   const Clock& clock_;
-  std::mutex mutex_;  // guards sessions_, and makes the two limits' check and count one step
+  std::mutex mutex_;                                 // guards sessions_
   std::map<std::string, OperatorSession> sessions_;  // by SHA-256 of the cookie's secret
-  AttemptLimiter failuresByAddress_{kMaxFailures, kFailureWindowSeconds};
-  AttemptLimiter failuresByName_{kMaxNameFailures, kFailureWindowSeconds};  // by SHA-256 of the name
+  const AttemptLimit byAddress_{"signin-address", kMaxFailures, kFailureWindowSeconds};
+  const AttemptLimit byName_{"signin-name", kMaxNameFailures, kFailureWindowSeconds};  // SHA-256 of the name
 };
 
 }  // namespace server

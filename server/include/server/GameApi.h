@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "server/AttemptLimiter.h"
 #include "server/Clock.h"
 #include "server/IdTokenVerifier.h"
 #include "server/Storage.h"
@@ -37,7 +36,7 @@ class GameApi {
   static constexpr int64_t kRegistrationWindowSeconds = 3600;
 
   // `verifier` may be empty: sign-in is then refused as not configured. One address may
-  // register `registrationsPerHour` players an hour.
+  // register `registrationsPerHour` players an hour, counted by all servers on the database.
   GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version,
           int registrationsPerHour);
 
@@ -76,7 +75,7 @@ class GameApi {
   std::optional<IdTokenVerifier> verifier_;
   std::string version_;
   WeeklyRanking ranking_;
-  AttemptLimiter registrations_;  // by caller's address
+  AttemptLimit registrations_;  // by caller's address
 };
 
 }  // namespace server

@@ -1,6 +1,7 @@
 // What the game server keeps: players with their token hashes, synced profiles and weekly
-// ranking keys, the feedback conversation and gifts. One interface, SQLite or PostgreSQL behind.
-// No call throws; a failure of the database comes back as an error outcome.
+// ranking keys, the feedback conversation, gifts and the counts of rate limits. One interface,
+// SQLite or PostgreSQL behind. No call throws; a failure of the database comes back as an error
+// outcome.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,15 @@ struct SyncWrite {
 enum class SyncOutcome { Stored, Stale, AccountChanged, NoPlayer, Failed };
 enum class LinkOutcome { Linked, AccountTaken, PlayerHasOtherAccount, NoPlayer, Failed };
 enum class ConsumeOutcome { Consumed, NotFound, NotYours, AlreadyConsumed, Failed };
+enum class AttemptOutcome { Counted, Refused, Failed };
+
+// A rate limit counted in the store, so that every server on one database counts together:
+// `limit` attempts of one kind per caller in a window of `windowSeconds` from its first one.
+struct AttemptLimit {
+  std::string kind;  // what is counted, e.g. "register"
+  int limit = 0;
+  int64_t windowSeconds = 0;
+};
 
 struct FeedbackRecord {
   std::string messagetype;  // "1" from the player, "2" from the operator
@@ -121,6 +131,11 @@ class Storage {
   // Unconsumed gifts addressed to an account, oldest first.
   virtual std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account) = 0;
   virtual ConsumeOutcome ConsumeGift(int64_t giftid, const std::string& account) = 0;
+
+  // Counts one attempt by `caller` unless its window is used up; a passed window starts afresh.
+  virtual AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds) = 0;
+  // Clears the caller's attempts of that kind (a sign-in that succeeded).
+  virtual bool ForgetAttempts(const AttemptLimit& limit, const std::string& caller) = 0;
 
   // True when the database answers.
   virtual bool Ping() = 0;

@@ -127,8 +127,8 @@ TEST_P(Limits, RegistrationRefusesAnotherGame) {
   EXPECT_EQ(server_.Call("POST", "/usercreate", "nonsense").status, 400);
 }
 
-// Registrations sent at once from one address stop at the setting; another address still
-// registers.
+// Registrations sent at once from one address stop at the setting, also for another server on
+// the same database; another address still registers.
 TEST_P(Limits, RegistrationsAreLimitedPerAddress) {
   constexpr int kAllowed = 5;
   constexpr int kAttempts = 40;
@@ -158,8 +158,17 @@ TEST_P(Limits, RegistrationsAreLimitedPerAddress) {
       EXPECT_EQ(reply.json["success"], false) << reply.body;
     }
   }
-  auto elsewhere = CallFrom("127.0.0.2", limited.Port(), "POST", "/usercreate", R"({"username":"Guest","appid":"15"})");
-  EXPECT_EQ(elsewhere.status, 200) << elsewhere.body;
+  std::string body = R"({"username":"Guest","appid":"15"})";
+  EXPECT_EQ(CallFrom("127.0.0.2", limited.Port(), "POST", "/usercreate", body).status, 200);
+
+  ServerProcess second;
+  std::string dir = MakeTempDir();
+  ASSERT_TRUE(second.Start({"--data-dir", dir, "--database", limited.DatabaseUrl(), "--test-clock", "--now", kNow,
+                            "--registrations-per-address", std::to_string(kAllowed)}));
+  EXPECT_EQ(CallFrom("127.0.0.1", second.Port(), "POST", "/usercreate", body).status, 429);
+  EXPECT_EQ(CallFrom("127.0.0.3", second.Port(), "POST", "/usercreate", body).status, 200);
+  second.Stop();
+  RemoveTree(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SyncOrder, ::testing::Values("sqlite", "postgresql"));
