@@ -60,6 +60,10 @@ TEST_P(BackKey, ClosesTheTopPanelAndAsksToExitOnlyOnTheBareHub) {
   Do("key back");
   Do("wait 0.1");
   EXPECT_TRUE(OnScreen("Are you sure you want to exit?"));
+  Do("key back");
+  Do("wait 0.1");
+  EXPECT_FALSE(OnScreen("Are you sure you want to exit?")) << "back over the dialog answers no";
+  EXPECT_FALSE(engine::Engine::Get().QuitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,6 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"RulesOverSettings", {"HomeCanvas/Header/settings", "SettingsPanel/Board/rules"},
                                "RulesPanel", "SettingsPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HubPanels, BackOverTheRatingPromptAnswersLater) {
+  LocalPlayer::level = 6;
+  OpenHub();
+  ASSERT_EQ(RatingPrompts(), 1u);
+  Do("key back");
+  Do("wait 0.1");
+  EXPECT_EQ(RatingPrompts(), 0u);
+  EXPECT_FALSE(LocalPlayer::WillNotRateApp);
+  EXPECT_FALSE(OnScreen("Are you sure you want to exit?"));
+}
 
 TEST_F(HubPanels, BackDuringASpinLeavesTheWheelTurning) {
   OpenHub();

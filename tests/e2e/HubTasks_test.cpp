@@ -1,9 +1,11 @@
 // Tasks as a player meets them: a hand played at the table shows on its reward task, and the
 // four daily tasks count the day's play, pay once each and start over at local midnight.
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "HubFixture.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -109,6 +111,39 @@ TEST_F(HubTasks, TheDailyTasksCountTheDaysPlayPayOnceAndStartOverAtMidnight) {
   Do("tap HomeCanvas/ButtonRow/dailytask");
   EXPECT_EQ(TextAt("DailyTask/Board/Task1/progressFilltext"), "0/4");
   EXPECT_EQ(TextAt("DailyTask/Board/Countdown").rfind("New tasks in 14:59:5", 0), 0u) << TextAt("DailyTask/Board/Countdown");
+}
+
+TEST_F(HubTasks, BadgesMarkTheButtonsWithSomethingReadyToCollect) {
+  using namespace std::chrono;
+  LocalPlayer::MystryTime = engine::Time::Now() - 1h;
+  OpenHub();
+  auto badge = [](const char* button) { return Shown(std::string("HomeCanvas/ButtonRow/") + button + "/Badge"); };
+  EXPECT_TRUE(badge("rewards")) << "one table is open: the first table task is complete";
+  EXPECT_TRUE(badge("spinwheel")) << "a first spin is due";
+  EXPECT_FALSE(badge("dailytask"));
+  EXPECT_FALSE(badge("mystrygift"));
+
+  Do("tap HomeCanvas/ButtonRow/rewards");
+  Do("tap RewardBar2/collectbtn");
+  Do("key back");
+  Do("wait 0.1");
+  EXPECT_FALSE(badge("rewards"));
+
+  PlayTableRound("AH JH 8H 4H 2C", "KS KD QS 7C 3S", true);
+  EXPECT_TRUE(badge("dailytask")) << "the Queens Up bet reached a daily task";
+  Do("tap HomeCanvas/ButtonRow/dailytask");
+  Do("tap DailyTask/Board/Task3/collectbtn");
+  Do("key back");
+  Do("wait 0.1");
+  EXPECT_FALSE(badge("dailytask"));
+
+  LocalPlayer::MystryTime = engine::Time::Now() - 14h;
+  Do("wait 0.1");
+  EXPECT_TRUE(badge("mystrygift"));
+  Hub().updateUI();
+  Do("tap HomeCanvas/ButtonRow/mystrygift");
+  Do("wait 0.1");
+  EXPECT_FALSE(badge("mystrygift"));
 }
 
 }  // namespace

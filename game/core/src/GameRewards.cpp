@@ -194,6 +194,17 @@ const std::vector<int>& GameRewards::CheckforRewardStatus() {
   return CompletedRewads;
 }
 
+bool GameRewards::AnyCollectable() {
+  RewardsTaskVariable.TablesUnlocked = GameVar::UnlockedTableCount(LocalPlayer::level);
+  const int visited = std::min(static_cast<int>(RewardsTask.size()), kTaskCount);
+  for (int key = 0; key < kTaskCount; ++key) {
+    const std::int32_t status = RewardStatusEnum.Of(key);
+    if (status == RewardStatus::Complete) return true;
+    if (key < visited && status != RewardStatus::Collected && ConditionHolds(key)) return true;
+  }
+  return false;
+}
+
 void GameRewards::OnRankingReady() {
   if (!GameVar::PlayerData) return;
   auto rank = ValueText::ParseInt32(GameVar::PlayerData->message);

@@ -24,6 +24,7 @@
 #include "home/HubFx.h"
 #include "platform/PlatformLinks.h"
 #include "home/MysteryGift.h"
+#include "home/RatingPop.h"
 #include "home/Saving.h"
 #include "home/SpinWheelAnimation.h"
 
@@ -369,6 +370,13 @@ bool HomeSceneUIHandler::CloseTopPanel() {
       {"BounsPanel", "BounsPanel/Board/back"},
       {"HomeSceneSingleplayerLobby/LobbyPanel", "HomeSceneSingleplayerLobby/LobbyPanel/Close"},
   };
+  // A dialog or pop-up sits above every panel and takes the back key as its "no".
+  if (HubFx::AnswerTopDialogNo()) return true;
+  auto* canvas = HubFx::ActiveCanvas();
+  if (auto ratings = canvas ? canvas->GetComponentsInChildren<RatingPop>() : std::vector<RatingPop*>{}; !ratings.empty()) {
+    ratings.back()->onNoClick();
+    return true;
+  }
   for (const Closable& entry : kPanels) {
     auto* panel = engine::GameObject::Find(entry.panel);
     if (!panel || !panel->activeInHierarchy()) continue;

@@ -2,6 +2,9 @@
 // effects are skipped, as the hub's panels work without sound or pop-ups.
 #include "home/HubFx.h"
 
+#include <vector>
+
+#include "platform/ExitDialog.h"
 #include "platform/GeneralFX.h"
 
 namespace home {
@@ -41,6 +44,14 @@ void HubFx::SignInDialog(const std::string& message, std::function<void()> onYes
 
 void HubFx::RatingPopUp() {
   if (auto* fx = Fx()) fx->ShowRatingPopUp();
+}
+
+bool HubFx::AnswerTopDialogNo() {
+  auto* canvas = ActiveCanvas();
+  auto dialogs = canvas ? canvas->GetComponentsInChildren<platform::ExitDialog>() : std::vector<platform::ExitDialog*>{};
+  if (dialogs.empty()) return false;
+  dialogs.back()->OnButtonClick("no");
+  return true;
 }
 
 engine::GameObject* HubFx::ActiveCanvas() {

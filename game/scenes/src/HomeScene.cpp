@@ -17,6 +17,7 @@
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneSettings.h"
 #include "home/HomeSceneUIHandler.h"
+#include "home/HubBadges.h"
 #include "home/HubBalance.h"
 #include "home/RatingPop.h"
 #include "home/RewardBar.h"
@@ -126,6 +127,16 @@ GameObject& RowButton(GameObject& row, int slot, const char* name, const char* i
   return button;
 }
 
+// The mark on a row button whose feature has something to collect; hidden until then.
+void ReadyBadge(GameObject& button) {
+  auto& badge = kit.AddImage(button, "Badge", 104, -10, 52, 52, "", Color::Rgb(0xe8202a));
+  auto& dot = *badge.GetComponent<engine::Image>();
+  dot.cornerRadius = 26;
+  dot.raycastTarget = false;
+  kit.AddText(badge, "Mark", 0, 0, 52, 52, "!", 38);
+  badge.SetActive(false);
+}
+
 void BuildButtonRow(GameObject& canvas) {
   auto& row = kit.AddImage(canvas, "ButtonRow", 0, 850, 1920, 230, "panel/header");
   auto& bonus = RowButton(row, 0, "bouns", "icon/bonus", "BONUS", "button/purple");
@@ -136,10 +147,11 @@ void BuildButtonRow(GameObject& canvas) {
   bonus.FindChild("Caption")->transform.size.y = 28;
   bonus.FindChild("Icon")->transform.position = {33, 36};
   bonus.FindChild("Icon")->transform.size = {80, 80};
-  RowButton(row, 1, "mystrygift", "icon/gift", "MYSTERY", "button/gold");
-  RowButton(row, 2, "spinwheel", "wheel", "SPIN", "button/red");
-  RowButton(row, 3, "rewards", "icon/trophy", "TASKS");
-  RowButton(row, 4, "dailytask", "icon/check", "DAILY");
+  for (auto* ready : {&RowButton(row, 1, "mystrygift", "icon/gift", "MYSTERY", "button/gold"),
+                      &RowButton(row, 2, "spinwheel", "wheel", "SPIN", "button/red"),
+                      &RowButton(row, 3, "rewards", "icon/trophy", "TASKS"),
+                      &RowButton(row, 4, "dailytask", "icon/check", "DAILY")})
+    ReadyBadge(*ready);
   RowButton(row, 5, "rank", "icon/trophy", "RANK");
   RowButton(row, 6, "stats", "icon/stats", "STATS");
   RowButton(row, 7, "feedback", "icon/chat", "CHAT");
@@ -444,6 +456,7 @@ void BuildHomeScene(engine::Scene& scene) {
 
   canvas.AddComponent<home::HomeSceneUIHandler>();
   canvas.AddComponent<home::HubBalance>();
+  canvas.AddComponent<home::HubBadges>();
   DressRatingPopUp(AddSharedUi(scene));
 }
 

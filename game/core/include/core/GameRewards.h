@@ -52,6 +52,9 @@ class GameRewards : public engine::BehaviourOf<GameRewards> {
   // Marks tasks whose condition holds as complete (collected ones stay collected) and asks
   // for a fresh rank; answers the keys found complete.
   const std::vector<int>& CheckforRewardStatus();
+  // Some task is complete, or would be found so by the next check; unlike the check it asks
+  // the server nothing.
+  bool AnyCollectable();
   // Takes the rank of GameVar::PlayerData into the task counters (0 means unranked).
   static void OnRankingReady();
   // `basevalue` grown `rewardcount` times (one fewer unless `dontdecrease`) by

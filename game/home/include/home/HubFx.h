@@ -28,6 +28,8 @@ class HubFx {
   static void SignInDialog(const std::string& message, std::function<void()> onYes, std::function<void()> onNo);
   // The rating pop-up; it stays until its own controls close it.
   static void RatingPopUp();
+  // Answers "no" to the dialog drawn on top of the active canvas; false when none is open.
+  static bool AnswerTopDialogNo();
   // Where pop-ups go: the active canvas of the current scene.
   static engine::GameObject* ActiveCanvas();
 };
