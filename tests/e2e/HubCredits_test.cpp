@@ -41,6 +41,21 @@ TEST_F(HubCredits, TwoRewardedVideosInARowPayOneRewardEach) {
   EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(start + 10000));
 }
 
+// A video that failed to load is asked for again when the player next wants one, so one
+// failed load does not leave the run without videos.
+TEST_F(HubCredits, AnUnavailableVideoAsksForTheNextOne) {
+  int requests = 0;
+  platform::PlatformLinks links = platform::PlatformLinks::Offline();
+  links.checkRewarded = [] { return false; };
+  links.ShowRewardedVideo = [&requests] { ++requests; };
+  platform::PlatformLinks::Install(std::move(links));
+  OpenHub();
+  Do("tap HomeCanvas/ButtonRow/watchvideo");
+  Do("tap YES Button");
+  ASSERT_TRUE(RunUntil([] { return OnScreen("Sorry Video Not available."); }, 2));
+  EXPECT_EQ(requests, 1);
+}
+
 class EveryCredit;
 
 struct CreditCase {

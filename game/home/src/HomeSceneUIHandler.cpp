@@ -274,6 +274,9 @@ engine::Routine HomeSceneUIHandler::WatchVideo() {
     RestartBackgroundMusic();
   } else {
     HubFx::Toast("Sorry Video Not available.", 2);
+    // With nothing loaded, showing asks the network for the next video, so a failed load
+    // does not leave the rest of the run without videos.
+    platform::PlatformLinks::Get().ShowRewardedVideo();
   }
 }
 
