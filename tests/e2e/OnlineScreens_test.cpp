@@ -85,6 +85,37 @@ TEST_F(OnlineScreens, ThreePlayersShowThreeRowsInRankOrderOneUnderAnother) {
   EXPECT_TRUE(DumpRect::Of(local).Inside(DumpRect::Of(weekly)));
 }
 
+TEST_F(OnlineScreens, TwentyPlayersScrollIntoViewOneAfterAnother) {
+  for (int i = 1; i <= 19; ++i) OtherPlayer("Player" + std::to_string(i), 2000000 - i * 10000);
+  BootToHub();
+  LocalPlayer::name = "Me";
+  LocalPlayer::balance = 1835000;  // 17th
+  SyncNow();
+  Do("tap HomeCanvas/ButtonRow/rank");
+  Do("tap leaderBoardPanel/Board/more");
+  const std::string scroll = "RankPanel/Panel/Board/Weekly/WGLobalTab/Scroll";
+  auto& rows = *engine::GameObject::Find(scroll + "/WGlobalContainer");
+  ASSERT_TRUE(WaitFor([&] { return rows.childCount() == 20 && !Shown("RankPanel/Panel/loadingtext"); }));
+  Do("wait 0.1");
+
+  auto shownRows = [&] { return ShownChildren(DumpOf(scroll + "/WGlobalContainer")); };
+  const DumpRect viewport = DumpRect::Of(DumpOf(scroll));
+  auto listed = shownRows();
+  ASSERT_EQ(listed.size(), 20u);
+  for (std::size_t i = 1; i < listed.size(); ++i)
+    EXPECT_GE(DumpRect::Of(listed[i]).y, DumpRect::Of(listed[i - 1]).Bottom()) << "row " << i;
+  EXPECT_TRUE(DumpRect::Of(listed.front()).Inside(viewport));
+  EXPECT_FALSE(DumpRect::Of(listed.back()).Overlaps(viewport)) << "the list is longer than its view";
+  EXPECT_EQ(TextNamed(listed[16], "playername"), "Me");
+
+  Do("scroll " + scroll + " 100000");
+  listed = shownRows();
+  EXPECT_TRUE(DumpRect::Of(listed.back()).Inside(viewport)) << "scrolled to the end";
+  EXPECT_TRUE(DumpRect::Of(listed[16]).Inside(viewport)) << "the player's own row";
+  EXPECT_EQ(listed[16]["children"][2]["color"], "#ffff00ff");
+  EXPECT_FALSE(DumpRect::Of(listed.front()).Overlaps(viewport));
+}
+
 TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
   BootToHub();
   const std::string id = LocalPlayer::serverID;
