@@ -101,10 +101,8 @@ Json HeadlessDriver::Execute(std::string_view line) {
     answer = TypeInto(path, text);
   } else if (command == "key") answer = Key(Trim(rest));
   else if (command == "wait") answer = Wait(Trim(rest));
-  else if (command == "scroll") {
-    auto [path, pixels] = SplitWord(rest);
-    answer = Scroll(path, Trim(pixels));
-  } else if (command == "dump") answer = Dump(Trim(rest));
+  else if (command == "scroll") answer = Scroll(rest);
+  else if (command == "dump") answer = Dump(Trim(rest));
   else if (command == "screenshot") answer = Screenshot(Trim(rest));
   else if (command == "seed") answer = Seed(Trim(rest));
   else if (command == "now") answer = Now(Trim(rest));
@@ -118,8 +116,9 @@ Json HeadlessDriver::Execute(std::string_view line) {
     quit_ = true;
     answer = Ok();
   } else {
-    answer = Fail("unknown command '" + std::string(command) +
-                  "'; commands: tap, type, key, scroll, wait, dump, screenshot, seed, now, stack-deck, pause, resume, quit");
+    answer =
+        Fail("unknown command '" + std::string(command) +
+             "'; commands: tap, type, key, scroll, wait, dump, screenshot, seed, now, stack-deck, pause, resume, quit");
   }
   answer["command"] = std::string(command);
   return answer;
@@ -170,7 +169,9 @@ Json HeadlessDriver::Key(std::string_view key) {
 }
 
 // As a player's drag would: the content moves within its extent, then one frame runs.
-Json HeadlessDriver::Scroll(std::string_view path, std::string_view pixels) {
+Json HeadlessDriver::Scroll(std::string_view arguments) {
+  auto [path, rest] = SplitWord(arguments);
+  const std::string_view pixels = Trim(rest);
   std::string error;
   auto* object = Resolve(path, error);
   if (!object) return Fail(error);

@@ -237,7 +237,8 @@ engine::Routine CoreWebAPI::RegisterAgain() {
   LocalPlayer::serverID = std::to_string(payload.id);
   core::GameVar::LogString("The server refused this device's token; registered again as player " +
                            LocalPlayer::serverID);
-  if (LocalPlayer::name.empty() || LocalPlayer::name == oldGuestName) LocalPlayer::name = "Guest" + LocalPlayer::serverID;
+  if (LocalPlayer::name.empty() || LocalPlayer::name == oldGuestName)
+    LocalPlayer::name = "Guest" + LocalPlayer::serverID;
   // The server dropped any account link with the old player: the device is a guest now.
   LocalPlayer::GmailID.clear();
   LocalPlayer::emailID.clear();
