@@ -154,6 +154,14 @@ TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
 TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheText) {
   BootToHub();
   Do("tap HomeCanvas/ButtonRow/feedback");
+  Do("type Feedbackpanel/Board/feedbackText Is anybody reading these?");
+  auto* chat = engine::GameObject::Find("Feedbackpanel/Board/scrollView/Content");
+  Do("tap Feedbackpanel/Board/feedback");
+  ASSERT_TRUE(WaitFor([] { return OnScreen("Message submitted. "); }));
+  Do("type Feedbackpanel/Board/feedbackText And one more");  // typed at once: the sent text's reset spares it
+  ASSERT_TRUE(WaitFor([&] { return chat->childCount() == 2; })) << "the first message did not show";
+  Do("wait 5.5");  // the toast goes
+  EXPECT_EQ(InputText("Feedbackpanel/Board/feedbackText"), "And one more");
   server.Process().Stop();
   const std::string text = "Where did my chips from today go?";
   Do("type Feedbackpanel/Board/feedbackText " + text);
@@ -162,8 +170,9 @@ TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheTex
   ASSERT_TRUE(WaitFor([&] { return OnScreen("Message submitted. ") || OnScreen(notSent); }));
   EXPECT_TRUE(OnScreen(notSent));
   EXPECT_FALSE(OnScreen("Message submitted. "));
-  Do("wait 3");
+  Do("wait 6");  // a round of the chat's poll fails meanwhile
   EXPECT_EQ(InputText("Feedbackpanel/Board/feedbackText"), text);
+  EXPECT_TRUE(OnScreen(LocalPlayer::name + ": Is anybody reading these?")) << "the conversation stays on screen";
 }
 
 TEST_F(OnlineScreens, ADeletedPlayersDeviceRegistersAgainAsAGuestAndKeepsItsProfile) {

@@ -367,7 +367,7 @@ engine::Routine CoreWebAPI::OtherUserData(std::string otheruserid, std::function
   if (OndataRecieve) OndataRecieve();
 }
 
-engine::Routine CoreWebAPI::FeedbackAllMessage() {
+engine::Routine CoreWebAPI::FeedbackAllMessage(bool* arrived) {
   chatlist.clear();
   const std::string token = DeviceCredentials::Token();
   auto spec = Request("GET", urlFeedbackChat + WebUrls::PathSegment(LocalPlayer::serverID), true, true);
@@ -378,6 +378,7 @@ engine::Routine CoreWebAPI::FeedbackAllMessage() {
   auto header = ReadAnswer<FeedbackHeader>(answer, "Feedback history");
   if (!header || !header->success) co_return;
   chatlist.insert(chatlist.end(), header->payload.begin(), header->payload.end());
+  if (arrived) *arrived = true;
 }
 
 engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage, bool* sent) {

@@ -66,10 +66,12 @@ engine::Routine HomeSceneFeedback::CheckInternetConnectivity() {
 }
 
 engine::Routine HomeSceneFeedback::GetChatMessage() {
-  // The conversation shows as soon as it arrives, then refreshes every few seconds.
+  // The conversation shows as soon as it arrives, then refreshes every few seconds; while the
+  // server cannot be reached the last one stays on screen.
   while (isActive) {
-    co_await CoreWebAPI::Get().FeedbackAllMessage();
-    setChatMessages();
+    bool arrived = false;
+    co_await CoreWebAPI::Get().FeedbackAllMessage(&arrived);
+    if (arrived) setChatMessages();
     co_await engine::WaitForSeconds{kPollSeconds};
   }
 }
@@ -122,7 +124,8 @@ engine::Routine HomeSceneFeedback::SubmittingFeedbackProcess() {
   home::HubFx::Toast("Message submitted. ", 5);
   RestartPoll();  // the new message shows at once
   co_await engine::WaitForSecondsRealtime{1};
-  if (feedbackText) feedbackText->SetText(kWritePrompt);
+  // Only the sent text gives way: what the player began to type meanwhile stays.
+  if (feedbackText && feedbackText->text() == message) feedbackText->SetText(kWritePrompt);
 }
 
 }  // namespace online
