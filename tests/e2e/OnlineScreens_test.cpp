@@ -114,6 +114,13 @@ TEST_F(OnlineScreens, TwentyPlayersScrollIntoViewOneAfterAnother) {
   EXPECT_TRUE(DumpRect::Of(listed[16]).Inside(viewport)) << "the player's own row";
   EXPECT_EQ(listed[16]["children"][2]["color"], "#ffff00ff");
   EXPECT_FALSE(DumpRect::Of(listed.front()).Overlaps(viewport));
+
+  // Opened again, the list starts at the top.
+  Do("tap RankPanel/Panel/Board/back");
+  Do("tap leaderBoardPanel/Board/more");
+  ASSERT_TRUE(WaitFor([&] { return rows.childCount() == 20 && !Shown("RankPanel/Panel/loadingtext"); }));
+  Do("wait 0.1");
+  EXPECT_TRUE(DumpRect::Of(shownRows().front()).Inside(viewport));
 }
 
 TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
