@@ -2,6 +2,8 @@
 // rank panel list every player one under another, the feedback chat shows the whole
 // conversation, feedback that cannot be sent says so, and a device whose player the operator
 // deleted becomes a new guest with its profile.
+#include <set>
+
 #include "LiveHubFlow.h"
 #include "core/LocalPlayer.h"
 #include "engine/InputField.h"
@@ -156,6 +158,14 @@ TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
   ASSERT_TRUE(WaitFor([&] { return bubbles().size() == 5; })) << "the conversation did not arrive";
   EXPECT_EQ(bubbles(), expected);
   ExpectListed(DumpOf("Feedbackpanel/Board/scrollView"), 10, "chat (bubbles and spacers)");
+  // The operator's answers wear another colour than the player's messages.
+  std::set<std::string> operatorFaces, playerFaces;
+  for (const auto& child : ShownChildren(DumpOf("Feedbackpanel/Board/scrollView/Content")))
+    if (child["name"] == "TableObject")
+      (TextNamed(child, "Text").starts_with("Admin: ") ? operatorFaces : playerFaces).insert(child["color"]);
+  EXPECT_EQ(operatorFaces.size(), 1u);
+  EXPECT_EQ(playerFaces.size(), 1u);
+  EXPECT_NE(operatorFaces, playerFaces);
 }
 
 TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheText) {

@@ -2,6 +2,7 @@
 #include "online/HomeSceneFeedback.h"
 
 #include "core/LocalPlayer.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "home/HubFx.h"
 #include "online/CoreWebAPI.h"
@@ -13,13 +14,14 @@ namespace {
 constexpr float kPollSeconds = 5;
 
 // A copy of `templ` as the first child of `parent`, shown, with `text` in its child 0.
-void InsertFirst(engine::GameObject& templ, engine::GameObject& parent, const std::string* text) {
+engine::GameObject& InsertFirst(engine::GameObject& templ, engine::GameObject& parent, const std::string* text) {
   auto& copy = engine::GameObject::Instantiate(templ, &parent);
   copy.SetSiblingIndex(0);
   copy.SetActive(true);
-  if (!text) return;
+  if (!text) return copy;
   auto* holder = copy.GetChild(0);
   if (auto* label = holder ? holder->GetComponent<engine::Text>() : nullptr) label->text = *text;
+  return copy;
 }
 
 }  // namespace
@@ -88,7 +90,9 @@ void HomeSceneFeedback::setChatMessages() {
     } else if (message.messagetype == "2") {
       const std::string text = "Admin: " + message.message;
       InsertFirst(*emptyblock, *RoomContainer, nullptr);
-      InsertFirst(*TableObject, *RoomContainer, &text);
+      auto& bubble = InsertFirst(*TableObject, *RoomContainer, &text);
+      // The operator's answers stand apart from the player's own messages.
+      if (auto* face = bubble.GetComponent<engine::Image>()) face->color = kOperatorTint;
     }
   }
   chat.clear();
