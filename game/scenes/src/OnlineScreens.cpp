@@ -92,9 +92,15 @@ void BuildOnlineLeaderboard(GameObject& parent) {
   auto& screen = Screen(parent, "leaderBoardPanel", "LEADERBOARD");  // children: 0 Title, 1 Board, 2 RowTemplate
   auto& board = AddImage(screen, "Board", 260, 150, 1400, 880, "panel");
   auto& frame = Place(board.AddChild("Frame"), 50, 40, 1300, 800);
-  AddScroll(frame, "ScrollView", 0, 0, 1300, 640);
+  AddScroll(frame, "ScrollView", 0, 46, 1300, 594);
   AddText(frame, "Caption", 0, 650, 1300, 40, "YOU", 30, kGold);
   auto& ownHolder = Place(frame.AddChild("OwnRowHolder"), 0, 700, 1300, 90);
+  // Column heads over the rows' cells (the rows sit 10 in from the list's edge).
+  auto& heads = Place(frame.AddChild("Heads"), 10, 0, 1280, 40);
+  AddText(heads, "Name", 100, 0, 500, 40, "PLAYER", 26, kGold);
+  AddText(heads, "Level", 630, 0, 200, 40, "LEVEL", 26, kGold);
+  AddText(heads, "Balance", 840, 0, 300, 40, "BALANCE", 26, kGold);
+  AddText(heads, "Rank", 1130, 0, 150, 40, "RANK", 26, kGold);
   auto& own = Place(ownHolder.AddChild("OwnRow"), 0, 0, 1300, 90);  // 1 name, 2 level, 3 balance, 4 rank
   AddImage(own, "Bg", 0, 0, 1300, 90, "panel/header");
   AddText(own, "Name", 100, 0, 500, 90, "", 36, kCream);
