@@ -17,6 +17,7 @@
 #include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/Random.h"
+#include "engine/ScrollView.h"
 #include "engine/StackedCards.h"
 
 namespace app {
@@ -100,6 +101,7 @@ Json HeadlessDriver::Execute(std::string_view line) {
     answer = TypeInto(path, text);
   } else if (command == "key") answer = Key(Trim(rest));
   else if (command == "wait") answer = Wait(Trim(rest));
+  else if (command == "scroll") answer = Scroll(rest);
   else if (command == "dump") answer = Dump(Trim(rest));
   else if (command == "screenshot") answer = Screenshot(Trim(rest));
   else if (command == "seed") answer = Seed(Trim(rest));
@@ -114,8 +116,9 @@ Json HeadlessDriver::Execute(std::string_view line) {
     quit_ = true;
     answer = Ok();
   } else {
-    answer = Fail("unknown command '" + std::string(command) +
-                  "'; commands: tap, type, key, wait, dump, screenshot, seed, now, stack-deck, pause, resume, quit");
+    answer =
+        Fail("unknown command '" + std::string(command) +
+             "'; commands: tap, type, key, scroll, wait, dump, screenshot, seed, now, stack-deck, pause, resume, quit");
   }
   answer["command"] = std::string(command);
   return answer;
@@ -161,6 +164,26 @@ Json HeadlessDriver::TypeInto(std::string_view path, std::string_view text) {
 Json HeadlessDriver::Key(std::string_view key) {
   if (key != "back") return Fail("unknown key '" + std::string(key) + "'; keys: back");
   engine::Input::PressBack();
+  RunFrames(1);
+  return Ok();
+}
+
+// As a player's drag would: the content moves within its extent, then one frame runs.
+Json HeadlessDriver::Scroll(std::string_view arguments) {
+  auto [path, rest] = SplitWord(arguments);
+  const std::string_view pixels = Trim(rest);
+  std::string error;
+  auto* object = Resolve(path, error);
+  if (!object) return Fail(error);
+  auto* view = object->GetComponent<engine::ScrollView>();
+  if (!view) return Fail("'" + std::string(path) + "' is not a scroll view");
+  if (!object->activeInHierarchy()) return Fail("'" + std::string(path) + "' is hidden");
+  double amount = 0;
+  auto [end, ec] = std::from_chars(pixels.data(), pixels.data() + pixels.size(), amount);
+  if (pixels.empty() || ec != std::errc{} || end != pixels.data() + pixels.size() || !std::isfinite(amount))
+    return Fail("scroll needs PATH and a number of pixels (positive: toward the end)");
+  const auto delta = static_cast<float>(-amount);
+  view->ScrollBy(view->vertical ? engine::Vec2{0, delta} : engine::Vec2{delta, 0});
   RunFrames(1);
   return Ok();
 }

@@ -77,6 +77,18 @@ void Engine::Walk(GameObject& object, bool parentActive) {
 
 void Engine::Defer(std::function<void()> change) { deferred_.push_back(std::move(change)); }
 
+void Engine::ArrangeAtFrameEnd(VerticalLayout& layout) {
+  layouts_.push_back({layout.gameObject().AliveToken(), &layout});
+}
+
+void Engine::ArrangeLayouts() {
+  // Inner lists first, so an outer one sees their final heights.
+  auto pending = std::move(layouts_);
+  layouts_.clear();
+  for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+    if (!it->alive.expired() && !it->layout->gameObject().IsDestroyed()) it->layout->Arrange();
+}
+
 void Engine::ApplyDeferred() {
   // A change may defer another; those run in the same pass.
   for (std::size_t i = 0; i < deferred_.size(); ++i) {
@@ -146,6 +158,7 @@ void Engine::Reset() {
   scenes_.UnloadAll();
   deferred_.clear();
   destroys_.clear();
+  layouts_.clear();
   clock_.Reset();
   frameHooks_.clear();
   quitRequested_ = false;

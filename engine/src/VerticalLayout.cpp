@@ -6,15 +6,8 @@
 #include "engine/ScrollView.h"
 
 namespace engine {
-namespace {
 
-void ArrangeTree(GameObject& object) {
-  if (!object.activeSelf() || object.IsDestroyed()) return;
-  for (const auto& child : object.children()) ArrangeTree(*child);
-  if (auto* layout = object.GetComponent<VerticalLayout>()) layout->Arrange();
-}
-
-}  // namespace
+void VerticalLayout::Tick(float) { Engine::Get().ArrangeAtFrameEnd(*this); }
 
 void VerticalLayout::Arrange() {
   auto& owner = gameObject();
@@ -36,11 +29,6 @@ void VerticalLayout::Arrange() {
   own.position.y = top + own.pivot.y * own.size.y;
   if (auto* parent = owner.parent())
     if (auto* view = parent->GetComponent<ScrollView>(); view && view->content() == &owner) view->ScrollBy({0, 0});
-}
-
-void ArrangeLayouts() {
-  for (Scene* scene : Engine::Get().scenes().LoadedScenes())
-    for (const auto& root : scene->roots()) ArrangeTree(*root);
 }
 
 }  // namespace engine

@@ -124,7 +124,7 @@ const std::string& Dropdown::CaptionText() const {
   return options.empty() ? none : options[static_cast<std::size_t>(value_)];
 }
 
-GameObject* ScrollView::content() const { return gameObject().FindChild("Content"); }
+GameObject* ScrollView::content() const { return gameObject().FindChild(contentName); }
 
 namespace {
 // How far the content may move on one axis: content larger than the viewport scrolls by the excess.

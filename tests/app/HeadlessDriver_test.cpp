@@ -187,10 +187,15 @@ TEST_F(DumpRects, RowsStackUnderOneAnotherAndMoveWithTheScroll) {
   GameObject::Find("View/Content/B")->transform.size.y = 80;
   driver.Execute("wait 0.02");
   EXPECT_EQ(RectOf("View/Content/C"), (engine::json::Json{120, 355, 280, 50}));
-  GameObject::Find("View")->GetComponent<engine::ScrollView>()->SetNormalizedPosition(1);
+  EXPECT_TRUE(driver.Execute("scroll View 1000")["ok"]);
   EXPECT_EQ(RectOf("View/Content/C"), (engine::json::Json{120, 265, 280, 50})) << "scrolled to the end";
+  driver.Execute("scroll View -30");
+  EXPECT_EQ(RectOf("View/Content/C"), (engine::json::Json{120, 295, 280, 50}));
+  for (const char* bad : {"scroll View/Content 10", "scroll View far", "scroll View", "scroll Nope 10"})
+    EXPECT_FALSE(driver.Execute(bad)["ok"].get<bool>()) << bad;
 
   // Fewer rows: the content shrinks and the scroll stays within it.
+  driver.Execute("scroll View 1000");
   GameObject::Destroy(GameObject::Find("View/Content/B"));
   GameObject::Destroy(GameObject::Find("View/Content/C"));
   driver.Execute("wait 0.02");

@@ -41,8 +41,8 @@ class LiveHubFlow : public GameFixture {
 
   void SetUp() override {
     GameFixture::SetUp();
-    server.AddArguments({"--operator-name", kOperator, "--operator-password-hash",
-                         *server::HashOperatorPassword(kPassword, 1000)});
+    server.AddArguments(
+        {"--operator-name", kOperator, "--operator-password-hash", *server::HashOperatorPassword(kPassword, 1000)});
     std::string skip;
     ASSERT_TRUE(server.Start("sqlite", kServerNow, &skip)) << "pelmora-server did not start";
     dataDir = servertest::MakeTempDir();

@@ -2,6 +2,8 @@
 // rank panel list every player one under another, the feedback chat shows the whole
 // conversation, feedback that cannot be sent says so, and a device whose player the operator
 // deleted becomes a new guest with its profile.
+#include <set>
+
 #include "LiveHubFlow.h"
 #include "core/LocalPlayer.h"
 #include "engine/InputField.h"
@@ -85,6 +87,44 @@ TEST_F(OnlineScreens, ThreePlayersShowThreeRowsInRankOrderOneUnderAnother) {
   EXPECT_TRUE(DumpRect::Of(local).Inside(DumpRect::Of(weekly)));
 }
 
+TEST_F(OnlineScreens, TwentyPlayersScrollIntoViewOneAfterAnother) {
+  for (int i = 1; i <= 19; ++i) OtherPlayer("Player" + std::to_string(i), 2000000 - i * 10000);
+  BootToHub();
+  LocalPlayer::name = "Me";
+  LocalPlayer::balance = 1835000;  // 17th
+  SyncNow();
+  Do("tap HomeCanvas/ButtonRow/rank");
+  Do("tap leaderBoardPanel/Board/more");
+  const std::string scroll = "RankPanel/Panel/Board/Weekly/WGLobalTab/Scroll";
+  auto& rows = *engine::GameObject::Find(scroll + "/WGlobalContainer");
+  ASSERT_TRUE(WaitFor([&] { return rows.childCount() == 20 && !Shown("RankPanel/Panel/loadingtext"); }));
+  Do("wait 0.1");
+
+  auto shownRows = [&] { return ShownChildren(DumpOf(scroll + "/WGlobalContainer")); };
+  const DumpRect viewport = DumpRect::Of(DumpOf(scroll));
+  auto listed = shownRows();
+  ASSERT_EQ(listed.size(), 20u);
+  for (std::size_t i = 1; i < listed.size(); ++i)
+    EXPECT_GE(DumpRect::Of(listed[i]).y, DumpRect::Of(listed[i - 1]).Bottom()) << "row " << i;
+  EXPECT_TRUE(DumpRect::Of(listed.front()).Inside(viewport));
+  EXPECT_FALSE(DumpRect::Of(listed.back()).Overlaps(viewport)) << "the list is longer than its view";
+  EXPECT_EQ(TextNamed(listed[16], "playername"), "Me");
+
+  Do("scroll " + scroll + " 100000");
+  listed = shownRows();
+  EXPECT_TRUE(DumpRect::Of(listed.back()).Inside(viewport)) << "scrolled to the end";
+  EXPECT_TRUE(DumpRect::Of(listed[16]).Inside(viewport)) << "the player's own row";
+  EXPECT_EQ(listed[16]["children"][2]["color"], "#ffff00ff");
+  EXPECT_FALSE(DumpRect::Of(listed.front()).Overlaps(viewport));
+
+  // Opened again, the list starts at the top.
+  Do("tap RankPanel/Panel/Board/back");
+  Do("tap leaderBoardPanel/Board/more");
+  ASSERT_TRUE(WaitFor([&] { return rows.childCount() == 20 && !Shown("RankPanel/Panel/loadingtext"); }));
+  Do("wait 0.1");
+  EXPECT_TRUE(DumpRect::Of(shownRows().front()).Inside(viewport));
+}
+
 TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
   BootToHub();
   const std::string id = LocalPlayer::serverID;
@@ -118,11 +158,27 @@ TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
   ASSERT_TRUE(WaitFor([&] { return bubbles().size() == 5; })) << "the conversation did not arrive";
   EXPECT_EQ(bubbles(), expected);
   ExpectListed(DumpOf("Feedbackpanel/Board/scrollView"), 10, "chat (bubbles and spacers)");
+  // The operator's answers wear another colour than the player's messages.
+  std::set<std::string> operatorFaces, playerFaces;
+  for (const auto& child : ShownChildren(DumpOf("Feedbackpanel/Board/scrollView/Content")))
+    if (child["name"] == "TableObject")
+      (TextNamed(child, "Text").starts_with("Admin: ") ? operatorFaces : playerFaces).insert(child["color"]);
+  EXPECT_EQ(operatorFaces.size(), 1u);
+  EXPECT_EQ(playerFaces.size(), 1u);
+  EXPECT_NE(operatorFaces, playerFaces);
 }
 
 TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheText) {
   BootToHub();
   Do("tap HomeCanvas/ButtonRow/feedback");
+  Do("type Feedbackpanel/Board/feedbackText Is anybody reading these?");
+  auto* chat = engine::GameObject::Find("Feedbackpanel/Board/scrollView/Content");
+  Do("tap Feedbackpanel/Board/feedback");
+  ASSERT_TRUE(WaitFor([] { return OnScreen("Message submitted. "); }));
+  Do("type Feedbackpanel/Board/feedbackText And one more");  // typed at once: the sent text's reset spares it
+  ASSERT_TRUE(WaitFor([&] { return chat->childCount() == 2; })) << "the first message did not show";
+  Do("wait 5.5");  // the toast goes
+  EXPECT_EQ(InputText("Feedbackpanel/Board/feedbackText"), "And one more");
   server.Process().Stop();
   const std::string text = "Where did my chips from today go?";
   Do("type Feedbackpanel/Board/feedbackText " + text);
@@ -131,8 +187,9 @@ TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheTex
   ASSERT_TRUE(WaitFor([&] { return OnScreen("Message submitted. ") || OnScreen(notSent); }));
   EXPECT_TRUE(OnScreen(notSent));
   EXPECT_FALSE(OnScreen("Message submitted. "));
-  Do("wait 3");
+  Do("wait 6");  // a round of the chat's poll fails meanwhile
   EXPECT_EQ(InputText("Feedbackpanel/Board/feedbackText"), text);
+  EXPECT_TRUE(OnScreen(LocalPlayer::name + ": Is anybody reading these?")) << "the conversation stays on screen";
 }
 
 TEST_F(OnlineScreens, ADeletedPlayersDeviceRegistersAgainAsAGuestAndKeepsItsProfile) {

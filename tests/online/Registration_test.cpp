@@ -103,7 +103,8 @@ TEST_F(Sync, ARefusedTokenRegistersTheDeviceAgainWithItsProfile) {
     bool signedIn;
     const char* newId;
   };
-  const Case cases[] = {{"guest name", false, false, "2"}, {"own name", true, false, "3"}, {"signed in", true, true, "4"}};
+  const Case cases[] = {
+      {"guest name", false, false, "2"}, {"own name", true, false, "3"}, {"signed in", true, true, "4"}};
   ASSERT_EQ(Register(), "1");
   std::int64_t coins = 1000;
   for (const Case& c : cases) {

@@ -33,6 +33,7 @@ class HeadlessDriver {
   engine::json::Json Tap(std::string_view path);
   engine::json::Json TypeInto(std::string_view path, std::string_view text);
   engine::json::Json Key(std::string_view key);
+  engine::json::Json Scroll(std::string_view arguments);
   engine::json::Json Wait(std::string_view seconds);
   engine::json::Json Dump(std::string_view path);
   engine::json::Json Screenshot(std::string_view file);

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Behaviour;
+class VerticalLayout;
 
 // Application-wide switches the game sets and the backend honours.
 struct ApplicationSettings {
@@ -51,6 +52,8 @@ class Engine {
   // True while the engine walks the tree; structural changes are deferred meanwhile.
   bool InWalk() const { return walkDepth_ > 0; }
   void Defer(std::function<void()> change);
+  // Arranges `layout` once this frame's changes are done (shown layouts ask every frame).
+  void ArrangeAtFrameEnd(VerticalLayout& layout);
   void RequestDestroy(GameObject* object, double atScaledTime);
 
   void BroadcastPause(bool paused);
@@ -67,6 +70,7 @@ class Engine {
   void ForEachBehaviour(const std::function<void(Behaviour&)>& visit);
   void ApplyDeferred();
   void ApplyDueDestroys();
+  void ArrangeLayouts();
 
   Clock clock_;
   RoutineRunner routines_;
@@ -78,6 +82,11 @@ class Engine {
   ApplicationSettings application_;
   std::vector<std::function<void()>> frameHooks_;
   std::vector<std::function<void()>> deferred_;
+  struct PendingLayout {
+    std::weak_ptr<void> alive;
+    VerticalLayout* layout;
+  };
+  std::vector<PendingLayout> layouts_;  // in walk order: outer before inner
   struct DueDestroy {
     std::weak_ptr<void> alive;
     GameObject* object;

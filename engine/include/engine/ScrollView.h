@@ -1,6 +1,8 @@
-// A clipped viewport over a taller (or wider) child named "Content". Scrolling moves the
-// content; the backend clips drawing and taps to the viewport's rectangle.
+// A clipped viewport over a taller (or wider) child, named "Content" unless the layout names it
+// otherwise. Scrolling moves the content; the backend clips drawing and taps to the viewport.
 #pragma once
+
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -15,8 +17,9 @@ class ScrollView : public ComponentOf<ScrollView> {
 
   bool vertical = true;
   bool horizontal = false;
+  std::string contentName = "Content";
 
-  // The scrolled child (created by the layout, named "Content").
+  // The scrolled child (created by the layout, named `contentName`).
   GameObject* content() const;
   // Moves the content by `delta` canvas pixels, kept within its extent.
   void ScrollBy(Vec2 delta);

@@ -237,7 +237,8 @@ engine::Routine CoreWebAPI::RegisterAgain() {
   LocalPlayer::serverID = std::to_string(payload.id);
   core::GameVar::LogString("The server refused this device's token; registered again as player " +
                            LocalPlayer::serverID);
-  if (LocalPlayer::name.empty() || LocalPlayer::name == oldGuestName) LocalPlayer::name = "Guest" + LocalPlayer::serverID;
+  if (LocalPlayer::name.empty() || LocalPlayer::name == oldGuestName)
+    LocalPlayer::name = "Guest" + LocalPlayer::serverID;
   // The server dropped any account link with the old player: the device is a guest now.
   LocalPlayer::GmailID.clear();
   LocalPlayer::emailID.clear();
@@ -366,7 +367,7 @@ engine::Routine CoreWebAPI::OtherUserData(std::string otheruserid, std::function
   if (OndataRecieve) OndataRecieve();
 }
 
-engine::Routine CoreWebAPI::FeedbackAllMessage() {
+engine::Routine CoreWebAPI::FeedbackAllMessage(bool* arrived) {
   chatlist.clear();
   const std::string token = DeviceCredentials::Token();
   auto spec = Request("GET", urlFeedbackChat + WebUrls::PathSegment(LocalPlayer::serverID), true, true);
@@ -377,6 +378,7 @@ engine::Routine CoreWebAPI::FeedbackAllMessage() {
   auto header = ReadAnswer<FeedbackHeader>(answer, "Feedback history");
   if (!header || !header->success) co_return;
   chatlist.insert(chatlist.end(), header->payload.begin(), header->payload.end());
+  if (arrived) *arrived = true;
 }
 
 engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage, bool* sent) {

@@ -2,6 +2,7 @@
 #include "online/HomeSceneFeedback.h"
 
 #include "core/LocalPlayer.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "home/HubFx.h"
 #include "online/CoreWebAPI.h"
@@ -13,13 +14,14 @@ namespace {
 constexpr float kPollSeconds = 5;
 
 // A copy of `templ` as the first child of `parent`, shown, with `text` in its child 0.
-void InsertFirst(engine::GameObject& templ, engine::GameObject& parent, const std::string* text) {
+engine::GameObject& InsertFirst(engine::GameObject& templ, engine::GameObject& parent, const std::string* text) {
   auto& copy = engine::GameObject::Instantiate(templ, &parent);
   copy.SetSiblingIndex(0);
   copy.SetActive(true);
-  if (!text) return;
+  if (!text) return copy;
   auto* holder = copy.GetChild(0);
   if (auto* label = holder ? holder->GetComponent<engine::Text>() : nullptr) label->text = *text;
+  return copy;
 }
 
 }  // namespace
@@ -66,10 +68,12 @@ engine::Routine HomeSceneFeedback::CheckInternetConnectivity() {
 }
 
 engine::Routine HomeSceneFeedback::GetChatMessage() {
-  // The conversation shows as soon as it arrives, then refreshes every few seconds.
+  // The conversation shows as soon as it arrives, then refreshes every few seconds; while the
+  // server cannot be reached the last one stays on screen.
   while (isActive) {
-    co_await CoreWebAPI::Get().FeedbackAllMessage();
-    setChatMessages();
+    bool arrived = false;
+    co_await CoreWebAPI::Get().FeedbackAllMessage(&arrived);
+    if (arrived) setChatMessages();
     co_await engine::WaitForSeconds{kPollSeconds};
   }
 }
@@ -86,7 +90,9 @@ void HomeSceneFeedback::setChatMessages() {
     } else if (message.messagetype == "2") {
       const std::string text = "Admin: " + message.message;
       InsertFirst(*emptyblock, *RoomContainer, nullptr);
-      InsertFirst(*TableObject, *RoomContainer, &text);
+      auto& bubble = InsertFirst(*TableObject, *RoomContainer, &text);
+      // The operator's answers stand apart from the player's own messages.
+      if (auto* face = bubble.GetComponent<engine::Image>()) face->color = kOperatorTint;
     }
   }
   chat.clear();
@@ -122,7 +128,8 @@ engine::Routine HomeSceneFeedback::SubmittingFeedbackProcess() {
   home::HubFx::Toast("Message submitted. ", 5);
   RestartPoll();  // the new message shows at once
   co_await engine::WaitForSecondsRealtime{1};
-  if (feedbackText) feedbackText->SetText(kWritePrompt);
+  // Only the sent text gives way: what the player began to type meanwhile stays.
+  if (feedbackText && feedbackText->text() == message) feedbackText->SetText(kWritePrompt);
 }
 
 }  // namespace online

@@ -36,10 +36,10 @@ std::function<void()> On(const char* holder, F action) {
 
 // A scrolled list: the rows the controllers add under "Content" stack one under another.
 GameObject& AddScroll(GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                      float spacing = 8) {
+                      const std::string& contentName = "Content", float spacing = 8) {
   auto& view = AddImage(parent, name, x, y, w, h, "", Color::Rgb(0x000000, 0.25f));
-  view.AddComponent<engine::ScrollView>();
-  auto& layout = Place(view.AddChild("Content"), 0, 0, w, h).AddComponent<engine::VerticalLayout>();
+  view.AddComponent<engine::ScrollView>().contentName = contentName;
+  auto& layout = Place(view.AddChild(contentName), 0, 0, w, h).AddComponent<engine::VerticalLayout>();
   layout.padding = 8;
   layout.spacing = spacing;
   return view;
@@ -92,9 +92,15 @@ void BuildOnlineLeaderboard(GameObject& parent) {
   auto& screen = Screen(parent, "leaderBoardPanel", "LEADERBOARD");  // children: 0 Title, 1 Board, 2 RowTemplate
   auto& board = AddImage(screen, "Board", 260, 150, 1400, 880, "panel");
   auto& frame = Place(board.AddChild("Frame"), 50, 40, 1300, 800);
-  AddScroll(frame, "ScrollView", 0, 0, 1300, 640);
+  AddScroll(frame, "ScrollView", 0, 46, 1300, 594);
   AddText(frame, "Caption", 0, 650, 1300, 40, "YOU", 30, kGold);
   auto& ownHolder = Place(frame.AddChild("OwnRowHolder"), 0, 700, 1300, 90);
+  // Column heads over the rows' cells (the rows sit 10 in from the list's edge).
+  auto& heads = Place(frame.AddChild("Heads"), 10, 0, 1280, 40);
+  AddText(heads, "Name", 100, 0, 500, 40, "PLAYER", 26, kGold);
+  AddText(heads, "Level", 630, 0, 200, 40, "LEVEL", 26, kGold);
+  AddText(heads, "Balance", 840, 0, 300, 40, "BALANCE", 26, kGold);
+  AddText(heads, "Rank", 1130, 0, 150, 40, "RANK", 26, kGold);
   auto& own = Place(ownHolder.AddChild("OwnRow"), 0, 0, 1300, 90);  // 1 name, 2 level, 3 balance, 4 rank
   AddImage(own, "Bg", 0, 0, 1300, 90, "panel/header");
   AddText(own, "Name", 100, 0, 500, 90, "", 36, kCream);
@@ -131,17 +137,17 @@ void BuildOnlineRank(GameObject& parent) {
   Tab(inner, "FriendsTab", 0, 300, 80, "FRIENDS", rank([](auto& r) { r.onIneerTabClickWeekly(0); }));
   Tab(inner, "GlobalTab", 300, 300, 80, "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
   auto& global = Place(weekly.AddChild("WGLobalTab"), 0, 90, 1140, 540);
-  AddScroll(global, "Scroll", 0, 0, 1140, 540).FindChild("Content")->SetName("WGlobalContainer");
+  AddScroll(global, "Scroll", 0, 0, 1140, 540, "WGlobalContainer");
   auto& social = Place(weekly.AddChild("WSocialTab"), 0, 90, 1140, 540);
-  AddScroll(social, "Scroll", 0, 0, 1140, 540).FindChild("Content")->SetName("WSocialContainer");
+  AddScroll(social, "Scroll", 0, 0, 1140, 540, "WSocialContainer");
   social.SetActive(false);
   auto& local = AddImage(weekly, "localRank", 0, 640, 1100, 90, "panel/header");
   RankRowParts(local);
   local.AddComponent<online::RankElement>();
 
   auto& tournament = Place(board.AddChild("Tournament"), 40, 130, 1140, 740);
-  AddScroll(tournament, "TGlobal", 0, 90, 1140, 540).FindChild("Content")->SetName("TGlobalContainer");
-  AddScroll(tournament, "TSocial", 0, 90, 1140, 540).FindChild("Content")->SetName("TSocialContainer");
+  AddScroll(tournament, "TGlobal", 0, 90, 1140, 540, "TGlobalContainer");
+  AddScroll(tournament, "TSocial", 0, 90, 1140, 540, "TSocialContainer");
   auto& tournamentOwn = AddImage(tournament, "Tournmentrank", 0, 640, 1100, 90, "panel/header");
   RankRowParts(tournamentOwn);
   tournamentOwn.AddComponent<online::RankElement>();
@@ -227,7 +233,7 @@ void BuildOnlineFeedback(GameObject& parent) {
   };
   auto& screen = Screen(parent, "Feedbackpanel", "FEEDBACK");
   auto& board = AddImage(screen, "Board", 360, 150, 1200, 860, "panel");
-  AddScroll(board, "scrollView", 40, 40, 1120, 600, 6);
+  AddScroll(board, "scrollView", 40, 40, 1120, 600, "Content", 6);
   auto& field = AddImage(board, "feedbackText", 40, 670, 860, 140, "panel/light");
   auto& input = field.AddComponent<engine::InputField>();
   input.placeholder = online::HomeSceneFeedback::kWritePrompt;

@@ -63,7 +63,8 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   // --- screens ---
   engine::Routine UpdateDashboard(std::function<void(const DashboardHeader&)> callBackSuccess);
   engine::Routine OtherUserData(std::string otheruserid, std::function<void()> OndataRecieve);
-  engine::Routine FeedbackAllMessage();
+  // `arrived`, when given, says whether the server answered with the conversation.
+  engine::Routine FeedbackAllMessage(bool* arrived = nullptr);
   // `sent`, when given, says whether the server took the message.
   engine::Routine SubmitFeekback(std::string feedbackMessage, bool* sent = nullptr);
   engine::Routine GetReceivedGifts(std::string userID);

@@ -15,6 +15,7 @@ class HomeSceneFeedback : public engine::BehaviourOf<HomeSceneFeedback> {
   static constexpr std::size_t kMinLength = 10, kMaxLength = 50;
   static constexpr const char* kWritePrompt = "Write your feedback here";
   static constexpr const char* kNotSentToast = "Message not sent. Check your connection and try again.";
+  static constexpr engine::Color kOperatorTint = engine::Color::Rgb(0x7fd6a0);  // over the bubble's face
 
   bool isActive = false;
   engine::GameObject* scrollView = nullptr;
