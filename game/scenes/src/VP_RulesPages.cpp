@@ -2,8 +2,10 @@
 #include "scenes/VP_RulesPages.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
+#include "coach/BestPlayReturns.h"
 #include "scenes/LayoutKit.h"
 #include "videopoker/MachineNames.h"
 #include "videopoker/UIManager.h"
@@ -54,6 +56,27 @@ constexpr std::array<RulesText, 3> kThreeWayRules{{
      "three Aces pay 2000 for 1."},
 }};
 
+// The five-card rules pages, in their order.
+constexpr std::array<videopoker::GameType, 3> kFiveCardGames{
+    videopoker::GameType::DeuceWild, videopoker::GameType::JacksOrBetter, videopoker::GameType::DoubleDoubleBonus};
+
+// "RETURN WITH THE BEST PLAY ...:" and the figure at each multiplier the machine plays.
+std::string ReturnsText(videopoker::GameType game) {
+  std::string figures;
+  int count = 0;
+  for (const coach::BestPlayReturn& entry : coach::kBestPlayReturns) {
+    if (entry.game != game) continue;
+    std::array<char, 32> figure{};
+    std::snprintf(figure.data(), figure.size(), "%sx%d %.2f%%", count == 0 ? "" : "    ", entry.multiplier,
+                  entry.value * 100);
+    figures += figure.data();
+    ++count;
+  }
+  // A machine with one multiplier shows its figure alone.
+  if (count == 1) figures = figures.substr(figures.find(' ') + 1);
+  return "RETURN WITH THE BEST PLAY, the bet included:" + std::string(count == 1 ? " " : "\n") + figures + "\n\n";
+}
+
 engine::GameObject& Page(engine::GameObject& parent, const std::string& name, const RulesText& text, const std::string& extra,
           float w, float h) {
   auto& page = AddGroup(parent, name, 0, 0, w, h);
@@ -72,14 +95,15 @@ void CloseControl(engine::GameObject& panel, float panelWidth, std::function<voi
 void RulesPages(engine::GameObject& parent, videopoker::UIManager& screen, float x, float y, float w, float h) {
   auto& five = kit.AddImage(parent, names::kRulesPages, x, y, w, h, "panel");
   for (std::size_t i = 0; i < kFiveCardRules.size(); ++i) {
-    Page(five, names::kRulesPageNames[i], kFiveCardRules[i], kHowToPlay, w, h);
+    Page(five, names::kRulesPageNames[i], kFiveCardRules[i], ReturnsText(kFiveCardGames[i]) + kHowToPlay, w, h);
   }
   CloseControl(five, w, [&screen] { screen.OnRulesButtonClick(); });
   five.SetActive(false);
 
   auto& threeWay = kit.AddImage(parent, names::kRulesPagesThreeWay, x, y, w, h, "panel");
   for (std::size_t i = 0; i < kThreeWayRules.size(); ++i) {
-    Page(threeWay, std::string(names::kThreeWayRulesPage) + " " + std::to_string(i + 1), kThreeWayRules[i], "", w,
+    const std::string extra = i + 1 == kThreeWayRules.size() ? "\n\n" + ReturnsText(videopoker::GameType::ThreeWaysAction) : "";
+    Page(threeWay, std::string(names::kThreeWayRulesPage) + " " + std::to_string(i + 1), kThreeWayRules[i], extra, w,
          h - 110)
         .SetActive(i == 0);
   }
