@@ -8,6 +8,7 @@
 #include "engine/Animation.h"
 #include "engine/Particles.h"
 #include "engine/Scene.h"
+#include "scenes/GameKeys.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
@@ -279,6 +280,7 @@ void Build(engine::Scene& scene) {
   ThreeWayPayPanel(canvas, screen);
   LevelUpBanner(canvas);
   CoachLayout(scene, canvas);
+  MachineKeys(scene);
 }
 
 }  // namespace
