@@ -28,6 +28,7 @@
 #include "videopoker/PayTableRows.h"
 #include "videopoker/Payout.h"
 #include "videopoker/PlayerLevelUI.h"
+#include "videopoker/RoundPace.h"
 #include "videopoker/ThemeManager.h"
 #include "videopoker/ThreeWayActionGame.h"
 #include "videopoker/UIManager.h"
@@ -281,6 +282,7 @@ void Build(engine::Scene& scene) {
   LevelUpBanner(canvas);
   CoachLayout(scene, canvas);
   MachineKeys(scene);
+  scene.AddRoot("Round Pace").AddComponent<videopoker::RoundPace>();
 }
 
 }  // namespace
