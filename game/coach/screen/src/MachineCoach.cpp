@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "videopoker/Coins.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/GameControllers.h"
 #include "videopoker/MachineNames.h"
@@ -99,13 +100,14 @@ void MachineCoach::Update() {
   wasHolding = holding;
 }
 
-const VideoPokerCoach& MachineCoach::CurrentCoach() {
+const VideoPokerCoach* MachineCoach::CurrentCoach() {
   const GameType game = setup->game;
   const int multiplier = game == GameType::ThreeWaysAction ? 1 : setup->betMultiplier;
+  if (!VideoPokerCoach::Supports(game, multiplier)) return nullptr;
   if (coach == nullptr || coach->Game() != game || coach->Multiplier() != multiplier) {
     coach = std::make_shared<const VideoPokerCoach>(game, multiplier);
   }
-  return *coach;
+  return coach.get();
 }
 
 std::array<int, 5> MachineCoach::DealtCodes() const {
@@ -126,14 +128,15 @@ std::uint8_t MachineCoach::HeldMask() const {
 
 std::int64_t MachineCoach::TotalBet() const {
   const std::int64_t multiplier = setup->game == GameType::ThreeWaysAction ? 1 : setup->betMultiplier;
-  return setup->betAmount * multiplier;
+  return videopoker::coins::Multiply(setup->betAmount, multiplier);
 }
 
 void MachineCoach::OnHintClick() {
   videopoker::VideoPokerGame* controller = Controller();
-  if (controller == nullptr || !controller->CanDraw()) return;
+  const VideoPokerCoach* current = controller != nullptr && controller->CanDraw() ? CurrentCoach() : nullptr;
+  if (current == nullptr) return;
   Click();
-  ShowHint(CurrentCoach().RankedHolds(DealtCodes()));
+  ShowHint(current->RankedHolds(DealtCodes()));
 }
 
 void MachineCoach::ShowHint(const HoldValues& ranked) {
@@ -164,8 +167,9 @@ void MachineCoach::HideHint() {
 void MachineCoach::OnDrawClick() {
   videopoker::VideoPokerGame* controller = Controller();
   if (controller == nullptr || !controller->CanDraw()) return;
-  if (!CoachSettings::WarningsOn()) return Draw();
-  const HoldValues byHold = CurrentCoach().ValuesByHold(DealtCodes());
+  const VideoPokerCoach* current = CoachSettings::WarningsOn() ? CurrentCoach() : nullptr;
+  if (current == nullptr) return Draw();
+  const HoldValues byHold = current->ValuesByHold(DealtCodes());
   const HoldValue& held = byHold[HeldMask()];
   HoldValues ranked = byHold;
   SortBestFirst(ranked);
