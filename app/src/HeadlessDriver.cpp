@@ -2,6 +2,8 @@
 // answers an error line without touching the game when they do not fit.
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -162,8 +164,12 @@ Json HeadlessDriver::TypeInto(std::string_view path, std::string_view text) {
 }
 
 Json HeadlessDriver::Key(std::string_view key) {
-  if (key != "back") return Fail("unknown key '" + std::string(key) + "'; keys: back");
-  engine::Input::PressBack();
+  std::string name(key);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (name == "escape") name = "back";
+  if (!engine::Input::IsKeyName(name))
+    return Fail("unknown key '" + std::string(key) + "'; keys: back (or escape), 1-9, space, enter, a-z");
+  engine::Input::PressKey(name);
   RunFrames(1);
   return Ok();
 }

@@ -70,20 +70,33 @@ void BM_RankedHolds(benchmark::State& state) {
 }
 BENCHMARK(BM_RankedHolds)->DenseRange(0, 3);
 
-// Every five-card hand ranked by the table, in index order; items are hands.
+// Every five-card hand ranked by the table, walking the hands in index order as the coach's
+// table builds do; items are hands.
 void BM_RankEveryHandByTable(benchmark::State& state) {
   videopoker::JacksOrBetterStrategies list;
   const coach::HandRanking ranking(list);
+  const std::int64_t hands = coach::Choose(52, 5);
   for (auto _ : state) {
     int wins = 0;
-    coach::ForEachCardSet(5, [&](const int* set) {
-      wins += ranking.Rank(std::span<const int, 5>(set, 5)) != videopoker::WinningHand::None;
-    });
+    for (std::int64_t index = 0; index < hands; ++index) wins += ranking.AtIndex(index) != videopoker::WinningHand::None;
     benchmark::DoNotOptimize(wins);
   }
-  state.SetItemsProcessed(state.iterations() * coach::Choose(52, 5));
+  state.SetItemsProcessed(state.iterations() * hands);
 }
 BENCHMARK(BM_RankEveryHandByTable)->Unit(benchmark::kMillisecond);
+
+// Random hands given as five codes in any order: sorting, the index and the look-up.
+void BM_RankRandomHandByTable(benchmark::State& state) {
+  videopoker::JacksOrBetterStrategies list;
+  const coach::HandRanking ranking(list);
+  const auto deals = RandomDeals(4096);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ranking.Rank(deals[next]));
+    next = (next + 1) % deals.size();
+  }
+}
+BENCHMARK(BM_RankRandomHandByTable);
 
 void BM_BuildTables(benchmark::State& state) {
   const GameType game = kGames[state.range(0)];

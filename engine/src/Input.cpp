@@ -1,20 +1,38 @@
-// The back key: pressed between frames, seen during the next frame, cleared at its end.
+// Keys: pressed between frames, seen during the next frame, cleared at its end.
 #include "engine/Input.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
-bool pressedPending = false;
-bool downThisFrame = false;
+std::vector<std::string> pending;
+std::vector<std::string> downThisFrame;
 }  // namespace
 
-bool Input::GetBackKeyDown() { return downThisFrame; }
-void Input::PressBack() { pressedPending = true; }
+bool Input::GetBackKeyDown() { return GetKeyDown("back"); }
 
-void Input::BeginFrame() {
-  downThisFrame = pressedPending;
-  pressedPending = false;
+bool Input::GetKeyDown(std::string_view name) {
+  return std::find(downThisFrame.begin(), downThisFrame.end(), name) != downThisFrame.end();
 }
 
-void Input::EndFrame() { downThisFrame = false; }
+bool Input::IsKeyName(std::string_view name) {
+  if (name == "back" || name == "space" || name == "enter") return true;
+  return name.size() == 1 && ((name[0] >= '1' && name[0] <= '9') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
+void Input::PressBack() { PressKey("back"); }
+
+void Input::PressKey(std::string_view name) {
+  if (IsKeyName(name)) pending.emplace_back(name);
+}
+
+void Input::BeginFrame() {
+  downThisFrame.swap(pending);
+  pending.clear();
+}
+
+void Input::EndFrame() { downThisFrame.clear(); }
 
 }  // namespace engine

@@ -135,4 +135,32 @@ TEST_F(MachineCoachFlow, TheCoachSwitchOfTheSettingsTurnsTheWarningOff) {
   EXPECT_EQ(TextAt("Winning Hand Text"), "Game Over!!");
 }
 
+TEST_F(MachineCoachFlow, TheRulesPageShowsTheReturnWithTheBestPlayAtEachMultiplier) {
+  const struct {
+    const char* mode;
+    const char* body;
+    const char* figures;
+  } cases[] = {
+      {"JacksOrBetter", "Rules Pages/Jacks Or Better Rules/Body",
+       "RETURN WITH THE BEST PLAY, the bet included:\nx1 144.11%    x2 242.36%    x3 340.67%    x4 439.00%    x5 "
+       "543.22%\n\n"},
+      {"ThreeWayAction", "Three Way Rules/Rules Page 3/Body", "RETURN WITH THE BEST PLAY, the bet included: 401.20%"},
+  };
+  for (const auto& row : cases) {
+    OpenMachine(row.mode, "1000");
+    Do("tap Rules");
+    EXPECT_NE(TextAt(row.body).find(row.figures), std::string::npos) << TextAt(row.body);
+    Do("tap Back");
+    Do("wait 1");
+  }
+}
+
+TEST_F(MachineCoachFlow, HintAndItsPanelWearTheMachineTheme) {
+  core::LocalPlayer::SelectedTheme.SetWithoutSaving(1);  // Dragon
+  OpenMachine("JacksOrBetter", "1000");
+  EXPECT_EQ(SpriteAt("Hint"), SpriteAt("Controls/Deal"));
+  EXPECT_EQ(SpriteAt("Hint"), "button/Dragon/right");
+  EXPECT_EQ(SpriteAt("Coach Panel"), "machine/slot/Dragon");
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
-// Input that controllers poll: the back key (Escape on desktop) for the current frame.
+// Input that controllers poll: the keys pressed for the current frame, by name. "back" is the back
+// key (Escape on desktop); the other names are "1".."9", "space", "enter" and the letters "a".."z".
 #pragma once
+
+#include <string_view>
 
 namespace engine {
 
@@ -7,8 +10,14 @@ class Input {
  public:
   // True during the frame after the back key was pressed.
   static bool GetBackKeyDown();
+  // True during the frame after the key was pressed.
+  static bool GetKeyDown(std::string_view name);
+  // Whether `name` is a key name above.
+  static bool IsKeyName(std::string_view name);
   // Called by a backend or the automation driver; seen by the next frame's updates.
   static void PressBack();
+  // Ignores a name that is not a key name.
+  static void PressKey(std::string_view name);
   // Called by the engine at the start and end of every frame.
   static void BeginFrame();
   static void EndFrame();

@@ -43,6 +43,16 @@ std::size_t StepCaret(const std::string& text, std::size_t at, int direction) {
   return at;
 }
 
+// The engine's name of a key players use, "" for any other key.
+std::string PlayKeyName(SDL_Keycode key) {
+  if (key >= SDLK_1 && key <= SDLK_9) return std::string(1, static_cast<char>('1' + (key - SDLK_1)));
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return std::string(1, static_cast<char>('1' + (key - SDLK_KP_1)));
+  if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('a' + (key - SDLK_a)));
+  if (key == SDLK_SPACE) return "space";
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return "enter";
+  return "";
+}
+
 }  // namespace
 
 void InputRouter::Tracked::Set(GameObject* o) {
@@ -145,7 +155,10 @@ void InputRouter::Key(const SDL_KeyboardEvent& key) {
     return;
   }
   InputField* field = FocusedField();
-  if (!field) return;
+  if (!field) {
+    if (key.repeat == 0) Input::PressKey(PlayKeyName(key.keysym.sym));
+    return;
+  }
   switch (key.keysym.sym) {
     case SDLK_BACKSPACE: field->Backspace(); break;
     case SDLK_RETURN:

@@ -25,7 +25,7 @@ WideInt Gcd(WideInt a, WideInt b) {
 class ExactSum {
  public:
   explicit ExactSum(WideInt common) : common(common) {}
-  void Add(const ExactValue& value) { total += value.numerator * (common / value.denominator); }
+  void Add(const ExactValue& value, int times) { total += value.numerator * (common / value.denominator) * times; }
   void Add(const ExactSum& other) { total += other.total; }
   WideInt Total() const { return total; }
 
@@ -43,6 +43,24 @@ WideInt CommonDenominator(const VideoPokerCoach& coach) {
     common = common / Gcd(common, den) * den;
   }
   return common;
+}
+
+// Hands that differ only by a renaming of suits play alike. Of each such family only the hand
+// whose suits' rank sets come in descending order (clubs' highest) is played, counted as often
+// as the family has members; 0 for the others.
+int FamilySize(const std::array<int, 5>& hand) {
+  std::array<unsigned, 4> ranks{};
+  for (int code : hand) ranks[static_cast<std::size_t>(SuitOf(code))] |= 1u << (code % 13);
+  if (ranks[0] < ranks[1] || ranks[1] < ranks[2] || ranks[2] < ranks[3]) return 0;
+  // 24 renamings, less those that only swap suits with equal rank sets.
+  int size = 24;
+  for (int from = 0; from < 4;) {
+    int to = from;
+    while (to + 1 < 4 && ranks[static_cast<std::size_t>(to + 1)] == ranks[static_cast<std::size_t>(from)]) ++to;
+    for (int equal = 2; equal <= to - from + 1; ++equal) size /= equal;
+    from = to + 1;
+  }
+  return size;
 }
 
 }  // namespace
@@ -65,9 +83,11 @@ double MachineReturn(const VideoPokerCoach& coach, unsigned threads) {
       for (hand[2] = 2; hand[2] < hand[3]; ++hand[2]) {
         for (hand[1] = 1; hand[1] < hand[2]; ++hand[1]) {
           for (hand[0] = 0; hand[0] < hand[1]; ++hand[0]) {
+            const int family = FamilySize(hand);
+            if (family == 0) continue;
             const DealtHand dealt(hand);
-            sum.Add(coach.BestValue(dealt));
-            sum.Add(coach.DealStage(dealt));
+            sum.Add(coach.BestValue(dealt), family);
+            sum.Add(coach.DealStage(dealt), family);
           }
         }
       }

@@ -23,7 +23,7 @@ std::int64_t IndexWith(const int* set, int count, int card) {
 }  // namespace
 
 SupersetSums::SupersetSums(int handSize, std::vector<std::int32_t> fiveCardSums)
-    : handSize(handSize), five(std::move(fiveCardSums)) {
+    : five(std::move(fiveCardSums)) {
   // A final hand that contains a k-set contains handSize - k of its (k + 1)-supersets, so the
   // k-level is the (k + 1)-level summed over one added card, divided exactly by handSize - k.
   for (int level = 4; level >= 0; --level) {

@@ -124,7 +124,6 @@ ExactValue VideoPokerCoach::DealStage(const DealtHand& hand) const {
   return {dealPays.Of(dealRanking->AtIndex(hand.index[31])), dealPays.totalBet};
 }
 
-ExactValue VideoPokerCoach::DealStage(std::span<const int, 5> dealt) const { return DealStage(DealtHand(dealt)); }
 
 void SortBestFirst(HoldValues& holds) {
   std::sort(holds.begin(), holds.end(), [](const HoldValue& a, const HoldValue& b) {

@@ -32,6 +32,7 @@
 #include "scenes/VP_PayTableLayout.h"
 #include "videopoker/MachineNames.h"
 #include "videopoker/PayTableRows.h"
+#include "videopoker/RoundSpeedSwitch.h"
 
 namespace scenes {
 namespace {
@@ -315,6 +316,17 @@ void CoachSwitch(GameObject& board, float y) {
   });
 }
 
+// How fast the machines' cards move: normal, fast or instant.
+void SpeedSwitch(GameObject& board, float y) {
+  kit.AddText(board, "speedCaption", 80, y, 460, 100, "Speed", 46).alignment = engine::TextAlign::Left;
+  auto& button = kit.AddButton(board, "speed", 460, y + 5, 300, 90, "button/blue", "NORMAL");
+  auto& toggle = button.AddComponent<videopoker::RoundSpeedSwitch>();
+  button.GetComponent<engine::Button>()->AddListener([&toggle] {
+    if (auto* hub = home::HomeSceneUIHandler::Instance) hub->PlaySound();
+    toggle.Next();
+  });
+}
+
 void BuildSettings(GameObject& canvas) {
   auto& holder = Place(canvas.AddChild("HomeSceneSettings"), 0, 0, 1920, 1080);
   auto& shade = kit.AddModal(holder, "SettingsPanel", 1200, 820, "SETTINGS");
@@ -322,17 +334,18 @@ void BuildSettings(GameObject& canvas) {
   auto settings = [](const char* name) {
     return On<home::HomeSceneSettings>("HomeSceneSettings", [name](auto& s) { s.OnUIButtonClick(name); });
   };
-  Switch(board, "sounds", "Sound", 100);
-  Switch(board, "music", "Music", 215);
-  Switch(board, "notifications", "Notifications", 330);
-  CoachSwitch(board, 445);
+  Switch(board, "sounds", "Sound", 95);
+  Switch(board, "music", "Music", 195);
+  Switch(board, "notifications", "Notifications", 295);
+  CoachSwitch(board, 395);
+  SpeedSwitch(board, 495);
   kit.AddButton(board, "login", 760, 120, 360, 110, "button/blue", "SIGN IN", settings("login"));
   kit.AddButton(board, "rules", 760, 260, 360, 110, "button/purple", "RULES", settings("rules"));
   kit.AddButton(board, "feedback", 760, 400, 360, 110, "button/green", "FEEDBACK", settings("feedback"));
   kit.AddButton(board, "delete", 760, 560, 360, 110, "button/red", "DELETE ACCOUNT", settings("delete"));
-  kit.AddButton(board, "update", 80, 560, 360, 110, "button/gold", "RATE US",
+  kit.AddButton(board, "update", 80, 610, 360, 100, "button/gold", "RATE US",
             On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.oNUpdateBtnClick(); }));
-  kit.AddText(board, "VersionNo", 80, 720, 400, 60, "V.", 34, kCream).alignment = engine::TextAlign::Left;
+  kit.AddText(board, "VersionNo", 80, 735, 400, 60, "V.", 34, kCream).alignment = engine::TextAlign::Left;
   CloseIcon(board, settings("back"));
 
   auto& login = kit.AddModal(holder, "Loginpop", 900, 520, "SIGN IN");

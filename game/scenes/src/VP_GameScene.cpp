@@ -8,6 +8,7 @@
 #include "crazy4/OfflineTable.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "scenes/GameKeys.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
@@ -204,6 +205,7 @@ void Build(engine::Scene& scene) {
 
   ConfigureTable(scene.AddRoot("OfflineTable").AddComponent<crazy4::OfflineTable>());
   AddSharedUi(scene);
+  TableKeys(scene);
 }
 
 const SceneRegistrar reg{4, "VP_GameScene", &Build};

@@ -8,6 +8,7 @@
 #include "engine/Animation.h"
 #include "engine/Particles.h"
 #include "engine/Scene.h"
+#include "scenes/GameKeys.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
@@ -27,6 +28,7 @@
 #include "videopoker/PayTableRows.h"
 #include "videopoker/Payout.h"
 #include "videopoker/PlayerLevelUI.h"
+#include "videopoker/RoundPace.h"
 #include "videopoker/ThemeManager.h"
 #include "videopoker/ThreeWayActionGame.h"
 #include "videopoker/UIManager.h"
@@ -290,6 +292,8 @@ void Build(engine::Scene& scene) {
   ThreeWayPayPanel(canvas, screen);
   LevelUpBanner(canvas);
   CoachLayout(scene, canvas);
+  MachineKeys(scene);
+  scene.AddRoot("Round Pace").AddComponent<videopoker::RoundPace>();
 }
 
 }  // namespace

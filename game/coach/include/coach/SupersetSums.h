@@ -17,15 +17,14 @@ class SupersetSums {
   // five-card set of index i (for handSize 5, the pay of that hand itself).
   SupersetSums(int handSize, std::vector<std::int32_t> fiveCardSums);
 
-  int HandSize() const { return handSize; }
-  // The sum over the final hands containing the cards of a sorted subset (bit j of `mask`).
-  std::int64_t Containing(const DealtHand& hand, unsigned mask) const;
   // For each hold (mask over the dealt slots), the sum of pay over the final hands that keep the
   // held cards and none of the other dealt cards: every draw of handSize - k unseen cards.
   std::array<std::int64_t, 32> HoldSums(const DealtHand& hand) const;
 
  private:
-  int handSize;
+  // The sum over the final hands containing the cards of a sorted subset (bit j of `mask`).
+  std::int64_t Containing(const DealtHand& hand, unsigned mask) const;
+
   std::vector<std::int32_t> five;
   std::array<std::vector<std::int64_t>, 5> lower;  // sets of 0..4 cards
 };

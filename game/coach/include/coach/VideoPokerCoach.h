@@ -2,7 +2,7 @@
 // a dealt hand, every draw from the 47 unseen cards counted. The unit is what the round pays back
 // per unit of its total bet, the stake returned with a win included (a loss is 0). On Three Way
 // Action a hold's value is its draw stage plus its Draw Blue stage; the deal stage pays whatever
-// is held, so it is left out (DealStage gives it).
+// is held, so it is left out of the holds' values (DealStage gives it).
 //
 // Building the tables takes a fraction of a second (release build); afterwards a hand's 32 values
 // take well under a microsecond. A coach is immutable once built: threads may share it.
@@ -48,11 +48,9 @@ class VideoPokerCoach {
   // The same 32 values, best first; ties: fewer cards held first, then by the slots held, earliest
   // slot first.
   HoldValues RankedHolds(std::span<const int, 5> dealt) const;
-  // Three Way Action: what the dealt hand itself returns (0 on the other machines).
-  ExactValue DealStage(std::span<const int, 5> dealt) const;
   // The best hold's value of a prepared hand, for the whole-game return.
   ExactValue BestValue(const DealtHand& hand) const;
-  // DealStage of a prepared hand.
+  // Three Way Action: what the dealt hand itself returns (0 on the other machines).
   ExactValue DealStage(const DealtHand& hand) const;
 
  private:

@@ -7,12 +7,16 @@
 #include "coachscreen/CoachNames.h"
 #include "coachscreen/CoachSettings.h"
 #include "core/CommonExtensions.h"
+#include "core/LocalPlayer.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
+#include "videopoker/Coins.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/GameControllers.h"
 #include "videopoker/MachineNames.h"
+#include "videopoker/ThemeManager.h"
 #include "videopoker/UIManager.h"
 #include "videopoker/VP_GameModeLoader.h"
 #include "videopoker/VideoPokerGame.h"
@@ -34,6 +38,25 @@ void Click() {
   if (videopoker::VP_GameModeLoader::instance != nullptr) videopoker::VP_GameModeLoader::instance->PlayClip(kControlClip);
 }
 
+// Hint dresses like the machine's other right-hand buttons in the player's theme, the advice
+// panel like its money boxes.
+void WearTheme(engine::GameObject* hint, engine::GameObject* panel) {
+  engine::GameObject* object = engine::GameObject::Find(videopoker::names::kThemeManager);
+  const auto* themes = object != nullptr ? object->GetComponent<videopoker::ThemeManager>() : nullptr;
+  if (themes == nullptr) return;
+  const auto theme = static_cast<std::size_t>(core::LocalPlayer::SelectedTheme.get());
+  auto dress = [theme](engine::GameObject* target, const std::vector<std::string>& sprites) {
+    auto* image = target != nullptr ? target->GetComponent<engine::Image>() : nullptr;
+    if (image != nullptr && theme < sprites.size()) image->sprite = sprites[theme];
+  };
+  dress(hint, themes->rightButtonSprites);
+  dress(panel, themes->moneySlotsImages);
+  auto* button = hint != nullptr ? hint->GetComponent<engine::Button>() : nullptr;
+  if (button != nullptr && theme < themes->rightPressedButtonSprites.size()) {
+    button->pressedSprite = themes->rightPressedButtonSprites[theme];
+  }
+}
+
 void SetText(engine::GameObject* parent, const char* child, const std::string& text) {
   if (parent == nullptr) return;
   if (auto* object = parent->FindChild(child)) {
@@ -49,8 +72,10 @@ void MachineCoach::Start() {
   if (auto* object = engine::GameObject::Find(videopoker::names::kUIManager)) {
     screen = object->GetComponent<videopoker::UIManager>();
   }
-  if (auto* object = engine::GameObject::Find(names::kHint)) hintButton = object->GetComponent<engine::Button>();
+  engine::GameObject* hint = engine::GameObject::Find(names::kHint);
+  if (hint != nullptr) hintButton = hint->GetComponent<engine::Button>();
   panel = engine::GameObject::Find(names::kHintPanel);
+  WearTheme(hint, panel);
   warning = engine::GameObject::Find(names::kWarning);
   for (int slot = 0; slot < 5; ++slot) {
     marks[slot] = engine::GameObject::Find(std::string(videopoker::names::kCardPrefix) + std::to_string(slot + 1) + "/" +
@@ -75,13 +100,14 @@ void MachineCoach::Update() {
   wasHolding = holding;
 }
 
-const VideoPokerCoach& MachineCoach::CurrentCoach() {
+const VideoPokerCoach* MachineCoach::CurrentCoach() {
   const GameType game = setup->game;
   const int multiplier = game == GameType::ThreeWaysAction ? 1 : setup->betMultiplier;
+  if (!VideoPokerCoach::Supports(game, multiplier)) return nullptr;
   if (coach == nullptr || coach->Game() != game || coach->Multiplier() != multiplier) {
     coach = std::make_shared<const VideoPokerCoach>(game, multiplier);
   }
-  return *coach;
+  return coach.get();
 }
 
 std::array<int, 5> MachineCoach::DealtCodes() const {
@@ -102,14 +128,15 @@ std::uint8_t MachineCoach::HeldMask() const {
 
 std::int64_t MachineCoach::TotalBet() const {
   const std::int64_t multiplier = setup->game == GameType::ThreeWaysAction ? 1 : setup->betMultiplier;
-  return setup->betAmount * multiplier;
+  return videopoker::coins::Multiply(setup->betAmount, multiplier);
 }
 
 void MachineCoach::OnHintClick() {
   videopoker::VideoPokerGame* controller = Controller();
-  if (controller == nullptr || !controller->CanDraw()) return;
+  const VideoPokerCoach* current = controller != nullptr && controller->CanDraw() ? CurrentCoach() : nullptr;
+  if (current == nullptr) return;
   Click();
-  ShowHint(CurrentCoach().RankedHolds(DealtCodes()));
+  ShowHint(current->RankedHolds(DealtCodes()));
 }
 
 void MachineCoach::ShowHint(const HoldValues& ranked) {
@@ -140,8 +167,9 @@ void MachineCoach::HideHint() {
 void MachineCoach::OnDrawClick() {
   videopoker::VideoPokerGame* controller = Controller();
   if (controller == nullptr || !controller->CanDraw()) return;
-  if (!CoachSettings::WarningsOn()) return Draw();
-  const HoldValues byHold = CurrentCoach().ValuesByHold(DealtCodes());
+  const VideoPokerCoach* current = CoachSettings::WarningsOn() ? CurrentCoach() : nullptr;
+  if (current == nullptr) return Draw();
+  const HoldValues byHold = current->ValuesByHold(DealtCodes());
   const HoldValue& held = byHold[HeldMask()];
   HoldValues ranked = byHold;
   SortBestFirst(ranked);

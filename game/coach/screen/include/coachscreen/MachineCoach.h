@@ -47,8 +47,9 @@ class MachineCoach : public engine::BehaviourOf<MachineCoach> {
 
  private:
   videopoker::VideoPokerGame* Controller() const;
-  // The coach of the machine and multiplier in play, built on first use.
-  const VideoPokerCoach& CurrentCoach();
+  // The coach of the machine and multiplier in play, built on first use; nullptr for a
+  // multiplier the machine does not play.
+  const VideoPokerCoach* CurrentCoach();
   std::array<int, 5> DealtCodes() const;
   std::uint8_t HeldMask() const;
   std::int64_t TotalBet() const;

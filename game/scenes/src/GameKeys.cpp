@@ -1,0 +1,32 @@
+#include "scenes/GameKeys.h"
+
+#include <string>
+
+#include "engine/KeyShortcuts.h"
+
+namespace scenes {
+
+namespace {
+// An open message dialog takes Escape first: it answers No, or closes the dialog.
+constexpr const char* kDialogNo = "popDialog/NO Button";
+constexpr const char* kDialogClose = "popDialog/Back";
+}  // namespace
+
+void MachineKeys(engine::Scene& scene) {
+  auto& keys = scene.AddRoot("Keys").AddComponent<engine::KeyShortcuts>();
+  for (int slot = 1; slot <= 5; ++slot) keys.Bind(std::to_string(slot), {"Card" + std::to_string(slot)});
+  // Whichever of the three is showing; the warning's own buttons stay for the pointer.
+  for (const char* key : {"space", "enter"}) keys.Bind(key, {"Controls/Deal", "Controls/Draw", "Controls/Draw Blue"});
+  keys.Bind("h", {"Hint"});
+  keys.Bind("b", {"Controls/BetX"});
+  keys.Bind("m", {"Controls/Max Bet"});
+  keys.Bind("back", {kDialogNo, kDialogClose, "Top Bar/Back"});
+}
+
+void TableKeys(engine::Scene& scene) {
+  auto& keys = scene.AddRoot("Keys").AddComponent<engine::KeyShortcuts>();
+  for (const char* key : {"space", "enter"}) keys.Bind(key, {"ControlButtons/Deal", "ControlButtons/Rebet"});
+  keys.Bind("back", {kDialogNo, kDialogClose, "ControlButtons/Back"});
+}
+
+}  // namespace scenes
