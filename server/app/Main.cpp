@@ -1,4 +1,5 @@
 // main() of pelmora-server: reads the settings, opens the store, serves until SIGINT or SIGTERM.
+#include <malloc.h>
 #include <signal.h>
 
 #include <atomic>
@@ -72,6 +73,10 @@ int PrintPasswordHash() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One heap arena per request thread would keep each thread's peak of freed memory for good
+  // (hundreds of megabytes across the threads with a million players); two arenas share it,
+  // and syncs measured no slower with two.
+  mallopt(M_ARENA_MAX, 2);
   auto load = server::LoadServerSettings(std::vector<std::string>(argv + 1, argv + argc));
   if (load.showHelp) {
     std::fputs(load.helpText.c_str(), stdout);

@@ -1,6 +1,9 @@
 // The in-memory weekly ranking on GCC's order-statistics tree (policy-based data structures).
 #include "server/WeeklyRanking.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <ext/pb_ds/assoc_container.hpp>
 #include <ext/pb_ds/tree_policy.hpp>
 #include <unordered_map>
@@ -85,15 +88,20 @@ bool WeeklyRanking::Fresh() {
 }
 
 bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
+  bool newWeek;
   {
     std::lock_guard lock(mutex_);
     loading_ = true;
     duringLoad_.clear();
+    newWeek = ranked_->week != week;
   }
   int64_t startedAt = clock_.NowMicros();
   auto keys = storage_.WeekKeys(week, sinceMicros);
+  // Only a new week is built afresh; a reload of the week merges into the ranking in place,
+  // so that a second whole ranking never lives beside the first.
   std::unique_ptr<Ranked> fresh;
-  if (keys && full) {
+  bool touchedTop = false;
+  if (keys && newWeek) {
     fresh = std::make_unique<Ranked>();
     fresh->week = week;
     fresh->keys.reserve(keys->size());
@@ -102,18 +110,23 @@ bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
       fresh->keys.emplace(key.playerId, key);
     }
     fresh->FindCutoff(topRows_);
+  } else if (keys) {
+    touchedTop = Merge(*keys, week);
+    if (full) std::sort(keys->begin(), keys->end(), [](const RankKey& a, const RankKey& b) {
+      return a.playerId < b.playerId;
+    });
   }
   {
     std::lock_guard lock(mutex_);
     loading_ = false;
     if (!keys) return false;
-    bool touchedTop = full;
-    if (full) {
+    if (newWeek) {
       std::swap(ranked_, fresh);
-      reloadedAt_ = startedAt;
-    } else {
-      for (const auto& key : *keys) touchedTop = Apply(*ranked_, Change{key.playerId, key, week}) || touchedTop;
+      touchedTop = true;
+    } else if (full) {
+      touchedTop = RemoveMissing(*ranked_, *keys) || touchedTop;
     }
+    if (full) reloadedAt_ = startedAt;
     // Changes of this process that committed while the store was read may be missing from
     // what was read, or be undone by an older row of it.
     for (const auto& change : duringLoad_) {
@@ -124,7 +137,34 @@ bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
     if (touchedTop) ++topVersion_;
   }
   fresh.reset();  // the old ranking is freed outside the lock: readers need not wait for it
+  // The rows of a whole week, read as text, free hundreds of megabytes in the middle of the
+  // heap, which the allocator would otherwise keep for good (in each thread's arena).
+  if (full) malloc_trim(0);
   return true;
+}
+
+bool WeeklyRanking::Merge(const std::vector<RankKey>& keys, int64_t week) {
+  // A slice at a time, so that syncs and reads wait for one slice, not for the whole week.
+  constexpr size_t kSlice = 10'000;
+  bool touchedTop = false;
+  for (size_t start = 0; start < keys.size(); start += kSlice) {
+    std::lock_guard lock(mutex_);
+    for (size_t i = start; i < std::min(keys.size(), start + kSlice); ++i)
+      touchedTop = Apply(*ranked_, Change{keys[i].playerId, keys[i], week}) || touchedTop;
+  }
+  return touchedTop;
+}
+
+bool WeeklyRanking::RemoveMissing(Ranked& ranked, const std::vector<RankKey>& byPlayer) const {
+  std::vector<int64_t> missing;
+  for (const auto& [playerId, key] : ranked.keys) {
+    bool found = std::binary_search(byPlayer.begin(), byPlayer.end(), key,
+                                    [](const RankKey& a, const RankKey& b) { return a.playerId < b.playerId; });
+    if (!found) missing.push_back(playerId);
+  }
+  bool touchedTop = false;
+  for (int64_t playerId : missing) touchedTop = Apply(ranked, Change{playerId, std::nullopt, 0}) || touchedTop;
+  return touchedTop;
 }
 
 bool WeeklyRanking::Apply(Ranked& ranked, const Change& change) const {

@@ -60,6 +60,11 @@ class WeeklyRanking {
   // Reads the week's keys synced since `sinceMicros` (all of them for a full reload) and
   // merges them in, then the changes this process made meanwhile.
   bool Load(int64_t week, bool full, int64_t sinceMicros);
+  // Applies the keys read from the store to the ranking; true when they touched the top rows.
+  bool Merge(const std::vector<RankKey>& keys, int64_t week);
+  // Removes the players missing from `byPlayer` (sorted by player id), as another server
+  // deleted them; true when that touched the top rows. Needs mutex_.
+  bool RemoveMissing(Ranked& ranked, const std::vector<RankKey>& byPlayer) const;
   // Applies a change to `ranked`; true when it touched the top rows. Needs mutex_.
   bool Apply(Ranked& ranked, const Change& change) const;
   void Record(const Change& change);
