@@ -10,6 +10,7 @@
 #include "core/LocalPlayer.h"
 #include "core/ValueText.h"
 #include "engine/Log.h"
+#include "engine/ScrollView.h"
 #include "engine/Time.h"
 #include "home/HubFx.h"
 #include "online/CoreWebAPI.h"
@@ -86,6 +87,9 @@ void HomeSceneRank::Display() {
   OtherplayerStats = {};
   Playerinfo.clear();
   DestroyRows(WGlobalContainer);
+  // Opened again, the list starts at its top, whatever the player scrolled to before.
+  auto* list = WGlobalContainer ? WGlobalContainer->parent() : nullptr;
+  if (auto* view = list ? list->GetComponent<engine::ScrollView>() : nullptr) view->SetNormalizedPosition(0);
   onIneerTabClickWeekly(1);
   SetText(timeLeftText, "--:--:--");
   SetText(dayLeftText, "-- Days");
