@@ -127,8 +127,8 @@ ExactValue VideoPokerCoach::DealStage(const DealtHand& hand) const {
 
 void SortBestFirst(HoldValues& holds) {
   std::sort(holds.begin(), holds.end(), [](const HoldValue& a, const HoldValue& b) {
-    if (!(a.value == b.value)) return b.value < a.value;
-    return TieOrder(a.held, b.held);
+    const auto order = a.value <=> b.value;
+    return order != 0 ? order > 0 : TieOrder(a.held, b.held);
   });
 }
 

@@ -2,6 +2,7 @@
 // tie exactly) and only the printed figure is rounded.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace coach {
@@ -15,7 +16,11 @@ struct ExactValue {
 
   double ToDouble() const { return static_cast<double>(numerator) / static_cast<double>(denominator); }
 
-  friend bool operator<(const ExactValue& a, const ExactValue& b) { return Cross(a, b) < Cross(b, a); }
+  friend std::strong_ordering operator<=>(const ExactValue& a, const ExactValue& b) {
+    const WideInt left = Cross(a, b), right = Cross(b, a);
+    return left < right ? std::strong_ordering::less
+                        : (left == right ? std::strong_ordering::equal : std::strong_ordering::greater);
+  }
   friend bool operator==(const ExactValue& a, const ExactValue& b) { return Cross(a, b) == Cross(b, a); }
 
  private:
