@@ -16,8 +16,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
   ~ServerProcess() { Stop(); }
 
-  // Starts the server with `arguments` plus --listen 127.0.0.1 --port 0; false when it does not
-  // report a port within a few seconds.
+  // Starts the server with `arguments` plus --listen 127.0.0.1 --port 0; false when it exits
+  // or does not report a port within a minute.
   bool Start(const std::vector<std::string>& arguments);
   void Stop();  // SIGTERM, then wait
   void Kill();  // SIGKILL, then wait
@@ -28,6 +28,25 @@ class ServerProcess {
   void Signal(int signal);
 
   pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+// A loopback port that refuses every connection for as long as this object lives: it is bound
+// and never listened on, so no other program can take it meanwhile, as one could a port freed
+// by a stopped server.
+class RefusingPort {
+ public:
+  RefusingPort();
+  ~RefusingPort();
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  int Port() const { return port_; }
+  std::string Url(const std::string& scheme, const std::string& path) const {
+    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  int socket_ = -1;
   int port_ = 0;
 };
 
