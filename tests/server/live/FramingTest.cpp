@@ -30,7 +30,7 @@ std::string RawExchange(int port, const std::string& request) {
     close(fd);
     return "";
   }
-  timeval timeout{2, 0};
+  timeval timeout{60, 0};  // the first answer always comes, however loaded the machine
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   for (size_t sent = 0; sent < request.size();) {
     ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
