@@ -2,6 +2,7 @@
 // for people to look at; the test checks only that each picture was written.
 #include <filesystem>
 
+#include "ScreenshotFolder.h"
 #include "VideoPokerFlow.h"
 #include "engine/sdl/Backend.h"
 
@@ -19,7 +20,7 @@ class VideoPokerScreens : public VideoPokerFlow {
 };
 
 TEST_F(VideoPokerScreens, EachMachineMidRoundInEachTheme) {
-  const auto folder = std::filesystem::temp_directory_path() / "pelmora-videopoker-screens";
+  const auto folder = ScreenshotFolder() / "videopoker";
   std::filesystem::create_directories(folder);
   const char* themes[] = {"Aqua", "Dragon", "Jungle", "Normal"};
   const char* machines[] = {"JacksOrBetter", "DeuceWild", "DoubleDoubleBonus", "ThreeWayAction"};
