@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace servertest {
 
@@ -88,6 +89,15 @@ bool ServerProcess::Start(const std::vector<std::string>& arguments) {
   }
   port_ = std::atoi(line.c_str() + colon + 10);
   return port_ > 0;
+}
+
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 void ServerProcess::Signal(int signal) {

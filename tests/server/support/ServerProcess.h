@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,5 +61,9 @@ void RemoveTree(const std::string& path);
 
 // Runs scripts/make-dev-cert into `dir` (dev-cert.pem, dev-key.pem); true when the pair is there.
 bool MakeDevCert(const std::string& dir);
+
+// Waits for `done`, which another thread brings about, looking every millisecond; false only
+// after `limit`, which is generous so that a loaded machine never runs it out.
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::minutes(1));
 
 }  // namespace servertest

@@ -35,8 +35,8 @@ std::string TokenOf(const TestKey& key) {
                   Json{{"iss", kIssuer}, {"aud", kAudience}, {"sub", "user-1"}, {"iat", kNow}, {"exp", kNow + 600}});
 }
 
-// A loopback socket on a free port; with `listening`, connections are taken in and never answered.
-int LoopbackSocket(bool listening, int* port) {
+// A loopback socket on a free port that takes connections in and never answers them.
+int SilentListener(int* port) {
   int sock = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -44,19 +44,9 @@ int LoopbackSocket(bool listening, int* port) {
   socklen_t size = sizeof address;
   bind(sock, reinterpret_cast<sockaddr*>(&address), size);
   getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
-  if (listening) listen(sock, 4);
+  listen(sock, 4);
   *port = ntohs(address.sin_port);
   return sock;
-}
-
-// Waits for `done` on real time; false only after a very long time.
-bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 60s) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
 }
 
 // An issuer's key set route whose answer the test changes; counts the fetches.
@@ -209,16 +199,14 @@ TEST_F(JwksSourceTest, AnswersThatHoldNoUsableKeySetRefuseTheStart) {
 
 TEST_F(JwksSourceTest, AnAddressWithNothingBehindItRefusesTheStart) {
   std::string error;
-  int port = 0;
-  int refusing = LoopbackSocket(false, &port);  // held, so that nothing else takes the port meanwhile
-  std::string url = "http://127.0.0.1:" + std::to_string(port) + "/jwks";
-  EXPECT_FALSE(server::JwksSource::Start(Settings(url), verifier_, &error));
+  RefusingPort refusing;
+  EXPECT_FALSE(server::JwksSource::Start(Settings(refusing.Url("http", "/jwks")), verifier_, &error));
   EXPECT_NE(error.find("no answer"), std::string::npos) << error;
-  close(refusing);
 
   // A server that never answers costs the timeout, not a hung start (the bound is far above
   // the timeout, for a loaded machine).
-  int silent = LoopbackSocket(true, &port);
+  int port = 0;
+  int silent = SilentListener(&port);
   auto settings = Settings("http://127.0.0.1:" + std::to_string(port) + "/jwks");
   settings.timeout = 1s;
   auto started = std::chrono::steady_clock::now();

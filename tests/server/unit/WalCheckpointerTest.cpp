@@ -8,7 +8,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <thread>
 
 #include "ServerProcess.h"
@@ -19,6 +18,7 @@ namespace {
 
 using server::SqliteWriteLock;
 using server::WalCheckpointer;
+using servertest::Eventually;
 
 constexpr int kRows = 1000;
 constexpr int kRestartFrames = 64;  // a bound of 128 frames, about half a megabyte
@@ -28,16 +28,6 @@ constexpr int kMostFramesPerTransaction = 16;
 // Each row is a few hundred bytes in a table of a thousand pages or so, so without restarts
 // the log would hold thousands of frames.
 const std::string kPadding(900, 'x');
-
-// Waits for `done` on the steady clock; false only after a very long time.
-bool Eventually(const std::function<bool()>& done) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 class WalCheckpointerTest : public ::testing::Test {
  protected:
