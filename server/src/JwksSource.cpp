@@ -97,13 +97,15 @@ std::unique_ptr<JwksSource> JwksSource::Start(JwksSourceSettings settings, IdTok
     wake->unknownKey = true;
     wake->wake.notify_one();
   });
-  source->thread_ = std::thread([raw = source.get()] { raw->Loop(); });
+  // The first refresh is due a full period after the fetch just made.
+  source->thread_ = std::thread([raw = source.get(), fetched = source->clock_.Now()] { raw->Loop(fetched); });
   return source;
 }
 
 JwksSource::JwksSource(JwksSourceSettings settings, std::pair<std::string, std::string> address,
                        IdTokenVerifier verifier)
     : settings_(std::move(settings)),
+      clock_(settings_.clock ? *settings_.clock : SteadyClock::System()),
       origin_(std::move(address.first)),
       path_(std::move(address.second)),
       shownUrl_(WithoutQuery(settings_.url)),
@@ -195,15 +197,13 @@ bool JwksSource::Load(std::string* error) {
   return false;
 }
 
-void JwksSource::Loop() {
-  using Clock = std::chrono::steady_clock;
-  auto lastFetch = Clock::now();
+void JwksSource::Loop(SteadyClock::TimePoint lastFetch) {
   std::unique_lock lock(wake_->mutex);
   while (!wake_->stopping) {
     auto due = lastFetch + settings_.refreshEvery;
     if (wake_->unknownKey) due = std::min(due, lastFetch + settings_.unknownKeyGap);
-    if (Clock::now() < due) {
-      wake_->wake.wait_until(lock, due);
+    if (clock_.Now() < due) {
+      clock_.WaitUntil(lock, wake_->wake, due);
       continue;
     }
     lock.unlock();
@@ -214,7 +214,7 @@ void JwksSource::Loop() {
     lock.lock();
     // Cleared after the fetch: tokens naming the missing key meanwhile ask for nothing more.
     wake_->unknownKey = false;
-    lastFetch = Clock::now();
+    lastFetch = clock_.Now();
   }
 }
 

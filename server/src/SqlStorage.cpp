@@ -149,7 +149,7 @@ class SqlStorage final : public Storage {
       : pool_(std::move(pool)), checkpointer_(std::move(checkpointer)) {
     bool sqlite = false;
     if (auto db = pool_->Borrow()) sqlite = db->Dialect() == SqlDialect::Sqlite;
-    if (sqlite) batcher_ = std::make_unique<SyncBatcher>(*pool_, checkpointer_.get());
+    if (sqlite) batcher_ = std::make_unique<SyncBatcher>(*pool_);
   }
 
   bool Migrate(std::string* error) {
@@ -477,14 +477,14 @@ std::unique_ptr<Storage> MakeSqlStorage(std::unique_ptr<ConnectionPool> pool,
 std::unique_ptr<Storage> OpenStorage(const std::string& url, size_t connections, std::string* error) {
   ConnectionPool::Opener opener;
   std::unique_ptr<WalCheckpointer> checkpointer;
-  std::shared_ptr<std::mutex> writeLock;
+  std::shared_ptr<SqliteWriteLock> writeLock;
   if (url.rfind("sqlite:", 0) == 0) {
     std::string path = url.substr(7);
     if (path.empty()) {
       if (error) *error = "the database URL \"sqlite:\" names no file";
       return nullptr;
     }
-    writeLock = std::make_shared<std::mutex>();
+    writeLock = std::make_shared<SqliteWriteLock>();
     opener = [path, writeLock](std::string* e) { return OpenSqlite(path, writeLock, e); };
   } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
     opener = [url](std::string* e) { return OpenPostgres(url, e); };

@@ -3,15 +3,22 @@
 
 #include <sqlite3.h>
 
-#include <mutex>
+#include <string>
 #include <unordered_map>
 
 namespace server {
 namespace {
 
+// SQLite calls this after each commit of the connection with the log's length in frames.
+int TellTheWriteLock(void* writeLock, sqlite3*, const char*, int frames) {
+  static_cast<SqliteWriteLock*>(writeLock)->Committed(frames);
+  return SQLITE_OK;
+}
+
 class SqliteConnection final : public SqlConnection {
  public:
-  SqliteConnection(sqlite3* db, std::shared_ptr<std::mutex> writeLock) : db_(db), writeLock_(std::move(writeLock)) {}
+  SqliteConnection(sqlite3* db, std::shared_ptr<SqliteWriteLock> writeLock)
+      : db_(db), writeLock_(std::move(writeLock)) {}
   ~SqliteConnection() override {
     for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     sqlite3_close(db_);
@@ -28,7 +35,7 @@ class SqliteConnection final : public SqlConnection {
       return result;
     }
     // A write outside a transaction takes the process's write lock for its one statement.
-    std::unique_lock<std::mutex> writing;
+    std::unique_lock<SqliteWriteLock> writing;
     if (!inTransaction_ && !sqlite3_stmt_readonly(statement)) writing = std::unique_lock(*writeLock_);
     Bind(statement, params);
     int columns = sqlite3_column_count(statement);
@@ -50,8 +57,9 @@ class SqliteConnection final : public SqlConnection {
     return result;
   }
 
-  // The process's writers queue on one mutex before BEGIN IMMEDIATE, instead of sleeping in
+  // The process's writers queue on one lock before BEGIN IMMEDIATE, instead of sleeping in
   // SQLite's busy handler; the busy timeout is left for other processes on the same file.
+  // While the log is over its bound, the lock holds the writer back first.
   bool Begin(std::string* error) override {
     writeLock_->lock();
     inTransaction_ = true;
@@ -111,14 +119,14 @@ class SqliteConnection final : public SqlConnection {
   }
 
   sqlite3* db_;
-  std::shared_ptr<std::mutex> writeLock_;
+  std::shared_ptr<SqliteWriteLock> writeLock_;
   bool inTransaction_ = false;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
 }  // namespace
 
-std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_ptr<std::mutex> writeLock,
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_ptr<SqliteWriteLock> writeLock,
                                           std::string* error) {
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -128,6 +136,7 @@ std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_p
     return nullptr;
   }
   sqlite3_busy_timeout(db, 10'000);
+  SqliteWriteLock* lock = writeLock.get();
   auto connection = std::make_unique<SqliteConnection>(db, std::move(writeLock));
   // Checkpoints run on the store's own checkpoint thread, never inside a commit.
   for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON",
@@ -138,6 +147,18 @@ std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_p
       return nullptr;
     }
   }
+  // The first commit after a restart cuts the log file back to the restart length, so a burst
+  // does not leave a long file behind.
+  auto pageSize = connection->Run("PRAGMA page_size", {});
+  int bytesPerPage = pageSize.ok && !pageSize.rows.empty() ? std::stoi(pageSize.rows[0][0]) : 4096;
+  auto limited =
+      connection->Run("PRAGMA journal_size_limit=" + std::to_string(lock->RestartBytes(bytesPerPage)), {});
+  if (!limited.ok) {
+    if (error) *error = limited.error;
+    return nullptr;
+  }
+  // Installed after wal_autocheckpoint=0, which would take it off again.
+  sqlite3_wal_hook(db, TellTheWriteLock, lock);
   return connection;
 }
 

@@ -31,8 +31,7 @@ SyncOutcome WriteSync(SqlConnection& db, const SyncWrite& sync) {
 
 }  // namespace
 
-SyncBatcher::SyncBatcher(ConnectionPool& pool, WalCheckpointer* checkpointer)
-    : pool_(pool), checkpointer_(checkpointer), writer_([this] { Write(); }) {}
+SyncBatcher::SyncBatcher(ConnectionPool& pool) : pool_(pool), writer_([this] { Write(); }) {}
 
 SyncBatcher::~SyncBatcher() {
   {
@@ -95,10 +94,7 @@ void SyncBatcher::Commit(const std::vector<Pending*>& batch) {
       break;
     }
   }
-  if (usable && db->Commit(&error)) {
-    if (checkpointer_) checkpointer_->Committed();
-    return;
-  }
+  if (usable && db->Commit(&error)) return;
   if (usable) engine::Log::Error("database: " + error);
   db->Rollback();
   for (Pending* pending : batch) pending->outcome = SyncOutcome::Failed;

@@ -7,7 +7,7 @@ std::optional<TokenHolder> TokenCache::Find(const std::string& tokenHash) {
   std::lock_guard lock(mutex_);
   auto entry = byHash_.find(tokenHash);
   if (entry == byHash_.end()) return std::nullopt;
-  if (entry->second.expires <= std::chrono::steady_clock::now()) {
+  if (entry->second.expires <= clock_.Now()) {
     Erase(entry);
     return std::nullopt;
   }
@@ -22,7 +22,7 @@ void TokenCache::Remember(const std::string& tokenHash, const TokenHolder& holde
     byHash_.clear();
     hashesOf_.clear();
   }
-  byHash_.emplace(tokenHash, Entry{holder, std::chrono::steady_clock::now() + lifetime_});
+  byHash_.emplace(tokenHash, Entry{holder, clock_.Now() + lifetime_});
   hashesOf_.emplace(holder.playerId, tokenHash);
 }
 

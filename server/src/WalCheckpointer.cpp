@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/Log.h"
@@ -15,7 +16,8 @@ namespace {
 
 // Waits for the readers a restarting checkpoint must see leave the log in small steps: most
 // are single statements, done in microseconds. Writes are held off meanwhile, so a long read
-// (a full reload of the ranking) is not waited out: the restart is tried again later.
+// (a full reload of the ranking) is not waited out: the restart is tried again later, or at
+// once while writes wait at the bound.
 int WaitBriefly(void*, int tries) {
   if (tries >= 200) return 0;  // about 20 ms
   std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -24,8 +26,9 @@ int WaitBriefly(void*, int tries) {
 
 }  // namespace
 
-std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path, std::shared_ptr<std::mutex> writeLock,
-                                                        std::string* error, int restartFrames) {
+std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path,
+                                                        std::shared_ptr<SqliteWriteLock> writeLock, std::string* error,
+                                                        Rounds rounds) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     if (error) *error = db ? sqlite3_errmsg(db) : "out of memory";
@@ -35,24 +38,35 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path,
   // The checkpoint's sync of the database file is what makes it safe to start the log over.
   sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   sqlite3_busy_handler(db, WaitBriefly, nullptr);
-  return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(db, path, std::move(writeLock), restartFrames));
+  std::unique_ptr<WalCheckpointer> checkpointer(new WalCheckpointer(db, path, writeLock, rounds));
+  WalCheckpointer* raw = checkpointer.get();
+  writeLock->Attach(rounds == Rounds::OnItsThread ? std::function<void()>([raw] { raw->Wake(); }) : nullptr);
+  return checkpointer;
 }
 
-WalCheckpointer::WalCheckpointer(sqlite3* db, const std::string& path, std::shared_ptr<std::mutex> writeLock,
-                                 int restartFrames)
-    : db_(db), path_(path), writeLock_(std::move(writeLock)), restartFrames_(restartFrames), thread_([this] { Loop(); }) {}
+WalCheckpointer::WalCheckpointer(sqlite3* db, const std::string& path, std::shared_ptr<SqliteWriteLock> writeLock,
+                                 Rounds rounds)
+    : db_(db),
+      path_(path),
+      writeLock_(std::move(writeLock)),
+      rounds_(rounds),
+      thread_(rounds == Rounds::OnItsThread ? std::thread([this] { Loop(); }) : std::thread()) {}
 
 WalCheckpointer::~WalCheckpointer() {
+  // First, so that no write waits on a checkpointer that is going, and none calls Wake.
+  writeLock_->Detach();
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   wake_.notify_one();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
   sqlite3_close(db_);
 }
 
-void WalCheckpointer::Committed() {
+bool WalCheckpointer::CheckpointNow() { return rounds_ == Rounds::WhenAsked && Checkpoint(); }
+
+void WalCheckpointer::Wake() {
   {
     std::lock_guard lock(mutex_);
     committed_ = true;
@@ -77,26 +91,36 @@ void WalCheckpointer::Loop() {
 // begins with all of it copied, which a busy writer never finds. So once the log is long, the
 // files are synced and copied while writes go on until little is left, and then a restarting
 // checkpoint holds the process's writers off (they queue on the write lock) while it copies
-// and syncs that little and waits for the readers to leave the log.
-void WalCheckpointer::Checkpoint() {
+// and syncs that little and waits for the readers to leave the log. Once writes wait at the
+// bound, the restart is tried until it succeeds: they cannot go on before.
+bool WalCheckpointer::Checkpoint() {
   int frames = 0;
   int copied = 0;
   int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
-  if (code != SQLITE_OK || frames < restartFrames_) return Report(code);
+  if (code != SQLITE_OK && code != SQLITE_BUSY) return Report(code);
+  if (!writeLock_->OverBound() && (code != SQLITE_OK || frames < writeLock_->RestartFrames())) return false;
   for (int round = 0; round < kCatchUpRounds && frames - copied > kCatchUpFrames; ++round) {
     SyncFile(path_ + "-wal");
     code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
     SyncFile(path_);
-    if (code != SQLITE_OK) return Report(code);
+    if (code != SQLITE_OK && code != SQLITE_BUSY) return Report(code);
   }
-  std::lock_guard writing(*writeLock_);
-  code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-  Report(code);
+  do {
+    auto writing = writeLock_->LockForCheckpoint();
+    code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+      writeLock_->Restarted();
+      return true;
+    }
+  } while (code == SQLITE_BUSY && !stopping_ && writeLock_->OverBound());
+  return Report(code);
 }
 
-void WalCheckpointer::Report(int code) {
+// Logs a failed checkpoint (one that found the log busy is tried again later); false.
+bool WalCheckpointer::Report(int code) {
   if (code != SQLITE_OK && code != SQLITE_BUSY)
     engine::Log::Error(std::string("database checkpoint: ") + sqlite3_errmsg(db_));
+  return false;
 }
 
 // Writes a file's changed pages to the disk ahead of the checkpoint's own sync, which then has

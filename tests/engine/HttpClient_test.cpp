@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -55,8 +57,10 @@ class HttpClientTest : public ::testing::Test {
         return true;
       });
     });
-    server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // Answers only once the test is over, so no client can ever be too slow to miss it.
+    server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+      std::unique_lock lock(slowMutex);
+      slowReleased.wait_for(lock, std::chrono::seconds(60), [this] { return released; });
       response.set_content("late", "text/plain");
     });
     server.Get("/moved", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/echo"); });
@@ -67,6 +71,11 @@ class HttpClientTest : public ::testing::Test {
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   void TearDown() override {
+    {
+      std::lock_guard lock(slowMutex);
+      released = true;
+    }
+    slowReleased.notify_all();
     server.stop();
     thread.join();
   }
@@ -75,18 +84,21 @@ class HttpClientTest : public ::testing::Test {
 
   // A copy, since the request may be a temporary that goes when the statement ends.
   static HttpResponse Await(HttpClient& client, const std::shared_ptr<HttpRequest>& request) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) {
       client.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_TRUE(request->IsDone()) << "no answer within 10 s";
+    EXPECT_TRUE(request->IsDone()) << "no answer within 60 s";
     return request->Response();
   }
 
   httplib::Server server;
   std::thread thread;
   int port = 0;
+  std::mutex slowMutex;
+  std::condition_variable slowReleased;
+  bool released = false;
 };
 
 TEST_F(HttpClientTest, MethodsCarryHeadersAndBodies) {

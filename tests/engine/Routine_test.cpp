@@ -188,8 +188,10 @@ TEST_F(Routines, AwaitsAnHttpRequestWithoutBlockingFrames) {
   engine::HttpResponse response;
   bool done = false;
   Owner().StartRoutine(Fetch("http://127.0.0.1:" + std::to_string(port) + "/ping", response, done));
+  // Frames until the answer is in, for as long as a loaded machine may take.
   int frames = 0;
-  while (!done && frames < 600) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
     Frames(1);
     ++frames;
     if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -105,10 +105,13 @@ class DesktopSignInFlow : public ::testing::Test {
   void TearDown() override { engine::Engine::Get().Reset(); }
 
   SignInResult SignIn(Browser& browser) {
-    online::DesktopSignIn signIn({issuer.Url(), "game-client", std::shared_ptr<services::UrlOpener>(&browser, [](auto*) {}), {}, 10});
+    online::DesktopSignIn signIn({issuer.Url(), "game-client", std::shared_ptr<services::UrlOpener>(&browser, [](auto*) {}), {}, 60});
     std::optional<SignInResult> result;
     signIn.SignInInteractively([&](const SignInResult& r) { result = r; });
-    for (int i = 0; i < 2000 && !result; ++i) {
+    // Frames until the answer is in: the browser and the issuer take real time, a loaded
+    // machine's more.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!result && std::chrono::steady_clock::now() < deadline) {
       engine::Engine::Get().Frame(1.0 / 60);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -118,13 +118,9 @@ TEST_F(BadAnswers, HtmlErrorsAndSilenceLeaveTheProfileUntouched) {
     EXPECT_TRUE(client.chatlist.empty()) << c.what;
     EXPECT_EQ(dashboardCalled, c.status == 500) << c.what;  // a JSON error body still reaches the screen
   }
-  // Nothing listens at all.
-  int closedPort = 0;
-  {
-    BadServer gone(200, "", "text/plain");
-    closedPort = gone.Port();
-  }
-  PointAt(closedPort);
+  // Nothing listens at all (a port held so that nothing else takes it meanwhile).
+  servertest::RefusingPort gone;
+  PointAt(gone.Port());
   auto& client = online::CoreWebAPI::Get();
   ASSERT_TRUE(Run(client.CheckServerHasGmailID("id.token.x")));
   ASSERT_TRUE(Run(client.CheckNetwork()));

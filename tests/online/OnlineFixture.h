@@ -17,6 +17,7 @@
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "engine/Engine.h"
+#include "engine/HttpClient.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
 #include "online/CoreWebAPI.h"
@@ -83,17 +84,27 @@ class OnlineFixture : public ::testing::Test {
     core::LocalPlayer::LoadLocalPlayer();
   }
 
-  // Frames of 1/60 s until `done` holds (false after `seconds` of game time).
+  // Frames of 1/60 s until `done` holds (false after `seconds` of game time). Game time runs
+  // as fast as the machine can, except while a request is in flight: then a frame lasts until
+  // an answer comes or 1/60 s of real time has passed, so however slow the machine, a request
+  // has at least as many real seconds to be answered as the caller gave game seconds.
   static bool RunUntil(const std::function<bool()>& done, double seconds = 15) {
     auto& engine = engine::Engine::Get();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (int frame = 0; frame < seconds * 60; ++frame) {
       if (done()) return true;
       engine.Frame(1.0 / 60);
-      if (engine::Engine::Get().http().ActiveCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      if (std::chrono::steady_clock::now() > deadline) break;
+      AwaitTheNetwork(engine.http());
     }
     return done();
+  }
+  // Up to 1/60 s of real time for one of the requests in flight to finish.
+  static void AwaitTheNetwork(engine::HttpClient& http) {
+    const int active = http.ActiveCount();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / 60);
+    while (active > 0 && http.ActiveCount() >= active && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      http.Step();
+    }
   }
   // Game time passes: `seconds` of frames.
   static void RunFor(double seconds) {

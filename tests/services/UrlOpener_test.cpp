@@ -38,21 +38,28 @@ class XdgUrlOpenerTest : public ::testing::Test {
   void SetUp() override {
     script = dir.path() / "fake-opener";
     record = dir.path() / "arguments";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << record.string() << ".tmp\"\nmv \""
-                          << record.string() << ".tmp\" \"" << record.string() << "\"\n";
+    // Each start also adds its address to a log of every start.
+    std::ofstream(script) << "#!/bin/sh\n"
+                          << "printf '%s\\n' \"$@\" >> \"" << starts.string() << "\"\n"
+                          << "printf '%s\\n' \"$#\" \"$@\" > \"" << record.string() << ".tmp\"\n"
+                          << "mv \"" << record.string() << ".tmp\" \"" << record.string() << "\"\n";
     chmod(script.c_str(), 0755);
   }
 
-  // The opener runs detached, so wait for what it wrote.
+  // The opener runs detached, so wait for what it wrote, for as long as a loaded machine may take.
   std::string Recorded() {
-    for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(record);
+    return Read(record);
+  }
+  static std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
   TempDir dir;
-  std::filesystem::path script, record;
+  std::filesystem::path script, record, starts = dir.path() / "starts";
 };
 
 TEST_F(XdgUrlOpenerTest, TheAddressIsOneArgumentAndNoShellSeesIt) {
@@ -68,8 +75,10 @@ TEST_F(XdgUrlOpenerTest, RefusedAddressesStartNothing) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(opener.Open("file:///etc/passwd"));
   testing::internal::GetCapturedStderr();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_FALSE(std::filesystem::exists(record));
+  // An accepted address afterwards: once its start is recorded, the log holds every start so far.
+  ASSERT_TRUE(opener.Open("https://example.com/after"));
+  EXPECT_EQ(Recorded(), "1\nhttps://example.com/after\n");
+  EXPECT_EQ(Read(starts), "https://example.com/after\n");
 }
 
 TEST(RecordingUrlOpener, RecordsWhatItAccepts) {

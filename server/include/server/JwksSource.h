@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "server/IdTokenVerifier.h"
+#include "server/SteadyClock.h"
 
 namespace httplib {
 class Client;
@@ -30,6 +31,9 @@ struct JwksSourceSettings {
   std::chrono::seconds timeout = std::chrono::seconds(5);  // to connect, and for each read
   std::chrono::seconds deadline = std::chrono::seconds(15);  // for the whole answer
   size_t maxBytes = 256 * 1024;
+  // What the refreshes and the unknown-key gap are timed on; null means the system's steady
+  // clock. (The timeouts and the deadline of one fetch are network waits, on real time.)
+  std::shared_ptr<SteadyClock> clock = nullptr;
 };
 
 class JwksSource {
@@ -54,9 +58,11 @@ class JwksSource {
   std::optional<std::string> Fetch(std::string* error);
   // Fetches and swaps the keys in; false with the reason, the keys unchanged, on failure.
   bool Load(std::string* error);
-  void Loop();
+  // Refreshes until the source stops; `lastFetch` is when the start's fetch was made.
+  void Loop(SteadyClock::TimePoint lastFetch);
 
   const JwksSourceSettings settings_;
+  SteadyClock& clock_;  // the settings' clock (which they keep), or the system's
   const std::string origin_;  // scheme://host:port
   const std::string path_;
   const std::string shownUrl_;  // for log lines: the address without its query

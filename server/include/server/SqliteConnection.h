@@ -3,17 +3,17 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "server/SqlConnection.h"
+#include "server/SqliteWriteLock.h"
 
 namespace server {
 
 // Opens (creating if needed) the database file; nullptr with the reason in `error` on failure.
-// Every connection of one process to one file shares `writeLock`, taken for each write.
-// Automatic checkpoints are off: a WalCheckpointer on the same file does them.
-std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_ptr<std::mutex> writeLock,
+// Every connection of one process to one file shares `writeLock`, taken for each write and
+// told of each commit. Automatic checkpoints are off: a WalCheckpointer on the same file does them.
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_ptr<SqliteWriteLock> writeLock,
                                           std::string* error);
 
 }  // namespace server

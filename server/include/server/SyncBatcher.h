@@ -13,14 +13,12 @@
 
 #include "server/ConnectionPool.h"
 #include "server/Storage.h"
-#include "server/WalCheckpointer.h"
 
 namespace server {
 
 class SyncBatcher {
  public:
-  // `checkpointer` (may be null) hears of every commit.
-  SyncBatcher(ConnectionPool& pool, WalCheckpointer* checkpointer);
+  explicit SyncBatcher(ConnectionPool& pool);
   SyncBatcher(const SyncBatcher&) = delete;
   SyncBatcher& operator=(const SyncBatcher&) = delete;
   // Stops the writer once every queued sync has its answer.
@@ -44,7 +42,6 @@ class SyncBatcher {
   void Commit(const std::vector<Pending*>& batch);
 
   ConnectionPool& pool_;
-  WalCheckpointer* checkpointer_;
   std::mutex mutex_;
   std::condition_variable queued_;
   std::vector<Pending*> queue_;

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "server/SteadyClock.h"
 #include "server/Storage.h"
 
 namespace server {
@@ -20,7 +21,10 @@ class TokenCache {
   static constexpr std::chrono::seconds kLifetime{30};
   static constexpr size_t kMaxEntries = 200'000;
 
-  explicit TokenCache(std::chrono::steady_clock::duration lifetime = kLifetime) : lifetime_(lifetime) {}
+  // `clock` tells the entries' ages; it must outlive the cache.
+  explicit TokenCache(std::chrono::steady_clock::duration lifetime = kLifetime,
+                      const SteadyClock& clock = SteadyClock::System())
+      : lifetime_(lifetime), clock_(clock) {}
 
   std::optional<TokenHolder> Find(const std::string& tokenHash);
   void Remember(const std::string& tokenHash, const TokenHolder& holder);
@@ -30,13 +34,14 @@ class TokenCache {
  private:
   struct Entry {
     TokenHolder holder;
-    std::chrono::steady_clock::time_point expires;
+    SteadyClock::TimePoint expires;
   };
   using Entries = std::unordered_map<std::string, Entry>;
 
   void Erase(Entries::iterator entry);  // needs mutex_
 
   const std::chrono::steady_clock::duration lifetime_;
+  const SteadyClock& clock_;
   std::mutex mutex_;
   Entries byHash_;
   std::unordered_multimap<int64_t, std::string> hashesOf_;  // exactly the keys of byHash_, by player

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "GameFixture.h"
+#include "ScreenshotFolder.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
 #include "engine/sdl/Backend.h"
@@ -12,11 +13,7 @@ namespace {
 
 class TableScreenshots : public GameFixture {
  protected:
-  TableScreenshots() : shots(ShotFolder()) {}
-  static std::filesystem::path ShotFolder() {
-    const char* folder = std::getenv("PELMORA_SCREENSHOT_DIR");
-    return folder ? std::filesystem::path(folder) : std::filesystem::path(::testing::TempDir());
-  }
+  TableScreenshots() : shots(ScreenshotFolder()) {}
   void Shoot(const std::string& name) {
     const auto file = (shots / name).string();
     ASSERT_TRUE(engine::sdl::RenderToPng(file)) << file;

@@ -13,7 +13,8 @@ import path from "node:path";
 import { chromium } from "playwright-core";
 
 const serverBin = process.env.PELMORA_SERVER_BIN;
-const shots = process.env.SCREENSHOT_DIR || path.join(tmpdir(), "pelmora-console-shots");
+// CTest names a folder of the build tree; by hand, a fresh one (never a fixed, shared folder).
+const shots = process.env.SCREENSHOT_DIR || mkdtempSync(path.join(tmpdir(), "pelmora-console-shots-"));
 const operator = { name: "operator", password: "browser test password" };
 const work = mkdtempSync(path.join(tmpdir(), "pelmora-console-"));
 let server;
@@ -27,7 +28,7 @@ function startServer() {
   server = spawn(serverBin, ["--listen", "127.0.0.1", "--port", "0", "--data-dir", work,
     "--operator-name", operator.name, "--operator-password-hash", hash], { stdio: ["ignore", "pipe", "inherit"] });
   return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error("the server did not start")), 15000);
+    const timer = setTimeout(() => reject(new Error("the server did not start")), 60000);  // a loaded machine
     server.stdout.on("data", (chunk) => {
       const match = /127\.0\.0\.1:(\d+)/.exec(chunk.toString());
       if (match) {

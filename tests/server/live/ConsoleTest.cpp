@@ -194,14 +194,16 @@ TEST_P(Console, EveryApiRouteNeedsASessionAndItsCsrfToken) {
 }
 
 TEST_P(Console, AnExpiredSessionIsRefusedEverywhere) {
+  // Sessions idle for more than 3 s (counted in whole seconds) expire: the session answers
+  // right after signing in, even on a loaded machine, and 4 s later it has expired for sure.
   LiveServer shortLived;
-  TurnConsoleOn(shortLived, 1);
+  TurnConsoleOn(shortLived, 3);
   std::string skip;
   if (!shortLived.Start(GetParam(), kNow, &skip)) GTEST_SKIP() << skip;
   TestPlayer player = shortLived.Register();
   OperatorSession session = SignIn(shortLived);
   ASSERT_EQ(shortLived.Call("GET", "/admin/api/session", "", session.Auth()).status, 200);
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(4100));
   for (const auto& route : ProtectedRoutes(player)) {
     auto reply = shortLived.Call(route.method, route.path, route.body, session.Auth());
     EXPECT_EQ(reply.status, 401) << route.method << " " << route.path << ": " << reply.body;

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <thread>
@@ -59,7 +60,7 @@ TEST_P(Fault, EveryAnsweredSyncSurvivesAKill) {
     }
     // Kill somewhere in the middle of the run, at a different point each round.
     int killAt = std::uniform_int_distribution<int>(100, 800)(random);
-    while (answers < killAt && finished < kClients) std::this_thread::yield();
+    while (answers < killAt && finished < kClients) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     server_.Process().Kill();
     for (auto& client : clients) client.join();
 

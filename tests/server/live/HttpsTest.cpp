@@ -154,13 +154,9 @@ TEST_F(HttpsTest, KeysFetchedFromAnotherServersIssuerSignPlayersIn) {
 
 TEST_F(HttpsTest, AStartWhoseKeySetAddressGivesNoKeysFailsSayingWhy) {
   ASSERT_NO_FATAL_FAILURE(StartIssuer());
-  // A port nothing listens on: the issuer's own, once it is stopped.
-  LiveServer gone;
-  gone.UseHttps(cert_, key_);
-  std::string skip;
-  ASSERT_TRUE(gone.Start("sqlite", kNow, &skip)) << skip;
-  std::string goneUrl = gone.BaseUrl() + "/dev-issuer/jwks";
-  gone.Process().Stop();
+  // A port nothing listens on, held so that nothing else takes it meanwhile.
+  RefusingPort gone;
+  std::string goneUrl = gone.Url("https", "/dev-issuer/jwks");
 
   struct Case {
     std::vector<std::string> arguments;

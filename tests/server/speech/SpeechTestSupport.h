@@ -1,5 +1,5 @@
 // Shared by the speech tests: an MP3 check, a fresh self-signed pair made by the project's
-// own script, and frames driven in step with the wall clock (HTTP transfers take real time).
+// own script, and frames run while HTTP transfers take the real time they need.
 #pragma once
 
 #include <spawn.h>
@@ -38,16 +38,16 @@ inline bool MakeDevCert(const std::filesystem::path& dir) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(dir / "dev-cert.pem");
 }
 
-// Frames of the real elapsed time until `done` or `limitSeconds` of wall time.
-inline bool RunUntil(const std::function<bool()>& done, double limitSeconds) {
+// Frames until `done`, false after a minute of real time. The game's clock stands still in
+// them, so none of the game's time limits runs out however slow the machine is: a test moves
+// the game's time itself where a limit is what it checks.
+inline bool RunUntil(const std::function<bool()>& done) {
   using Clock = std::chrono::steady_clock;
-  auto start = Clock::now(), last = start;
+  auto end = Clock::now() + std::chrono::minutes(1);
   while (!done()) {
-    if (std::chrono::duration<double>(Clock::now() - start).count() > limitSeconds) return false;
+    if (Clock::now() > end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    auto now = Clock::now();
-    engine::Engine::Get().Frame(std::chrono::duration<double>(now - last).count());
-    last = now;
+    engine::Engine::Get().Frame(0);
   }
   return true;
 }

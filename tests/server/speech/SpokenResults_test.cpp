@@ -1,11 +1,13 @@
 // The game's TextToSpeech against the real pelmora-server over HTTPS (a fresh self-signed
 // pair, trusted through the CA-file option): "You Win!" in each language is played as an MP3;
-// an endpoint that answers after 3 s is not played.
+// an endpoint that answers after 3 s of the game's time is not played.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "ServerProcess.h"
@@ -52,12 +54,11 @@ class SpokenResultsTest : public ::testing::Test {
     engine::Engine::Get().ConfigureHttp({});
     engine::Engine::Get().Reset();
   }
-  // Speaks `phrase` and runs frames until it has been played or its time is over.
+  // Speaks `phrase` and runs frames until it has been played or its request is over.
   bool SpeakAndWait(const std::string& phrase) {
     size_t before = audio->mp3s.size();
     speech->StartCoroutine(speech->TexttoSpeech(phrase));
-    speechtest::RunUntil([&] { return audio->mp3s.size() > before || engine::Engine::Get().http().ActiveCount() == 0; },
-                         6);
+    speechtest::RunUntil([&] { return audio->mp3s.size() > before || engine::Engine::Get().http().ActiveCount() == 0; });
     return audio->mp3s.size() > before;
   }
   TempDir dir;
@@ -87,9 +88,15 @@ TEST_F(SpokenResultsTest, TheRealEndpointSpeaksEachLanguage) {
 TEST_F(SpokenResultsTest, AnAnswerSlowerThanThreeSecondsIsNotPlayed) {
   std::string mp3 = speech::EncodeMp3({std::vector<std::int16_t>(2205), 22050});
   httplib::SSLServer slow(cert.c_str(), (dir.path() / "dev-key.pem").string().c_str());
-  std::atomic<int> delayMs{0};
+  // The endpoint answers at once, or, while `holding`, once the test lets it.
+  std::mutex mutex;
+  std::condition_variable released;
+  bool holding = false;
+  std::atomic<int> asked{0};
   slow.Get("/translate_tts", [&](const httplib::Request&, httplib::Response& response) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
+    ++asked;
+    std::unique_lock lock(mutex);
+    released.wait_for(lock, std::chrono::minutes(1), [&] { return !holding; });
     response.set_content(mp3, "audio/mpeg");
   });
   int port = slow.bind_to_any_port("127.0.0.1");
@@ -97,8 +104,24 @@ TEST_F(SpokenResultsTest, AnAnswerSlowerThanThreeSecondsIsNotPlayed) {
   speech->host = "127.0.0.1:" + std::to_string(port);
 
   EXPECT_TRUE(SpeakAndWait("Royal Flush")) << "a prompt answer is played";
-  delayMs = 3300;
-  EXPECT_FALSE(SpeakAndWait("Royal Flush")) << "an answer after 3.3 s is dropped";
+  {
+    std::lock_guard lock(mutex);
+    holding = true;
+  }
+  size_t played = audio->mp3s.size();
+  int before = asked;
+  speech->StartCoroutine(speech->TexttoSpeech("Royal Flush"));
+  EXPECT_TRUE(speechtest::RunUntil([&] { return asked > before; })) << "the request never reached the endpoint";
+  // Three seconds of the game's time go by while the endpoint holds its answer.
+  for (int frame = 0; frame < 3 * 60 + 1; ++frame) engine::Engine::Get().Frame(1.0 / 60);
+  EXPECT_EQ(engine::Engine::Get().http().ActiveCount(), 0) << "the game stopped waiting and dropped the request";
+  {
+    std::lock_guard lock(mutex);
+    holding = false;
+  }
+  released.notify_all();
+  for (int frame = 0; frame < 10; ++frame) engine::Engine::Get().Frame(1.0 / 60);
+  EXPECT_EQ(audio->mp3s.size(), played) << "an answer after 3 s is dropped";
   slow.stop();
   serving.join();
 }

@@ -118,8 +118,8 @@ HttpReply LiveServer::Call(const std::string& method, const std::string& path, c
     client.enable_server_certificate_verification(true);
     client.set_ca_cert_path(caFile_);
   }
-  client.set_connection_timeout(5, 0);
-  client.set_read_timeout(10, 0);
+  client.set_connection_timeout(30, 0);  // generous, for a loaded machine
+  client.set_read_timeout(60, 0);
   httplib::Headers sent;
   for (const auto& [name, value] : headers) sent.emplace(name, value);
   httplib::Result result = method == "GET"      ? client.Get(path.c_str(), sent)

@@ -51,7 +51,7 @@ bool SendAll(int fd, const std::string& bytes) {
 std::string RawExchange(int port, const std::string& request, const std::string& from) {
   int fd = ConnectLoopback(port, from);
   if (fd < 0) return "";
-  timeval timeout{2, 0};
+  timeval timeout{60, 0};  // the first answer always comes, however loaded the machine
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   SendAll(fd, request);  // the server may close before reading everything
   // Read the first answer whole, then give a second one (which must not come) a short while.

@@ -1,16 +1,35 @@
 // Spawning the server with fork and exec, reading its port from a pipe.
 #include "ServerProcess.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace servertest {
+
+RefusingPort::RefusingPort() {
+  socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (socket_ >= 0 && bind(socket_, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+      getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+    port_ = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort() {
+  if (socket_ >= 0) close(socket_);
+}
 
 std::string ServerBinary() { return PELMORA_SERVER_BIN; }
 
@@ -64,7 +83,8 @@ bool ServerProcess::Start(const std::vector<std::string>& arguments) {
   // The first line is "pelmora-server listening on 127.0.0.1:PORT (http)".
   std::string line;
   pollfd watch{output[0], POLLIN, 0};
-  while (line.find('\n') == std::string::npos && poll(&watch, 1, 10'000) > 0) {
+  // Generous, for a loaded machine: a server that fails exits, and the read below ends at once.
+  while (line.find('\n') == std::string::npos && poll(&watch, 1, 60'000) > 0) {
     char buffer[256];
     ssize_t got = read(output[0], buffer, sizeof buffer);
     if (got <= 0) break;
@@ -78,6 +98,15 @@ bool ServerProcess::Start(const std::vector<std::string>& arguments) {
   }
   port_ = std::atoi(line.c_str() + colon + 10);
   return port_ > 0;
+}
+
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 void ServerProcess::Signal(int signal) {

@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
   ~ServerProcess() { Stop(); }
 
-  // Starts the server with `arguments` plus --listen 127.0.0.1 --port 0; false when it does not
-  // report a port within a few seconds.
+  // Starts the server with `arguments` plus --listen 127.0.0.1 --port 0; false when it exits
+  // or does not report a port within a minute.
   bool Start(const std::vector<std::string>& arguments);
   void Stop();  // SIGTERM, then wait
   void Kill();  // SIGKILL, then wait
@@ -33,6 +35,25 @@ class ServerProcess {
   int port_ = 0;
 };
 
+// A loopback port that refuses every connection for as long as this object lives: it is bound
+// and never listened on, so no other program can take it meanwhile, as one could a port freed
+// by a stopped server.
+class RefusingPort {
+ public:
+  RefusingPort();
+  ~RefusingPort();
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  int Port() const { return port_; }
+  std::string Url(const std::string& scheme, const std::string& path) const {
+    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  int socket_ = -1;
+  int port_ = 0;
+};
+
 // The path of the built server binary.
 std::string ServerBinary();
 
@@ -42,5 +63,9 @@ void RemoveTree(const std::string& path);
 
 // Runs scripts/make-dev-cert into `dir` (dev-cert.pem, dev-key.pem); true when the pair is there.
 bool MakeDevCert(const std::string& dir);
+
+// Waits for `done`, which another thread brings about, looking every millisecond; false only
+// after `limit`, which is generous so that a loaded machine never runs it out.
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::minutes(1));
 
 }  // namespace servertest

@@ -1,7 +1,8 @@
 // The key set fetched from an address: which addresses are accepted, every answer that cannot
 // start the server, the server certificate checked, a rotation picked up through an unknown
 // key no more often than allowed, failed refreshes that keep the keys, and verifying threads
-// while sets are swapped. The issuer is an HTTP(S) server inside the test, on loopback.
+// while sets are swapped. The issuer is an HTTP(S) server inside the test, on loopback; the
+// refreshes run on a test clock that the test moves, so no test waits on the real time.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <thread>
 
+#include "ManualSteadyClock.h"
 #include "ServerProcess.h"
 #include "TestKeys.h"
 #include "server/JwksSource.h"
@@ -33,8 +35,8 @@ std::string TokenOf(const TestKey& key) {
                   Json{{"iss", kIssuer}, {"aud", kAudience}, {"sub", "user-1"}, {"iat", kNow}, {"exp", kNow + 600}});
 }
 
-// A loopback socket on a free port; with `listening`, connections are taken in and never answered.
-int LoopbackSocket(bool listening, int* port) {
+// A loopback socket on a free port that takes connections in and never answers them.
+int SilentListener(int* port) {
   int sock = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -42,18 +44,9 @@ int LoopbackSocket(bool listening, int* port) {
   socklen_t size = sizeof address;
   bind(sock, reinterpret_cast<sockaddr*>(&address), size);
   getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
-  if (listening) listen(sock, 4);
+  listen(sock, 4);
   *port = ntohs(address.sin_port);
   return sock;
-}
-
-bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
 }
 
 // An issuer's key set route whose answer the test changes; counts the fetches.
@@ -69,6 +62,8 @@ class KeySetServer {
     });
     port_ = http_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // stop() is lost on a server that has not started its loop yet, so wait for it.
+    while (!http_->is_running()) std::this_thread::sleep_for(1ms);
   }
   ~KeySetServer() {
     http_->stop();
@@ -204,19 +199,19 @@ TEST_F(JwksSourceTest, AnswersThatHoldNoUsableKeySetRefuseTheStart) {
 
 TEST_F(JwksSourceTest, AnAddressWithNothingBehindItRefusesTheStart) {
   std::string error;
-  int port = 0;
-  close(LoopbackSocket(false, &port));
-  std::string url = "http://127.0.0.1:" + std::to_string(port) + "/jwks";
-  EXPECT_FALSE(server::JwksSource::Start(Settings(url), verifier_, &error));
+  RefusingPort refusing;
+  EXPECT_FALSE(server::JwksSource::Start(Settings(refusing.Url("http", "/jwks")), verifier_, &error));
   EXPECT_NE(error.find("no answer"), std::string::npos) << error;
 
-  // A server that never answers costs the timeout, not a hung start.
-  int silent = LoopbackSocket(true, &port);
+  // A server that never answers costs the timeout, not a hung start (the bound is far above
+  // the timeout, for a loaded machine).
+  int port = 0;
+  int silent = SilentListener(&port);
   auto settings = Settings("http://127.0.0.1:" + std::to_string(port) + "/jwks");
   settings.timeout = 1s;
   auto started = std::chrono::steady_clock::now();
   EXPECT_FALSE(server::JwksSource::Start(settings, verifier_, &error));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
   EXPECT_NE(error.find("no answer"), std::string::npos) << error;
   close(silent);
 
@@ -254,45 +249,58 @@ TEST_F(JwksSourceTest, AnUnknownKeyFetchesTheRotatedSetNoMoreThanOncePerGap) {
   ASSERT_TRUE(verifier_.Trust(JwksOf(permanent), kIssuer, &error)) << error;
   KeySetServer issuer;
   issuer.Serve(200, JwksOf(*first_));
+  auto clock = std::make_shared<ManualSteadyClock>();
   auto settings = Settings(issuer.Url());
   settings.unknownKeyGap = 500ms;
-  auto started = std::chrono::steady_clock::now();
+  settings.clock = clock;
   auto source = server::JwksSource::Start(settings, verifier_, &error);
   ASSERT_TRUE(source) << error;
   EXPECT_EQ(issuer.hits, 1);
+  // The refresh thread, told of an unknown key, waits out the gap since the last fetch.
+  auto waitsForTheGap = [&] { return clock->Deadline() == clock->Now() + settings.unknownKeyGap; };
 
   issuer.Serve(200, JwksOf(*second_));
   std::string rotated = TokenOf(*second_);
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(verifier_.Verify(rotated, kNow).ok());
-  ASSERT_TRUE(Eventually([&] { return verifier_.Verify(rotated, kNow).ok(); }));
-  EXPECT_GE(std::chrono::steady_clock::now() - started, 500ms);
+  ASSERT_TRUE(Eventually(waitsForTheGap));
+  ASSERT_TRUE(clock->AdvanceAndSettle(499ms));
+  EXPECT_EQ(issuer.hits, 1);
+  EXPECT_FALSE(verifier_.Verify(rotated, kNow).ok());
+  ASSERT_TRUE(clock->AdvanceAndSettle(1ms));
   EXPECT_EQ(issuer.hits, 2);
+  EXPECT_TRUE(verifier_.Verify(rotated, kNow).ok());
   EXPECT_NE(verifier_.Verify(TokenOf(*first_), kNow).error.find("unknown key"), std::string::npos);
   EXPECT_TRUE(verifier_.Verify(TokenOf(permanent), kNow).ok());  // trusted keys are not replaced
 
   // A burst of tokens naming a key nobody has costs one fetch, and the next burst waits a gap.
   TestKey stranger("k3");
   std::string unknown = TokenOf(stranger);
-  for (int i = 0; i < 50; ++i) verifier_.Verify(unknown, kNow);
-  ASSERT_TRUE(Eventually([&] { return issuer.hits == 3; }));
-  for (int i = 0; i < 50; ++i) verifier_.Verify(unknown, kNow);
-  std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(issuer.hits, 3);
-  EXPECT_TRUE(Eventually([&] { return issuer.hits == 4; }));
+  for (int burst = 0; burst < 2; ++burst) {
+    SCOPED_TRACE("burst " + std::to_string(burst));
+    int before = issuer.hits;
+    for (int i = 0; i < 50; ++i) verifier_.Verify(unknown, kNow);
+    ASSERT_TRUE(Eventually(waitsForTheGap));
+    ASSERT_TRUE(clock->AdvanceAndSettle(499ms));
+    EXPECT_EQ(issuer.hits, before);
+    ASSERT_TRUE(clock->AdvanceAndSettle(1ms));
+    EXPECT_EQ(issuer.hits, before + 1);
+  }
   // Tokens that verify, or fail for another reason, ask for nothing.
   for (int i = 0; i < 20; ++i) {
     verifier_.Verify(rotated, kNow);
     verifier_.Verify(rotated, kNow + 86400);
   }
-  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(clock->AdvanceAndSettle(700ms));
   EXPECT_EQ(issuer.hits, 4);
 }
 
 TEST_F(JwksSourceTest, AFailedRefreshKeepsTheKeysAndLogsOneLineWithoutTheQuery) {
   KeySetServer issuer;
   issuer.Serve(200, JwksOf(*first_));
+  auto clock = std::make_shared<ManualSteadyClock>();
   auto settings = Settings(issuer.Url() + "?secret=hush");
   settings.refreshEvery = 50ms;
+  settings.clock = clock;
   std::string error;
   ::testing::internal::CaptureStderr();
   auto source = server::JwksSource::Start(settings, verifier_, &error);
@@ -301,11 +309,14 @@ TEST_F(JwksSourceTest, AFailedRefreshKeepsTheKeysAndLogsOneLineWithoutTheQuery) 
                               std::pair{200, std::string(R"({"keys":[]})")}}) {
     issuer.Serve(status, body);
     int before = issuer.hits;
-    EXPECT_TRUE(Eventually([&] { return issuer.hits >= before + 2; }));
+    ASSERT_TRUE(clock->AdvanceAndSettle(50ms));
+    ASSERT_TRUE(clock->AdvanceAndSettle(50ms));
+    EXPECT_EQ(issuer.hits, before + 2);
     EXPECT_TRUE(verifier_.Verify(TokenOf(*first_), kNow).ok()) << body;
   }
   issuer.Serve(200, JwksOf(*second_));
-  EXPECT_TRUE(Eventually([&] { return verifier_.Verify(TokenOf(*second_), kNow).ok(); }));
+  ASSERT_TRUE(clock->AdvanceAndSettle(50ms));
+  EXPECT_TRUE(verifier_.Verify(TokenOf(*second_), kNow).ok());
   source.reset();
   std::string log = ::testing::internal::GetCapturedStderr();
 
@@ -320,7 +331,7 @@ TEST_F(JwksSourceTest, AFailedRefreshKeepsTheKeysAndLogsOneLineWithoutTheQuery) 
               0u)
         << line;
   }
-  EXPECT_GE(lines, 6);
+  EXPECT_EQ(lines, 6);  // one for each failed refresh
   for (const char* reason : {"status 500", "not a JWKS document", "no usable RS256 key"})
     EXPECT_NE(log.find(reason), std::string::npos) << reason;
 }
@@ -337,17 +348,20 @@ TEST_F(JwksSourceTest, VerifyingThreadsSeeWholeKeySetsWhileTheyAreSwapped) {
   ASSERT_TRUE(source) << error;
   std::string alwaysThere = TokenOf(*first_), comingAndGoing = TokenOf(*second_);
   std::atomic<int> failures = 0;
+  std::atomic<bool> enough = false;
   std::vector<std::thread> threads;
-  // Each thread checks through its own copy: copies share the set.
-  auto end = std::chrono::steady_clock::now() + 500ms;
+  // Each thread checks through its own copy: copies share the set. They go on until the set
+  // has been swapped many times, however long that takes.
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, copy = verifier_] {
-      while (std::chrono::steady_clock::now() < end) {
+      while (!enough) {
         if (!copy.Verify(alwaysThere, kNow).ok()) ++failures;
         copy.Verify(comingAndGoing, kNow);
       }
     });
   }
+  EXPECT_TRUE(Eventually([&] { return served > 20; }));
+  enough = true;
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(failures, 0);
   EXPECT_GT(served, 20);

@@ -2,21 +2,24 @@
 // those, however often they were remembered again.
 #include <gtest/gtest.h>
 
-#include <thread>
-
+#include "ManualSteadyClock.h"
 #include "server/TokenCache.h"
 
 namespace {
 
+using std::chrono::milliseconds;
+
 TEST(TokenCacheTest, RemembersUntilTheLifetimeEnds) {
-  server::TokenCache cache(std::chrono::milliseconds(30));
+  servertest::ManualSteadyClock clock;
+  server::TokenCache cache(milliseconds(30), clock);
   cache.Remember("a", {7, "acct"});
+  clock.Advance(milliseconds(29));
   auto found = cache.Find("a");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->playerId, 7);
   EXPECT_EQ(found->account, "acct");
   EXPECT_FALSE(cache.Find("b"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  clock.Advance(milliseconds(1));
   EXPECT_FALSE(cache.Find("a"));
 }
 
@@ -39,9 +42,10 @@ TEST(TokenCacheTest, ForgettingAPlayerDropsEveryTokenOfItAndNoOther) {
 }
 
 TEST(TokenCacheTest, AnExpiredEntryRememberedAgainIsForgottenWithItsPlayer) {
-  server::TokenCache cache(std::chrono::milliseconds(10));
+  servertest::ManualSteadyClock clock;
+  server::TokenCache cache(milliseconds(10), clock);
   cache.Remember("a", {1, ""});
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  clock.Advance(milliseconds(10));
   EXPECT_FALSE(cache.Find("a"));
   cache.Remember("a", {1, ""});
   cache.ForgetPlayer(1);

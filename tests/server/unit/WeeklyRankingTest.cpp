@@ -7,7 +7,6 @@
 #include <map>
 #include <tuple>
 #include <random>
-#include <thread>
 
 #include "ServerProcess.h"
 #include "engine/JsonRecord.h"
@@ -68,7 +67,7 @@ class WeeklyRankingTest : public ::testing::Test {
 };
 
 TEST_F(WeeklyRankingTest, RanksFollowBalanceThenEarlierSyncThenId) {
-  server::Clock clock(kWednesday);
+  auto clock = server::Clock::Manual(kWednesday);
   server::WeeklyRanking ranking(*storage_, clock, kTop, int64_t{3600} * server::kMicrosPerSecond);
   struct Model {
     int64_t balance, micros, id;
@@ -102,7 +101,7 @@ TEST_F(WeeklyRankingTest, RanksFollowBalanceThenEarlierSyncThenId) {
 }
 
 TEST_F(WeeklyRankingTest, TopRowsFollowLocalWritesAtOnce) {
-  server::Clock clock(kWednesday);
+  auto clock = server::Clock::Manual(kWednesday);
   server::WeeklyRanking ranking(*storage_, clock, kTop, int64_t{3600} * server::kMicrosPerSecond);
   std::vector<int64_t> ids;
   for (int i = 0; i < 8; ++i) {
@@ -125,7 +124,7 @@ TEST_F(WeeklyRankingTest, TopRowsFollowLocalWritesAtOnce) {
 // The cached top rows are rebuilt exactly when a change enters, leaves or moves inside them:
 // after every one of many random syncs and removals they match a sorted model.
 TEST_F(WeeklyRankingTest, CachedTopRowsMatchTheOrderAfterEveryChange) {
-  server::Clock clock(kWednesday);
+  auto clock = server::Clock::Manual(kWednesday);
   server::WeeklyRanking ranking(*storage_, clock, kTop, int64_t{3600} * server::kMicrosPerSecond);
   std::map<int64_t, std::pair<int64_t, int64_t>> model;  // id -> (balance, sync time)
   std::vector<int64_t> ids;
@@ -158,7 +157,7 @@ TEST_F(WeeklyRankingTest, CachedTopRowsMatchTheOrderAfterEveryChange) {
 }
 
 TEST_F(WeeklyRankingTest, AnotherServersWritesShowAfterARefresh) {
-  server::Clock clock(kWednesday);
+  auto clock = server::Clock::Manual(kWednesday);
   constexpr int64_t kRefresh = 50'000;
   server::WeeklyRanking ranking(*storage_, clock, kTop, kRefresh, 20 * kRefresh);
   int64_t local = NewPlayer(*storage_);
@@ -172,7 +171,7 @@ TEST_F(WeeklyRankingTest, AnotherServersWritesShowAfterARefresh) {
   int64_t gone = NewPlayer(*otherServer);
   Sync(*otherServer, remote, 900, clock.NowMicros(), nullptr);
   Sync(*otherServer, gone, 700, clock.NowMicros(), nullptr);
-  std::this_thread::sleep_for(std::chrono::microseconds(2 * kRefresh));
+  clock.Advance(2 * kRefresh);
   EXPECT_EQ(ranking.RankOf(remote), 1);
   EXPECT_EQ(ranking.RankOf(gone), 2);
   EXPECT_EQ(ranking.RankOf(local), 3);
@@ -180,7 +179,7 @@ TEST_F(WeeklyRankingTest, AnotherServersWritesShowAfterARefresh) {
 
   // Another server's deletion shows after the next full reload.
   ASSERT_TRUE(otherServer->DeletePlayer(gone));
-  std::this_thread::sleep_for(std::chrono::microseconds(22 * kRefresh));
+  clock.Advance(22 * kRefresh);
   EXPECT_EQ(ranking.RankOf(gone), 0);
   EXPECT_EQ(ranking.RankOf(local), 2);
   EXPECT_EQ(TopIds(ranking), (std::vector<int64_t>{remote, local}));
@@ -188,12 +187,12 @@ TEST_F(WeeklyRankingTest, AnotherServersWritesShowAfterARefresh) {
 
 TEST_F(WeeklyRankingTest, ANewWeekStartsEmptyAtMondayMidnight) {
   int64_t sundayLate = *server::ParseUtc("2024-03-10T23:59:59Z") + 700'000;
-  server::Clock clock(sundayLate);
+  auto clock = server::Clock::Manual(sundayLate);
   server::WeeklyRanking ranking(*storage_, clock, kTop, int64_t{3600} * server::kMicrosPerSecond);
   int64_t id = NewPlayer(*storage_);
   Sync(*storage_, id, 500, sundayLate, &ranking);
   EXPECT_EQ(ranking.RankOf(id), 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  clock.Advance(400'000);
   EXPECT_EQ(ranking.Week(), *server::ParseUtc("2024-03-11T00:00:00Z"));
   EXPECT_EQ(ranking.RankOf(id), 0);
   EXPECT_EQ(**ranking.Top(), "");
