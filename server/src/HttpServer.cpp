@@ -61,16 +61,17 @@ std::string RouteName(const std::string& path) {
 
 }  // namespace
 
-// One event loop per thread, each connection on one of them for its whole life: the thread that
-// sees a request ready reads it and runs its route, with no hand-over between threads. A route
-// that waits (a sync waits for its group commit) holds up only the connections of its loop.
+// One event loop per request thread, each connection on one of them for its whole life: the
+// thread that sees a request ready reads it and runs its route, with no hand-over between
+// threads. A route that waits (a sync waits for its group commit) holds up only the connections
+// of its loop. Connections are accepted on a loop of their own, which no route ever holds up.
 struct HttpServer::Listener {
-  explicit Listener(const ServerSettings& settings) : limit(settings.connectionsPerAddress) {
+  explicit Listener(const ServerSettings& settings) : limit(settings.connectionsPerAddress), acceptLoop(1) {
     for (int i = 0; i < settings.threads; ++i) {
       loops.push_back(std::make_unique<asio::io_context>(1));
       keepRunning.push_back(asio::make_work_guard(*loops.back()));
     }
-    acceptor.emplace(*loops.front());
+    acceptor.emplace(acceptLoop);
   }
 
   void Accept() {
@@ -98,6 +99,7 @@ struct HttpServer::Listener {
   ConnectionRules rules;
   std::vector<std::unique_ptr<asio::io_context>> loops;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+  asio::io_context acceptLoop;
   std::optional<tcp::acceptor> acceptor;
   size_t nextLoop = 0;
   std::atomic<bool> running{false};
@@ -255,11 +257,9 @@ bool HttpServer::Serve() {
   if (!listener.acceptor->is_open()) return false;
   listener.Accept();
   std::vector<std::thread> threads;
-  for (size_t i = 1; i < listener.loops.size(); ++i) {
-    threads.emplace_back([loop = listener.loops[i].get()] { loop->run(); });
-  }
+  for (auto& loop : listener.loops) threads.emplace_back([loop = loop.get()] { loop->run(); });
   listener.running = true;
-  listener.loops.front()->run();
+  listener.acceptLoop.run();
   for (auto& thread : threads) thread.join();
   listener.running = false;
   return true;
@@ -267,6 +267,7 @@ bool HttpServer::Serve() {
 
 void HttpServer::Stop() {
   if (!listener_->running) return;
+  listener_->acceptLoop.stop();
   for (auto& loop : listener_->loops) loop->stop();
 }
 
