@@ -67,7 +67,11 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     parser_->header_limit(static_cast<std::uint32_t>(kMaxHeadBytes));
     parser_->body_limit(rules_.bodyLimit);
     ErrorCode parseError;
-    parser_->put(asio::buffer(raw_.data(), headSize), parseError);
+    for (size_t parsed = 0; !parseError && !parser_->is_header_done() && parsed < headSize;) {
+      size_t used = parser_->put(asio::buffer(raw_.data() + parsed, headSize - parsed), parseError);
+      if (used == 0 && !parseError) parseError = http::error::need_more;
+      parsed += used;
+    }
     if (parseError == http::error::body_limit)
       return Refuse({413, "the request body is larger than " + std::to_string(rules_.bodyLimit) + " bytes"});
     if (parseError || !parser_->is_header_done()) return Refuse({400, "the request could not be read"});

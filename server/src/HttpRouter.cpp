@@ -24,7 +24,7 @@ HttpResponse HttpRouter::Dispatch(HttpRequest& request) const {
     HttpResponse response;
     try {
       route.handler(request, response);
-    } catch (const std::exception&) {
+    } catch (...) {
       return ErrorResponse(500, "the server failed on this request");
     }
     return response;

@@ -5,6 +5,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -62,33 +63,57 @@ std::string RouteName(const std::string& path) {
 
 }  // namespace
 
-// One event loop per thread, each connection on one of them for its whole life: the thread that
-// sees a request ready reads it and runs its route, with no hand-over between threads. A route
-// that waits (a sync waits for its group commit) holds up only the connections of its loop.
+// One event loop per request thread, each connection on one of them for its whole life: the
+// thread that sees a request ready reads it and runs its route, with no hand-over between
+// threads. A route that waits (a sync waits for its group commit) holds up only the connections
+// of its loop, so a new connection goes to the loop with the fewest. Connections are accepted
+// on a loop of their own, which no route ever holds up.
 struct HttpServer::Listener {
+  struct Loop {
+    std::atomic<int> open{0};  // first, so that it outlives the connections the context ends
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
+  };
+
   explicit Listener(const ServerSettings& settings) : limit(settings.connectionsPerAddress) {
-    for (int i = 0; i < settings.threads; ++i) {
-      loops.push_back(std::make_unique<asio::io_context>(1));
-      keepRunning.push_back(asio::make_work_guard(*loops.back()));
-    }
-    acceptor.emplace(*loops.front());
+    for (int i = 0; i < settings.threads; ++i) loops.push_back(std::make_unique<Loop>());
+    acceptor.emplace(acceptLoop);
   }
 
   void Accept() {
-    asio::io_context& loop = *loops[nextLoop++ % loops.size()];
-    acceptor->async_accept(loop, [this](boost::system::error_code error, tcp::socket socket) {
+    acceptor->async_accept([this](boost::system::error_code error, tcp::socket socket) {
       if (error == asio::error::operation_aborted || !acceptor->is_open()) return;
       if (!error) Admit(std::move(socket));
       Accept();
     });
   }
 
+  // Searched from after the last one chosen, so that connections arriving together spread
+  // over loops that are equally busy.
+  Loop& Quietest() {
+    size_t best = nextLoop;
+    for (size_t step = 1; step < loops.size(); ++step) {
+      size_t i = (nextLoop + step) % loops.size();
+      if (loops[i]->open < loops[best]->open) best = i;
+    }
+    nextLoop = (best + 1) % loops.size();
+    return *loops[best];
+  }
+
   void Admit(tcp::socket socket) {
-    boost::system::error_code ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
-    auto ticket = limit.Admit(socket.remote_endpoint(ignored).address().to_string());
+    boost::system::error_code failed;
+    socket.set_option(tcp::no_delay(true), failed);
+    auto ticket = limit.Admit(socket.remote_endpoint(failed).address().to_string());
     if (!ticket) return RefuseConnection(socket, 429, "too many connections from this address");
-    StartHttpConnection(std::move(socket), tls ? &*tls : nullptr, router, rules, std::move(ticket));
+    Loop& loop = Quietest();
+    auto protocol = socket.local_endpoint(failed).protocol();
+    tcp::socket moved(loop.context, protocol, socket.release(failed));
+    if (failed) return;
+    ++loop.open;
+    std::shared_ptr<void> held(&loop, [ticket = std::move(ticket)](Loop* done) { --done->open; });
+    asio::post(loop.context, [this, moved = std::move(moved), held = std::move(held)]() mutable {
+      StartHttpConnection(std::move(moved), tls ? &*tls : nullptr, router, rules, std::move(held));
+    });
   }
 
   // What connections use is declared before the loops, so it outlives their last handlers.
@@ -97,8 +122,8 @@ struct HttpServer::Listener {
   std::string tlsError;
   HttpRouter router;
   ConnectionRules rules;
-  std::vector<std::unique_ptr<asio::io_context>> loops;
-  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+  std::vector<std::unique_ptr<Loop>> loops;
+  asio::io_context acceptLoop{1};
   std::optional<tcp::acceptor> acceptor;
   size_t nextLoop = 0;
   std::atomic<bool> running{false};
@@ -256,11 +281,9 @@ bool HttpServer::Serve() {
   if (!listener.acceptor->is_open()) return false;
   listener.Accept();
   std::vector<std::thread> threads;
-  for (size_t i = 1; i < listener.loops.size(); ++i) {
-    threads.emplace_back([loop = listener.loops[i].get()] { loop->run(); });
-  }
+  for (auto& loop : listener.loops) threads.emplace_back([loop = loop.get()] { loop->context.run(); });
   listener.running = true;
-  listener.loops.front()->run();
+  listener.acceptLoop.run();
   for (auto& thread : threads) thread.join();
   listener.running = false;
   return true;
@@ -268,7 +291,8 @@ bool HttpServer::Serve() {
 
 void HttpServer::Stop() {
   if (!listener_->running) return;
-  for (auto& loop : listener_->loops) loop->stop();
+  listener_->acceptLoop.stop();
+  for (auto& loop : listener_->loops) loop->context.stop();
 }
 
 bool HttpServer::Running() const { return listener_->running; }
