@@ -98,6 +98,28 @@ TEST_F(TableCoachFlow, TheBestDecisionAndSwitchedOffWarningsGoAtOnce) {
   EXPECT_TRUE(crazy4::OfflineTable::instance->isFold);
 }
 
+// The warning and the rules are modal: a player's tap on the table below them reaches nothing,
+// so no round is dealt or decided unseen.
+TEST_F(TableCoachFlow, TheWarningAndTheRulesKeepTheTableBelowFromTaps) {
+  DealAt("AS 7H 6D 4C 2S");
+  Do("tap Fold");
+  ASSERT_TRUE(Shown("CoachWarning"));
+  for (const char* below : {"bet1", "Fold", "ControlButtons/Back", "TableStats", "TableRules", "chipLow"})
+    EXPECT_EQ(TapTargetOver(below), nullptr) << below << " under the warning";
+  EXPECT_EQ(TapTargetOver("CoachWarning/Board/Change"), engine::GameObject::Find("CoachWarning/Board/Change"));
+  Do("tap Change");
+
+  Do("tap TableRules");
+  ASSERT_TRUE(Shown("TableRulesPanel"));
+  for (const char* below : {"bet1", "TableHint", "ControlButtons/Back"})
+    EXPECT_EQ(TapTargetOver(below), nullptr) << below << " under the rules";
+  Do("tap TableRulesPanel/Board/Close");
+  Decide("bet1");
+  Do("tap TableRules");
+  for (const char* below : {"Rebet", "AnteBox", "chipLow"})
+    EXPECT_EQ(TapTargetOver(below), nullptr) << below << " under the rules";
+}
+
 TEST_F(TableCoachFlow, TheRulesShowTheHouseEdgesAndThePlainRule) {
   OpenTable(3, 100000);
   Do("tap TableRules");
