@@ -46,7 +46,7 @@ engine::GameObject& AddHintPanel(engine::GameObject& root) {
                              engine::Color::Rgb(0x000000, 0.25f));
     row.GetComponent<engine::Image>()->cornerRadius = 14;
     kit.AddText(row, "Name", 14, 8, 150, 56, "", 30, kCream, engine::TextAlign::Left);
-    kit.AddText(row, "Value", 160, 8, 130, 56, "", 30, kCream, engine::TextAlign::Right);
+    kit.AddText(row, "Value", 160, 8, 130, 56, "", 30, kCream, engine::TextAlign::Right).wrap = false;
     kit.AddText(row, "Best", 296, 8, 84, 56, "BEST", 26, kGold).gameObject().SetActive(false);
   }
   auto& reason = kit.AddText(panel, "Reason", 20, 346, 390, 200, "", 22, kCream, engine::TextAlign::TopLeft);
