@@ -416,4 +416,19 @@ TEST_F(Crazy4Table, TableStatsOpensTheCountersAndCloses) {
   EXPECT_EQ(TapTargetOver("Rebet"), engine::GameObject::Find("Rebet"));
 }
 
+// Opened while a round settles, the panel follows the counters to the round's end.
+TEST_F(Crazy4Table, TableStatsOpenedDuringARoundShowTheSettledRound) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
+  Do("tap Fold");
+  Do("wait 0.3");
+  Do("tap TableStats");
+  Do("wait 6");
+  EXPECT_EQ(TextAt("GameStatsPanel/StatsPanel/Board/HandsPlayed"), "1");
+  EXPECT_EQ(TextAt("GameStatsPanel/StatsPanel/Board/Playerfold"), "1");
+  EXPECT_EQ(TextAt("GameStatsPanel/StatsPanel/Board/QueensUpWon"), "1");
+}
+
 }  // namespace

@@ -19,8 +19,8 @@ class TableCoachFlow : public Crazy4Table {
     Crazy4Table::SetUp();
     coach::CoachSettings::SetWarningsOn(true);  // as a new player has it
   }
-  void DealAt(const std::string& player) {
-    OpenTable(3, 100000);  // chips 100, 500, 1000, 2000
+  void DealAt(const std::string& player, std::int64_t balance = 100000) {
+    OpenTable(3, balance);  // chips 100, 500, 1000, 2000
     Do("tap AnteBox");
     DealStacked(player, "TS TH 8D 6C 3H");
   }
@@ -96,6 +96,52 @@ TEST_F(TableCoachFlow, TheBestDecisionAndSwitchedOffWarningsGoAtOnce) {
   Do("tap Fold");
   EXPECT_FALSE(Shown("CoachWarning"));
   EXPECT_TRUE(crazy4::OfflineTable::instance->isFold);
+}
+
+// A Play bet the balance cannot cover is refused by the table, so the coach neither recommends
+// it nor questions the decision the balance leaves: 250 after the Ante and Super Bonus of 100
+// cover PLAY 1X only, 0 leaves only FOLD.
+TEST_F(TableCoachFlow, TheCoachWeighsOnlyTheDecisionsTheBalanceCovers) {
+  DealAt("AS AH 7D 4C 2S", 450);
+  Do("tap TableHint");
+  EXPECT_EQ(BestRow(), "Play1");
+  EXPECT_EQ(Row("Play3", "Value"), "no balance");
+  Do("tap bet1");
+  EXPECT_FALSE(Shown("CoachWarning"));
+  EXPECT_FALSE(Shown("ControlButtons/bet1")) << "the play went ahead";
+  Do("wait 6");
+
+  DealAt("AS AH 7D 4C 2S", 200);
+  Do("tap TableHint");
+  EXPECT_EQ(BestRow(), "Fold");
+  EXPECT_EQ(Row("Play1", "Value"), "no balance");
+  EXPECT_NE(TextAt("TableHintPanel/Reason").find("FOLD is the only decision your balance allows"), std::string::npos)
+      << TextAt("TableHintPanel/Reason");
+  Do("tap Fold");
+  EXPECT_FALSE(Shown("CoachWarning"));
+  EXPECT_TRUE(crazy4::OfflineTable::instance->isFold);
+}
+
+// The warning and the rules are modal: a player's tap on the table below them reaches nothing,
+// so no round is dealt or decided unseen.
+TEST_F(TableCoachFlow, TheWarningAndTheRulesKeepTheTableBelowFromTaps) {
+  DealAt("AS 7H 6D 4C 2S");
+  Do("tap Fold");
+  ASSERT_TRUE(Shown("CoachWarning"));
+  for (const char* below : {"bet1", "Fold", "ControlButtons/Back", "TableStats", "TableRules", "chipLow"})
+    EXPECT_EQ(TapTargetOver(below), nullptr) << below << " under the warning";
+  EXPECT_EQ(TapTargetOver("CoachWarning/Board/Change"), engine::GameObject::Find("CoachWarning/Board/Change"));
+  Do("tap Change");
+
+  Do("tap TableRules");
+  ASSERT_TRUE(Shown("TableRulesPanel"));
+  for (const char* below : {"bet1", "TableHint", "ControlButtons/Back"})
+    EXPECT_EQ(TapTargetOver(below), nullptr) << below << " under the rules";
+  Do("tap TableRulesPanel/Board/Close");
+  Decide("bet1");
+  Do("tap TableRules");
+  for (const char* below : {"Rebet", "AnteBox", "chipLow"})
+    EXPECT_EQ(TapTargetOver(below), nullptr) << below << " under the rules";
 }
 
 TEST_F(TableCoachFlow, TheRulesShowTheHouseEdgesAndThePlainRule) {

@@ -32,6 +32,10 @@ void GameStatsPanel::Hide() {
   if (StatsPanel) StatsPanel->SetActive(false);
 }
 
+void GameStatsPanel::Update() {
+  if (StatsPanel && StatsPanel->activeSelf()) DisplayStatistics();
+}
+
 void GameStatsPanel::DisplayStatistics() {
   const std::array<engine::Text*, 7> texts{HandsPlayed, Playerwins,     Playerpush, Playerfold,
                                            Playerlose,  QueensUpPlayed, QueensUpWon};

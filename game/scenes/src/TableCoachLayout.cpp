@@ -3,6 +3,8 @@
 #include "scenes/TableCoachLayout.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 #include "coachscreen/TableHintPanel.h"
 #include "coachscreen/TableRulesText.h"
@@ -17,6 +19,14 @@ namespace {
 constexpr LayoutKit kit{kTableStyle};
 const engine::Color kGold = engine::Color::Rgb(0xffe08a);
 const engine::Color kCream = engine::Color::Rgb(0xfff4dc);
+
+// The table's pictures let taps through; a modal board must not, or the round below plays on.
+engine::GameObject& AddBlockingModal(engine::GameObject& root, std::string name, float w, float h,
+                                     std::string title) {
+  auto& shade = kit.AddModal(root, std::move(name), w, h, std::move(title));
+  shade.GetComponent<engine::Image>()->raycastTarget = true;
+  return shade;
+}
 
 template <class Act>
 std::function<void()> OnPanel(Act act) {
@@ -36,7 +46,7 @@ engine::GameObject& AddHintPanel(engine::GameObject& root) {
                              engine::Color::Rgb(0x000000, 0.25f));
     row.GetComponent<engine::Image>()->cornerRadius = 14;
     kit.AddText(row, "Name", 14, 8, 150, 56, "", 30, kCream, engine::TextAlign::Left);
-    kit.AddText(row, "Value", 160, 8, 130, 56, "", 30, kCream, engine::TextAlign::Right);
+    kit.AddText(row, "Value", 160, 8, 130, 56, "", 30, kCream, engine::TextAlign::Right).wrap = false;
     kit.AddText(row, "Best", 296, 8, 84, 56, "BEST", 26, kGold).gameObject().SetActive(false);
   }
   auto& reason = kit.AddText(panel, "Reason", 20, 346, 390, 200, "", 22, kCream, engine::TextAlign::TopLeft);
@@ -46,7 +56,7 @@ engine::GameObject& AddHintPanel(engine::GameObject& root) {
 }
 
 engine::GameObject& AddWarning(engine::GameObject& root) {
-  auto& shade = kit.AddModal(root, "CoachWarning", 1100, 500, "COACH");
+  auto& shade = AddBlockingModal(root, "CoachWarning", 1100, 500, "COACH");
   auto& board = *shade.FindChild("Board");
   auto& message = kit.AddText(board, "Message", 70, 90, 960, 230, "", 36, kCream);
   message.bestFit = false;
@@ -59,7 +69,7 @@ engine::GameObject& AddWarning(engine::GameObject& root) {
 
 void AddRules(engine::GameObject& root) {
   auto& open = kit.AddButton(root, "TableRules", 1600, 12, 80, 80, "icon/rules");
-  auto& shade = kit.AddModal(root, "TableRulesPanel", 1600, 940, "TABLE RULES");
+  auto& shade = AddBlockingModal(root, "TableRulesPanel", 1600, 940, "TABLE RULES");
   auto& board = *shade.FindChild("Board");
   auto& text = kit.AddText(board, "Text", 60, 80, 1480, 740, coach::TableRulesText(), 27, kCream,
                            engine::TextAlign::TopLeft);

@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "coachscreen/CoachSettings.h"
 #include "core/CommonExtensions.h"
+#include "core/LocalPlayer.h"
 #include "crazy4/OfflinePokerBetStruct.h"
 #include "crazy4/OfflineTable.h"
 #include "engine/GameObject.h"
@@ -36,15 +38,60 @@ void SetText(engine::GameObject* parent, const char* path, const std::string& te
   if (auto* label = object ? object->GetComponent<engine::Text>() : nullptr) label->text = text;
 }
 
-// The runner-up of the choices on offer, for the hint's comparison.
-TableChoice RunnerUp(const TableAdvice& advice) {
-  const TableChoice best = advice.Best();
-  TableChoice second = best == TableChoice::Fold ? TableChoice::Play1 : TableChoice::Fold;
-  for (TableChoice c : {TableChoice::Fold, TableChoice::Play1, TableChoice::Play3}) {
-    if (c == best || (c == TableChoice::Play3 && !advice.play3)) continue;
-    if (advice.ValueOf(c) > advice.ValueOf(second)) second = c;
+// The decisions the table takes now: it refuses a Play bet the balance cannot cover.
+struct TableOffer {
+  bool play1 = true;
+  bool play3 = true;  // the balance covers 3x the Ante; the hand must allow it too
+
+  bool Takes(TableChoice choice, const TableAdvice& advice) const {
+    switch (choice) {
+      case TableChoice::Fold: return true;
+      case TableChoice::Play1: return play1;
+      case TableChoice::Play3: return play3 && advice.play3.has_value();
+    }
+    return false;
+  }
+};
+
+TableOffer OfferAt(const crazy4::OfflineTable& table) {
+  const std::int64_t ante = table.tableBets.ValueOf(crazy4::kAnteBox);
+  const std::int64_t balance = core::LocalPlayer::balance;
+  return {balance >= ante, balance / 3 >= ante};
+}
+
+constexpr TableChoice kChoices[] = {TableChoice::Fold, TableChoice::Play1, TableChoice::Play3};
+
+// The best of the choices the table takes now, in the order of `TableAdvice::Best`.
+TableChoice BestOf(const TableAdvice& advice, const TableOffer& offer) {
+  TableChoice best = TableChoice::Fold;
+  for (TableChoice c : kChoices)
+    if (offer.Takes(c, advice) && advice.ValueOf(c) > advice.ValueOf(best)) best = c;
+  return best;
+}
+
+// The runner-up of the choices on offer, for the hint's comparison; none when only one is.
+std::optional<TableChoice> RunnerUp(const TableAdvice& advice, const TableOffer& offer) {
+  const TableChoice best = BestOf(advice, offer);
+  std::optional<TableChoice> second;
+  for (TableChoice c : kChoices) {
+    if (c == best || !offer.Takes(c, advice)) continue;
+    if (!second || advice.ValueOf(c) > advice.ValueOf(*second)) second = c;
   }
   return second;
+}
+
+void FillRow(engine::GameObject& panel, const char* row, const char* name, const TableAdvice& advice,
+             const TableOffer& offer, TableChoice choice) {
+  auto* object = panel.FindChild(row);
+  if (!object) return;
+  const bool offered = offer.Takes(choice, advice);
+  const bool best = offered && BestOf(advice, offer) == choice;
+  const bool allowed = choice != TableChoice::Play3 || advice.play3.has_value();
+  SetText(object, "Name", name);
+  SetText(object, "Value", offered ? ValueText(advice.ValueOf(choice)) : allowed ? "no balance" : "not offered");
+  if (auto* mark = object->FindChild("Best")) mark->SetActive(best);
+  if (auto* image = object->GetComponent<engine::Image>())
+    image->color = best ? engine::Color::Rgb(0xffd54a, 0.35f) : engine::Color::Rgb(0x000000, 0.25f);
 }
 
 }  // namespace
@@ -93,28 +140,20 @@ TableAdvice TableHintPanel::AdviceNow() const {
   return TableCoach::Instance().Advise(hand, ante > 0 ? queens / ante : 0.0);
 }
 
-void TableHintPanel::FillRow(const char* row, const char* name, const TableAdvice& advice, TableChoice choice) {
-  auto* object = panel->FindChild(row);
-  if (!object) return;
-  const bool offered = choice != TableChoice::Play3 || advice.play3.has_value();
-  const bool best = offered && advice.Best() == choice;
-  SetText(object, "Name", name);
-  SetText(object, "Value", offered ? ValueText(advice.ValueOf(choice)) : "not offered");
-  if (auto* mark = object->FindChild("Best")) mark->SetActive(best);
-  if (auto* image = object->GetComponent<engine::Image>())
-    image->color = best ? engine::Color::Rgb(0xffd54a, 0.35f) : engine::Color::Rgb(0x000000, 0.25f);
-}
-
 void TableHintPanel::OnHintClick() {
   if (!panel || !AtDecision()) return;
   const TableAdvice advice = AdviceNow();
-  FillRow("Fold", "FOLD", advice, TableChoice::Fold);
-  FillRow("Play1", "PLAY 1X", advice, TableChoice::Play1);
-  FillRow("Play3", "PLAY 3X", advice, TableChoice::Play3);
-  const TableChoice best = advice.Best(), second = RunnerUp(advice);
-  SetText(panel, "Reason",
-          std::string(NameOf(best)) + ": " + ValueText(advice.ValueOf(best)) + " per Ante against " +
-              ValueText(advice.ValueOf(second)) + " for " + NameOf(second) + ".\n" + PlainRule());
+  const TableOffer offer = OfferAt(*Table());
+  FillRow(*panel, "Fold", "FOLD", advice, offer, TableChoice::Fold);
+  FillRow(*panel, "Play1", "PLAY 1X", advice, offer, TableChoice::Play1);
+  FillRow(*panel, "Play3", "PLAY 3X", advice, offer, TableChoice::Play3);
+  const TableChoice best = BestOf(advice, offer);
+  const std::optional<TableChoice> second = RunnerUp(advice, offer);
+  const std::string why = second ? std::string(NameOf(best)) + ": " + ValueText(advice.ValueOf(best)) +
+                                       " per Ante against " + ValueText(advice.ValueOf(*second)) + " for " +
+                                       NameOf(*second) + "."
+                                 : std::string(NameOf(best)) + " is the only decision your balance allows.";
+  SetText(panel, "Reason", why + "\n" + PlainRule());
   panel->SetActive(true);
 }
 
@@ -128,14 +167,17 @@ void TableHintPanel::Review(const std::string& decision, std::function<void()> m
                                                   : TableChoice::Play1;
   if (!warning || !CoachSettings::WarningsOn() || !AtDecision()) return make();
   const TableAdvice advice = AdviceNow();
-  if (advice.ValueOf(advice.Best()) - advice.ValueOf(chosen) <= kNoticeableLoss) return make();
+  const TableOffer offer = OfferAt(*Table());
+  // A choice the table refuses gets the table's own answer, not the coach's.
+  if (!offer.Takes(chosen, advice)) return make();
+  const TableChoice best = BestOf(advice, offer);
+  if (advice.ValueOf(best) - advice.ValueOf(chosen) <= kNoticeableLoss) return make();
   pending = std::move(make);
   HideHint();
-  ShowWarning(chosen, advice);
+  ShowWarning(chosen, best, advice);
 }
 
-void TableHintPanel::ShowWarning(TableChoice chosen, const TableAdvice& advice) {
-  const TableChoice best = advice.Best();
+void TableHintPanel::ShowWarning(TableChoice chosen, TableChoice best, const TableAdvice& advice) {
   const double loss = advice.ValueOf(best) - advice.ValueOf(chosen);
   const std::int64_t ante = Table()->tableBets.ValueOf(crazy4::kAnteBox);
   const auto coins = static_cast<std::int64_t>(std::llround(loss * static_cast<double>(ante)));

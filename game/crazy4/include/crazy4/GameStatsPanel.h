@@ -21,6 +21,8 @@ class GameStatsPanel : public engine::BehaviourOf<GameStatsPanel> {
 
   const char* TypeName() const override { return "GameStatsPanel"; }
   void Awake() override { DisplayStatistics(); }
+  // While shown, the texts follow the counters: a round may settle under the panel.
+  void Update() override;
 
   void Display();
   void Hide();

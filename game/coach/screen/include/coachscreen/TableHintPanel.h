@@ -1,8 +1,8 @@
 // The coach at the table. At the decision, "TableHint" shows what folding, playing 1× and
 // playing 3× are worth over every dealer hand, per unit of Ante, with the best marked; while
 // the coach's warnings are on, a decision that costs noticeably more than the best first asks
-// "Fold anyway" (or "Play anyway") or "Change decision". The values are those of an unbiased
-// deal.
+// "Fold anyway" (or "Play anyway") or "Change decision". Only the decisions the balance covers
+// are weighed. The values are those of an unbiased deal.
 #pragma once
 
 #include <functional>
@@ -44,8 +44,7 @@ class TableHintPanel : public engine::BehaviourOf<TableHintPanel> {
   bool AtDecision() const;
   TableAdvice AdviceNow() const;
   void Review(const std::string& decision, std::function<void()> make);
-  void ShowWarning(TableChoice chosen, const TableAdvice& advice);
-  void FillRow(const char* row, const char* name, const TableAdvice& advice, TableChoice choice);
+  void ShowWarning(TableChoice chosen, TableChoice best, const TableAdvice& advice);
 
   std::function<void()> pending;
 };
