@@ -17,6 +17,8 @@ namespace scenes {
 namespace {
 
 constexpr LayoutKit kit{kTableStyle};
+// The warning's long captions ("CHANGE DECISION") keep clear of their buttons' rounded ends.
+constexpr LayoutKit kBoardButtons{LayoutStyle{kTableStyle.outlineAlpha, kTableStyle.captionScale, 44, false, false}};
 const engine::Color kGold = engine::Color::Rgb(0xffe08a);
 const engine::Color kCream = engine::Color::Rgb(0xfff4dc);
 
@@ -60,9 +62,9 @@ engine::GameObject& AddWarning(engine::GameObject& root) {
   auto& board = *shade.FindChild("Board");
   auto& message = kit.AddText(board, "Message", 70, 90, 960, 230, "", 36, kCream);
   message.bestFit = false;
-  kit.AddButton(board, "Anyway", 60, 350, 470, 100, "button/red", "ANYWAY",
+  kBoardButtons.AddButton(board, "Anyway", 60, 350, 470, 100, "button/red", "ANYWAY",
                 OnPanel([](auto& p) { p.OnAnywayClick(); }));
-  kit.AddButton(board, "Change", 570, 350, 470, 100, "button/green", "CHANGE DECISION",
+  kBoardButtons.AddButton(board, "Change", 570, 350, 470, 100, "button/green", "CHANGE DECISION",
                 OnPanel([](auto& p) { p.OnChangeClick(); }));
   return shade;
 }
