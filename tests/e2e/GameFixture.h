@@ -70,6 +70,20 @@ class GameFixture : public ::testing::Test {
     ADD_FAILURE() << path << " is not drawn";
     return nullptr;
   }
+  struct Rect {
+    float left, top, right, bottom;
+  };
+  // The drawn rectangle of `object` on the canvas.
+  static Rect DrawnRect(const engine::GameObject& object) {
+    for (const auto& item : engine::CollectDrawList()) {
+      if (item.object != &object) continue;
+      const auto min = item.world.Apply(object.transform.RectMin());
+      const auto max = item.world.Apply(object.transform.RectMax());
+      return {min.x, min.y, max.x, max.y};
+    }
+    ADD_FAILURE() << object.name() << " is not drawn";
+    return {};
+  }
   // Whether an active text in any loaded scene reads `message` (dialogs and toasts included).
   static bool OnScreen(const std::string& message) {
     std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {

@@ -144,6 +144,21 @@ TEST_F(TableCoachFlow, TheWarningAndTheRulesKeepTheTableBelowFromTaps) {
     EXPECT_EQ(TapTargetOver(below), nullptr) << below << " under the rules";
 }
 
+// The warning's captions, "PLAY 1X ANYWAY" and "CHANGE DECISION" the longest, keep off the
+// rounded ends of their buttons.
+TEST_F(TableCoachFlow, TheWarningsCaptionsKeepOffTheirButtonsEnds) {
+  DealAt("AS AH 7D 4C 2S");
+  Do("tap bet1");
+  ASSERT_TRUE(Shown("CoachWarning"));
+  for (const char* path : {"CoachWarning/Board/Anyway", "CoachWarning/Board/Change"}) {
+    const Rect face = DrawnRect(*engine::GameObject::Find(path));
+    const Rect caption = DrawnRect(*engine::GameObject::Find(std::string(path) + "/Label"));
+    const float end = (face.bottom - face.top) / 4;  // the rounded end's reach into the face
+    EXPECT_GE(caption.left, face.left + end) << path;
+    EXPECT_LE(caption.right, face.right - end) << path;
+  }
+}
+
 TEST_F(TableCoachFlow, TheRulesShowTheHouseEdgesAndThePlainRule) {
   OpenTable(3, 100000);
   Do("tap TableRules");

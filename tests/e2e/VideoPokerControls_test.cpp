@@ -8,22 +8,6 @@
 
 namespace {
 
-struct Rect {
-  float left, top, right, bottom;
-};
-
-// The drawn rectangle of `object` on the canvas.
-Rect DrawnRect(const engine::GameObject& object) {
-  for (const auto& item : engine::CollectDrawList()) {
-    if (item.object != &object) continue;
-    const auto min = item.world.Apply(object.transform.RectMin());
-    const auto max = item.world.Apply(object.transform.RectMax());
-    return {min.x, min.y, max.x, max.y};
-  }
-  ADD_FAILURE() << object.name() << " is not drawn";
-  return {};
-}
-
 class VideoPokerControls : public VideoPokerFlow, public ::testing::WithParamInterface<const char*> {
  protected:
   static std::vector<std::string> RoundControlsShown() {

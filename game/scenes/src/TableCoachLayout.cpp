@@ -17,12 +17,13 @@ namespace scenes {
 namespace {
 
 constexpr LayoutKit kit{kTableStyle};
+// The warning's long captions ("CHANGE DECISION") keep clear of their buttons' rounded ends.
+constexpr LayoutKit kBoardButtons{LayoutStyle{kTableStyle.outlineAlpha, kTableStyle.captionScale, 44, false, false}};
 const engine::Color kGold = engine::Color::Rgb(0xffe08a);
 const engine::Color kCream = engine::Color::Rgb(0xfff4dc);
 
 // The table's pictures let taps through; a modal board must not, or the round below plays on.
-engine::GameObject& AddBlockingModal(engine::GameObject& root, std::string name, float w, float h,
-                                     std::string title) {
+engine::GameObject& AddBlockingModal(engine::GameObject& root, std::string name, float w, float h, std::string title) {
   auto& shade = kit.AddModal(root, std::move(name), w, h, std::move(title));
   shade.GetComponent<engine::Image>()->raycastTarget = true;
   return shade;
@@ -60,10 +61,10 @@ engine::GameObject& AddWarning(engine::GameObject& root) {
   auto& board = *shade.FindChild("Board");
   auto& message = kit.AddText(board, "Message", 70, 90, 960, 230, "", 36, kCream);
   message.bestFit = false;
-  kit.AddButton(board, "Anyway", 60, 350, 470, 100, "button/red", "ANYWAY",
-                OnPanel([](auto& p) { p.OnAnywayClick(); }));
-  kit.AddButton(board, "Change", 570, 350, 470, 100, "button/green", "CHANGE DECISION",
-                OnPanel([](auto& p) { p.OnChangeClick(); }));
+  kBoardButtons.AddButton(board, "Anyway", 60, 350, 470, 100, "button/red", "ANYWAY",
+                          OnPanel([](auto& p) { p.OnAnywayClick(); }));
+  kBoardButtons.AddButton(board, "Change", 570, 350, 470, 100, "button/green", "CHANGE DECISION",
+                          OnPanel([](auto& p) { p.OnChangeClick(); }));
   return shade;
 }
 
