@@ -18,9 +18,13 @@ void SqliteWriteLock::lock() {
   }
 }
 
-void SqliteWriteLock::Committed(int frames) {
+void SqliteWriteLock::unlock() {
+  int frames = committedFrames_;
+  if (frames < 0) return write_.unlock();
+  committedFrames_ = -1;
   std::lock_guard state(state_);
   frames_ = frames;
+  write_.unlock();
   if (wake_) wake_();
 }
 

@@ -36,9 +36,11 @@ class SqliteWriteLock {
   // For the connections (a BasicLockable, so std::unique_lock works): takes the lock for one
   // write, first waiting while the log is over its bound and a checkpointer is attached.
   void lock();
-  void unlock() { write_.unlock(); }
-  // A commit (the lock held) left the log `frames` long. Wakes the checkpointer.
-  void Committed(int frames);
+  // Lets the lock go; after a commit, records the log's length first and wakes the
+  // checkpointer after, so the next writer sees the length and the checkpointer the lock free.
+  void unlock();
+  // With the lock held: a commit left the log `frames` long.
+  void Committed(int frames) { committedFrames_ = frames; }
 
   // For the checkpointer. `wake` is called on every commit and when a write starts to wait;
   // it must not take this lock. Without a checkpointer attached, writes never wait.
@@ -63,6 +65,7 @@ class SqliteWriteLock {
   const int restartFrames_;
   const int boundFrames_;
   std::mutex write_;  // held for each write transaction, or each write outside one
+  int committedFrames_ = -1;  // guarded by write_: the last commit's log length, until unlock
   mutable std::mutex state_;  // guards what follows; taken after write_ when both are held
   std::condition_variable room_;  // the log is back under its bound
   int frames_ = 0;
