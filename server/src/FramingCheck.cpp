@@ -33,8 +33,7 @@ std::optional<Refusal> CheckFraming(const HttpRequest& request, size_t bodyLimit
   size_t encodings = CountOf(request, "Transfer-Encoding");
   if (lengths > 1) return Refusal{400, "the request has more than one Content-Length"};
   if (encodings > 1) return Refusal{400, "the request has more than one Transfer-Encoding"};
-  if (encodings == 1 && lengths == 1)
-    return Refusal{400, "the request has both Content-Length and Transfer-Encoding"};
+  if (encodings == 1 && lengths == 1) return Refusal{400, "the request has both Content-Length and Transfer-Encoding"};
   if (encodings == 1 && request.Header("Transfer-Encoding") != "chunked")
     return Refusal{400, "the only Transfer-Encoding understood is chunked"};
   if (lengths == 1) {

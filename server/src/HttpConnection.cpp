@@ -38,10 +38,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     remoteAddress_ = remote.address().to_string();
     if constexpr (kTls) {
       beast::get_lowest_layer(stream_).expires_after(rules_.headTimeout);
-      stream_.async_handshake(asio::ssl::stream_base::server,
-                              [self = this->shared_from_this()](ErrorCode error) {
-                                if (!error) self->ReadHead();
-                              });
+      stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](ErrorCode error) {
+        if (!error) self->ReadHead();
+      });
     } else {
       ReadHead();
     }
@@ -52,10 +51,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void ReadHead() {
     beast::get_lowest_layer(stream_).expires_after(rules_.headTimeout);
-    asio::async_read_until(stream_, asio::dynamic_buffer(raw_, kMaxHeadBytes), "\r\n\r\n",
-                           [self = this->shared_from_this()](ErrorCode error, size_t headSize) {
-                             self->OnHead(error, headSize);
-                           });
+    asio::async_read_until(
+        stream_, asio::dynamic_buffer(raw_, kMaxHeadBytes), "\r\n\r\n",
+        [self = this->shared_from_this()](ErrorCode error, size_t headSize) { self->OnHead(error, headSize); });
   }
 
   void OnHead(ErrorCode error, size_t headSize) {

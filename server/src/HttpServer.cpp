@@ -1,12 +1,12 @@
 // The listener on Asio, and the mapping of requests onto GameApi and the web parts.
 #include "server/HttpServer.h"
 
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl/context.hpp>
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
-#include <atomic>
+#include <boost/asio/ssl/context.hpp>
 #include <thread>
 #include <vector>
 
@@ -41,7 +41,9 @@ WebParams ParamsOf(const HttpRequest& request) {
   return params;
 }
 
-std::string PathId(const HttpRequest& request) { return request.matches.size() > 1 ? request.matches[1] : ""; }
+std::string PathId(const HttpRequest& request) {
+  return request.matches.size() > 1 ? request.matches[1] : "";
+}
 
 ApiRequest ToApiRequest(const HttpRequest& request) {
   ApiRequest out;
@@ -195,9 +197,8 @@ void HttpServer::Mount(DevIssuer& issuer) {
   HttpRouter& http = listener_->router;
   http.Get("/.well-known/openid-configuration",
            [&issuer](const HttpRequest&, HttpResponse& response) { SendWeb(response, issuer.Discovery()); });
-  http.Get("/dev-issuer/jwks", [&issuer](const HttpRequest&, HttpResponse& response) {
-    SendWeb(response, issuer.Jwks());
-  });
+  http.Get("/dev-issuer/jwks",
+           [&issuer](const HttpRequest&, HttpResponse& response) { SendWeb(response, issuer.Jwks()); });
   http.Get(R"(/dev-issuer/picture/([^/]+))", [&issuer](const HttpRequest& request, HttpResponse& response) {
     SendWeb(response, issuer.Picture(PathId(request)));
   });
@@ -295,6 +296,8 @@ void HttpServer::Stop() {
   for (auto& loop : listener_->loops) loop->context.stop();
 }
 
-bool HttpServer::Running() const { return listener_->running; }
+bool HttpServer::Running() const {
+  return listener_->running;
+}
 
 }  // namespace server

@@ -307,12 +307,21 @@ class SqlStorage final : public Storage {
   std::optional<std::vector<RankKey>> WeekKeys(int64_t week, int64_t syncedSinceMicros) override {
     auto db = pool_->Borrow();
     if (!db) return std::nullopt;
-    auto rows = db->Run("SELECT balance, last_sync_at, id FROM players WHERE sync_week = $1 AND last_sync_at >= $2",
-                        {week, syncedSinceMicros});
-    if (!Logged(rows)) return std::nullopt;
+    // Read a page at a time in the index's order: a whole week read as text at once would
+    // take hundreds of megabytes for a moment, which the heap keeps afterwards.
+    constexpr int64_t kPage = 20'000;
     std::vector<RankKey> keys;
-    keys.reserve(rows.rows.size());
-    for (const auto& row : rows.rows) keys.push_back(RankKey{ToInt(row[0]), ToInt(row[1]), ToInt(row[2])});
+    RankKey after{0, syncedSinceMicros - 1, 0};
+    for (bool more = true; more;) {
+      auto rows = db->Run(
+          "SELECT balance, last_sync_at, id FROM players WHERE sync_week = $1 AND"
+          " (last_sync_at, balance, id) > ($2, $3, $4) ORDER BY last_sync_at, balance, id LIMIT $5",
+          {week, after.lastSyncMicros, after.balance, after.playerId, kPage});
+      if (!Logged(rows)) return std::nullopt;
+      for (const auto& row : rows.rows) keys.push_back(RankKey{ToInt(row[0]), ToInt(row[1]), ToInt(row[2])});
+      more = static_cast<int64_t>(rows.rows.size()) == kPage;
+      if (!keys.empty()) after = keys.back();
+    }
     return keys;
   }
 

@@ -112,9 +112,8 @@ bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
     fresh->FindCutoff(topRows_);
   } else if (keys) {
     touchedTop = Merge(*keys, week);
-    if (full) std::sort(keys->begin(), keys->end(), [](const RankKey& a, const RankKey& b) {
-      return a.playerId < b.playerId;
-    });
+    if (full)
+      std::sort(keys->begin(), keys->end(), [](const RankKey& a, const RankKey& b) { return a.playerId < b.playerId; });
   }
   {
     std::lock_guard lock(mutex_);

@@ -26,8 +26,8 @@ struct ConnectionRules {
 
 // Serves `socket` until the client leaves or breaks the rules; `tls` is null for plain HTTP.
 // `ticket` is held until the connection closes (see ConnectionLimit).
-void StartHttpConnection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls,
-                         const HttpRouter& router, const ConnectionRules& rules, std::shared_ptr<void> ticket);
+void StartHttpConnection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls, const HttpRouter& router,
+                         const ConnectionRules& rules, std::shared_ptr<void> ticket);
 
 // Answers `status` with the JSON error `message` on a fresh socket, then closes it.
 void RefuseConnection(boost::asio::ip::tcp::socket& socket, int status, const std::string& message);

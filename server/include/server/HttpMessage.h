@@ -14,7 +14,7 @@ struct HttpRequest {
   std::string path;  // percent-decoded, without the query string
   std::vector<std::pair<std::string, std::string>> headers;
   std::multimap<std::string, std::string> params;  // query string, then urlencoded form fields
-  std::vector<std::string> matches;  // the route pattern's groups, the whole path first
+  std::vector<std::string> matches;                // the route pattern's groups, the whole path first
   std::string body;
   std::string remoteAddress;
 

@@ -27,8 +27,8 @@ struct ServerSettings {
   size_t bodyLimit = 64 * 1024;
   std::string logLevel = "info";
   int threads = 128;
-  int headTimeoutSeconds = 10;       // for a request's whole head, from its first wait
-  int connectionsPerAddress = 256;   // open connections one client address may hold
+  int headTimeoutSeconds = 10;      // for a request's whole head, from its first wait
+  int connectionsPerAddress = 256;  // open connections one client address may hold
   int dbConnections = 8;
   std::string publicUrl;  // "" means http(s)://LISTEN:PORT
   bool devIssuer = false;

@@ -58,8 +58,7 @@ SpeechAnswer Speak(std::string_view languageTag, const std::optional<std::string
   return {200, "audio/mpeg", std::move(mp3)};
 }
 
-SpeechAnswer Answer(std::string_view encoding, std::string_view languageTag,
-                    const std::optional<std::string>& phrase) {
+SpeechAnswer Answer(std::string_view encoding, std::string_view languageTag, const std::optional<std::string>& phrase) {
   return encoding == "UTF-8" ? Speak(languageTag, phrase) : Error(400, "ie should be UTF-8");
 }
 

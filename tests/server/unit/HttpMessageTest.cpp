@@ -13,9 +13,8 @@ TEST(HttpMessageTest, PercentDecodingKeepsWhatIsNotAnEscape) {
     const char* decoded;
   };
   const Case cases[] = {
-      {"a%20b", false, "a b"},      {"a+b", false, "a+b"},   {"a+b", true, "a b"},
-      {"%E2%82%AC", false, "\xE2\x82\xAC"},                   {"100%", false, "100%"},
-      {"%4", false, "%4"},          {"%zz1", false, "%zz1"}, {"%2b", true, "+"},
+      {"a%20b", false, "a b"}, {"a+b", false, "a+b"}, {"a+b", true, "a b"},    {"%E2%82%AC", false, "\xE2\x82\xAC"},
+      {"100%", false, "100%"}, {"%4", false, "%4"},   {"%zz1", false, "%zz1"}, {"%2b", true, "+"},
   };
   for (const auto& c : cases) EXPECT_EQ(server::PercentDecode(c.text, c.plusIsSpace), c.decoded) << c.text;
 }
