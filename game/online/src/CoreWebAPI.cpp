@@ -8,14 +8,13 @@
 #include "core/DateTimeText.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
+#include "core/HubEvents.h"
 #include "core/LocalPlayer.h"
 #include "core/ValueText.h"
 #include "engine/Engine.h"
 #include "engine/HttpAwait.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "home/HomeSceneUIHandler.h"
-#include "home/HubFx.h"
 #include "online/DeviceCredentials.h"
 #include "online/HomeSceneStatistics.h"
 #include "online/ProfileImport.h"
@@ -27,6 +26,7 @@
 #include "online/records/ReceivedGiftsHeader.h"
 #include "online/records/UserRegistrationHeader.h"
 #include "platform/GeneralFX.h"
+#include "platform/HubFx.h"
 #include "services/Reachability.h"
 
 namespace online {
@@ -59,15 +59,9 @@ std::optional<R> ReadAnswer(const engine::HttpResponse& answer, const char* what
 
 bool Succeeded(const engine::HttpResponse& answer) { return answer.status >= 200 && answer.status < 300; }
 
-home::HomeSceneUIHandler* Hub() { return home::HomeSceneUIHandler::Instance; }
+void ShowCover(bool shown) { core::HubEvents::Post(shown ? core::HubEvent::CoverShown : core::HubEvent::CoverHidden); }
 
-void ShowCover(bool shown) {
-  if (auto* hub = Hub(); hub && hub->loadingscreen) hub->loadingscreen->SetActive(shown);
-}
-
-void RefreshHub() {
-  if (auto* hub = Hub()) hub->updateUI();
-}
+void RefreshHub() { core::HubEvents::Post(core::HubEvent::ProfileChanged); }
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 std::string Flag(bool value) { return core::ValueText::FormatBool(value); }
@@ -289,7 +283,6 @@ engine::Routine CoreWebAPI::CheckServerHasGmailID(std::string idToken) {
     }
     ProfileImport::Apply(*imported);
     DeviceCredentials::SetToken(imported->token);
-    if (auto* hub = Hub(); hub && hub->PlayerBalance) hub->PlayerBalance->text = "$" + Decimal(LocalPlayer::balance);
     LocalPlayer::SaveLocalPlayer();
     RefreshHub();
     if (auto* rewards = core::GameRewards::instance) rewards->GetRewardData();
@@ -299,7 +292,7 @@ engine::Routine CoreWebAPI::CheckServerHasGmailID(std::string idToken) {
     // The server did not know the account and has linked it to this player: a one-time reward.
     LocalPlayer::balance += kSignInReward;
     ShowCover(false);
-    if (auto* hub = Hub(); hub && hub->gmailLoginReward) hub->gmailLoginReward->SetActive(true);
+    core::HubEvents::Post(core::HubEvent::SignInRewardShown);
     StartCoroutine(Fade());
     RefreshHub();
     StartCoroutine(UpdateUserSeesion());
@@ -314,12 +307,12 @@ engine::Routine CoreWebAPI::CheckServerHasGmailID(std::string idToken) {
 
 engine::Routine CoreWebAPI::Fade() {
   co_await engine::WaitForSeconds{4};
-  if (auto* hub = Hub(); hub && hub->gmailLoginReward) hub->gmailLoginReward->SetActive(false);
+  core::HubEvents::Post(core::HubEvent::SignInRewardHidden);
 }
 
 engine::Routine CoreWebAPI::DELETEACCOUNT() {
   if (!CheckInternet()) {
-    home::HubFx::Toast("No Internet Connection", 1.5f);
+    platform::HubFx::Toast("No Internet Connection", 1.5f);
     ShowCover(false);
     co_return;
   }
@@ -331,7 +324,7 @@ engine::Routine CoreWebAPI::DELETEACCOUNT() {
   auto spec = Request("DELETE", urlUpdateSession + WebUrls::PathSegment(LocalPlayer::serverID), true, true);
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   core::GameVar::LogString("Account deletion: status " + std::to_string(answer.status));
-  home::HubFx::Toast("Your account is deleted", 2);
+  platform::HubFx::Toast("Your account is deleted", 2);
   co_await engine::WaitForSecondsRealtime{1};
 
   DestroyPersistentGameObjects();
