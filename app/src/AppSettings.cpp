@@ -6,6 +6,7 @@ namespace app {
 const engine::SettingsSpec& AppSettingsSpec() {
   static const engine::SettingsSpec spec{
       "pelmora",
+      "pelmora",
       "Pelmora Poker: video poker machines, a Crazy 4 Poker table and a hub, for virtual coins.",
       {
           {"headless", "false", "run without a window, reading automation commands (one per line)", true},

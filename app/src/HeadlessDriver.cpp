@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/SceneDump.h"
+#include "core/StackedCards.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -20,7 +21,6 @@
 #include "engine/InputField.h"
 #include "engine/Random.h"
 #include "engine/ScrollView.h"
-#include "engine/StackedCards.h"
 
 namespace app {
 namespace {
@@ -253,7 +253,7 @@ Json HeadlessDriver::StackDeck(std::string_view arguments) {
     cards.push_back(card);
   }
   if (cards.empty()) return Fail("stack-deck needs at least one card");
-  engine::StackedCards::Set(std::string(game), std::move(cards));
+  core::StackedCards::Set(std::string(game), std::move(cards));
   return Ok();
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/SceneCatalog.h"
 #include "services/DesktopAnalytics.h"
 #include "services/DesktopReachability.h"
+#include "services/DesktopSignIn.h"
 #include "services/EngineAppControl.h"
 #include "services/XdgUrlOpener.h"
 
@@ -63,12 +64,14 @@ std::optional<online::OnlineSettings> OnlineSettingsFrom(const engine::Settings&
   if (online.probeUrl.empty())
     online.probeUrl = address->scheme + "://" + address->host + ":" + std::to_string(address->port) + "/health";
   online.pictureHost = settings.GetString("picture-host");
-  online.signInIssuer = settings.GetString("sign-in-issuer");
   online.signInClientId = settings.GetString("sign-in-client-id");
   online.dataDir = dataDir;
   online.reachability = std::make_shared<services::DesktopReachability>(services::ReachabilityOptions{
       .serverUrl = settings.GetString("server"), .forcedOff = settings.GetBool("network-off").value_or(false)});
-  online.urlOpener = std::move(urlOpener);
+  // Sign-in on the desktop: OpenID Connect with the issuer through the system browser.
+  if (auto issuer = settings.GetString("sign-in-issuer"); !issuer.empty())
+    online.signIn = std::make_shared<services::DesktopSignIn>(
+        services::DesktopSignInOptions{issuer, online.signInClientId, std::move(urlOpener), {}, 300});
   return online;
 }
 
@@ -94,7 +97,7 @@ int main(int argc, char** argv) {
   if (auto sheet = settings.GetString("art-sheet"); !sheet.empty()) return engine::sdl::WriteArtSheet(sheet) ? 0 : 1;
 
   std::string error;
-  auto dataDir = engine::DataDir::Ensure(settings.GetString("data-dir"), &error);
+  auto dataDir = engine::DataDir::Ensure(app::AppSettingsSpec().folder, settings.GetString("data-dir"), &error);
   if (!dataDir) {
     std::cerr << "pelmora: " << error << "\n";
     return 2;
@@ -131,7 +134,8 @@ int main(int argc, char** argv) {
   engine.scenes().ApplyPendingLoads();
 
   int code = headless ? RunHeadless(settings)
-                      : engine::sdl::RunWindow({.fullscreen = settings.GetBool("fullscreen").value_or(false)});
+                      : engine::sdl::RunWindow(
+                            {.title = "Pelmora Poker", .fullscreen = settings.GetBool("fullscreen").value_or(false)});
   services.platform.reset();
   core::GameVar::SetAnalytics(nullptr);
   engine::PlayerPrefs::Close();

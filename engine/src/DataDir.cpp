@@ -32,18 +32,18 @@ std::optional<std::string> SystemEnv(const std::string& name) {
   return std::string(value);
 }
 
-std::filesystem::path DataDir::ConfigFolder(const EnvLookup& env) {
-  return XdgFolder(env, "XDG_CONFIG_HOME", ".config") / "pelmora";
+std::filesystem::path DataDir::ConfigFolder(std::string_view app, const EnvLookup& env) {
+  return XdgFolder(env, "XDG_CONFIG_HOME", ".config") / app;
 }
 
-std::filesystem::path DataDir::Resolve(std::string_view overridePath, const EnvLookup& env) {
+std::filesystem::path DataDir::Resolve(std::string_view app, std::string_view overridePath, const EnvLookup& env) {
   if (!overridePath.empty()) return std::filesystem::path(overridePath);
-  return XdgFolder(env, "XDG_DATA_HOME", ".local/share") / "pelmora";
+  return XdgFolder(env, "XDG_DATA_HOME", ".local/share") / app;
 }
 
-std::optional<std::filesystem::path> DataDir::Ensure(std::string_view overridePath, std::string* error,
-                                                     const EnvLookup& env) {
-  std::filesystem::path folder = Resolve(overridePath, env);
+std::optional<std::filesystem::path> DataDir::Ensure(std::string_view app, std::string_view overridePath,
+                                                     std::string* error, const EnvLookup& env) {
+  std::filesystem::path folder = Resolve(app, overridePath, env);
   std::error_code code;
   std::filesystem::create_directories(folder, code);
   if (code || !std::filesystem::is_directory(folder, code)) {

@@ -39,7 +39,7 @@ bool IsFlag(const std::string& arg) {
 }  // namespace
 
 Settings::Settings(const SettingsSpec& spec, const EnvLookup& env)
-    : spec_(spec), configFile_(DataDir::ConfigFolder(env) / (spec.program + ".conf")) {
+    : spec_(spec), configFile_(DataDir::ConfigFolder(spec.folder, env) / (spec.program + ".conf")) {
   for (const auto& def : spec_.settings) entries_[def.name] = {def.defaultValue, "the default"};
 }
 

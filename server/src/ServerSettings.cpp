@@ -10,6 +10,7 @@ namespace server {
 const engine::SettingsSpec& ServerSettingsSpec() {
   static const engine::SettingsSpec spec{
       "pelmora-server",
+      "pelmora",
       "The Pelmora Poker game server.",
       {
           {"listen", "0.0.0.0", "address to listen on"},
@@ -135,7 +136,7 @@ std::string PublicUrl(const ServerSettings& settings, int boundPort) {
 
 std::string ResolveDataDir(const ServerSettings& settings, const engine::EnvLookup& environment) {
   if (!settings.dataDir.empty()) return settings.dataDir;
-  return (engine::DataDir::Resolve({}, environment) / "server").string();
+  return (engine::DataDir::Resolve(ServerSettingsSpec().folder, {}, environment) / "server").string();
 }
 
 }  // namespace server

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "EngineFixture.h"
+#include "core/StackedCards.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -12,10 +12,10 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
-#include "engine/StackedCards.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/VerticalLayout.h"
+#include "EngineFixture.h"
 
 namespace {
 using engine::GameObject;
@@ -129,8 +129,8 @@ TEST_F(Driver, NowSeedAndStackDeck) {
   driver.Execute("seed 42");
   EXPECT_EQ(engine::Random::Range(0, 1000000), first);
   ASSERT_TRUE(driver.Execute("stack-deck jacks JS JH 5D 8C 9S")["ok"]);
-  EXPECT_EQ(engine::StackedCards::Take("jacks"), (std::vector<std::string>{"JS", "JH", "5D", "8C", "9S"}));
-  EXPECT_TRUE(engine::StackedCards::Take("jacks").empty());
+  EXPECT_EQ(core::StackedCards::Take("jacks"), (std::vector<std::string>{"JS", "JH", "5D", "8C", "9S"}));
+  EXPECT_TRUE(core::StackedCards::Take("jacks").empty());
 }
 
 TEST_F(Driver, RunAnswersOneLinePerCommandAndStopsAtQuit) {

@@ -10,13 +10,13 @@
 
 #include "app/HeadlessDriver.h"
 #include "coachscreen/CoachSettings.h"
+#include "core/StackedCards.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
-#include "engine/StackedCards.h"
 #include "engine/Text.h"
 #include "scenes/SceneCatalog.h"
 
@@ -25,7 +25,7 @@ class GameFixture : public ::testing::Test {
   void SetUp() override {
     auto& engine = engine::Engine::Get();
     engine.Reset();
-    engine::StackedCards::Clear();
+    core::StackedCards::Clear();
     engine::PlayerPrefs::OpenInMemory();
     // Flows play choices the coach would question; its own tests switch the warnings back on.
     coach::CoachSettings::SetWarningsOn(false);

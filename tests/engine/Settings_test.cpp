@@ -15,6 +15,7 @@ using engine::DataDir;
 using engine::Settings;
 
 const engine::SettingsSpec kSpec{"pelmora-server",
+                                 "pelmora",
                                  "A test program.",
                                  {{"port", "8000", "port to listen on"},
                                   {"data-dir", "", "data folder"},
@@ -186,20 +187,20 @@ TEST(DataDirTest, FollowsTheXdgRules) {
       if (it == c.env.end()) return std::nullopt;
       return it->second;
     };
-    EXPECT_EQ(DataDir::Resolve(c.overridePath, env), c.data);
-    EXPECT_EQ(DataDir::ConfigFolder(env), c.config);
+    EXPECT_EQ(DataDir::Resolve("pelmora", c.overridePath, env), c.data);
+    EXPECT_EQ(DataDir::ConfigFolder("pelmora", env), c.config);
   }
 }
 
 TEST(DataDirTest, EnsureCreatesTheFolderOrSaysWhy) {
   TempDir dir;
   std::string error;
-  auto folder = DataDir::Ensure((dir.path() / "a" / "b").string(), &error);
+  auto folder = DataDir::Ensure("pelmora", (dir.path() / "a" / "b").string(), &error);
   ASSERT_TRUE(folder) << error;
   EXPECT_TRUE(std::filesystem::is_directory(*folder));
 
   std::ofstream(dir.path() / "file") << "x";
-  EXPECT_FALSE(DataDir::Ensure((dir.path() / "file").string(), &error));
+  EXPECT_FALSE(DataDir::Ensure("pelmora", (dir.path() / "file").string(), &error));
   EXPECT_NE(error.find("cannot create the data folder"), std::string::npos) << error;
   EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
 }

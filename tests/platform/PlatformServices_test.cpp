@@ -117,7 +117,7 @@ TEST(PlatformLinks, EntriesLeftEmptyAreNamedAndDoNothingWhenCalled) {
 }
 
 TEST(PlatformSettings, ConfigFollowsTheSettingsList) {
-  engine::SettingsSpec spec{"pelmora", "test", platform::PlatformSettingDefs()};
+  engine::SettingsSpec spec{"pelmora", "pelmora", "test", platform::PlatformSettingDefs()};
   auto defaults = platform::PlatformServicesConfigFrom(engine::Settings::Load(spec, std::vector<std::string>{},
                                                                               [](const std::string&) {
                                                                                 return std::optional<std::string>();

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
+#include "core/StackedCards.h"
 #include "engine/Random.h"
-#include "engine/StackedCards.h"
 
 namespace videopoker {
 namespace {
@@ -160,7 +160,7 @@ namespace {
 
 class StackedDeckTest : public ::testing::Test {
  protected:
-  void TearDown() override { engine::StackedCards::Clear(); }
+  void TearDown() override { core::StackedCards::Clear(); }
 
   static std::string Code(const Card* card) {
     return std::string(1, "?A23456789TJQK"[static_cast<int>(card->rank)]) + "CDHS"[static_cast<int>(card->suit)];
@@ -170,7 +170,7 @@ class StackedDeckTest : public ::testing::Test {
 TEST_F(StackedDeckTest, StackedCardsAreDealtThenDrawnInOrder) {
   Deck deck;
   deck.stackedGame = "twa";
-  engine::StackedCards::Set("twa", {"AS", "KS", "QS", "JS", "9D", "TS", "2C", "3H"});
+  core::StackedCards::Set("twa", {"AS", "KS", "QS", "JS", "9D", "TS", "2C", "3H"});
   engine::Random::Seed(9);
   deck.Shuffle();
   std::string dealt;
@@ -181,23 +181,23 @@ TEST_F(StackedDeckTest, StackedCardsAreDealtThenDrawnInOrder) {
   EXPECT_EQ(Code(deck.GetRandomCard(5)), "2C");
   EXPECT_EQ(Code(deck.GetRandomCard(5)), "3H");
   EXPECT_EQ(std::set<Card*>(deck.arrCards.begin(), deck.arrCards.end()).size(), 52u);
-  EXPECT_FALSE(engine::StackedCards::Has("twa"));
+  EXPECT_FALSE(core::StackedCards::Has("twa"));
 }
 
 TEST_F(StackedDeckTest, OtherGamesAndBadCodesAreNotStacked) {
   Deck deck;
   deck.stackedGame = "jacks";
-  engine::StackedCards::Set("deuces", {"AS", "KS"});
-  engine::StackedCards::Set("jacks", {"XX", "7H", "7"});
+  core::StackedCards::Set("deuces", {"AS", "KS"});
+  core::StackedCards::Set("jacks", {"XX", "7H", "7"});
   deck.Shuffle();
   EXPECT_EQ(Code(deck.GetCard()), "7H");
-  EXPECT_TRUE(engine::StackedCards::Has("deuces"));
+  EXPECT_TRUE(core::StackedCards::Has("deuces"));
 }
 
 TEST_F(StackedDeckTest, AStackedDrawAlreadyInTheHandFallsBackToRandom) {
   Deck deck;
   deck.stackedGame = "ddb";
-  engine::StackedCards::Set("ddb", {"AS", "KS", "QS", "JS", "TS", "AS"});
+  core::StackedCards::Set("ddb", {"AS", "KS", "QS", "JS", "TS", "AS"});
   deck.Shuffle();
   for (int i = 0; i < 5; ++i) deck.GetCard();
   deck.SetAvailableCards(deck.GetCards());

@@ -16,15 +16,17 @@ std::optional<std::string> SystemEnv(const std::string& name);
 
 class DataDir {
  public:
-  // $XDG_CONFIG_HOME/pelmora, else ~/.config/pelmora. Relative XDG values are ignored.
-  static std::filesystem::path ConfigFolder(const EnvLookup& env = SystemEnv);
-  // `overridePath` when not empty (the data-dir setting), else $XDG_DATA_HOME/pelmora,
-  // else ~/.local/share/pelmora.
-  static std::filesystem::path Resolve(std::string_view overridePath = {}, const EnvLookup& env = SystemEnv);
+  // `app` names the application's own folder in each; the app gives it.
+  // $XDG_CONFIG_HOME/<app>, else ~/.config/<app>. Relative XDG values are ignored.
+  static std::filesystem::path ConfigFolder(std::string_view app, const EnvLookup& env = SystemEnv);
+  // `overridePath` when not empty (the data-dir setting), else $XDG_DATA_HOME/<app>,
+  // else ~/.local/share/<app>.
+  static std::filesystem::path Resolve(std::string_view app, std::string_view overridePath = {},
+                                       const EnvLookup& env = SystemEnv);
   // Resolve(), creating the folder and its parents. nullopt, with the reason in `error`, when
   // the folder cannot be made.
-  static std::optional<std::filesystem::path> Ensure(std::string_view overridePath, std::string* error,
-                                                     const EnvLookup& env = SystemEnv);
+  static std::optional<std::filesystem::path> Ensure(std::string_view app, std::string_view overridePath,
+                                                     std::string* error, const EnvLookup& env = SystemEnv);
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 // A program's settings, declared as data and read from three sources, each overriding the one
 // before: the settings file "<config folder>/<program>.conf" (lines "name = value", # starts a
-// comment line), environment variables (PELMORA_NAME for program "pelmora", PELMORA_SERVER_NAME
-// for "pelmora-server": the program name upper-cased, then the setting's, dashes as
-// underscores), and command-line flags ("--name value", "--name=value", "--name" alone for a
-// switch). "--config FILE" reads another settings file; "--help" asks for the generated help.
+// comment line), environment variables (GAME_SERVER_PORT for setting "port" of program
+// "game-server": the program name upper-cased, then the setting's, dashes as underscores), and
+// command-line flags ("--name value", "--name=value", "--name" alone for a switch).
+// "--config FILE" reads another settings file; "--help" asks for the generated help.
 //
-//   const engine::SettingsSpec kSpec{"pelmora", "Pelmora Poker, the game.",
-//       {{"data-dir", "", "data folder (default $XDG_DATA_HOME/pelmora)"},
+//   const engine::SettingsSpec kSpec{"game", "game", "The game.",
+//       {{"data-dir", "", "data folder (default $XDG_DATA_HOME/game)"},
 //        {"headless", "false", "run without a window", true}}};
 //   auto settings = engine::Settings::Load(kSpec, argc, argv);
 //   if (settings.HelpRequested()) { std::cout << settings.HelpText(); return 0; }
@@ -34,6 +34,7 @@ struct SettingDef {
 
 struct SettingsSpec {
   std::string program;  // names the settings file and the variable prefix
+  std::string folder;   // the app's folder in the config folder (see DataDir), which holds the file
   std::string summary;  // opens the help text
   std::vector<SettingDef> settings;
 };

@@ -12,6 +12,7 @@
 #include "core/RankRequest.h"
 #include "core/ValueText.h"
 #include "engine/Log.h"
+#include "online/records/OtherPlayerHeader.h"
 
 namespace core {
 namespace {

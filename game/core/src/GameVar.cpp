@@ -4,12 +4,15 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "online/records/OtherPlayerHeader.h"
 #include "services/Analytics.h"
 
 namespace core {
 namespace {
 services::Analytics* installedAnalytics = nullptr;
 }
+
+std::optional<online::OtherPlayerHeader> GameVar::PlayerData;
 
 std::int32_t GameVar::UnlockedTableCount(std::int64_t level) {
   auto firstAbove = std::find_if(TableLockArray.begin(), TableLockArray.end(), [level](std::int32_t unlockLevel) {

@@ -4,21 +4,21 @@
 #include <algorithm>
 #include <limits>
 
-#include "TableFx.h"
 #include "core/CommonExtensions.h"
 #include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
+#include "core/StackedCards.h"
 #include "crazy4/ArrangeCards.h"
 #include "crazy4/GameValues.h"
 #include "crazy4/Scoring.h"
 #include "crazy4/ScoringCards.h"
 #include "engine/Button.h"
-#include "engine/SceneManager.h"
 #include "engine/Engine.h"
-#include "engine/StackedCards.h"
+#include "engine/SceneManager.h"
 #include "platform/PlatformLinks.h"
+#include "TableFx.h"
 
 namespace crazy4 {
 namespace {
@@ -49,7 +49,7 @@ T* ComponentAt(engine::GameObject* object) {
 
 // Ten stacked card codes ("AS", "TD", ...) as the table's cards; empty unless all ten read.
 std::vector<Model::Cards> StackedDeal() {
-  std::vector<std::string> codes = engine::StackedCards::Take("crazy4");
+  std::vector<std::string> codes = core::StackedCards::Take("crazy4");
   if (codes.size() < 10) return {};
   static const std::vector<Model::Cards> deck = ArrangeCards::initCards();
   constexpr std::string_view kRanks = "23456789TJQKA";

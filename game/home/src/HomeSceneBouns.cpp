@@ -7,10 +7,10 @@
 #include "core/LocalPlayer.h"
 #include "engine/Time.h"
 #include "home/HomeSceneUIHandler.h"
-#include "home/HubFx.h"
-#include "platform/PlatformLinks.h"
 #include "home/PrizeTables.h"
 #include "home/Saving.h"
+#include "platform/HubFx.h"
+#include "platform/PlatformLinks.h"
 
 namespace home {
 
@@ -62,7 +62,7 @@ void HomeSceneBouns::Hide() {
 }
 
 void HomeSceneBouns::OnUIButtonClick(const std::string& btnName) {
-  HubFx::Click();
+  platform::HubFx::Click();
   if (btnName == "bouns") {
     if (!canRoll) return;
     StartCoroutine(Roll());
@@ -79,12 +79,12 @@ engine::Routine HomeSceneBouns::Roll() {
     if (SlotImage) SlotImage->sprite = frame;
     co_await engine::WaitForSeconds{kFrameSeconds};
   }
-  HubFx::Play("bonus");
+  platform::HubFx::Play("bonus");
   while (contentPage && contentPage->transform.position.y > reelStart_.y - kReelTravel) {
     contentPage->transform.position.y -= kReelSpeed * engine::Time::deltaTime();
     co_await engine::NextFrame{};
   }
-  HubFx::Stop("bonus");
+  platform::HubFx::Stop("bonus");
   std::int64_t prize = 0;
   for (std::size_t i = 0; i < kRelabelled; ++i) {
     std::int64_t amount = core::CommonExtensions::GetRandomSample(table) * PrizeTables::kBonusEntryCoins;
@@ -99,7 +99,7 @@ engine::Routine HomeSceneBouns::Roll() {
   if (hub) hub->setBonusSprite = false;
   if (contentPage) contentPage->transform.position = reelStart_;
   valuetoupdate = prize;
-  HubFx::Toast("You won $" + std::to_string(prize), 2.5f);
+  platform::HubFx::Toast("You won $" + std::to_string(prize), 2.5f);
   if (hub) hub->updateUI();
   platform::PlatformLinks::Get().UpdateUserSeesion();
   co_await engine::WaitForSecondsRealtime{kCloseSeconds};

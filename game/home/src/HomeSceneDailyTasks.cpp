@@ -15,8 +15,8 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "home/HomeSceneUIHandler.h"
-#include "home/HubFx.h"
 #include "home/Saving.h"
+#include "platform/HubFx.h"
 
 namespace home {
 namespace {
@@ -58,7 +58,7 @@ void HomeSceneDailyTasks::Display() {
 }
 
 void HomeSceneDailyTasks::Hide() {
-  HubFx::Click();
+  platform::HubFx::Click();
   Close();
 }
 
@@ -90,22 +90,22 @@ void HomeSceneDailyTasks::ShowRow(int slot) {
 }
 
 void HomeSceneDailyTasks::OnCollectClick(int slot) {
-  HubFx::Click();
+  platform::HubFx::Click();
   const DailyTasks::Task task = DailyTasks::Get(slot);
   if (task.collected) {
-    HubFx::Toast("You have already Completed this task", 2);
+    platform::HubFx::Toast("You have already Completed this task", 2);
     return;
   }
   const std::int64_t paid = DailyTasks::Collect(slot);
   if (paid == 0) {
-    HubFx::Toast("This task is not yet complete", 2);
+    platform::HubFx::Toast("This task is not yet complete", 2);
     return;
   }
   core::GameRewards::playerStats.RewardNo += 1;
   // The claim and the reward reach the store in the same write.
   SaveProfileNow();
   platform::PlatformLinks::Get().UpdateUserSeesion();
-  HubFx::Toast("You have recieved $" + std::to_string(paid) + " chips", 2);
+  platform::HubFx::Toast("You have recieved $" + std::to_string(paid) + " chips", 2);
   Refresh();
 }
 

@@ -9,10 +9,10 @@
 #include "core/LocalPlayer.h"
 #include "core/ValueText.h"
 #include "home/HomeSceneUIHandler.h"
-#include "home/HubFx.h"
-#include "platform/PlatformLinks.h"
 #include "home/RewardBar.h"
 #include "home/Saving.h"
+#include "platform/HubFx.h"
+#include "platform/PlatformLinks.h"
 
 namespace home {
 namespace {
@@ -67,7 +67,7 @@ void HomeSceneRewards::Display() {
 
 void HomeSceneRewards::Hide() {
   isActive = false;
-  HubFx::Click();
+  platform::HubFx::Click();
   if (panel) panel->SetActive(false);
 }
 
@@ -141,15 +141,15 @@ void HomeSceneRewards::RebuildBars() {
 }
 
 void HomeSceneRewards::onRewardsCollectClick(int rewardsIndex, std::int64_t rewardamount) {
-  HubFx::Click();
+  platform::HubFx::Click();
   if (rewardsIndex < 0 || rewardsIndex >= static_cast<int>(AllrewardStatus.size())) return;
   auto& status = AllrewardStatus[static_cast<std::size_t>(rewardsIndex)];
   if (status == RewardStatus::Collected) {
-    HubFx::Toast("You have already Completed this task", 2);
+    platform::HubFx::Toast("You have already Completed this task", 2);
     return;
   }
   if (status != RewardStatus::Complete) {
-    HubFx::Toast("This task is not yet complete", 2);
+    platform::HubFx::Toast("This task is not yet complete", 2);
     return;
   }
   status = RewardStatus::Collected;
@@ -159,7 +159,7 @@ void HomeSceneRewards::onRewardsCollectClick(int rewardsIndex, std::int64_t rewa
   // The claimed status and the reward reach the store in the same write.
   SaveProfileNow();
   platform::PlatformLinks::Get().UpdateUserSeesion();
-  HubFx::Toast("You have recieved $" + std::to_string(rewardamount) + " chips", 2);
+  platform::HubFx::Toast("You have recieved $" + std::to_string(rewardamount) + " chips", 2);
   InitilizerewardData();
   showReward();
 }

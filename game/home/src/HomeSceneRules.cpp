@@ -3,7 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "home/HubFx.h"
+#include "platform/HubFx.h"
 
 namespace home {
 
@@ -31,13 +31,13 @@ void HomeSceneRules::Hide() {
 
 void HomeSceneRules::OnUIButtonClick(const std::string& btnName) {
   if (btnName != "back") return;
-  HubFx::Click();
+  platform::HubFx::Click();
   Hide();
 }
 
 void HomeSceneRules::ShowPage(int index) {
   if (index < 0 || index >= static_cast<int>(pages.size())) return;
-  if (index != page) HubFx::Click();
+  if (index != page) platform::HubFx::Click();
   page = index;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     pages[i]->SetActive(static_cast<int>(i) == index);

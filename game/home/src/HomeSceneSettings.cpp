@@ -10,7 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneUIHandler.h"
-#include "home/HubFx.h"
+#include "platform/HubFx.h"
 #include "platform/PlatformLinks.h"
 
 namespace home {
@@ -78,7 +78,7 @@ void HomeSceneSettings::UpdateSettingsUI() {
 }
 
 void HomeSceneSettings::Hide() {
-  HubFx::Play("close_button_sound");
+  platform::HubFx::Play("close_button_sound");
   Close();
 }
 
@@ -88,7 +88,7 @@ void HomeSceneSettings::Close() {
 }
 
 void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
-  HubFx::Click();
+  platform::HubFx::Click();
   const bool reachable = platform::PlatformLinks::Get().CheckInternet();
   auto* hub = HomeSceneUIHandler::Instance;
   if (btnName == "sounds") {
@@ -102,7 +102,7 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
     else links.CancelAllNotifications();
   } else if (btnName == "login") {
     if (!reachable) {
-      HubFx::Toast(HomeSceneUIHandler::kOfflineToast, 2);
+      platform::HubFx::Toast(platform::HubFx::kOfflineToast, 2);
     } else {
       core::GameVar::LogAnalyticsEvent("login_clicked");
       if (LocalPlayer::isLoggedIn) StartCoroutine(StartLogout());
@@ -110,7 +110,7 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
     }
   } else if (btnName == "feedback") {
     if (!reachable) {
-      HubFx::Toast("Your Not connected to Internet", 2);
+      platform::HubFx::Toast("Your Not connected to Internet", 2);
       return;
     }
     if (hub && hub->Feedbackpanel) hub->Feedbackpanel->SetActive(true);
@@ -119,7 +119,7 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
       ShowCover(true);
       StartCoroutine(platform::PlatformLinks::Get().DELETEACCOUNT());
     } else {
-      HubFx::Toast("Your Not connected to Internet", 2);
+      platform::HubFx::Toast("Your Not connected to Internet", 2);
       ShowCover(false);
     }
     return;
@@ -174,7 +174,7 @@ engine::Routine HomeSceneSettings::StartLogout() {
   if (auto* hub = HomeSceneUIHandler::Instance) hub->updateUI();
   UpdateSettingsUI();
   ShowCover(false);
-  HubFx::Toast("You have logged out", 2);
+  platform::HubFx::Toast("You have logged out", 2);
 }
 
 void HomeSceneSettings::oNUpdateBtnClick() { platform::PlatformLinks::Get().OpenURL(kStoreAddress); }
@@ -191,7 +191,7 @@ engine::Routine HomeSceneSettings::DisableButtonForFewSeconds() {
 }
 
 void HomeSceneSettings::OnGoogleLoginClick() {
-  HubFx::Click();
+  platform::HubFx::Click();
   StartCoroutine(DisableButtonForFewSeconds());
   platform::PlatformLinks::Get().SignIn("google");
 }

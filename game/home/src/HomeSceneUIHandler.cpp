@@ -9,6 +9,7 @@
 #include "core/CommonExtensions.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
+#include "core/HubEvents.h"
 #include "core/LocalPlayer.h"
 #include "core/ValueText.h"
 #include "engine/Button.h"
@@ -21,12 +22,12 @@
 #include "home/HomeSceneRewards.h"
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneSettings.h"
-#include "home/HubFx.h"
-#include "platform/PlatformLinks.h"
 #include "home/MysteryGift.h"
 #include "home/RatingPop.h"
 #include "home/Saving.h"
 #include "home/SpinWheelAnimation.h"
+#include "platform/HubFx.h"
+#include "platform/PlatformLinks.h"
 
 namespace home {
 namespace {
@@ -87,6 +88,9 @@ void HomeSceneUIHandler::Awake() {
 
 void HomeSceneUIHandler::Start() {
   if (!Instance) Instance = this;
+  core::HubEvents::Listen([](core::HubEvent event) {
+    if (Instance) Instance->OnHubEvent(event);
+  });
   StartCoroutine(Cover());
   RatingAtStart();
   updateUI();
@@ -97,7 +101,36 @@ void HomeSceneUIHandler::Start() {
 }
 
 void HomeSceneUIHandler::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  core::HubEvents::Listen({});
+}
+
+void HomeSceneUIHandler::OnHubEvent(core::HubEvent event) {
+  using core::HubEvent;
+  auto* settings = HomeSceneSettings::instance;
+  switch (event) {
+    case HubEvent::ProfileChanged:
+      updateUI();
+      break;
+    case HubEvent::CoverShown:
+    case HubEvent::CoverHidden:
+      if (loadingscreen) loadingscreen->SetActive(event == HubEvent::CoverShown);
+      break;
+    case HubEvent::SignInRewardShown:
+    case HubEvent::SignInRewardHidden:
+      if (gmailLoginReward) gmailLoginReward->SetActive(event == HubEvent::SignInRewardShown);
+      break;
+    case HubEvent::SignInStarted:
+      if (settings) settings->StartCoroutine(settings->DisableButtonForFewSeconds());
+      break;
+    case HubEvent::AccountChanged:
+      if (settings) {
+        settings->Display();
+        settings->UpdateSettingsUI();
+      }
+      break;
+  }
 }
 
 void HomeSceneUIHandler::Update() {
@@ -119,7 +152,7 @@ void HomeSceneUIHandler::RatingAtStart() {
   if (LocalPlayer::WillNotRateApp) return;
   if (LocalPlayer::level >= LocalPlayer::ReviewValue) LocalPlayer::ReviewCheck = true;
   if (!LocalPlayer::ReviewCheck) return;
-  HubFx::RatingPopUp();
+  platform::HubFx::RatingPopUp();
   LocalPlayer::ReviewCheck = false;
   LocalPlayer::ReviewValue += kReviewStep;
 }
@@ -177,7 +210,7 @@ void HomeSceneUIHandler::updateUI() {
   ShowPicture();
   if (watchVideoText)
     watchVideoText->text = "+$" + core::CommonExtensions::ToKMB(platform::PlatformLinks::Get().VideoRewardvalue());
-  if (LevelRatingCheck()) HubFx::RatingPopUp();
+  if (LevelRatingCheck()) platform::HubFx::RatingPopUp();
   CheckAndSetMysteryGift();
   CheckSpinWheelTimeAndSet();
   if (SignedIn() && !giftPollRunning_) StartCoroutine(checkedAndsetGiftBling());
@@ -204,25 +237,25 @@ void HomeSceneUIHandler::ShowPicture() {
       hub->PlayerImage->color.a = 1;
       co_return;
     }
-    HubFx::Toast("Failed to load profile picture", 2);
+    platform::HubFx::Toast("Failed to load profile picture", 2);
     fallback();
   }(this, showAvatar));
 }
 
 engine::Routine HomeSceneUIHandler::BackgroundMusic() {
-  if (LocalPlayer::isMusicEnabled) HubFx::Music("lobby_sound2");
-  else HubFx::Stop("lobby_sound2");
+  if (LocalPlayer::isMusicEnabled) platform::HubFx::Music("lobby_sound2");
+  else platform::HubFx::Stop("lobby_sound2");
   co_await engine::NextFrame{};
 }
 
-void HomeSceneUIHandler::DisableBGSound() { HubFx::Stop("bgmusic"); }
+void HomeSceneUIHandler::DisableBGSound() { platform::HubFx::Stop("bgmusic"); }
 
 void HomeSceneUIHandler::ThemeShopButton() {
-  HubFx::Click();
+  platform::HubFx::Click();
   SetShown(themeShopPanel, true);
 }
 
-void HomeSceneUIHandler::PlaySound() { HubFx::Click(); }
+void HomeSceneUIHandler::PlaySound() { platform::HubFx::Click(); }
 
 void HomeSceneUIHandler::CheckAndSetMysteryGift() {
   mysteryAvailable = MysteryGift::Available();
@@ -245,14 +278,14 @@ engine::Routine HomeSceneUIHandler::checkedAndsetGiftBling() {
 }
 
 void HomeSceneUIHandler::showRewardedPopup(std::int64_t amount) {
-  HubFx::Toast("You recevied $" + std::to_string(amount) + " chips!", 3);
+  platform::HubFx::Toast("You recevied $" + std::to_string(amount) + " chips!", 3);
 }
 
 void HomeSceneUIHandler::CollectMysteryGift() {
   if (!mysteryAvailable) return;
   std::int64_t prize = MysteryGift::Collect();
   mysteryAvailable = false;
-  HubFx::Toast("Mystery Gift! You won $" + std::to_string(prize), 2.5f);
+  platform::HubFx::Toast("Mystery Gift! You won $" + std::to_string(prize), 2.5f);
   updateUI();
   platform::PlatformLinks::Get().UpdateUserSeesion();
 }
@@ -267,13 +300,13 @@ engine::Routine HomeSceneUIHandler::Invite() {
 engine::Routine HomeSceneUIHandler::WatchVideo() {
   co_await platform::PlatformLinks::Get().CheckNetwork();
   if (!core::GameVar::isConnected) {
-    HubFx::Toast(kOfflineToast, 2);
+    platform::HubFx::Toast(platform::HubFx::kOfflineToast, 2);
   } else if (platform::PlatformLinks::Get().checkRewarded()) {
-    HubFx::Stop("lobby_sound2");
+    platform::HubFx::Stop("lobby_sound2");
     platform::PlatformLinks::Get().ShowRewardedVideo();
     RestartBackgroundMusic();
   } else {
-    HubFx::Toast("Sorry Video Not available.", 2);
+    platform::HubFx::Toast("Sorry Video Not available.", 2);
     // With nothing loaded, showing asks the network for the next video, so a failed load
     // does not leave the rest of the run without videos.
     platform::PlatformLinks::Get().ShowRewardedVideo();
@@ -281,7 +314,7 @@ engine::Routine HomeSceneUIHandler::WatchVideo() {
 }
 
 void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
-  HubFx::Click();
+  platform::HubFx::Click();
   std::string name = buttonName;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
 
@@ -303,7 +336,7 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
   auto entry = std::find_if(std::begin(kButtons), std::end(kButtons), [&](const Entry& e) { return name == e.name; });
   if (entry == std::end(kButtons)) return;
   if (entry->needsNetwork && !platform::PlatformLinks::Get().CheckInternet()) {
-    HubFx::Toast(kOfflineToast, 2);
+    platform::HubFx::Toast(platform::HubFx::kOfflineToast, 2);
     return;
   }
   if (entry->event) core::GameVar::LogAnalyticsEvent(entry->event);
@@ -325,8 +358,8 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
     if (BonusDue() && BounsPanel) BounsPanel->Display();
   } else if (name == "gift") {
     if (!SignedIn())
-      HubFx::SignInDialog("To use this feature you need to login with Facebook, would you like to login now?", [] {},
-                          [] {});
+      platform::HubFx::SignInDialog(
+          "To use this feature you need to login with Facebook, would you like to login now?", [] {}, [] {});
   } else if (name == "rules" && RulesPanel) RulesPanel->Display();
   else if (name == "rewards") {
     if (RewardsPanel) RewardsPanel->Display();
@@ -335,15 +368,16 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
     SetShown(leaderBoardPanel, true);
     SetShown(RankPanel, true);
   } else if (name == "watchvideo") {
-    HubFx::Dialog("Would you like to watch video and get " +
-                      core::CommonExtensions::ToKMB(platform::PlatformLinks::Get().VideoRewardvalue()) + " Chips ?",
-                  true, [this] { StartCoroutine(WatchVideo()); }, [] {});
+    platform::HubFx::Dialog("Would you like to watch video and get " +
+                                core::CommonExtensions::ToKMB(platform::PlatformLinks::Get().VideoRewardvalue()) +
+                                " Chips ?",
+                            true, [this] { StartCoroutine(WatchVideo()); }, [] {});
   }
 }
 
 void HomeSceneUIHandler::goBack() {
   if (CloseTopPanel()) return;
-  HubFx::Dialog("Are you sure you want to exit?", false, [this] {
+  platform::HubFx::Dialog("Are you sure you want to exit?", false, [this] {
     SaveProfileNow();
     platform::PlatformLinks::Get().UpdateUserSeesion();
     engine::Engine::Get().RequestQuit();
@@ -374,8 +408,8 @@ bool HomeSceneUIHandler::CloseTopPanel() {
       {"HomeSceneSingleplayerLobby/LobbyPanel", "HomeSceneSingleplayerLobby/LobbyPanel/Close"},
   };
   // A dialog or pop-up sits above every panel and takes the back key as its "no".
-  if (HubFx::AnswerTopDialogNo()) return true;
-  auto* canvas = HubFx::ActiveCanvas();
+  if (platform::HubFx::AnswerTopDialogNo()) return true;
+  auto* canvas = platform::HubFx::ActiveCanvas();
   if (auto ratings = canvas ? canvas->GetComponentsInChildren<RatingPop>() : std::vector<RatingPop*>{}; !ratings.empty()) {
     ratings.back()->onNoClick();
     return true;

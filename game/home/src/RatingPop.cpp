@@ -7,7 +7,7 @@
 #include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
 #include "home/HomeSceneSettings.h"
-#include "home/HubFx.h"
+#include "platform/HubFx.h"
 #include "platform/PlatformLinks.h"
 
 namespace home {
@@ -33,19 +33,19 @@ void RatingPop::Awake() {
 }
 
 void RatingPop::onYesClick() {
-  HubFx::Click();
+  platform::HubFx::Click();
   gameObject().SetActive(false);
   engine::GameObject::Destroy(&gameObject(), kDestroyAfterYes);
   platform::PlatformLinks::Get().OpenURL(HomeSceneSettings::kStoreAddress);
 }
 
 void RatingPop::onNoClick() {
-  HubFx::Click();
+  platform::HubFx::Click();
   engine::GameObject::Destroy(&gameObject());
 }
 
 void RatingPop::onDontAskAgain() {
-  HubFx::Click();
+  platform::HubFx::Click();
   core::LocalPlayer::WillNotRateApp = true;
   core::LocalPlayer::SaveLocalPlayer();
   engine::GameObject::Destroy(&gameObject());

@@ -7,7 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "home/HomeSceneRewards.h"
-#include "home/HubFx.h"
+#include "platform/HubFx.h"
 
 namespace home {
 namespace {
@@ -44,7 +44,7 @@ void RewardBar::SetRewardTask(const std::string& TaskName, std::int64_t RewardAm
   }
 }
 
-void RewardBar::PlaySound() { HubFx::Click(); }
+void RewardBar::PlaySound() { platform::HubFx::Click(); }
 
 std::int64_t RewardBar::ShownAmount() const {
   auto* text = Part<engine::Text>(gameObject(), "RewardAmountText");

@@ -7,11 +7,11 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "home/HomeSceneUIHandler.h"
-#include "home/HubFx.h"
-#include "platform/PlatformLinks.h"
 #include "home/PrizeTables.h"
 #include "home/Saving.h"
 #include "home/SpinPlan.h"
+#include "platform/HubFx.h"
+#include "platform/PlatformLinks.h"
 
 namespace home {
 
@@ -75,7 +75,7 @@ void SpinWheelAnimation::StartSpin(std::int32_t stepCount) {
 
 void SpinWheelAnimation::CancelSpinWheel() {
   Allow = false;
-  HubFx::Click();
+  platform::HubFx::Click();
   if (animator) animator->Play("Close");
 }
 
@@ -93,7 +93,7 @@ void SpinWheelAnimation::Turn(float degrees) {
 
 engine::Routine SpinWheelAnimation::Spin() {
   for (const SpinStep& step : SpinPlan::Steps(RandomVal)) {
-    HubFx::Play(step.clip);
+    platform::HubFx::Play(step.clip);
     Turn(step.angles);
     TimeInterval = step.wait;
     co_await engine::WaitForSeconds{TimeInterval};
@@ -110,7 +110,7 @@ engine::Routine SpinWheelAnimation::Spin() {
   core::LocalPlayer::balance += prize;
   core::LocalPlayer::SpinWheelTime = engine::Time::Now();
   SaveProfileNow();
-  HubFx::Toast("You Won " + std::to_string(prize), 2);
+  platform::HubFx::Toast("You Won " + std::to_string(prize), 2);
   if (HomeSceneUIHandler::Instance) HomeSceneUIHandler::Instance->updateUI();
   co_await engine::WaitForSeconds{1};
   if (SpinWheelButtonEnable) SpinWheelButtonEnable->SetActive(false);

@@ -7,7 +7,7 @@
 #include "core/LocalPlayer.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
-#include "home/HubFx.h"
+#include "platform/HubFx.h"
 
 namespace home {
 namespace {
@@ -119,7 +119,7 @@ void ThemeShopManager::RefreshFaces() {
 }
 
 void ThemeShopManager::OnClickSelectThemeButton(int id) {
-  HubFx::Click();
+  platform::HubFx::Click();
   if (id < 0 || id >= static_cast<int>(kThemeNames.size())) return;
   const auto theme = static_cast<Theme>(id);
   if (IsUnlocked(theme)) {
@@ -138,7 +138,7 @@ void ThemeShopManager::OnClickSelectThemeButton(int id) {
 }
 
 void ThemeShopManager::OnClickPreview(int id) {
-  HubFx::Click();
+  platform::HubFx::Click();
   if (id < 0 || id >= static_cast<int>(themePreviewSprites.size()) || !imagePreviewPanel) return;
   if (previewImageComponent) previewImageComponent->sprite = themePreviewSprites[static_cast<std::size_t>(id)];
   imagePreviewPanel->SetActive(true);
@@ -151,7 +151,7 @@ void ThemeShopManager::HideWarningPanel() {
   if (warningPanel) warningPanel->SetActive(false);
 }
 void ThemeShopManager::OnClickBackButton() {
-  HubFx::Click();
+  platform::HubFx::Click();
   themeShopPanel->SetActive(false);
 }
 

@@ -4,8 +4,8 @@
 #include "core/LocalPlayer.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "home/HubFx.h"
 #include "online/CoreWebAPI.h"
+#include "platform/HubFx.h"
 #include "SceneRefs.h"
 
 namespace online {
@@ -57,7 +57,7 @@ void HomeSceneFeedback::RestartPoll() {
 
 void HomeSceneFeedback::Hide() {
   isActive = false;
-  home::HubFx::Click();
+  platform::HubFx::Click();
   gameObject().SetActive(false);
 }
 
@@ -99,13 +99,13 @@ void HomeSceneFeedback::setChatMessages() {
 }
 
 void HomeSceneFeedback::OnUIButtonClick(const std::string& btnName) {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   if (btnName == "feedback") {
     const std::string text = feedbackText ? feedbackText->text() : std::string();
     const auto length = detail::Utf8Length(text);
-    if (text.empty()) home::HubFx::Toast("Feedback cannot be empty!", 2);
+    if (text.empty()) platform::HubFx::Toast("Feedback cannot be empty!", 2);
     else if (length >= kMinLength && length <= kMaxLength) StartCoroutine(SubmittingFeedbackProcess());
-    else home::HubFx::Toast("Message length must be in 10-50 characters including spaces!", 2);
+    else platform::HubFx::Toast("Message length must be in 10-50 characters including spaces!", 2);
   } else if (btnName == "back") {
     gameObject().SetActive(false);
     isActive = false;
@@ -115,17 +115,17 @@ void HomeSceneFeedback::OnUIButtonClick(const std::string& btnName) {
 engine::Routine HomeSceneFeedback::SubmittingFeedbackProcess() {
   co_await CheckInternetConnectivity();
   if (!Isconnected) {
-    home::HubFx::Toast("Your Not connected to Internet", 2);
+    platform::HubFx::Toast("Your Not connected to Internet", 2);
     co_return;
   }
   std::string message = feedbackText ? feedbackText->text() : std::string();
   bool sent = false;
   co_await CoreWebAPI::Get().SubmitFeekback(message, &sent);
   if (!sent) {
-    home::HubFx::Toast(kNotSentToast, 3);  // the text stays for another try
+    platform::HubFx::Toast(kNotSentToast, 3);  // the text stays for another try
     co_return;
   }
-  home::HubFx::Toast("Message submitted. ", 5);
+  platform::HubFx::Toast("Message submitted. ", 5);
   RestartPoll();  // the new message shows at once
   co_await engine::WaitForSecondsRealtime{1};
   // Only the sent text gives way: what the player began to type meanwhile stays.

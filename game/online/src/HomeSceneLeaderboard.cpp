@@ -4,8 +4,8 @@
 #include "core/CommonExtensions.h"
 #include "core/LocalPlayer.h"
 #include "core/ValueText.h"
-#include "home/HubFx.h"
 #include "online/CoreWebAPI.h"
+#include "platform/HubFx.h"
 #include "SceneRefs.h"
 
 namespace online {
@@ -43,7 +43,7 @@ void HomeSceneLeaderboard::OnDisable() {
 
 void HomeSceneLeaderboard::Hide() {
   isActive = false;
-  home::HubFx::Click();
+  platform::HubFx::Click();
   gameObject().SetActive(false);
 }
 

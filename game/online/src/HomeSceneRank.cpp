@@ -12,8 +12,8 @@
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Time.h"
-#include "home/HubFx.h"
 #include "online/CoreWebAPI.h"
+#include "platform/HubFx.h"
 #include "SceneRefs.h"
 
 namespace online {
@@ -100,7 +100,7 @@ void HomeSceneRank::Display() {
 
 void HomeSceneRank::Hide() {
   isActive = false;
-  home::HubFx::Click();
+  platform::HubFx::Click();
   Show(panel, false);
 }
 
@@ -121,7 +121,7 @@ void HomeSceneRank::DestroyRows(engine::GameObject* container) {
 }
 
 void HomeSceneRank::onIneerTabClickWeekly(int index) {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   ClearDetailCard();
   if (index == 1) {
     Show(WGLobalTab, true);
@@ -137,8 +137,8 @@ void HomeSceneRank::onIneerTabClickWeekly(int index) {
   isWsocial = true;
   if (WeekelyIneerTabImage) WeekelyIneerTabImage->sprite = IneerTabSprites[0];
   if (!CoreWebAPI::CheckInternet() || !SignedIn()) {
-    home::HubFx::SignInDialog(kFriendsInvite, [this] { StartCoroutine(LoadAfterlogin()); },
-                              [this] { onIneerTabClickWeekly(1); });
+    platform::HubFx::SignInDialog(kFriendsInvite, [this] { StartCoroutine(LoadAfterlogin()); },
+                                  [this] { onIneerTabClickWeekly(1); });
     return;
   }
   DestroyRows(WSocialContainer);
@@ -150,13 +150,13 @@ engine::Routine HomeSceneRank::LoadAfterlogin() {
   if (SignedIn()) {
     onTabClick(1);
   } else {
-    home::HubFx::Toast("Sorry someting went wrong,try again.", 1.5f);
+    platform::HubFx::Toast("Sorry someting went wrong,try again.", 1.5f);
     onTabClick(0);
   }
 }
 
 void HomeSceneRank::onTabClick(int tabindex) {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   const std::size_t shown = tabindex == 1 ? 1 : 0;
   if (TabsImage) TabsImage->sprite = TabSprites[shown];
   Show(TabsObject[shown], true);
@@ -169,7 +169,7 @@ void HomeSceneRank::onTabClick(int tabindex) {
 void HomeSceneRank::onIneerTabClickTournment(int) { ClearDetailCard(); }
 
 void HomeSceneRank::OnRankingBtnClick(const std::string& btnName) {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   if (btnName != "back") return;
   Show(panel, false);
   isActive = false;
@@ -222,7 +222,7 @@ engine::Routine HomeSceneRank::SetRankingTime(std::string payloadTimeLeft) {
 }
 
 void HomeSceneRank::OnPlayerInfoClick(std::int32_t Rank, const std::string&, const std::string& Fbid, int type) {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   const std::array<engine::GameObject*, 4> containers{WGlobalContainer, WSocialContainer, TGlobalContainer,
                                                       TSocialContainer};
   if (type < 0 || type > 3) {

@@ -7,12 +7,13 @@
 #include "core/CommonExtensions.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
+#include "core/HubEvents.h"
 #include "core/LocalPlayer.h"
 #include "engine/Button.h"
-#include "home/HomeSceneUIHandler.h"
-#include "home/HubFx.h"
 #include "online/CoreWebAPI.h"
 #include "online/SigninSampleScript.h"
+#include "online/records/OtherPlayerHeader.h"
+#include "platform/HubFx.h"
 #include "SceneRefs.h"
 
 namespace online {
@@ -107,22 +108,22 @@ void HomeSceneStatistics::rank() {
 
 void HomeSceneStatistics::Hide() {
   isActive = false;
-  home::HubFx::Click();
+  platform::HubFx::Click();
   gameObject().SetActive(false);
 }
 
 void HomeSceneStatistics::OnButtonclick(const std::string& btnname) {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   std::string name = btnname;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   // A statistics reset asks, and neither answer clears anything.
-  if (name == "reset") home::HubFx::Dialog("Are you sure you want to RESET STATS?", true, [] {}, [] {});
+  if (name == "reset") platform::HubFx::Dialog("Are you sure you want to RESET STATS?", true, [] {}, [] {});
   else if (name == "back") Hide();
 }
 
 void HomeSceneStatistics::onTaskbuttonClick() {
-  if (CoreWebAPI::CheckInternet()) home::HubFx::Click();
-  else home::HubFx::Toast(home::HomeSceneUIHandler::kOfflineToast, 2);
+  if (CoreWebAPI::CheckInternet()) platform::HubFx::Click();
+  else platform::HubFx::Toast(platform::HubFx::kOfflineToast, 2);
 }
 
 int HomeSceneStatistics::CellCount() const {
@@ -135,7 +136,7 @@ engine::GameObject* HomeSceneStatistics::Cell(int index) const {
 }
 
 void HomeSceneStatistics::onEditBoxDIsplay() {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   if (EditBox) EditBox->SetActive(true);
   if (!gridWired_) {
     gridWired_ = true;
@@ -153,7 +154,7 @@ void HomeSceneStatistics::onEditBoxDIsplay() {
 }
 
 void HomeSceneStatistics::onAvatarClick(int Sibligindex) {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   if (ImageSelector) ImageSelector->SetActive(true);
   const int last = CellCount() - 1;
   if (Sibligindex == last) {
@@ -174,8 +175,8 @@ void HomeSceneStatistics::onAvatarClick(int Sibligindex) {
 }
 
 engine::Routine HomeSceneStatistics::FacbookLoginInStats(int index) {
-  home::HubFx::SignInDialog("To use this feature you need to login with GOOGLE",
-                            [] { SigninSampleScript::Get().OnSignInnew(); }, [] {});
+  platform::HubFx::SignInDialog("To use this feature you need to login with GOOGLE",
+                                [] { SigninSampleScript::Get().OnSignInnew(); }, [] {});
   co_await engine::WaitForSeconds{2};
   if (!LocalPlayer::isLoggedIn) co_return;
   onAvatarClick(index);
@@ -183,7 +184,7 @@ engine::Routine HomeSceneStatistics::FacbookLoginInStats(int index) {
 }
 
 void HomeSceneStatistics::OnNameEditClick() {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   if (!NameInput || NameInput->gameObject().activeSelf()) return;
   if (PlayernameEditbox) PlayernameEditbox->gameObject().SetActive(false);
   if (NameEditBtn) NameEditBtn->SetActive(false);
@@ -191,23 +192,23 @@ void HomeSceneStatistics::OnNameEditClick() {
 }
 
 void HomeSceneStatistics::HideEditBox() {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   if (EditBox) EditBox->SetActive(false);
 }
 
 void HomeSceneStatistics::SaveEditChanges() {
-  home::HubFx::Click();
+  platform::HubFx::Click();
   // A signed-in player keeps the account's name.
   if (LocalPlayer::isLoggedIn && NameInput) NameInput->SetTextWithoutNotify(LocalPlayer::name);
   const std::string input = NameInput ? NameInput->text() : std::string();
   const bool guest = !LocalPlayer::isLoggedIn;
   if (guest && (input.empty() || detail::Utf8Length(input) > kMaxNameLength)) {
-    home::HubFx::Toast(kNameToast, 1.5f);
+    platform::HubFx::Toast(kNameToast, 1.5f);
     StartCoroutine(CoreWebAPI::Get().UpdateUserSeesion());
     return;
   }
   if (guest && input.find_first_of(" \n\r") != std::string::npos) {
-    home::HubFx::Toast(kNameToast, 1.5f);
+    platform::HubFx::Toast(kNameToast, 1.5f);
   } else {
     SetText(PlayernameEditbox, input);
     if (NameInput) NameInput->gameObject().SetActive(false);
@@ -215,7 +216,7 @@ void HomeSceneStatistics::SaveEditChanges() {
     LocalPlayer::name = input;
     LocalPlayer::AvatarIndex = AvatarIndex;
     Display();
-    if (auto* hub = home::HomeSceneUIHandler::Instance) hub->updateUI();
+    core::HubEvents::Post(core::HubEvent::ProfileChanged);
     if (EditBox) EditBox->SetActive(false);
     if (NameEditBtn) NameEditBtn->SetActive(true);
     LocalPlayer::SaveLocalPlayer();

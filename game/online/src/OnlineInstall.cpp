@@ -5,7 +5,6 @@
 #include "core/PlayerRegistration.h"
 #include "core/RankRequest.h"
 #include "online/CoreWebAPI.h"
-#include "online/DesktopSignIn.h"
 #include "online/DeviceCredentials.h"
 #include "online/RankElement.h"
 #include "online/SigninSampleScript.h"
@@ -39,11 +38,7 @@ void Install(const OnlineSettings& settings) {
   RankElement::pictureHost = settings.pictureHost;
   while (!RankElement::pictureHost.empty() && RankElement::pictureHost.back() == '/') RankElement::pictureHost.pop_back();
 
-  std::shared_ptr<services::SignIn> signIn = settings.signIn;
-  if (!signIn && !settings.signInIssuer.empty())
-    signIn = std::make_shared<DesktopSignIn>(DesktopSignInOptions{settings.signInIssuer, settings.signInClientId,
-                                                                  settings.urlOpener, {}, 300});
-  SigninSampleScript::Install(std::move(signIn), settings.signInClientId);
+  SigninSampleScript::Install(settings.signIn, settings.signInClientId);
 
   core::PlayerRegistration::Install(std::make_unique<ServerRegistration>());
   core::RankRequest::Install(std::make_unique<ServerRankRequest>());

@@ -4,7 +4,6 @@
 #include "core/CommonExtensions.h"
 #include "core/LocalPlayer.h"
 #include "core/ValueText.h"
-#include "home/HomeSceneUIHandler.h"
 #include "online/CoreWebAPI.h"
 #include "online/HomeSceneRank.h"
 #include "online/WebUrls.h"
@@ -56,8 +55,7 @@ void RankElement::HighLightLocalPlayer() {
 }
 
 std::string RankElement::BuiltInAvatar(std::int32_t avatarid) {
-  static const std::vector<std::string> kDefaults{"avatar/0", "avatar/1", "avatar/2", "avatar/3", "avatar/4"};
-  const auto& sprites = home::HomeSceneUIHandler::Instance ? home::HomeSceneUIHandler::Instance->AvtarSprite : kDefaults;
+  static const std::vector<std::string> sprites{"avatar/0", "avatar/1", "avatar/2", "avatar/3", "avatar/4"};
   if (avatarid < 0 || static_cast<std::size_t>(avatarid) >= sprites.size()) return {};
   return sprites[static_cast<std::size_t>(avatarid)];
 }

@@ -2,13 +2,12 @@
 // handler is gone is dropped.
 #include "online/SigninSampleScript.h"
 
+#include "core/HubEvents.h"
 #include "core/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "home/HomeSceneSettings.h"
-#include "home/HomeSceneUIHandler.h"
-#include "home/HubFx.h"
 #include "online/CoreWebAPI.h"
+#include "platform/HubFx.h"
 
 namespace online {
 namespace {
@@ -23,10 +22,7 @@ Installed& Current() {
   return installed;
 }
 
-void ShowCover(bool shown) {
-  auto* hub = home::HomeSceneUIHandler::Instance;
-  if (hub && hub->loadingscreen) hub->loadingscreen->SetActive(shown);
-}
+void ShowCover(bool shown) { core::HubEvents::Post(shown ? core::HubEvent::CoverShown : core::HubEvent::CoverHidden); }
 
 }  // namespace
 
@@ -57,7 +53,7 @@ void SigninSampleScript::OnDestroy() {
 
 void SigninSampleScript::OnSignInnew() {
   if (!CoreWebAPI::CheckInternet()) {
-    home::HubFx::Toast("Your Not connected to Internet", 2);
+    platform::HubFx::Toast("Your Not connected to Internet", 2);
     return;
   }
   activat = true;
@@ -66,7 +62,7 @@ void SigninSampleScript::OnSignInnew() {
 
 engine::Routine SigninSampleScript::OnSignIn() {
   if (!CoreWebAPI::CheckInternet()) {
-    home::HubFx::Toast("Your Not connected to Internet", 2);
+    platform::HubFx::Toast("Your Not connected to Internet", 2);
     co_return;
   }
   StartSignIn();
@@ -74,7 +70,7 @@ engine::Routine SigninSampleScript::OnSignIn() {
 }
 
 void SigninSampleScript::StartSignIn() {
-  if (auto* settings = home::HomeSceneSettings::instance) settings->StartCoroutine(settings->DisableButtonForFewSeconds());
+  core::HubEvents::Post(core::HubEvent::SignInStarted);
   auto service = Current().service;
   if (!service) {
     engine::Log::Warn("Sign-in is not set up: give the sign-in issuer and client id in the settings");
@@ -105,16 +101,13 @@ void SigninSampleScript::OnAuthenticationFinished(const services::SignInResult& 
   LocalPlayer::GmailID = account.accountId;
   auto& client = CoreWebAPI::Get();
   client.StartCoroutine(client.CheckServerHasGmailID(account.idToken));
-  if (auto* hub = home::HomeSceneUIHandler::Instance) hub->updateUI();
-  if (auto* settings = home::HomeSceneSettings::instance) {
-    settings->Display();
-    settings->UpdateSettingsUI();
-  }
+  core::HubEvents::Post(core::HubEvent::ProfileChanged);
+  core::HubEvents::Post(core::HubEvent::AccountChanged);
   ShowCover(false);
 }
 
 void SigninSampleScript::OnSignOut() {
-  if (auto* settings = home::HomeSceneSettings::instance) settings->StartCoroutine(settings->DisableButtonForFewSeconds());
+  core::HubEvents::Post(core::HubEvent::SignInStarted);
   if (auto service = Current().service) service->SignOut();
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "core/StackedCards.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/StackedCards.h"
 
 namespace videopoker {
 
@@ -39,7 +39,7 @@ void Deck::TakeStackedCards() {
   stackedDraws.clear();
   if (stackedGame.empty()) return;
   int dealt = 0;
-  for (const std::string& code : engine::StackedCards::Take(stackedGame)) {
+  for (const std::string& code : core::StackedCards::Take(stackedGame)) {
     Card* card = FindCard(code);
     if (card == nullptr) {
       engine::Log::Warn("Stacked card \"" + code + "\" is not a card code (rank A 2-9 T J Q K, suit S H D C); skipped.");

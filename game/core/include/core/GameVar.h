@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "online/records/OtherPlayerHeader.h"
-
+namespace online {
+struct OtherPlayerHeader;
+}
 namespace services {
 class Analytics;
 }
@@ -27,7 +28,8 @@ class GameVar {
   static inline std::string taskcompleteNo = "0";
   static inline bool canShowAd = false;
   // The last answer about the player's own row; `message` holds the weekly rank, "0" unranked.
-  static inline std::optional<online::OtherPlayerHeader> PlayerData;
+  // Its record is a wire record: readers include "online/records/OtherPlayerHeader.h".
+  static std::optional<online::OtherPlayerHeader> PlayerData;
   static inline bool isConnected = true;
   static inline std::int32_t GiftRecievedNo = 0;
 

@@ -13,6 +13,10 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 
+namespace core {
+enum class HubEvent;
+}
+
 namespace home {
 
 class HomeSceneBouns;
@@ -61,7 +65,6 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
   float bounsHoursOffset = 2;
 
   static constexpr const char* kRatingLevelKey = "Ratinglvl";
-  static constexpr const char* kOfflineToast = "You are not connected to Internet";
 
   const char* TypeName() const override { return "HomeSceneUIHandler"; }
   void Awake() override;
@@ -94,6 +97,8 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
   static std::string CountdownText(engine::WallTime due, engine::WallTime now);
 
  private:
+  // Shows what the online side reported (see core/HubEvents.h).
+  void OnHubEvent(core::HubEvent event);
   void RatingAtStart();
   // Closes the open panel drawn on top; false when no panel is open.
   bool CloseTopPanel();

@@ -1,6 +1,6 @@
 // What the online code needs to know about this installation: where the game server and the
-// connectivity probe are, the sign-in issuer, the social picture host, the data folder for
-// this device's credentials, and the platform services it talks through.
+// connectivity probe are, the social picture host, the data folder for this device's
+// credentials, and the platform services it talks through.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,6 @@
 namespace services {
 class Reachability;
 class SignIn;
-class UrlOpener;
 }  // namespace services
 
 namespace online {
@@ -28,16 +27,14 @@ struct OnlineSettings {
   std::string pictureHost;
   // Sent as the feedback's "language": the kind of client.
   std::string clientKind = "desktop";
-  // OpenID Connect issuer and the game's client id there; empty issuer: sign-in unavailable.
-  std::string signInIssuer;
+  // The game's client id at the sign-in provider.
   std::string signInClientId;
   // Holds this device's credentials and the downloaded payload; empty keeps both in memory.
   std::filesystem::path dataDir;
   // Null: always reachable.
   std::shared_ptr<services::Reachability> reachability;
-  // Null: the desktop OpenID Connect sign-in on signInIssuer, through urlOpener.
+  // Null: sign-in unavailable.
   std::shared_ptr<services::SignIn> signIn;
-  std::shared_ptr<services::UrlOpener> urlOpener;
 };
 
 }  // namespace online

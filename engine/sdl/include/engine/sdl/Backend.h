@@ -9,7 +9,7 @@
 namespace engine::sdl {
 
 struct WindowOptions {
-  std::string title = "Pelmora Poker";
+  std::string title;  // the window's caption, given by the app
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

@@ -1,13 +1,13 @@
 // Every effect goes to the shared effects object; without one (a scene built without it)
 // effects are skipped, as the hub's panels work without sound or pop-ups.
-#include "home/HubFx.h"
+#include "platform/HubFx.h"
 
 #include <vector>
 
 #include "platform/ExitDialog.h"
 #include "platform/GeneralFX.h"
 
-namespace home {
+namespace platform {
 namespace {
 
 platform::GeneralFX* Fx() {
@@ -59,4 +59,4 @@ engine::GameObject* HubFx::ActiveCanvas() {
   return fx ? &fx->ActiveCanvasTransform() : nullptr;
 }
 
-}  // namespace home
+}  // namespace platform

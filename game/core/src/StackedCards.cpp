@@ -1,7 +1,7 @@
 // The queue of stacked cards, per game name.
-#include "engine/StackedCards.h"
+#include "core/StackedCards.h"
 
-namespace engine {
+namespace core {
 namespace {
 std::map<std::string, std::vector<std::string>, std::less<>>& Queue() {
   static std::map<std::string, std::vector<std::string>, std::less<>> queue;
@@ -23,4 +23,4 @@ bool StackedCards::Has(std::string_view game) { return Queue().find(game) != Que
 
 void StackedCards::Clear() { Queue().clear(); }
 
-}  // namespace engine
+}  // namespace core

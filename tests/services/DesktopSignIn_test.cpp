@@ -10,7 +10,7 @@
 #include "TestKeys.h"
 #include "engine/Base64Url.h"
 #include "engine/Engine.h"
-#include "online/DesktopSignIn.h"
+#include "services/DesktopSignIn.h"
 
 namespace {
 
@@ -105,7 +105,8 @@ class DesktopSignInFlow : public ::testing::Test {
   void TearDown() override { engine::Engine::Get().Reset(); }
 
   SignInResult SignIn(Browser& browser) {
-    online::DesktopSignIn signIn({issuer.Url(), "game-client", std::shared_ptr<services::UrlOpener>(&browser, [](auto*) {}), {}, 60});
+    services::DesktopSignIn signIn(
+        {issuer.Url(), "game-client", std::shared_ptr<services::UrlOpener>(&browser, [](auto*) {}), {}, 60});
     std::optional<SignInResult> result;
     signIn.SignInInteractively([&](const SignInResult& r) { result = r; });
     // Frames until the answer is in: the browser and the issuer take real time, a loaded
@@ -143,7 +144,7 @@ TEST(IdTokenClaims, IssuerAudienceNonceAndExpiryAreChecked) {
   servertest::TestKey key("k");
   auto token = [&](engine::json::Json claims) { return key.Sign({{"alg", "RS256"}, {"kid", "k"}}, claims); };
   engine::json::Json good{{"iss", "https://id.test"}, {"aud", "c"}, {"sub", "s"}, {"nonce", "n"}, {"exp", 2000}};
-  EXPECT_EQ(online::ReadIdToken(token(good), "https://id.test/", "c", "n", 1000).status, SignInStatus::Success);
+  EXPECT_EQ(services::ReadIdToken(token(good), "https://id.test/", "c", "n", 1000).status, SignInStatus::Success);
   struct Case {
     const char* key;
     engine::json::Json value;
@@ -152,10 +153,10 @@ TEST(IdTokenClaims, IssuerAudienceNonceAndExpiryAreChecked) {
                         Case{"exp", 999}, Case{"sub", ""}}) {
     auto claims = good;
     claims[c.key] = c.value;
-    EXPECT_EQ(online::ReadIdToken(token(claims), "https://id.test", "c", "n", 1000).status, SignInStatus::Failed)
+    EXPECT_EQ(services::ReadIdToken(token(claims), "https://id.test", "c", "n", 1000).status, SignInStatus::Failed)
         << c.key;
   }
-  EXPECT_EQ(online::ReadIdToken("garbage", "https://id.test", "c", "n", 1000).status, SignInStatus::Failed);
+  EXPECT_EQ(services::ReadIdToken("garbage", "https://id.test", "c", "n", 1000).status, SignInStatus::Failed);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The authorization-code flow with PKCE (RFC 7636) on a loopback redirect (RFC 8252): a fresh
 // verifier, state and nonce per attempt, the browser sent to the issuer, the code taken from
 // the redirect only when its state matches, then exchanged at the token endpoint.
-#include "online/DesktopSignIn.h"
+#include "services/DesktopSignIn.h"
 
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -21,11 +21,8 @@
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
-namespace online {
+namespace services {
 namespace {
-
-using services::SignInResult;
-using services::SignInStatus;
 
 std::optional<std::string> RandomText(std::size_t bytes) {
   std::string raw(bytes, '\0');
@@ -157,7 +154,7 @@ DesktopSignIn::DesktopSignIn(DesktopSignInOptions options) : options_(std::move(
 
 DesktopSignIn::~DesktopSignIn() { Cancel(); }
 
-void DesktopSignIn::Configure(const services::SignInOptions& options) {
+void DesktopSignIn::Configure(const SignInOptions& options) {
   if (!options.clientId.empty()) options_.clientId = options.clientId;
 }
 
@@ -270,4 +267,4 @@ void DesktopSignIn::SignInInteractively(Done done) {
   flow_ = std::move(flow);
 }
 
-}  // namespace online
+}  // namespace services

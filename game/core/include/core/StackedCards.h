@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace core {
 
 class StackedCards {
  public:
@@ -18,4 +18,4 @@ class StackedCards {
   static void Clear();
 };
 
-}  // namespace engine
+}  // namespace core

@@ -1,5 +1,6 @@
-// The hub's sounds, music, toasts and dialogs in one place: every panel plays and shows
-// through these calls, which hand them to the shared effects object of the game.
+// The hub's sounds, music, toasts and dialogs in one place: every panel of the hub and of the
+// online screens plays and shows through these calls, which hand them to the shared effects
+// object of the game.
 #pragma once
 
 #include <functional>
@@ -9,11 +10,14 @@ namespace engine {
 class GameObject;
 }
 
-namespace home {
+namespace platform {
 
 class HubFx {
  public:
   HubFx() = delete;
+
+  // The toast of a control that needs the network when there is none.
+  static constexpr const char* kOfflineToast = "You are not connected to Internet";
 
   static void Play(const std::string& clip);
   static void Click() { Play("buttonclick"); }
@@ -34,4 +38,4 @@ class HubFx {
   static engine::GameObject* ActiveCanvas();
 };
 
-}  // namespace home
+}  // namespace platform

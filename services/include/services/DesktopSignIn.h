@@ -12,23 +12,23 @@
 #include "services/SignIn.h"
 #include "services/UrlOpener.h"
 
-namespace online {
+namespace services {
 
 struct DesktopSignInOptions {
   std::string issuer;    // "https://accounts.example" (no trailing slash needed)
   std::string clientId;  // the game's client id at the issuer
-  std::shared_ptr<services::UrlOpener> browser;
+  std::shared_ptr<UrlOpener> browser;
   // Hands a call to the main thread; the default is the engine's main-thread queue.
   std::function<void(std::function<void()>)> post;
   double timeoutSeconds = 300;  // how long the browser may take
 };
 
-class DesktopSignIn : public services::SignIn {
+class DesktopSignIn : public SignIn {
  public:
   explicit DesktopSignIn(DesktopSignInOptions options);
   ~DesktopSignIn() override;
 
-  void Configure(const services::SignInOptions& options) override;
+  void Configure(const SignInOptions& options) override;
   void SignInInteractively(Done done) override;
   // Nothing is kept between runs, so there is no silent sign-in: always Failed.
   void SignInSilently(Done done) override;
@@ -37,7 +37,7 @@ class DesktopSignIn : public services::SignIn {
 
  private:
   struct Flow;
-  void Finish(const Done& done, services::SignInResult result);
+  void Finish(const Done& done, SignInResult result);
   void Cancel();
 
   DesktopSignInOptions options_;
@@ -46,7 +46,7 @@ class DesktopSignIn : public services::SignIn {
 
 // The claims the game reads from an ID token (its payload, not checked for a signature),
 // after checking issuer, audience, nonce and expiry; Failed with the reason otherwise.
-services::SignInResult ReadIdToken(const std::string& idToken, const std::string& issuer, const std::string& clientId,
-                                   const std::string& nonce, long long nowSeconds);
+SignInResult ReadIdToken(const std::string& idToken, const std::string& issuer, const std::string& clientId,
+                         const std::string& nonce, long long nowSeconds);
 
-}  // namespace online
+}  // namespace services
