@@ -10,9 +10,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SoundSynth.h"
 
-#ifdef PELMORA_HAVE_LAME
 #include <lame/lame.h>
-#endif
 
 namespace {
 
@@ -103,7 +101,6 @@ TEST(SdlAudio, WithTheDummyDeviceEveryClipIsLoadedAndPlays) {
   EXPECT_FALSE(Mix_PlayingMusic());
 }
 
-#ifdef PELMORA_HAVE_LAME
 // A short tone encoded as MP3, like a spoken phrase from the speech service.
 std::string Mp3Tone() {
   std::vector<short> pcm(22050);
@@ -130,4 +127,3 @@ TEST(SdlAudio, Mp3SpeechIsDecodedAndGarbageIsRefused) {
   EXPECT_FALSE(audio.PlayMp3(std::string(4000, 'x')));
   EXPECT_FALSE(audio.PlayMp3(""));
 }
-#endif

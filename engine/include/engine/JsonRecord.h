@@ -1,18 +1,7 @@
-// Plain records to and from JSON. A record lists its fields once, in declaration order, with
-// `static constexpr auto Fields()`; writing, reading and overwriting all come from that list.
-//
-//   struct Gift {
-//     std::string giftname;
-//     int32_t gifttype = 1;
-//     static constexpr auto Fields() {
-//       return std::tuple{engine::json::Field("giftname", &Gift::giftname),
-//                         engine::json::Field("gifttype", &Gift::gifttype)};
-//     }
-//   };
-//
-// Field kinds: std::string, bool, integers, floating point, nested records and std::vector of
-// any of these. A field left out of Fields() is never written or read. Reading reports a wrong
-// type or malformed text as an error; it never throws and never crashes.
+// JSON records in full: the definitions behind engine/JsonFields.h, and the record as a JSON
+// value for code that builds or inspects JSON itself. Include it only in source files; a
+// library instantiates the text-level functions for each record it owns with
+// ENGINE_JSON_RECORD(Type) in one of its source files.
 #pragma once
 
 #include <cstdint>
@@ -25,38 +14,17 @@
 #include <type_traits>
 #include <vector>
 
-namespace engine::json {
+#include "engine/JsonFields.h"
 
-using Json = nlohmann::ordered_json;
+namespace engine::json {
 
 // Deepest nesting accepted when parsing outside text, so hostile input cannot exhaust the stack.
 inline constexpr int kMaxDepth = 64;
-
-template <class R, class T>
-struct FieldDef {
-  const char* key;
-  T R::*member;
-};
-
-template <class R, class T>
-constexpr FieldDef<R, T> Field(const char* key, T R::*member) {
-  return {key, member};
-}
-
-template <class R>
-concept Record = requires { R::Fields(); };
 
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
-
-// Outcome of a read: empty `error` means success.
-struct ReadStatus {
-  std::string error;
-  bool ok() const { return error.empty(); }
-  explicit operator bool() const { return ok(); }
-};
 
 template <Record R>
 Json ToJson(const R& record);
@@ -140,7 +108,6 @@ Json ToJson(const R& record) {
   return object;
 }
 
-// The record as compact JSON text: one object, no whitespace, keys in field order.
 template <Record R>
 std::string Write(const R& record) {
   return ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -177,9 +144,8 @@ ReadStatus Overwrite(R& record, std::string_view text) {
   return OverwriteFromJson(record, *json);
 }
 
-// A fresh record read from text; nullopt (with the reason in `error`) when it does not fit.
 template <Record R>
-std::optional<R> Read(std::string_view text, std::string* error = nullptr) {
+std::optional<R> Read(std::string_view text, std::string* error) {
   R record{};
   auto status = Overwrite(record, text);
   if (!status) {
@@ -190,3 +156,10 @@ std::optional<R> Read(std::string_view text, std::string* error = nullptr) {
 }
 
 }  // namespace engine::json
+
+// Instantiates the text-level write, read and overwrite of record R; one line per record, at
+// file scope, in a source file of the library that owns R.
+#define ENGINE_JSON_RECORD(R)                                                          \
+  template std::string engine::json::Write<R>(const R&);                               \
+  template engine::json::ReadStatus engine::json::Overwrite<R>(R&, std::string_view); \
+  template std::optional<R> engine::json::Read<R>(std::string_view, std::string*)

@@ -1,5 +1,8 @@
-// Task status by key: key k is field task<k+1>.
+// Task status by key (key k is field task<k+1>), and the JSON of the reward and statistics
+// records, compiled once here.
 #include "core/RewardRecords.h"
+
+#include "engine/JsonRecord.h"
 
 namespace core {
 
@@ -12,3 +15,8 @@ std::int32_t& RewardStatus::Of(int key) {
 }
 
 }  // namespace core
+
+ENGINE_JSON_RECORD(core::RewardData);
+ENGINE_JSON_RECORD(core::RewardStatus);
+ENGINE_JSON_RECORD(core::RewardPreviousTask);
+ENGINE_JSON_RECORD(core::PlayerStatistics);

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/JsonRecord.h"
+#include "engine/JsonFields.h"
 #include "online/records/DashboardPayload.h"
 
 namespace online {

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/JsonRecord.h"
+#include "engine/JsonFields.h"
 #include "online/records/FeedbackPayload.h"
 
 namespace online {

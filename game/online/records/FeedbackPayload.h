@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/JsonRecord.h"
+#include "engine/JsonFields.h"
 
 namespace online {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <tuple>
 
-#include "engine/JsonRecord.h"
+#include "engine/JsonFields.h"
 
 namespace core {
 

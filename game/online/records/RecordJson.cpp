@@ -1,0 +1,21 @@
+// The text-level JSON of every wire record, compiled once here for the game and the server.
+#include "engine/JsonRecord.h"
+#include "online/records/DashboardHeader.h"
+#include "online/records/FeedbackHeader.h"
+#include "online/records/Gift.h"
+#include "online/records/OtherPlayerHeader.h"
+#include "online/records/ReceivedGiftsHeader.h"
+#include "online/records/UserRegistrationHeader.h"
+#include "online/records/UserSession.h"
+
+ENGINE_JSON_RECORD(online::DashboardHeader);
+ENGINE_JSON_RECORD(online::DashboardPayload);
+ENGINE_JSON_RECORD(online::FeedbackHeader);
+ENGINE_JSON_RECORD(online::FeedbackPayload);
+ENGINE_JSON_RECORD(online::Gift);
+ENGINE_JSON_RECORD(online::GiftsPayload);
+ENGINE_JSON_RECORD(online::OtherPlayerHeader);
+ENGINE_JSON_RECORD(online::ReceivedGiftsHeader);
+ENGINE_JSON_RECORD(online::RegisterUserPayload);
+ENGINE_JSON_RECORD(online::UserRegistrationHeader);
+ENGINE_JSON_RECORD(online::UserSession);
