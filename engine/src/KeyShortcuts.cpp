@@ -1,3 +1,4 @@
+// Tapping the first reachable button bound to a pressed key.
 #include "engine/KeyShortcuts.h"
 
 #include "engine/Button.h"

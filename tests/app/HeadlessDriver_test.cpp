@@ -1,3 +1,4 @@
+// The automation driver's commands, its answers to bad ones, and the rects its dump reports.
 #include "app/HeadlessDriver.h"
 
 #include <sstream>

@@ -1,3 +1,4 @@
+// Splitting a server address into scheme, host and port.
 #include "app/ServerAddress.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The kept best-play returns against the computed ones, one for every played multiplier.
 #include <gtest/gtest.h>
 
 #include "coach/BestPlayReturns.h"

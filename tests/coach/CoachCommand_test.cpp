@@ -1,3 +1,4 @@
+// The vpcoach command line: its listing of the holds, and bad arguments.
 #include <gtest/gtest.h>
 
 #include <sstream>

@@ -1,3 +1,4 @@
+// The coach's hold values against a plain enumeration of every draw, and its tie-breaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The coach's advice and reason in players' words.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,3 +1,4 @@
+// JSON records: key order, round trips, overwriting, and refusing wrong types and deep nesting.
 #include "engine/JsonRecord.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Keys tapping the first reachable button bound to them, and not through a shade.
 #include "EngineFixture.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"

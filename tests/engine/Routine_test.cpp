@@ -1,3 +1,4 @@
+// Routines: their waits, nesting, stopping, and an exception ending only its own routine.
 #include <string>
 #include <vector>
 

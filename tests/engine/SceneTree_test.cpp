@@ -1,3 +1,4 @@
+// The scene tree: finding objects, activation, the order of Awake and Start, and deferred changes.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// Taps on controls, typing into fields, animation states and the seeded random ranges.
 #include "EngineFixture.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"

@@ -1,3 +1,4 @@
+// The hub's countdown text, the stored level and the level rating prompt.
 #include <gtest/gtest.h>
 
 #include <chrono>

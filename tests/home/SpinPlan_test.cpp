@@ -1,3 +1,4 @@
+// The spin wheel's plan of rounds and angles, and the prize bands by level.
 #include "home/SpinPlan.h"
 
 #include <gtest/gtest.h>

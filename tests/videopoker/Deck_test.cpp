@@ -1,3 +1,4 @@
+// The machine's deck: its cards and sprites, bad cards, and dealing in order until shuffled.
 #include "videopoker/Deck.h"
 
 #include <gtest/gtest.h>

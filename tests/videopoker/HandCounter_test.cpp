@@ -1,3 +1,4 @@
+// The hand counter's results for every rule list over every hand of one deck.
 #include "HandCounter.h"
 
 #include <gtest/gtest.h>

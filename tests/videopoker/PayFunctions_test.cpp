@@ -1,3 +1,4 @@
+// The pay functions of every table, a multiplier out of range, and saturation.
 #include "videopoker/PayFunctions.h"
 
 #include <gtest/gtest.h>

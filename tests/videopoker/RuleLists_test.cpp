@@ -1,3 +1,4 @@
+// The machines' rule lists: each names its hands and holds its patterns in ranking order.
 #include "videopoker/RuleLists.h"
 
 #include <gtest/gtest.h>

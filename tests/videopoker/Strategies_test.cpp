@@ -1,3 +1,4 @@
+// Tables of hands for the natural, Deuces Wild, bonus four-of-a-kind and seven-card tests.
 #include <gtest/gtest.h>
 
 #include <initializer_list>

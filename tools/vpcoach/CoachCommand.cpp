@@ -1,3 +1,4 @@
+// Running the vpcoach command line: the holds of a hand, best first, or the return of best play.
 #include "CoachCommand.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Counting a rule list's results over every hand of one deck, split over threads.
 #include "HandCounter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Card codes 0..51 to and from the automation driver's two-letter text.
 #include "coach/CardCodes.h"
 
 #include <cctype>

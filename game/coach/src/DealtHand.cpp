@@ -1,3 +1,4 @@
+// Sorting five dealt cards and indexing their 32 subsets for the tables.
 #include "coach/DealtHand.h"
 
 #include <bit>

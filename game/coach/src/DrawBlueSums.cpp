@@ -1,3 +1,4 @@
+// The Draw Blue pay sums of every five-card set, counted on rank patterns.
 #include "coach/DrawBlueSums.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Building a machine's table of every five-card hand, and ranking a hand by look-up.
 #include "coach/HandRanking.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A hold in players' words, and the coach's advice built from them.
 #include "coach/HoldWords.h"
 
 #include <algorithm>

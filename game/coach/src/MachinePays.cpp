@@ -1,3 +1,4 @@
+// What one final hand returns on a machine, in units of the per-hand stake.
 #include "coach/MachinePays.h"
 
 #include "videopoker/PayFunctions.h"

@@ -1,3 +1,4 @@
+// A machine's exact return under best play, summed over every deal.
 #include "coach/MachineReturn.h"
 
 #include <algorithm>

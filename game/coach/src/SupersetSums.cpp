@@ -1,3 +1,4 @@
+// The pay of the final hands summed over each card set they contain.
 #include "coach/SupersetSums.h"
 
 #include <bit>

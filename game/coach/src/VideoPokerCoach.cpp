@@ -1,3 +1,4 @@
+// The exact expected return of each of the 32 holds of a dealt hand.
 #include "coach/VideoPokerCoach.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Starting the ad network, keeping the video and interstitial loaded, showing them and paying the
+// reward.
 #include "platform/CoreAdmob.h"
 
 #include "core/LocalPlayer.h"

@@ -1,3 +1,4 @@
+// The interstitial pacing timer, which outlives scene changes.
 #include "platform/DelayAdShowHandler.h"
 
 #include "core/GameVar.h"

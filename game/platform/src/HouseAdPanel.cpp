@@ -1,3 +1,4 @@
+// The house ad panel: the promoted table or machine, its countdown and close control.
 #include "platform/HouseAdPanel.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The dim layer behind a dialog, swallowing taps meant for what lies behind it.
 #include "platform/ModalBackdrop.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Scheduling the evening reminder and cancelling the game's notifications.
 #include "platform/NotificationManagerAndroid.h"
 
 #include <chrono>

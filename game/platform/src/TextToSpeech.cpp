@@ -1,3 +1,4 @@
+// Fetching and playing a spoken phrase in the player's language.
 #include "platform/TextToSpeech.h"
 
 #include "core/LocalPlayer.h"

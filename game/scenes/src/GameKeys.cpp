@@ -1,3 +1,4 @@
+// Binding the keys of the machines and the table to their buttons.
 #include "scenes/GameKeys.h"
 
 #include <string>

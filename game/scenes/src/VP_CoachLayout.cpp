@@ -1,3 +1,4 @@
+// The coach's objects on the machine screen, and the controller that runs them.
 #include "scenes/VP_CoachLayout.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Naming a hand through the rule list of its machine, after refusing a hand that holds one card
+// twice.
 #include "videopoker/AllEvaluatorBase.h"
 
 #include "engine/Log.h"

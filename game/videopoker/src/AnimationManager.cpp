@@ -1,3 +1,4 @@
+// Card flips, lit pay-table rows, coin bursts and the result pop-up of the machine.
 #include "videopoker/AnimationManager.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The four-of-a-kind tests of the bonus machines, by the rank of the four and the kicker.
 #include "videopoker/BonusQuadStrategies.h"
 
 namespace videopoker {

@@ -1,3 +1,4 @@
+// The names of ranks and suits ("ACE", "SPADES").
 #include "videopoker/Card.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// A tap on a card slot, passed on as a hold toggle to the controller of the current game.
 #include "videopoker/CardButtonManager.h"
 
 #include "videopoker/CurrentGameSetup.h"

@@ -1,3 +1,4 @@
+// Faces, backs, the held and wild marks of the seven card slots, and whether they take taps.
 #include "videopoker/CardUI.h"
 
 #include "engine/Button.h"

@@ -1,3 +1,5 @@
+// The game in progress: stake, multiplier, shown balance and last totals, each announcing its
+// changes.
 #include "videopoker/CurrentGameSetup.h"
 
 #include <algorithm>

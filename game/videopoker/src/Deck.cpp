@@ -1,3 +1,4 @@
+// Shuffling, dealing in order and drawing replacements from the 52 card objects of the machine.
 #include "videopoker/Deck.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The deck the four controllers share, with the face sprite of every card.
 #include "videopoker/DeckComponent.h"
 
 #include <string>

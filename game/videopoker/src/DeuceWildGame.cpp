@@ -1,3 +1,4 @@
+// Deuces Wild's round: the wild mark on every face-up deuce, taken off a discarded one.
 #include "videopoker/DeuceWildGame.h"
 
 #include "videopoker/AnimationManager.h"

@@ -1,3 +1,4 @@
+// The Deuces Wild hand tests, each the machine's own way of counting the wild deuces.
 #include "videopoker/DeucesWildStrategies.h"
 
 namespace videopoker {

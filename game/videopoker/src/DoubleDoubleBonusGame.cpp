@@ -1,3 +1,4 @@
+// Double Double Bonus's round: Draw Blue stays hidden and the held marks clear as the draw starts.
 #include "videopoker/DoubleDoubleBonusGame.h"
 
 #include "videopoker/AnimationManager.h"

@@ -1,3 +1,4 @@
+// Finding the four controllers on "GameManager" and the one that plays the current game.
 #include "videopoker/GameControllers.h"
 
 #include "videopoker/DeuceWildGame.h"

@@ -1,3 +1,4 @@
+// The game and table selectors: they store the choice and load the machine.
 #include "videopoker/GameSelector.h"
 
 #include "engine/Engine.h"

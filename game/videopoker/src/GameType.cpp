@@ -1,3 +1,4 @@
+// The machines' titles, their stacked-deck names, and a machine from its stored number.
 #include "videopoker/GameType.h"
 
 #include <array>

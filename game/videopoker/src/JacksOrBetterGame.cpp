@@ -1,3 +1,4 @@
+// Jacks or Better's round: the plain five-card round with its pay-table row lit.
 #include "videopoker/JacksOrBetterGame.h"
 
 #include "videopoker/AnimationManager.h"

@@ -1,3 +1,4 @@
+// Level progress by stake band: counting hands, the band percentages and the level-up.
 #include "videopoker/LevelUpSystem.h"
 
 #include <algorithm>

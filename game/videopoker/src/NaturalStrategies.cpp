@@ -1,3 +1,4 @@
+// The ordinary poker hand tests every machine shares, royal flush down to a pair.
 #include "videopoker/NaturalStrategies.h"
 
 namespace videopoker {

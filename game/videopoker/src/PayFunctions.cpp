@@ -1,3 +1,4 @@
+// The table value in coins of a named hand for a stake; anything unexpected pays 0.
 #include "videopoker/PayFunctions.h"
 
 #include <limits>

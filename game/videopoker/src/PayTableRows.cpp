@@ -1,3 +1,4 @@
+// The rows of every pay table in screen order, and the hands of the three stage tables.
 #include "videopoker/PayTableRows.h"
 
 #include <vector>

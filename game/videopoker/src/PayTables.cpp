@@ -1,3 +1,4 @@
+// The pay factors of the four machines, as data.
 #include "videopoker/PayTables.h"
 
 namespace videopoker::paytables {

@@ -1,3 +1,4 @@
+// Paying a named hand: the credit, the win or loss count, and its sound and spoken phrase.
 #include "videopoker/Payout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The label with the player's level, refreshed every frame.
 #include "videopoker/PlayerLevelUI.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Deal, draw and Draw Blue at the round speed, the clock sped up only while cards move.
 #include "videopoker/RoundPace.h"
 
 #include "engine/GameObject.h"

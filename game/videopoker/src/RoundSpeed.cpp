@@ -1,3 +1,4 @@
+// The stored "Speed" setting and the time scale of each speed.
 #include "videopoker/RoundSpeed.h"
 
 #include "engine/PlayerPrefs.h"

@@ -1,3 +1,4 @@
+// The "Speed" control: its caption, and the next speed on a tap.
 #include "videopoker/RoundSpeedSwitch.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The rules pages' wording, every amount taken from the pay tables.
 #include "videopoker/RulesPageText.h"
 
 #include "core/CommonExtensions.h"

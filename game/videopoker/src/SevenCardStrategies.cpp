@@ -1,3 +1,4 @@
+// The seven-card hand tests of the Draw Blue stage, with its loose straights.
 #include "videopoker/SevenCardStrategies.h"
 
 namespace videopoker {

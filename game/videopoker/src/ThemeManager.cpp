@@ -1,3 +1,4 @@
+// Dressing the machine in the player's theme: backgrounds, cabinet, boxes, card back and controls.
 #include "videopoker/ThemeManager.h"
 
 #include "core/LocalPlayer.h"

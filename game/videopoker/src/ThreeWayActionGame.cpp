@@ -1,3 +1,4 @@
+// Three Way Action's round: the deal, the draw and Draw Blue each paid, the round credited last.
 #include "videopoker/ThreeWayActionGame.h"
 
 #include <string>

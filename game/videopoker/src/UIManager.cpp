@@ -1,3 +1,4 @@
+// The machine screen's texts, pages and controls, kept current through the session's events.
 #include "videopoker/UIManager.h"
 
 #include "core/CommonExtensions.h"

@@ -1,3 +1,4 @@
+// Choosing a machine and a table, loading the machine scene, and its clips, dialogs and toasts.
 #include "videopoker/VP_GameModeLoader.h"
 
 #include <charconv>

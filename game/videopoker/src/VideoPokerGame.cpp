@@ -1,3 +1,4 @@
+// The round every machine shares: deal with flips, holds, the draw, naming and paying the hand.
 #include "videopoker/VideoPokerGame.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The names of the hand results, such as "FourAcesWithAny234".
 #include "videopoker/WinningHand.h"
 
 #include <array>

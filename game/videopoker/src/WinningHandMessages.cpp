@@ -1,3 +1,4 @@
+// The text the machine shows for each named hand.
 #include "videopoker/WinningHandMessages.h"
 
 #include <map>

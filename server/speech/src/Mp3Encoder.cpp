@@ -1,3 +1,4 @@
+// Encoding mono PCM as MP3 with LAME.
 #include "speech/Mp3Encoder.h"
 
 #include <lame/lame.h>

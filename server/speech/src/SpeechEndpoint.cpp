@@ -1,3 +1,4 @@
+// Answering the speech route: checking the request, synthesising and encoding the phrase.
 #include "speech/SpeechEndpoint.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Synthesising a phrase with espeak-ng under one lock, as its global state requires.
 #include "speech/SpeechSynthesizer.h"
 
 #include <espeak-ng/speak_lib.h>

@@ -1,3 +1,4 @@
+// The stored coach setting: whether Draw warns of a costly hold.
 #include "coachscreen/CoachSettings.h"
 
 #include "engine/PlayerPrefs.h"

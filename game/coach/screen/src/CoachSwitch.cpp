@@ -1,3 +1,4 @@
+// The "Coach" switch of the settings: its look, and flipping the setting.
 #include "coachscreen/CoachSwitch.h"
 
 #include "coachscreen/CoachSettings.h"

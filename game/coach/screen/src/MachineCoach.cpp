@@ -1,3 +1,4 @@
+// The coach on the machine screen: the hint marks and words, and the warning before a costly draw.
 #include "coachscreen/MachineCoach.h"
 
 #include <cmath>
