@@ -93,4 +93,39 @@ TEST_F(Crazy4Table, BackWhileSettlingPaysTheWholeWin) {
   EXPECT_EQ(LocalPlayer::balance, 100000 - 200 - 300 + 800 + 100);
 }
 
+// A round that completes a level while the exit question is open: the level-up dialog waits for
+// the answer, so one dialog shows at a time and the tap on the question reaches it.
+TEST_F(Crazy4Table, TheLevelUpDialogWaitsForTheExitQuestion) {
+  OpenTable(3, 100000);
+  LocalPlayer::level = 10;
+  LocalPlayer::levelProgress = 100.f;  // full: this round completes the level
+  LocalPlayer::TotalPercentage = 100;
+  Do("tap AnteBox");
+  DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
+  Do("tap bet1");  // lost: the balance moves by the level-up bonus alone
+  Do("wait 0.5");
+  Do("tap Back");
+  const std::string question = "Are you sure you want to exit?";
+  ASSERT_TRUE(OnScreen(question));
+  Do("wait 6");
+  ASSERT_EQ(LocalPlayer::level, 11) << "the round settled and completed the level";
+  const std::string levelUp = "Congratulations!\nNew Level unlocked.\n +" +
+                              std::to_string(LocalPlayer::balance - (100000 - 300)) + " Bonus Chips";
+  EXPECT_TRUE(OnScreen(question));
+  EXPECT_FALSE(OnScreen(levelUp)) << "it waits for the answer";
+
+  engine::GameObject* no = TapTargetOver("popDialog/NO Button");
+  ASSERT_EQ(no, engine::GameObject::Find("popDialog/NO Button")) << "the question takes the tap";
+  engine::TapObject(*no);
+  Do("wait 0.5");
+  EXPECT_FALSE(OnScreen(question));
+  EXPECT_TRUE(OnScreen(levelUp));
+  engine::GameObject* ok = TapTargetOver("popDialog/OK Button");
+  ASSERT_EQ(ok, engine::GameObject::Find("popDialog/OK Button"));
+  engine::TapObject(*ok);
+  Do("wait 0.5");
+  EXPECT_FALSE(OnScreen(levelUp));
+  EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene");
+}
+
 }  // namespace

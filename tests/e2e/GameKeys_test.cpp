@@ -42,13 +42,41 @@ TEST_F(GameKeys, HShowsTheHintAndBAndMSetTheStake) {
   EXPECT_TRUE(Shown("Card1/Hint Mark"));
 }
 
+// Escape asks the screen's own question, as its Back control does, and answers an open dialog No.
 TEST_F(GameKeys, EscapeAsksBeforeLeavingAndEscapeAgainAnswersNo) {
-  OpenMachine("JacksOrBetter", "1000");
-  Do("key escape");
-  EXPECT_TRUE(Shown("popDialog"));
-  Do("key escape");
-  EXPECT_FALSE(Shown("popDialog"));
-  EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene1");
+  const struct {
+    const char* screen;  // a machine's mode, or the table
+    const char* question;
+  } cases[] = {
+      {"JacksOrBetter", "Are you sure you want to go back?"},
+      {"DeuceWild", "Are you sure you want to go back?"},
+      {"DoubleDoubleBonus", "Are you sure you want to go back?"},
+      {"ThreeWayAction", "Are you sure you want to go back?"},
+      {"table", "Are you sure you want to exit?"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.screen);
+    const bool table = std::string(row.screen) == "table";
+    if (table) {
+      core::GameVar::joinedRoomIndex = 3;
+      core::GameVar::canShowAd = false;
+      engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+      driver.RunFrames(2);
+    } else {
+      OpenMachine(row.screen, "1000");
+    }
+    const std::string scene = engine::Engine::Get().scenes().ActiveSceneName();
+    Do("key escape");
+    EXPECT_TRUE(OnScreen(row.question));
+    Do("key escape");
+    EXPECT_FALSE(OnScreen(row.question));
+    EXPECT_FALSE(Shown("popDialog"));
+    Do("wait 1");
+    EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), scene);
+    // The question answered No leaves the screen playable: Escape asks again.
+    Do("key back");
+    EXPECT_TRUE(OnScreen(row.question));
+  }
 }
 
 TEST_F(GameKeys, TheCoachsWarningKeepsThePlayKeysOffTheMachineBelow) {

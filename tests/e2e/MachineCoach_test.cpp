@@ -82,6 +82,38 @@ TEST_F(MachineCoachFlow, HintWaitsForADealAndGoesAwayWithTheDraw) {
   EXPECT_EQ(TextAt("Winning Hand Text"), "Congratulations! You have a Jacks or Better !");
 }
 
+// A rules or pay page hides the cards: Hint stays off until the page closes, so no advice is
+// written across the page's text.
+TEST_F(MachineCoachFlow, HintDoesNothingWhileAPageCoversTheCards) {
+  const struct {
+    const char* mode;
+    const char* game;
+    const char* cards;
+    const char* page;
+    const char* closer;
+  } cases[] = {
+      {"JacksOrBetter", "jacks", "JS JH 5C 8D 9S", "Rules Pages", "Rules"},
+      {"ThreeWayAction", "twa", "2D QH QC 7S JD", "Three Way Rules", "Rules"},
+      {"ThreeWayAction", "twa", "2D QH QC 7S JD", "Three Way Action Table", "Pay Table"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(std::string(row.mode) + " " + row.page);
+    Deal(row.mode, row.game, row.cards);
+    Do(std::string("tap ") + row.closer);
+    ASSERT_TRUE(Shown(row.page));
+    EXPECT_FALSE(driver.Execute("tap Hint").value("ok", true)) << "Hint is off";
+    driver.Execute("key h");
+    EXPECT_FALSE(Shown("Coach Panel"));
+    EXPECT_EQ(MarkedSlots(), "");
+    EXPECT_TRUE(Shown(row.page));
+    Do(std::string("tap ") + row.closer);
+    Do("tap Hint");
+    EXPECT_TRUE(Shown("Coach Panel"));
+    Do("tap Back");
+    Do("wait 1");
+  }
+}
+
 TEST_F(MachineCoachFlow, ACostlyHoldWarnsWithBothHoldsAndTheCostInCoins) {
   Deal("JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");
   Do("tap Card3");

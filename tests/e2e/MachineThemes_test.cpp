@@ -1,6 +1,6 @@
 // The machine in each theme: the money slot and the stake and totals boxes wear the theme's
 // slot frame, the theme keeps its anchored positions, and the top band sits on screen where the
-// Normal theme puts it, clear of the cabinet's frame.
+// Normal theme puts it, clear of the cabinet's frame, and Hint fits in that band beside the others.
 #include "VideoPokerFlow.h"
 #include "engine/DrawList.h"
 #include "videopoker/ThemeManager.h"
@@ -42,6 +42,22 @@ TEST_P(MachineThemes, MoneyBoxesWearTheThemeAndTheTopBandClearsTheFrame) {
   EXPECT_EQ(engine::GameObject::Find("Back")->transform.position.y, theme.backY);
   EXPECT_FLOAT_EQ(TopOf("Back"), normalBackTop);
   EXPECT_FLOAT_EQ(TopOf("Title"), normalTitleTop);
+}
+
+TEST_P(MachineThemes, HintSitsInsideTheCabinetFrameClearOfTheTopBand) {
+  OpenInTheme(GetParam().number);
+  const Rect hint = DrawnRect(*engine::GameObject::Find("Hint"));
+  // The cabinet's screen, and its 3 px outline, start 40 px inside the drawn cabinet.
+  const Rect body = DrawnRect(*engine::GameObject::Find("BG (5)"));
+  constexpr float kFrame = 40 + 3;
+  EXPECT_GE(hint.top, body.top + kFrame);
+  EXPECT_LE(hint.right, body.right - kFrame);
+  for (const char* other : {"Back", "money slot", "Title", "Level Badge", "middle"}) {
+    const Rect rect = DrawnRect(*engine::GameObject::Find(other));
+    const bool apart =
+        hint.right <= rect.left || rect.right <= hint.left || hint.bottom <= rect.top || rect.bottom <= hint.top;
+    EXPECT_TRUE(apart) << "Hint overlaps " << other;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTheme, MachineThemes,

@@ -1,5 +1,7 @@
 // The machine's rules and pay pages: they cover the cards, so the controls that play a round
 // close them first.
+#include <regex>
+
 #include "VideoPokerFlow.h"
 
 namespace {
@@ -94,6 +96,30 @@ TEST_P(VideoPokerRulesPages, TheWorkedExampleIsWhatTheMachinePays) {
   Do("tap Draw");
   Do("wait 2");
   EXPECT_EQ(TextAt("Total Win Text"), example.totalWin);
+}
+
+// An amount as a player reads it: "20,005,000", "5K" or "20.01M".
+std::int64_t AmountRead(std::string text) {
+  std::erase(text, ',');
+  const char unit = text.back();
+  const double scale = unit == 'K' ? 1e3 : unit == 'M' ? 1e6 : 1;
+  if (scale != 1) text.pop_back();
+  return std::llround(std::stod(text) * scale);
+}
+
+// Every "pays A + B stake = C" of the page adds up as written: a short form that rounds
+// ("20M + 5K stake = 20.01M") reads as wrong arithmetic.
+TEST_P(VideoPokerRulesPages, EveryWorkedExampleAddsUpAsWritten) {
+  OpenMachine(GetParam().mode, "1000");
+  Do("tap Rules");
+  const std::string body = TextAt(std::string(GetParam().page) + "/Body");
+  const std::regex sum(R"(pays ([0-9.,]+[KM]?) \+ ([0-9.,]+[KM]?) stake = ([0-9.,]+[KM]?))");
+  int examples = 0;
+  for (std::sregex_iterator it(body.begin(), body.end(), sum), end; it != end; ++it, ++examples) {
+    const std::smatch& match = *it;
+    EXPECT_EQ(AmountRead(match[1]) + AmountRead(match[2]), AmountRead(match[3])) << match[0];
+  }
+  EXPECT_EQ(examples, 2) << body;  // at x1 and at x5
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFiveCardMachine, VideoPokerRulesPages, ::testing::ValuesIn(kPaidExamples),

@@ -168,6 +168,49 @@ TEST_F(EffectsTest, TwoButtonDialogCallsTheTappedAnswer) {
   EXPECT_EQ(no, 1);
 }
 
+// One dialog at a time: a second one asked while the first shows waits for its answer, so no
+// dialog hides another whose buttons would then take no tap.
+TEST_F(EffectsTest, ADialogAskedWhileAnotherShowsWaitsForIt) {
+  int no = 0, ok = 0;
+  auto shownCount = [this] {
+    int count = 0;
+    for (const auto& child : canvas->children()) count += child->name() == "popDialog" && !child->IsDestroyed();
+    return count;
+  };
+  fx->ShowDialog("Leave?", false, [] {}, [&] { ++no; });
+  fx->ShowDialog("New level!", false, [&] { ++ok; });
+  Frames(2);
+  EXPECT_EQ(shownCount(), 1);
+  EXPECT_EQ(TextOf(Shown("popDialog"), "Text"), "Leave?");
+
+  ASSERT_TRUE(Shown("popDialog")->FindChild("NO Button")->GetComponent<engine::Button>()->Tap());
+  Frames(2);
+  EXPECT_EQ(no, 1);
+  ASSERT_EQ(shownCount(), 1);
+  EXPECT_EQ(TextOf(Shown("popDialog"), "Text"), "New level!");
+  Frames(590);  // its ten seconds run from when it shows
+  EXPECT_NE(Shown("popDialog"), nullptr);
+  Frames(12);
+  EXPECT_EQ(Shown("popDialog"), nullptr);
+  EXPECT_EQ(ok, 0);
+}
+
+TEST_F(EffectsTest, AWaitingDialogGoesWithTheScreenItWasAskedOn) {
+  int answers = 0;
+  fx->ShowDialog("Leave?", false, [&] { ++answers; }, [&] { ++answers; });
+  fx->ShowDialog("Table bet placed", false, [&] { ++answers; });
+  auto& scenes = engine::Engine::Get().scenes();
+  scenes.Register("Next", [](engine::Scene& s) {
+    auto& next = s.AddRoot("Canvas");
+    next.tag = "Canvas";
+    scenes::AddSharedUi(s);
+  });
+  scenes.LoadScene("Next");
+  Seconds(1);
+  for (GameObject* dialog : GameObject::FindAllByName("popDialog")) EXPECT_FALSE(dialog->activeInHierarchy());
+  EXPECT_EQ(answers, 0);
+}
+
 TEST_F(EffectsTest, NamedButtonDialog) {
   fx->ShowDialogMp("", [] {});
   EXPECT_EQ(Shown("popDialog"), nullptr);
@@ -256,13 +299,16 @@ TEST_F(EffectsTest, OneEffectsObjectAtATime) {
   EXPECT_EQ(GeneralFX::instance, fx);
   EXPECT_EQ(engine::GameObject::FindAllByName("GeneralFX").size(), 1u);
 
+  // The old object is known by its alive token: a new one may be allocated where it stood.
+  const std::weak_ptr<void> old = fx->gameObject().AliveToken();
   fx->DestoryThiObject();
   EXPECT_EQ(GeneralFX::instance, nullptr);
   Frames(1);
+  EXPECT_TRUE(old.expired());
   next.LoadScene("Next");
   Frames(1);
   ASSERT_NE(GeneralFX::instance, nullptr);
-  EXPECT_NE(GeneralFX::instance, fx);
+  EXPECT_FALSE(GeneralFX::instance->gameObject().IsDestroyed());
 }
 
 }  // namespace

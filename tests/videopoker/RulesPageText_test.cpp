@@ -27,7 +27,7 @@ TEST(RulesPageText, StatesWinsAsTimesTheBetWithTheStakeOnTop) {
       {GameType::JacksOrBetter, "A pair of Jacks, Queens, Kings or Aces is the lowest paying hand at 1 x BET"},
       {GameType::JacksOrBetter, "Two Pair pays 2 x BET, up to 250 x BET for a Royal Flush"},
       {GameType::JacksOrBetter, "With BET 1K at x1, Jacks or Better pays 1K + 1K stake = 2K"},
-      {GameType::JacksOrBetter, "at x5, Royal Flush pays 20M + 5K stake = 20.01M"},
+      {GameType::JacksOrBetter, "at x5, Royal Flush pays 20,000,000 + 5,000 stake = 20,005,000"},
       {GameType::DeuceWild, "Four Deuces pays 25 x BET and a Wild Royal Flush 12 x BET"},
       {GameType::DeuceWild, "With BET 1K at x1, Three of a Kind pays 1K + 1K stake = 2K"},
       {GameType::DoubleDoubleBonus, "Jacks or Better pays 1 x BET and Two Pair 1 x BET"},

@@ -139,11 +139,32 @@ engine::GameObject* GeneralFX::ShowAnsweredDialog(engine::GameObject* templ, con
 
 void GeneralFX::ShowDialog(const std::string& message, bool useEmptyDialog, std::function<void()> onYesClicked,
                            std::function<void()> onNoClicked) {
+  PendingDialog dialog{message, useEmptyDialog, std::move(onYesClicked), std::move(onNoClicked),
+                       ActiveCanvasTransform().AliveToken()};
+  // A second dialog on top would hide the first, whose buttons then take no tap.
+  if (!dialogAlive_.expired() || !pendingDialogs_.empty()) {
+    pendingDialogs_.push_back(std::move(dialog));
+    return;
+  }
+  ShowDialogNow(std::move(dialog));
+}
+
+void GeneralFX::ShowDialogNow(PendingDialog pending) {
   engine::GameObject* dialog = ShowAnsweredDialog(popDialog, "dialog", &ActiveCanvasTransform(), 10,
-                                                  std::move(onYesClicked), std::move(onNoClicked));
+                                                  std::move(pending.onYes), std::move(pending.onNo));
   if (!dialog) return;
-  if (useEmptyDialog && dialog->GetChild(0)) dialog->GetChild(0)->SetActive(true);
-  SetFirstChildText(*dialog, message);
+  dialogAlive_ = dialog->AliveToken();
+  if (pending.useEmptyDialog && dialog->GetChild(0)) dialog->GetChild(0)->SetActive(true);
+  SetFirstChildText(*dialog, pending.message);
+}
+
+void GeneralFX::Update() {
+  while (dialogAlive_.expired() && !pendingDialogs_.empty()) {
+    PendingDialog next = std::move(pendingDialogs_.front());
+    pendingDialogs_.pop_front();
+    // Asked on a screen that is gone: its answers would reach objects that no longer exist.
+    if (!next.screenAlive.expired()) ShowDialogNow(std::move(next));
+  }
 }
 
 void GeneralFX::ShowFacebookDialog(const std::string& message, std::function<void()> onYesClicked,

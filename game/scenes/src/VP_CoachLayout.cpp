@@ -20,6 +20,9 @@ constexpr LayoutKit kit{kMachineStyle};
 constexpr engine::Color kHintGreen = engine::Color::Rgb(0x5CFF8A);
 constexpr float kCardW = 184, kCardH = 258;
 constexpr float kPanelW = 1540, kPanelY = 572, kPanelH = 36;
+// Hint sits in the top band right of the money slot, between the cabinet's frame (its screen starts
+// at y 57, in every theme) and the pay table's frame (from y 142).
+constexpr float kHintX = 1646, kHintY = 60, kHintW = 170, kHintH = 80;
 
 void HintMarks(GameObject& canvas) {
   for (int slot = 1; slot <= 5; ++slot) {
@@ -56,7 +59,8 @@ void Warning(GameObject& canvas, coach::MachineCoach& coach) {
 
 void CoachLayout(engine::Scene& scene, GameObject& canvas) {
   auto& coach = scene.AddRoot(names::kCoach).AddComponent<coach::MachineCoach>();
-  kit.AddButton(canvas, names::kHint, 1650, 40, 170, 90, "button/Normal/right", "HINT", [&coach] { coach.OnHintClick(); });
+  kit.AddButton(canvas, names::kHint, kHintX, kHintY, kHintW, kHintH, "button/Normal/right", "HINT",
+                [&coach] { coach.OnHintClick(); });
   HintMarks(canvas);
   AdvicePanel(canvas);
   Warning(canvas, coach);

@@ -24,12 +24,30 @@ std::string FiveCardTimes(GameType game, WinningHand hand, int multiplier = 1) {
 
 std::string StageTimes(WinningHand hand, int stage) { return Times(paytables::StageFactor(hand, stage)); }
 
-// "Jacks or Better pays 1K + 1K stake = 2K", at the example BET and multiplier m.
+// "20,005,000": every digit, grouped by thousands.
+std::string Grouped(std::int64_t amount) {
+  std::string digits = std::to_string(amount);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(digits.begin() + at, ',');
+  return digits;
+}
+
+// The short form keeps at most two decimals of its K, M, B or T, so it is exact only when the
+// amount has no digit below the hundredth of its tier.
+bool ShortFormIsExact(std::int64_t amount) {
+  std::int64_t tier = 1000;
+  while (tier <= amount / 1000 && tier < 1'000'000'000'000) tier *= 1000;
+  return amount < 1000 || amount % (tier / 100) == 0;
+}
+
+// "Jacks or Better pays 1K + 1K stake = 2K", at the example BET and multiplier m; in full digits
+// when a short form would round, so the sum reads right ("20,000,000 + 5,000 stake = 20,005,000").
 std::string Example(GameType game, WinningHand hand, int multiplier) {
   const std::int64_t value = paytablerows::Factor(game, hand, multiplier) * kExampleBet;
   const std::int64_t stake = kExampleBet * multiplier;
-  return WinningHandMessages::GetWinningHandMessage(hand) + " pays " + CommonExtensions::ToKMBT(value) + " + " +
-         CommonExtensions::ToKMBT(stake) + " stake = " + CommonExtensions::ToKMBT(value + stake);
+  const bool exact = ShortFormIsExact(value) && ShortFormIsExact(stake) && ShortFormIsExact(value + stake);
+  auto amount = [exact](std::int64_t coins) { return exact ? CommonExtensions::ToKMBT(coins) : Grouped(coins); };
+  return WinningHandMessages::GetWinningHandMessage(hand) + " pays " + amount(value) + " + " + amount(stake) +
+         " stake = " + amount(value + stake);
 }
 
 std::string WhatAWinPays(GameType game) {

@@ -78,6 +78,7 @@ void MachineCoach::Start() {
   panel = engine::GameObject::Find(names::kHintPanel);
   WearTheme(hint, panel);
   warning = engine::GameObject::Find(names::kWarning);
+  cards = engine::GameObject::Find(videopoker::names::kCards);
   for (int slot = 0; slot < 5; ++slot) {
     marks[slot] = engine::GameObject::Find(std::string(videopoker::names::kCardPrefix) + std::to_string(slot + 1) + "/" +
                                            names::kHintMark);
@@ -96,7 +97,7 @@ void MachineCoach::Update() {
   videopoker::VideoPokerGame* controller = Controller();
   const bool holding = controller != nullptr && controller->CanDraw() && (warning == nullptr || !warning->activeSelf());
   if (controller != nullptr && controller->step() == videopoker::MachineStep::Dealing) CurrentCoach();
-  if (hintButton != nullptr) hintButton->interactable = holding;
+  if (hintButton != nullptr) hintButton->interactable = holding && CardsInView();
   if (wasHolding && !holding && hintShown && (warning == nullptr || !warning->activeSelf())) HideHint();
   wasHolding = holding;
 }
@@ -110,6 +111,8 @@ const VideoPokerCoach* MachineCoach::CurrentCoach() {
   }
   return coach.get();
 }
+
+bool MachineCoach::CardsInView() const { return cards == nullptr || cards->activeInHierarchy(); }
 
 std::array<int, 5> MachineCoach::DealtCodes() const {
   std::array<int, 5> codes{};
@@ -134,7 +137,8 @@ std::int64_t MachineCoach::TotalBet() const {
 
 void MachineCoach::OnHintClick() {
   videopoker::VideoPokerGame* controller = Controller();
-  const VideoPokerCoach* current = controller != nullptr && controller->CanDraw() ? CurrentCoach() : nullptr;
+  const bool usable = controller != nullptr && controller->CanDraw() && CardsInView();
+  const VideoPokerCoach* current = usable ? CurrentCoach() : nullptr;
   if (current == nullptr) return;
   Click();
   ShowHint(current->RankedHolds(DealtCodes()));

@@ -4,6 +4,7 @@
 // check it first where the effects object may be missing.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ class GeneralFX : public engine::BehaviourOf<GeneralFX> {
   const char* TypeName() const override { return "GeneralFX"; }
   void Awake() override;
   void OnDestroy() override;
+  // Shows the next waiting dialog once the one on screen is gone.
+  void Update() override;
 
   // Sounds play only while sound is on, music only while music is on; stopping always works.
   void PlayClip(std::string_view clipName);
@@ -47,7 +50,8 @@ class GeneralFX : public engine::BehaviourOf<GeneralFX> {
   // to ActiveCanvasTransform().
   void ShowToast(const std::string& message, float duration, engine::GameObject* parentPanel = nullptr);
   // Removed after 10 s unanswered, without calling either action. Without `onNoClicked` the
-  // dialog has one centred button.
+  // dialog has one centred button. One at a time: while another shows, this one waits for it
+  // (and is dropped if its screen goes first).
   void ShowDialog(const std::string& message, bool useEmptyDialog, std::function<void()> onYesClicked,
                   std::function<void()> onNoClicked = {});
   // Named buttons "YES Button", "NO Button", "Back", "OK Button"; nothing for an empty message.
@@ -80,6 +84,16 @@ class GeneralFX : public engine::BehaviourOf<GeneralFX> {
   engine::GameObject* ShowAnsweredDialog(engine::GameObject* templ, const char* what, engine::GameObject* parent,
                                          float seconds, std::function<void()> onYes, std::function<void()> onNo);
 
+  // A message dialog asked while another was on screen.
+  struct PendingDialog {
+    std::string message;
+    bool useEmptyDialog = false;
+    std::function<void()> onYes, onNo;
+    std::weak_ptr<void> screenAlive;  // the canvas it was asked on
+  };
+  void ShowDialogNow(PendingDialog dialog);
+  std::weak_ptr<void> dialogAlive_;  // the message dialog on screen, while it lasts
+  std::deque<PendingDialog> pendingDialogs_;
   engine::GameObject* ratingShown_ = nullptr;  // the rating pop-up's copy, valid while ratingAlive_ is
   std::weak_ptr<void> ratingAlive_;
 };

@@ -50,6 +50,8 @@ class MachineCoach : public engine::BehaviourOf<MachineCoach> {
   // The coach of the machine and multiplier in play, built on first use; nullptr for a
   // multiplier the machine does not play.
   const VideoPokerCoach* CurrentCoach();
+  // False while a rules or pay page hides the cards: a hint then would be written over the page.
+  bool CardsInView() const;
   std::array<int, 5> DealtCodes() const;
   std::uint8_t HeldMask() const;
   std::int64_t TotalBet() const;
@@ -64,6 +66,7 @@ class MachineCoach : public engine::BehaviourOf<MachineCoach> {
   engine::Button* hintButton = nullptr;
   engine::GameObject* panel = nullptr;
   engine::GameObject* warning = nullptr;
+  engine::GameObject* cards = nullptr;
   std::array<engine::GameObject*, 5> marks{};
   std::shared_ptr<const VideoPokerCoach> coach;  // immutable, so copies of the controller share it
   bool hintShown = false;
