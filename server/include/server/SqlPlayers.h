@@ -1,0 +1,35 @@
+// The store's players and their token hashes: registration, token lookups through the token
+// cache, account links, deletion and the operator's search by name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/ConnectionPool.h"
+#include "server/Storage.h"
+#include "server/TokenCache.h"
+
+namespace server {
+
+class SqlPlayers {
+ public:
+  // Both must outlive this; the cache forgets a player whose account or existence changes here.
+  SqlPlayers(ConnectionPool& pool, TokenCache& tokens) : pool_(pool), tokens_(tokens) {}
+
+  std::optional<int64_t> CreatePlayer(const std::string& username, const std::string& tokenHash,
+                                      const std::string& device, int64_t nowMicros);
+  bool AddToken(int64_t playerId, const std::string& tokenHash, const std::string& device, int64_t nowMicros);
+  std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed);
+  std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed);
+  std::optional<PlayerRecord> FindPlayer(int64_t playerId, bool* failed);
+  LinkOutcome LinkAccount(int64_t playerId, const std::string& account, const std::string& publicRow);
+  bool DeletePlayer(int64_t playerId);
+  std::optional<std::vector<PlayerRecord>> FindPlayersByName(const std::string& part, int limit);
+
+ private:
+  ConnectionPool& pool_;
+  TokenCache& tokens_;
+};
+
+}  // namespace server

@@ -1,0 +1,59 @@
+// The schema's steps, from the first tables to the rate limits' attempts.
+#include "server/SchemaSteps.h"
+
+namespace server {
+
+const std::vector<SchemaStep>& SchemaSteps() {
+  static const std::vector<SchemaStep> steps = {
+      {1,
+       {
+           "CREATE TABLE players (id {ID}, username TEXT NOT NULL, account TEXT UNIQUE,"
+           " balance BIGINT NOT NULL DEFAULT 0, last_sync_at BIGINT NOT NULL DEFAULT 0,"
+           " sync_week BIGINT NOT NULL DEFAULT 0, session TEXT NOT NULL DEFAULT '',"
+           " public_row TEXT NOT NULL DEFAULT '', created_at BIGINT NOT NULL)",
+           "CREATE INDEX players_week_rank ON players (sync_week, balance DESC, last_sync_at, id)",
+           "CREATE TABLE tokens (hash TEXT PRIMARY KEY, player_id BIGINT NOT NULL REFERENCES players (id)"
+           " ON DELETE CASCADE, device TEXT NOT NULL, created_at BIGINT NOT NULL)",
+           "CREATE INDEX tokens_player ON tokens (player_id)",
+           "CREATE TABLE sync_devices (player_id BIGINT NOT NULL REFERENCES players (id) ON DELETE CASCADE,"
+           " device TEXT NOT NULL, seq BIGINT NOT NULL, PRIMARY KEY (player_id, device))",
+           "CREATE TABLE feedback (id {ID}, player_id BIGINT NOT NULL REFERENCES players (id) ON DELETE CASCADE,"
+           " messagetype TEXT NOT NULL, name TEXT NOT NULL, message TEXT NOT NULL, location TEXT NOT NULL,"
+           " language TEXT NOT NULL, created_at BIGINT NOT NULL)",
+           "CREATE INDEX feedback_player ON feedback (player_id, id)",
+           "CREATE TABLE gifts (giftid {GIFTID}, sender_id BIGINT NOT NULL, giftfrom TEXT NOT NULL,"
+           " giftto TEXT NOT NULL, from_username TEXT NOT NULL, giftname TEXT NOT NULL, gifttype BIGINT NOT NULL,"
+           " consumed INTEGER NOT NULL DEFAULT 0, created_at BIGINT NOT NULL)",
+           "CREATE INDEX gifts_to ON gifts (giftto, consumed, giftid)",
+           "CREATE INDEX gifts_sender ON gifts (sender_id)",
+       }},
+      {2,
+       {
+           // The in-memory ranking's refresh reads the rows synced in the last seconds.
+           "CREATE INDEX players_week_sync ON players (sync_week, last_sync_at)",
+       }},
+      {3,
+       {
+           // The ranking is held in memory and reads its top rows by id: every sync would
+           // otherwise move its player's entry in this index.
+           "DROP INDEX players_week_rank",
+       }},
+      {4,
+       {
+           // The ranking's loads read balances from the index alone: once syncs have shuffled the
+           // rows, looking each one up in the table made a full load take seconds.
+           "DROP INDEX players_week_sync",
+           "CREATE INDEX players_week_sync ON players (sync_week, last_sync_at, balance, id)",
+       }},
+      {5,
+       {
+           // Rate limits: the attempts of each caller in its current window.
+           "CREATE TABLE attempts (kind TEXT NOT NULL, caller TEXT NOT NULL, tries BIGINT NOT NULL,"
+           " expires_at BIGINT NOT NULL, PRIMARY KEY (kind, caller))",
+           "CREATE INDEX attempts_expiry ON attempts (expires_at)",
+       }},
+  };
+  return steps;
+}
+
+}  // namespace server
