@@ -64,30 +64,7 @@ online::RegisterUserPayload ProfileOf(const PlayerRecord& player, const std::str
   profile._rewardprevious = session._rewardprevious;
   profile._rewardsatus = session._rewardsatus;
   profile._rewarddata = session._rewarddata;
-  profile._dailybettask1 = session._dailybettask1;
-  profile._dailywintask1 = session._dailywintask1;
-  profile._dailyroundtask2 = session._dailyroundtask2;
-  profile._dailybetspottask3 = session._dailybetspottask3;
-  profile._dailybetunlocktask4 = session._dailybetunlocktask4;
-  profile._task1completed = session._task1completed;
-  profile._task2completed = session._task2completed;
-  profile._task3completed = session._task3completed;
-  profile._task4completed = session._task4completed;
-  profile._collectedtask1 = session._collectedtask1;
-  profile._collectedtask2 = session._collectedtask2;
-  profile._collectedtask3 = session._collectedtask3;
-  profile._collectedtask4 = session._collectedtask4;
-  profile._language = session._language;
-  profile._activetask1 = session._activetask1;
-  profile._activetask2 = session._activetask2;
-  profile._activetask3 = session._activetask3;
-  profile._activetask4 = session._activetask4;
-  profile._previoustask4number = session._previoustask4number;
-  profile._dailytaskreward1 = session._dailytaskreward1;
-  profile._dailytaskreward2 = session._dailytaskreward2;
-  profile._dailytaskreward3 = session._dailytaskreward3;
-  profile._dailytaskreward4 = session._dailytaskreward4;
-  profile._previoustask4complete = session._previoustask4complete;
+  static_cast<online::RewardTaskFields&>(profile) = session;  // the reward tasks as the game sent them
   // "_lastbonus" is the time of the last timed bonus, and the game sends that time in
   // "_dailybettask1" (its daily bet amount never leaves the device).
   profile._lastbonus = session._dailybettask1;

@@ -103,13 +103,7 @@ std::int64_t LocalSeconds(const LocalDateTime& t) {
 
 LocalDateTime LocalNow(const engine::Clock& clock) {
   using namespace std::chrono;
-  auto local = floor<seconds>(clock.Now()) + minutes{clock.UtcOffsetMinutes()};
-  auto day = floor<days>(local);
-  year_month_day date{day};
-  hh_mm_ss time{local - day};
-  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
-          static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
+  return SplitLocal(floor<seconds>(clock.Now()) + minutes{clock.UtcOffsetMinutes()});
 }
 
 DesktopNotifications::DesktopNotifications(std::filesystem::path file, const engine::Clock& clock,

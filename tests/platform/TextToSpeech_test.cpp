@@ -1,5 +1,5 @@
 // Spoken results, the game's side: the address as the endpoint expects it, the language
-// tags, percent-encoding, and no request at all while sound is off.
+// tags, and no request at all while sound is off.
 #include <gtest/gtest.h>
 
 #include "core/LocalPlayer.h"
@@ -16,17 +16,6 @@ TEST(SpeechUrl, LanguageTagsAndTheFixedQuery) {
               std::string("https://speech.example:8443/translate_tts?ie=UTF-8&tl=") + tag +
                   "&client=tw-ob&q=Royal%20Flush")
         << index;
-}
-
-TEST(SpeechUrl, PhraseIsPercentEncodedAsUtf8Bytes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"You Win!", "You%20Win%21"},
-      {"a&tl=vi-VN#x", "a%26tl%3Dvi-VN%23x"},
-      {"Th\xe1\xba\xafng", "Th%E1%BA%AFng"},
-      {"-_.~", "-_.~"},
-      {"100%+/?", "100%25%2B%2F%3F"},
-  };
-  for (auto [phrase, encoded] : cases) EXPECT_EQ(platform::PercentEncode(phrase), encoded) << phrase;
 }
 
 class SpeechTest : public EngineTest {

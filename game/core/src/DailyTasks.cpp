@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/DateTimeText.h"
 #include "core/LocalPlayer.h"
@@ -28,11 +29,6 @@ constexpr std::array<DailyTasks::Band, 6> kBands{{
 // clang-format on
 
 const DailyTasks::Band& DaysBand() { return DailyTasks::BandFor(LP::PreviousTask4Number); }
-
-std::int64_t Add(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
-}
 
 bool& Reached(int slot) {
   static constexpr std::array<bool*, 4> kFlags{&LP::Task1Completed, &LP::Task2Completed, &LP::Task3Completed,
@@ -156,7 +152,7 @@ engine::WallTime DailyTasks::NextReset() {
 
 void DailyTasks::CountBet(std::int64_t coins) {
   Refresh();
-  if (coins > 0) LP::Dailybetamount = Add(LP::Dailybetamount, coins);
+  if (coins > 0) LP::Dailybetamount = coins::Add(LP::Dailybetamount, coins);
   MarkReached();
 }
 
@@ -168,7 +164,7 @@ void DailyTasks::CountRoundPlayed() {
 
 void DailyTasks::CountRoundWon() {
   Refresh();
-  LP::Dailywinamount = Add(LP::Dailywinamount, 1);
+  LP::Dailywinamount = coins::Add(LP::Dailywinamount, 1);
   MarkReached();
 }
 

@@ -2,8 +2,8 @@
 #include "crazy4/OfflineTable.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/DailyTasks.h"
 #include "core/GameRewards.h"
@@ -27,16 +27,6 @@ using core::LocalPlayer;
 
 constexpr const char* kNoBalance = "You don't have enough balance!!!";
 constexpr std::array<std::string_view, 4> kRackNames{"chipLow", "chipMid", "chipHigh", "chip777"};
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
-}
-
-std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
-  std::int64_t product = 0;
-  return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::int64_t>::max() : product;
-}
 
 engine::GameObject* Child(engine::GameObject* parent, std::size_t index) {
   return parent && index < parent->childCount() ? parent->GetChild(index) : nullptr;
@@ -135,7 +125,7 @@ void OfflineTable::SettleBeforeLeaving() {
 
 void OfflineTable::RefundBets() {
   std::int64_t refund = 0;
-  for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp}) refund = SaturatingAdd(refund, tableBets.ValueOf(spot));
+  for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp}) refund = core::coins::Add(refund, tableBets.ValueOf(spot));
   tableBets.clear();
   AddBet(refund);
 }
@@ -249,10 +239,10 @@ void OfflineTable::placeBet(const std::string& name, std::int64_t betvalue) {
   if (locked) locked->interactable = false;
   std::int64_t total = 0;
   for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp, kPlayBox})
-    total = SaturatingAdd(total, tableBets.ValueOf(spot));
+    total = core::coins::Add(total, tableBets.ValueOf(spot));
 
   const bool anteSpot = name == kAnteBox;
-  const std::int64_t needed = anteSpot ? SaturatingMul(betvalue, 2) : betvalue;
+  const std::int64_t needed = anteSpot ? core::coins::Multiply(betvalue, 2) : betvalue;
   if (LocalPlayer::balance < needed) {
     fx::PlayClip("nocoin");
     fx::ShowDialog(kNoBalance);
@@ -280,13 +270,13 @@ void OfflineTable::placeBet(const std::string& name, std::int64_t betvalue) {
   }
   CollectBet(needed);
   // Placed chips count twice toward the bet task: once in CollectBet, once here.
-  core::GameRewards::RewardsTaskVariable.Bet = SaturatingAdd(core::GameRewards::RewardsTaskVariable.Bet, needed);
+  core::GameRewards::RewardsTaskVariable.Bet = core::coins::Add(core::GameRewards::RewardsTaskVariable.Bet, needed);
   updateBets();
 }
 
 void OfflineTable::addbet(const std::string& name, std::int64_t betvalue) {
   if (auto* bet = tableBets.Find(name)) {
-    bet->betValue = SaturatingAdd(bet->betValue, betvalue);
+    bet->betValue = core::coins::Add(bet->betValue, betvalue);
     bet->lineChip->push_back(selectedChip);
     return;
   }
@@ -301,7 +291,7 @@ bool OfflineTable::CollectBet(std::int64_t bet) {
   if (covered) {
     LocalPlayer::balance -= bet;
     core::DailyTasks::CountBet(bet);
-    core::GameRewards::RewardsTaskVariable.Bet = SaturatingAdd(core::GameRewards::RewardsTaskVariable.Bet, bet);
+    core::GameRewards::RewardsTaskVariable.Bet = core::coins::Add(core::GameRewards::RewardsTaskVariable.Bet, bet);
   }
   RefreshBalance();
   return covered;
@@ -319,7 +309,7 @@ void OfflineTable::RefreshBalance() {
 void OfflineTable::updateBets() {
   std::int64_t total = 0;
   for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp, kPlayBox})
-    total = SaturatingAdd(total, tableBets.ValueOf(spot));
+    total = core::coins::Add(total, tableBets.ValueOf(spot));
   if (TotalBets) TotalBets->text = Dollars(total);
 }
 
@@ -447,7 +437,7 @@ void OfflineTable::HighlightHand(engine::GameObject* cards, Hand hand, std::int3
 // only 3x is out of reach.
 void OfflineTable::Play(std::int32_t factor) {
   if (isFold) return;
-  if (LocalPlayer::balance < SaturatingMul(tableBets.ValueOf(kAnteBox), factor)) {
+  if (LocalPlayer::balance < core::coins::Multiply(tableBets.ValueOf(kAnteBox), factor)) {
     fx::PlayClip("nocoin");
     fx::ShowDialog(kNoBalance);
     return;
@@ -464,7 +454,7 @@ engine::Routine OfflineTable::PLacePlayChips(std::int32_t factor) {
   OfflinePokerBetStruct play;
   if (const auto* anteBet = tableBets.Find(kAnteBox)) {
     play = anteBet->Clone();
-    play.betValue = SaturatingMul(anteBet->betValue, factor);
+    play.betValue = core::coins::Multiply(anteBet->betValue, factor);
   }
   const std::int64_t amount = play.betValue;
   tableBets.Set(kPlayBox, play);
@@ -566,8 +556,8 @@ engine::Routine OfflineTable::ClearChipsAndCards() {
 }
 
 void OfflineTable::Rebet() {
-  const std::int64_t needed = SaturatingAdd(
-      SaturatingAdd(lasttablebets.ValueOf(kAnteBox), lasttablebets.ValueOf(kQueensUp)), lasttablebets.ValueOf(kSuperBox));
+  const std::int64_t needed = core::coins::Add(
+      core::coins::Add(lasttablebets.ValueOf(kAnteBox), lasttablebets.ValueOf(kQueensUp)), lasttablebets.ValueOf(kSuperBox));
   if (LocalPlayer::balance < needed) {
     fx::PlayClip("nocoin");
     fx::ShowDialog(kNoBalance);

@@ -5,23 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Coins.h"
 #include "crazy4/Rules.h"
 #include "crazy4/Scoring.h"
 
 namespace crazy4 {
 namespace {
-
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  return __builtin_add_overflow(a, b, &sum) ? kMax : sum;
-}
-
-std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
-  std::int64_t product = 0;
-  return __builtin_mul_overflow(a, b, &product) ? kMax : product;
-}
 
 std::string Dollars(std::int64_t amount) { return "$" + std::to_string(amount); }
 
@@ -30,7 +19,7 @@ void DecideMain(const RoundStakes& stakes, Hand player, Hand dealer, SettlementP
     plan.main = MainOutcome::Folded;
     return;
   }
-  std::int64_t both = SaturatingAdd(stakes.ante, stakes.play);
+  std::int64_t both = core::coins::Add(stakes.ante, stakes.play);
   if (!Rules::DealerQualify(dealer)) {
     plan.main = MainOutcome::DealerNotQualified;
     plan.message = "Dealer does not qualify";
@@ -49,7 +38,7 @@ void DecideMain(const RoundStakes& stakes, Hand player, Hand dealer, SettlementP
       plan.main = MainOutcome::PlayerWins;
       plan.message = "You win.";
       plan.speech = "You win.";
-      plan.mainCredit = SaturatingMul(both, 2);
+      plan.mainCredit = core::coins::Multiply(both, 2);
       break;
     default:
       plan.main = MainOutcome::DealerWins;
@@ -91,8 +80,8 @@ void DecideQueens(const RoundStakes& stakes, Hand player, SettlementPlan& plan) 
     return;
   }
   plan.queens = SideOutcome::Win;
-  plan.queensCredit = SaturatingMul(plan.queensFactor, stakes.queens);
-  plan.queensText = Dollars(SaturatingMul(plan.queensFactor - 1, stakes.queens));
+  plan.queensCredit = core::coins::Multiply(plan.queensFactor, stakes.queens);
+  plan.queensText = Dollars(core::coins::Multiply(plan.queensFactor - 1, stakes.queens));
 }
 
 }  // namespace
@@ -106,14 +95,14 @@ SettlementPlan Settlement::Decide(const RoundStakes& stakes, Hand player, Hand d
   DecideMain(stakes, player, dealer, plan);
   DecideSuper(stakes, player, plan);
   DecideQueens(stakes, player, plan);
-  plan.totalwins = SaturatingAdd(SaturatingAdd(plan.mainCredit, plan.superCredit), plan.queensCredit);
+  plan.totalwins = core::coins::Add(core::coins::Add(plan.mainCredit, plan.superCredit), plan.queensCredit);
   return plan;
 }
 
 std::int64_t Settlement::SuperPay(std::int64_t super, float factor) {
   float pay = static_cast<float>(super) * factor;
   // 2^63 is the first float past the 64-bit range.
-  if (!(pay < 9.2233720368547758e18f)) return pay > 0 ? kMax : 0;
+  if (!(pay < 9.2233720368547758e18f)) return pay > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
   return static_cast<std::int64_t>(std::trunc(pay));
 }
 

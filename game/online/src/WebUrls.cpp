@@ -1,7 +1,7 @@
 // Addresses of the game server's routes under the configured base URL.
 #include "online/WebUrls.h"
 
-#include <cstdio>
+#include "engine/PercentEncode.h"
 
 namespace online {
 
@@ -23,20 +23,6 @@ void WebUrls::Configure(const std::string& host, int port, const std::string& pr
   urlForPing = probe;
 }
 
-std::string WebUrls::PathSegment(const std::string& id) {
-  std::string out;
-  for (unsigned char c : id) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-                 c == '.' || c == '~';
-    if (plain) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-      out += escaped;
-    }
-  }
-  return out;
-}
+std::string WebUrls::PathSegment(const std::string& id) { return engine::PercentEncode(id); }
 
 }  // namespace online

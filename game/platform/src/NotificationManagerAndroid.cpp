@@ -20,16 +20,6 @@ constexpr std::array<const char*, 6> kReminderTexts{
     "Dealer is ready  bet now",
 };
 
-services::LocalDateTime ToLocal(std::chrono::sys_seconds local) {
-  using namespace std::chrono;
-  auto day = floor<days>(local);
-  year_month_day date{day};
-  hh_mm_ss time{local - day};
-  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
-          static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
-}
-
 }  // namespace
 
 services::LocalDateTime NextReminderTime(engine::WallTime now, int utcOffsetMinutes, int hour, int minute) {
@@ -38,7 +28,7 @@ services::LocalDateTime NextReminderTime(engine::WallTime now, int utcOffsetMinu
   sys_seconds local = floor<seconds>(now) + minutes{utcOffsetMinutes};
   sys_seconds fire = floor<days>(local) + hours{hour} + minutes{minute};
   if (fire < local) fire += days{1};
-  return ToLocal(fire);
+  return services::SplitLocal(fire);
 }
 
 void NotificationManagerAndroid::Awake() { Instance = this; }

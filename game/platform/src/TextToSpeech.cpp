@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
+#include "engine/PercentEncode.h"
 #include "engine/Time.h"
 
 namespace platform {
@@ -17,28 +18,9 @@ std::string_view SpeechLanguageTag(std::int32_t languageIndex) {
   }
 }
 
-std::string PercentEncode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() * 3);
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                      byte == '-' || byte == '_' || byte == '.' || byte == '~';
-    if (unreserved) {
-      out += c;
-    } else {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0f];
-    }
-  }
-  return out;
-}
-
 std::string SpeechUrl(std::string_view host, std::int32_t languageIndex, std::string_view phrase) {
   return "https://" + std::string(host) + "/translate_tts?ie=UTF-8&tl=" + std::string(SpeechLanguageTag(languageIndex)) +
-         "&client=tw-ob&q=" + PercentEncode(phrase);
+         "&client=tw-ob&q=" + engine::PercentEncode(phrase);
 }
 
 void TextToSpeech::Start() { instance = this; }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/DailyTasks.h"
 #include "core/GameRewards.h"
@@ -17,7 +18,6 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/PlatformLinks.h"
-#include "videopoker/Coins.h"
 #include "videopoker/LevelUpSystem.h"
 #include "videopoker/Payout.h"
 #include "videopoker/VideoPokerGame.h"
@@ -131,7 +131,7 @@ void CurrentGameSetup::SaveMachine() {
   // The stored copy gets the round as if left now; in memory it plays on.
   const ResultCounters counted = ResultCounters::Now();
   Payout::CountRound(*ifLeft);
-  LocalPlayer::balance = coins::Add(BalanceAmount(), ifLeft->credited);
+  LocalPlayer::balance = core::coins::Add(BalanceAmount(), ifLeft->credited);
   StoreProfile();
   LocalPlayer::balance = BalanceAmount();
   counted.Restore();
@@ -144,12 +144,12 @@ void CurrentGameSetup::LeaveMachine() {
 
 std::int64_t CurrentGameSetup::TotalBetCalculation() {
   SetTotalBetAmount(0);
-  const std::int64_t total = coins::Multiply(betAmount, betMultiplier);
+  const std::int64_t total = core::coins::Multiply(betAmount, betMultiplier);
   SetTotalBetAmount(total);
-  if (total != 0) SetBalanceAmount(std::max<std::int64_t>(0, coins::Add(BalanceAmount(), -total)));
+  if (total != 0) SetBalanceAmount(std::max<std::int64_t>(0, core::coins::Add(BalanceAmount(), -total)));
   auto& stats = core::GameRewards::playerStats;
   stats.TRoundNo += 1;
-  stats.TBetAmt = coins::Add(stats.TBetAmt, total);
+  stats.TBetAmt = core::coins::Add(stats.TBetAmt, total);
   core::DailyTasks::CountBet(total);
   core::DailyTasks::CountRoundPlayed();
   stats.MaxBetNo = std::max(stats.MaxBetNo, total);
@@ -158,7 +158,7 @@ std::int64_t CurrentGameSetup::TotalBetCalculation() {
 
 void CurrentGameSetup::IncreaseBetValueCalculation() {
   engine::Log::Debug("Increase button pressed");
-  betAmount = coins::Add(betAmount, increment);
+  betAmount = core::coins::Add(betAmount, increment);
   if (betAmount > maxBetAmount) {
     engine::Log::Debug("Max bet limit");
     betAmount = maxBetAmount;

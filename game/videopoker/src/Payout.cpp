@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "core/Coins.h"
 #include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
-#include "videopoker/Coins.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/MachineNames.h"
 #include "videopoker/PayFunctions.h"
@@ -52,8 +52,8 @@ std::int64_t Payout::TableValue(WinningHand winningHand) const {
 RoundResult Payout::HandResult(WinningHand winningHand) const {
   const std::int64_t value = TableValue(winningHand);
   if (value == 0) return {};
-  const std::int64_t stake = coins::Multiply(currentgameSetup->betAmount, currentgameSetup->betMultiplier);
-  return {coins::Add(value, stake), true};
+  const std::int64_t stake = core::coins::Multiply(currentgameSetup->betAmount, currentgameSetup->betMultiplier);
+  return {core::coins::Add(value, stake), true};
 }
 
 std::int64_t Payout::PayoutCalculation(WinningHand winningHand) {
@@ -66,7 +66,7 @@ std::int64_t Payout::PayoutCalculation(WinningHand winningHand) {
 
 std::int64_t Payout::StageCredit(WinningHand winningHand, std::int32_t iteration) const {
   const std::int64_t value = ThreeWayActionPayout::Payout(winningHand, currentgameSetup->betAmount, 1, iteration);
-  return value != 0 ? coins::Add(value, currentgameSetup->betAmount) : 0;
+  return value != 0 ? core::coins::Add(value, currentgameSetup->betAmount) : 0;
 }
 
 std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, std::int32_t iteration) {
@@ -96,7 +96,7 @@ std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, st
 }
 
 RoundResult& RoundResult::Add(std::int64_t stageCredit) {
-  credited = coins::Add(credited, stageCredit);
+  credited = core::coins::Add(credited, stageCredit);
   won = won || stageCredit != 0;
   return *this;
 }
@@ -104,7 +104,7 @@ RoundResult& RoundResult::Add(std::int64_t stageCredit) {
 RoundResult Payout::ThreeWayStagesSoFar(int stages) const {
   RoundResult result;
   for (std::size_t stage = 0; stage < static_cast<std::size_t>(std::clamp(stages, 0, 3)); ++stage) {
-    result.credited = coins::Add(result.credited, total[stage]);
+    result.credited = core::coins::Add(result.credited, total[stage]);
     result.won = result.won || iterationStates[stage];
   }
   return result;
@@ -120,13 +120,13 @@ void Payout::CountRound(const RoundResult& result) {
     LocalPlayer::LoseCount += 1;
     stats.MpPlayedNo += 1;
   }
-  stats.TwinAmt = coins::Add(stats.TwinAmt, result.credited);
+  stats.TwinAmt = core::coins::Add(stats.TwinAmt, result.credited);
 }
 
 void Payout::CreditRound(const RoundResult& result) {
   CountRound(result);
   currentgameSetup->SetTotalWinAmount(result.credited);
-  currentgameSetup->SetBalanceAmount(coins::Add(currentgameSetup->BalanceAmount(), result.credited));
+  currentgameSetup->SetBalanceAmount(core::coins::Add(currentgameSetup->BalanceAmount(), result.credited));
 }
 
 }  // namespace videopoker

@@ -1,13 +1,13 @@
 // The machine screen's texts, pages and controls, kept current through the session's events.
 #include "videopoker/UIManager.h"
 
+#include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/GeneralFX.h"
 #include "videopoker/CardUI.h"
-#include "videopoker/Coins.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/DeuceWildGame.h"
 #include "videopoker/DoubleDoubleBonusGame.h"
@@ -183,7 +183,7 @@ void UIManager::OnDealButtonClick() {
   if (controller == nullptr || !controller->CanDeal()) return;
   Click();
   CloseCoveringPages();
-  const std::int64_t stake = coins::Multiply(currentGameSetup->betAmount, currentGameSetup->betMultiplier);
+  const std::int64_t stake = core::coins::Multiply(currentGameSetup->betAmount, currentGameSetup->betMultiplier);
   if (currentGameSetup->BalanceAmount() < stake) {
     if (VP_GameModeLoader::instance != nullptr) {
       VP_GameModeLoader::instance->ShowDialogOkay(kNotEnoughBalance, [] {

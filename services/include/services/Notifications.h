@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/LocalDateTime.h"
+
 namespace services {
 
 struct NotificationChannel {
@@ -12,12 +14,6 @@ struct NotificationChannel {
   std::string name;
   std::string description;
   int importance = 4;  // the platform's scale, 0 (none) to 5; 4 is high
-};
-
-// A wall-clock moment in the device's own time zone.
-struct LocalDateTime {
-  int year = 1970, month = 1, day = 1;
-  int hour = 0, minute = 0, second = 0;
 };
 
 struct Notification {

@@ -7,13 +7,13 @@
 #include "coach/HoldWords.h"
 #include "coachscreen/CoachNames.h"
 #include "coachscreen/CoachSettings.h"
+#include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/LocalPlayer.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "videopoker/Coins.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/GameControllers.h"
 #include "videopoker/MachineNames.h"
@@ -132,7 +132,7 @@ std::uint8_t MachineCoach::HeldMask() const {
 
 std::int64_t MachineCoach::TotalBet() const {
   const std::int64_t multiplier = setup->game == GameType::ThreeWaysAction ? 1 : setup->betMultiplier;
-  return videopoker::coins::Multiply(setup->betAmount, multiplier);
+  return core::coins::Multiply(setup->betAmount, multiplier);
 }
 
 void MachineCoach::OnHintClick() {

@@ -13,8 +13,6 @@ namespace platform {
 
 // The language tag of the profile's language index: 1 "vi-VN", 2 "id-ID", else "en-US".
 std::string_view SpeechLanguageTag(std::int32_t languageIndex);
-// Percent-encodes UTF-8 text for a query value: every byte but A-Z a-z 0-9 - _ . ~ as %XX.
-std::string PercentEncode(std::string_view text);
 // "https://<host>/translate_tts?ie=UTF-8&tl=<tag>&client=tw-ob&q=<phrase, percent-encoded>".
 std::string SpeechUrl(std::string_view host, std::int32_t languageIndex, std::string_view phrase);
 

@@ -1,10 +1,11 @@
-// Coin arithmetic that never wraps: sums and products saturate at the ends of the 64-bit range.
+// Coin arithmetic that never wraps, for every game: sums and products saturate at the ends of the
+// 64-bit range.
 #pragma once
 
 #include <cstdint>
 #include <limits>
 
-namespace videopoker::coins {
+namespace core::coins {
 
 inline std::int64_t Add(std::int64_t a, std::int64_t b) {
   std::int64_t sum = 0;
@@ -22,4 +23,4 @@ inline std::int64_t Multiply(std::int64_t a, std::int64_t b) {
   return product;
 }
 
-}  // namespace videopoker::coins
+}  // namespace core::coins
