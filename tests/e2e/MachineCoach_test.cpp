@@ -150,6 +150,20 @@ TEST_F(MachineCoachFlow, DrawAnywayPlaysTheHoldAsChosen) {
   EXPECT_EQ(TextAt("Winning Hand Text"), "Game Over!!");
 }
 
+// Escape answers the warning as Change hold does: nothing is drawn and no exit is asked.
+TEST_F(MachineCoachFlow, EscapeAnswersTheWarningWithChangeHold) {
+  Deal("JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");
+  Do("tap Card3");
+  Do("tap Draw");
+  ASSERT_TRUE(Shown("Coach Warning"));
+  Do("key escape");
+  EXPECT_FALSE(Shown("Coach Warning"));
+  EXPECT_FALSE(OnScreen("Are you sure you want to go back?"));
+  EXPECT_TRUE(Shown("Card3/Held"));
+  Do("wait 2");
+  EXPECT_EQ(TextAt("Winning Hand Text"), "");
+}
+
 TEST_F(MachineCoachFlow, TheCoachSwitchOfTheSettingsTurnsTheWarningOff) {
   engine::Engine::Get().scenes().LoadScene("HomeScene");
   Do("wait 1");
