@@ -82,19 +82,20 @@ TEST_F(MachineCoachFlow, HintWaitsForADealAndGoesAwayWithTheDraw) {
   EXPECT_EQ(TextAt("Winning Hand Text"), "Congratulations! You have a Jacks or Better !");
 }
 
-// A rules or pay page hides the cards: Hint stays off until the page closes, so no advice is
-// written across the page's text.
-TEST_F(MachineCoachFlow, HintDoesNothingWhileAPageCoversTheCards) {
+// A rules or pay page hides the cards: Hint stays off until the page closes, and a hint shown
+// before hides with the cards, so no advice is written across the page's text.
+TEST_F(MachineCoachFlow, NoHintIsWrittenOverAPageThatCoversTheCards) {
   const struct {
     const char* mode;
     const char* game;
     const char* cards;
     const char* page;
     const char* closer;
+    const char* marked;
   } cases[] = {
-      {"JacksOrBetter", "jacks", "JS JH 5C 8D 9S", "Rules Pages", "Rules"},
-      {"ThreeWayAction", "twa", "2D QH QC 7S JD", "Three Way Rules", "Rules"},
-      {"ThreeWayAction", "twa", "2D QH QC 7S JD", "Three Way Action Table", "Pay Table"},
+      {"JacksOrBetter", "jacks", "JS JH 5C 8D 9S", "Rules Pages", "Rules", "12"},
+      {"ThreeWayAction", "twa", "2D QH QC 7S JD", "Three Way Rules", "Rules", "235"},
+      {"ThreeWayAction", "twa", "2D QH QC 7S JD", "Three Way Action Table", "Pay Table", "235"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(std::string(row.mode) + " " + row.page);
@@ -109,6 +110,14 @@ TEST_F(MachineCoachFlow, HintDoesNothingWhileAPageCoversTheCards) {
     Do(std::string("tap ") + row.closer);
     Do("tap Hint");
     EXPECT_TRUE(Shown("Coach Panel"));
+    // A page opened over a hint hides it with the cards, and closing the page brings it back.
+    Do(std::string("tap ") + row.closer);
+    Do("wait 0.1");
+    EXPECT_FALSE(Shown("Coach Panel"));
+    Do(std::string("tap ") + row.closer);
+    Do("wait 0.1");
+    EXPECT_TRUE(Shown("Coach Panel"));
+    EXPECT_EQ(MarkedSlots(), row.marked);
     Do("tap Back");
     Do("wait 1");
   }
@@ -148,6 +157,20 @@ TEST_F(MachineCoachFlow, DrawAnywayPlaysTheHoldAsChosen) {
   EXPECT_FALSE(Shown("Coach Warning"));
   Do("wait 3.2");
   EXPECT_EQ(TextAt("Winning Hand Text"), "Game Over!!");
+}
+
+// Escape answers the warning as Change hold does: nothing is drawn and no exit is asked.
+TEST_F(MachineCoachFlow, EscapeAnswersTheWarningWithChangeHold) {
+  Deal("JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");
+  Do("tap Card3");
+  Do("tap Draw");
+  ASSERT_TRUE(Shown("Coach Warning"));
+  Do("key escape");
+  EXPECT_FALSE(Shown("Coach Warning"));
+  EXPECT_FALSE(OnScreen("Are you sure you want to go back?"));
+  EXPECT_TRUE(Shown("Card3/Held"));
+  Do("wait 2");
+  EXPECT_EQ(TextAt("Winning Hand Text"), "");
 }
 
 TEST_F(MachineCoachFlow, TheCoachSwitchOfTheSettingsTurnsTheWarningOff) {

@@ -144,6 +144,30 @@ TEST_F(TableCoachFlow, TheWarningAndTheRulesKeepTheTableBelowFromTaps) {
     EXPECT_EQ(TapTargetOver(below), nullptr) << below << " under the rules";
 }
 
+// Escape answers the boards over the table as their No: the coach's warning changes the decision,
+// the rules and the statistics close, and none asks to leave the table.
+TEST_F(TableCoachFlow, EscapeAnswersTheWarningAndTheRulesNo) {
+  DealAt("AS 7H 6D 4C 2S");
+  Do("tap Fold");
+  ASSERT_TRUE(Shown("CoachWarning"));
+  Do("key escape");
+  EXPECT_FALSE(Shown("CoachWarning"));
+  EXPECT_FALSE(crazy4::OfflineTable::instance->isFold);
+  EXPECT_FALSE(OnScreen("Are you sure you want to exit?"));
+
+  for (const char* board : {"TableRules", "TableStats"}) {
+    SCOPED_TRACE(board);
+    Do(std::string("tap ") + board);
+    ASSERT_TRUE(Shown(std::string(board) == "TableRules" ? "TableRulesPanel" : "StatsPanel"));
+    Do("key escape");
+    EXPECT_FALSE(Shown("TableRulesPanel"));
+    EXPECT_FALSE(Shown("StatsPanel"));
+    EXPECT_FALSE(OnScreen("Are you sure you want to exit?"));
+  }
+  Do("key escape");  // nothing open now: the table's own question
+  EXPECT_TRUE(OnScreen("Are you sure you want to exit?"));
+}
+
 // The warning's captions, "PLAY 1X ANYWAY" and "CHANGE DECISION" the longest, keep off the
 // rounded ends of their buttons.
 TEST_F(TableCoachFlow, TheWarningsCaptionsKeepOffTheirButtonsEnds) {

@@ -11,6 +11,12 @@ namespace {
 // An open message dialog takes Escape first: it answers No, or closes the dialog.
 constexpr const char* kDialogNo = "popDialog/NO Button";
 constexpr const char* kDialogClose = "popDialog/Back";
+// So do the boards over the game: the coach's warning keeps the choice open, the table's rules
+// and statistics close.
+constexpr const char* kMachineWarningNo = "Coach Warning/Board/Change Hold";
+constexpr const char* kTableWarningNo = "CoachWarning/Board/Change";
+constexpr const char* kTableRulesClose = "TableRulesPanel/Board/Close";
+constexpr const char* kTableStatsClose = "StatsPanel/Board/CloseButton";
 }  // namespace
 
 void MachineKeys(engine::Scene& scene) {
@@ -21,13 +27,14 @@ void MachineKeys(engine::Scene& scene) {
   keys.Bind("h", {"Hint"});
   keys.Bind("b", {"Controls/BetX"});
   keys.Bind("m", {"Controls/Max Bet"});
-  keys.Bind("back", {kDialogNo, kDialogClose, "Top Bar/Back"});
+  keys.Bind("back", {kDialogNo, kDialogClose, kMachineWarningNo, "Top Bar/Back"});
 }
 
 void TableKeys(engine::Scene& scene) {
   auto& keys = scene.AddRoot("Keys").AddComponent<engine::KeyShortcuts>();
   for (const char* key : {"space", "enter"}) keys.Bind(key, {"ControlButtons/Deal", "ControlButtons/Rebet"});
-  keys.Bind("back", {kDialogNo, kDialogClose, "ControlButtons/Back"});
+  keys.Bind("back", {kDialogNo, kDialogClose, kTableWarningNo, kTableRulesClose, kTableStatsClose,
+                     "ControlButtons/Back"});
 }
 
 }  // namespace scenes

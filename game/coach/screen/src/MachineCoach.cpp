@@ -99,6 +99,8 @@ void MachineCoach::Update() {
   if (controller != nullptr && controller->step() == videopoker::MachineStep::Dealing) CurrentCoach();
   if (hintButton != nullptr) hintButton->interactable = holding && CardsInView();
   if (wasHolding && !holding && hintShown && (warning == nullptr || !warning->activeSelf())) HideHint();
+  // A page opened over the cards hides the advice with them (the marks go with their cards).
+  if (hintShown && panel != nullptr) panel->SetActive(CardsInView());
   wasHolding = holding;
 }
 
