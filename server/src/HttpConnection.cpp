@@ -26,11 +26,16 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  public:
   template <class... StreamArguments>
   Connection(const HttpRouter& router, const ConnectionRules& rules, std::shared_ptr<void> ticket,
-             StreamArguments&&... arguments)
+             std::atomic<int>* active, StreamArguments&&... arguments)
       : stream_(std::forward<StreamArguments>(arguments)...),
         router_(router),
         rules_(rules),
-        ticket_(std::move(ticket)) {}
+        ticket_(std::move(ticket)),
+        active_(active) {}
+
+  ~Connection() {
+    if (counted_) --*active_;
+  }
 
   void Start() {
     ErrorCode ignored;
@@ -61,6 +66,10 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     if (error) return Close();  // the client left, or sent no whole head in time
     std::string_view head(raw_.data(), headSize);
     if (auto refusal = CheckHeadLines(head)) return Refuse(*refusal);
+    if (active_ && !counted_) {
+      counted_ = true;
+      ++*active_;
+    }
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(kMaxHeadBytes));
     parser_->body_limit(rules_.bodyLimit);
@@ -169,6 +178,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   const HttpRouter& router_;
   const ConnectionRules& rules_;
   std::shared_ptr<void> ticket_;
+  std::atomic<int>* active_;
+  bool counted_ = false;
   std::string remoteAddress_;
   std::string raw_;  // bytes read towards the next head
   beast::flat_buffer buffer_;
@@ -180,13 +191,14 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 }  // namespace
 
 void StartHttpConnection(asio::ip::tcp::socket socket, asio::ssl::context* tls, const HttpRouter& router,
-                         const ConnectionRules& rules, std::shared_ptr<void> ticket) {
+                         const ConnectionRules& rules, std::shared_ptr<void> ticket, std::atomic<int>* active) {
   if (tls) {
-    std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(router, rules, std::move(ticket),
+    std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(router, rules, std::move(ticket), active,
                                                                        std::move(socket), *tls)
         ->Start();
   } else {
-    std::make_shared<Connection<beast::tcp_stream>>(router, rules, std::move(ticket), std::move(socket))->Start();
+    std::make_shared<Connection<beast::tcp_stream>>(router, rules, std::move(ticket), active, std::move(socket))
+        ->Start();
   }
 }
 

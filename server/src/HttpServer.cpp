@@ -68,11 +68,14 @@ std::string RouteName(const std::string& path) {
 // One event loop per request thread, each connection on one of them for its whole life: the
 // thread that sees a request ready reads it and runs its route, with no hand-over between
 // threads. A route that waits (a sync waits for its group commit) holds up only the connections
-// of its loop, so a new connection goes to the loop with the fewest. Connections are accepted
-// on a loop of their own, which no route ever holds up.
+// of its loop, so a new connection goes to the loop with the fewest connections that have sent a
+// request (then the fewest open): a connection that never sends one takes nobody's turn.
+// Connections are accepted on a loop of their own, which no route ever holds up.
 struct HttpServer::Listener {
   struct Loop {
-    std::atomic<int> open{0};  // first, so that it outlives the connections the context ends
+    // First, so that they outlive the connections the context ends.
+    std::atomic<int> open{0};
+    std::atomic<int> active{0};
     asio::io_context context{1};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
   };
@@ -93,10 +96,11 @@ struct HttpServer::Listener {
   // Searched from after the last one chosen, so that connections arriving together spread
   // over loops that are equally busy.
   Loop& Quietest() {
+    auto load = [](const Loop& loop) { return std::pair{loop.active.load(), loop.open.load()}; };
     size_t best = nextLoop;
     for (size_t step = 1; step < loops.size(); ++step) {
       size_t i = (nextLoop + step) % loops.size();
-      if (loops[i]->open < loops[best]->open) best = i;
+      if (load(*loops[i]) < load(*loops[best])) best = i;
     }
     nextLoop = (best + 1) % loops.size();
     return *loops[best];
@@ -113,8 +117,8 @@ struct HttpServer::Listener {
     if (failed) return;
     ++loop.open;
     std::shared_ptr<void> held(&loop, [ticket = std::move(ticket)](Loop* done) { --done->open; });
-    asio::post(loop.context, [this, moved = std::move(moved), held = std::move(held)]() mutable {
-      StartHttpConnection(std::move(moved), tls ? &*tls : nullptr, router, rules, std::move(held));
+    asio::post(loop.context, [this, &loop, moved = std::move(moved), held = std::move(held)]() mutable {
+      StartHttpConnection(std::move(moved), tls ? &*tls : nullptr, router, rules, std::move(held), &loop.active);
     });
   }
 

@@ -6,6 +6,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -25,9 +26,10 @@ struct ConnectionRules {
 };
 
 // Serves `socket` until the client leaves or breaks the rules; `tls` is null for plain HTTP.
-// `ticket` is held until the connection closes (see ConnectionLimit).
+// `ticket` is held until the connection closes (see ConnectionLimit); `active` (may be null)
+// counts the connection from its first whole request head until it closes.
 void StartHttpConnection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls, const HttpRouter& router,
-                         const ConnectionRules& rules, std::shared_ptr<void> ticket);
+                         const ConnectionRules& rules, std::shared_ptr<void> ticket, std::atomic<int>* active);
 
 // Answers `status` with the JSON error `message` on a fresh socket, then closes it.
 void RefuseConnection(boost::asio::ip::tcp::socket& socket, int status, const std::string& message);
