@@ -28,19 +28,19 @@ class FullProfile {
     }
     LocalPlayer::ResetToUnloaded();
     LocalPlayer::SetLegacyPrefsRoot(dir_.empty() ? "/nonexistent/" : dir_);
-    LocalPlayer::LoadLocalPlayer();
-    LocalPlayer::name = "Guest1234567";
-    LocalPlayer::serverID = "1234567";
-    LocalPlayer::balance = 123456789;
-    LocalPlayer::level = 57;
-    LocalPlayer::levelProgress = 42.5f;
+    LocalPlayer::Get().LoadLocalPlayer();
+    LocalPlayer::Get().name = "Guest1234567";
+    LocalPlayer::Get().serverID = "1234567";
+    LocalPlayer::Get().balance = 123456789;
+    LocalPlayer::Get().level = 57;
+    LocalPlayer::Get().levelProgress = 42.5f;
     core::RewardData data;
     data.Bet = 987654321;
-    LocalPlayer::RewardData = engine::json::Write(data);
-    LocalPlayer::RewardDataStatus = engine::json::Write(core::RewardStatus{});
-    LocalPlayer::RewardDataPevious = engine::json::Write(core::RewardPreviousTask{});
-    LocalPlayer::PlayerStats = engine::json::Write(core::PlayerStatistics{});
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::Get().RewardData = engine::json::Write(data);
+    LocalPlayer::Get().RewardDataStatus = engine::json::Write(core::RewardStatus{});
+    LocalPlayer::Get().RewardDataPevious = engine::json::Write(core::RewardPreviousTask{});
+    LocalPlayer::Get().PlayerStats = engine::json::Write(core::PlayerStatistics{});
+    LocalPlayer::Get().SaveLocalPlayer();
   }
   ~FullProfile() {
     engine::PlayerPrefs::Close();
@@ -57,9 +57,9 @@ void SaveAfterAHand(benchmark::State& state, bool onDisk) {
   FullProfile profile(onDisk);
   std::int64_t hand = 0;
   for (auto _ : state) {
-    LocalPlayer::balance += (++hand % 2) ? 500 : -250;
-    LocalPlayer::WinsCount = hand;
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::Get().balance += (++hand % 2) ? 500 : -250;
+    LocalPlayer::Get().WinsCount = hand;
+    LocalPlayer::Get().SaveLocalPlayer();
   }
 }
 

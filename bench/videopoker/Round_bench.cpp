@@ -34,8 +34,8 @@ void OpenMachine(GameType game) {
   scenes::SceneCatalog::RegisterAll(engine.scenes());
   engine::Random::Seed(7);
   core::LocalPlayer::ResetToUnloaded();
-  core::LocalPlayer::LoadLocalPlayer();
-  core::LocalPlayer::balance = 1'000'000'000'000;
+  core::LocalPlayer::Get().LoadLocalPlayer();
+  core::LocalPlayer::Get().balance = 1'000'000'000'000;
   engine::PlayerPrefs::SetInt(videopoker::CurrentGameSetup::kSelectedGameKey, static_cast<int>(game));
   engine.scenes().LoadScene("VP_GameModeScene");
   Frame();

@@ -22,7 +22,7 @@ class DailyTasksTest : public ProfileTest {
   void SetUp() override {
     ProfileTest::SetUp();
     SetNow(kLateEvening);
-    LP::LoadLocalPlayer();
+    LP::Get().LoadLocalPlayer();
   }
   static void SetNow(engine::WallTime time) { engine::Engine::Get().clock().SetNow(time, 60); }
   // Plays `rounds` rounds of `bet` coins, winning `won` of them.
@@ -44,14 +44,14 @@ TEST_F(DailyTasksTest, TheDaysGoalsAndRewardsFollowTheLevelWhenTheDayBegins) {
   for (const Case& c : {Case{0, "Bet $20K today", 3, 10, 5000}, Case{15, "Bet $500K today", 5, 15, 15000},
                         Case{3000, "Bet $500M today", 6, 25, 120000}}) {
     SCOPED_TRACE(c.level);
-    LP::level = c.level;
-    LP::DailyTasktime = {};  // a new day
+    LP::Get().level = c.level;
+    LP::Get().DailyTasktime = {};  // a new day
     EXPECT_EQ(DailyTasks::Get(0).label, c.betLabel);
     EXPECT_EQ(DailyTasks::Get(1).goal, c.winGoal);
     EXPECT_EQ(DailyTasks::Get(1).label, "Win " + std::to_string(c.winGoal) + " rounds");
     EXPECT_EQ(DailyTasks::Get(2).goal, c.playGoal);
     EXPECT_EQ(DailyTasks::Get(3).reward, c.lastReward);
-    LP::level = c.level + 100;  // a level gained during the day changes nothing before midnight
+    LP::Get().level = c.level + 100;  // a level gained during the day changes nothing before midnight
     EXPECT_EQ(DailyTasks::Get(0).label, c.betLabel);
   }
 }
@@ -66,12 +66,12 @@ TEST_F(DailyTasksTest, PlayReachesTheGoalsAndEachRewardIsPaidOnce) {
   EXPECT_EQ(DailyTasks::Get(0).progress, 20000);
   EXPECT_TRUE(DailyTasks::AnyCollectable());
 
-  const std::int64_t before = LP::balance;
+  const std::int64_t before = LP::Get().balance;
   EXPECT_EQ(DailyTasks::Collect(0), 3000);
   EXPECT_EQ(DailyTasks::Collect(0), 0) << "collected once";
   EXPECT_EQ(DailyTasks::Collect(1), 4000);
   EXPECT_EQ(DailyTasks::Collect(2), 3000);
-  EXPECT_EQ(LP::balance, before + 10000);
+  EXPECT_EQ(LP::Get().balance, before + 10000);
   EXPECT_FALSE(DailyTasks::AnyCollectable());
   EXPECT_TRUE(DailyTasks::Get(0).collected);
 }
@@ -87,11 +87,11 @@ TEST_F(DailyTasksTest, TheLastTaskTakesAQueensUpBetOrALevelUp) {
                         Case{"a level gained on a machine", 6, false, false, true},
                         Case{"a Queens Up bet", 5, true, false, true}}) {
     SCOPED_TRACE(c.why);
-    LP::level = 5;
-    LP::DailyTasktime = {};
+    LP::Get().level = 5;
+    LP::Get().DailyTasktime = {};
     DailyTasks::Refresh();
-    LP::level = c.levelAfter;
-    if (c.tableMarkedLevelUp) LP::Dailyunlocktask = true;
+    LP::Get().level = c.levelAfter;
+    if (c.tableMarkedLevelUp) LP::Get().Dailyunlocktask = true;
     if (c.queensUp) DailyTasks::CountQueensUpBet();
     EXPECT_EQ(DailyTasks::Get(3).reached, c.reached);
     EXPECT_EQ(DailyTasks::Get(3).progress, c.reached ? 1 : 0);
@@ -103,10 +103,10 @@ TEST_F(DailyTasksTest, MidnightStartsTheTasksOverWhileTheGameRunsAndAcrossAClose
   for (bool closed : {false, true}) {
     SCOPED_TRACE(closed ? "closed over midnight" : "running over midnight");
     SetNow(kLateEvening + (closed ? 24h : 0h));
-    LP::DailyTasktime = {};
+    LP::Get().DailyTasktime = {};
     Play(10, 2000, 3);
     ASSERT_EQ(DailyTasks::Collect(1), 4000);
-    LP::SaveLocalPlayer();
+    LP::Get().SaveLocalPlayer();
     SetNow(kLateEvening + (closed ? 24h : 0h) + 1min + 1s);
     if (closed) Relaunch();
     EXPECT_EQ(DailyTasks::Get(0).progress, 0);

@@ -22,7 +22,7 @@ class RewardsTest : public ProfileTest {
  protected:
   void SetUp() override {
     ProfileTest::SetUp();
-    LocalPlayer::LoadLocalPlayer();
+    LocalPlayer::Get().LoadLocalPlayer();
     core::GameVar::PlayerData.reset();
     auto& scene = LoadBuilt("Rewards", [](engine::Scene& s) { s.AddRoot("GeneralManager").AddComponent<GameRewards>(); });
     rewards = scene.FindRoot("GeneralManager")->GetComponent<GameRewards>();
@@ -71,10 +71,10 @@ TEST_F(RewardsTest, RecordsWriteTheirFieldsInDeclarationOrder) {
 }
 
 TEST_F(RewardsTest, LoadingOverwritesOnlyThePresentKeysAndSavingPersists) {
-  LocalPlayer::RewardData = R"({"Bet":1500000,"FirstFlush":true})";
-  LocalPlayer::RewardDataStatus = R"({"task3":2})";
-  LocalPlayer::PlayerStats = R"({"TRoundNo":12})";
-  LocalPlayer::RewardDataPevious = "";
+  LocalPlayer::Get().RewardData = R"({"Bet":1500000,"FirstFlush":true})";
+  LocalPlayer::Get().RewardDataStatus = R"({"task3":2})";
+  LocalPlayer::Get().PlayerStats = R"({"TRoundNo":12})";
+  LocalPlayer::Get().RewardDataPevious = "";
   GameRewards::Rewardprevious.Roomindex = {4};
   rewards->GetRewardData();
   EXPECT_EQ(GameRewards::RewardsTaskVariable.Bet, 1500000);
@@ -93,8 +93,8 @@ TEST_F(RewardsTest, LoadingOverwritesOnlyThePresentKeysAndSavingPersists) {
 }
 
 TEST_F(RewardsTest, UnreadableRecordTextKeepsInitialValues) {
-  LocalPlayer::RewardData = R"({"Bet":"lots"})";
-  LocalPlayer::RewardDataStatus = "not json";
+  LocalPlayer::Get().RewardData = R"({"Bet":"lots"})";
+  LocalPlayer::Get().RewardDataStatus = "not json";
   testing::internal::CaptureStderr();
   rewards->GetRewardData();
   std::string log = testing::internal::GetCapturedStderr();
@@ -196,7 +196,7 @@ TEST_F(RewardsTest, GetIncrementValue) {
 }
 
 TEST_F(RewardsTest, ChecksVisitNothingBeforeTheTasksAreSetUp) {
-  LocalPlayer::level = 10;
+  LocalPlayer::Get().level = 10;
   EXPECT_TRUE(rewards->CheckforRewardStatus().empty());
   EXPECT_EQ(GameRewards::RewardsTaskVariable.TablesUnlocked, 5);
 }
@@ -205,7 +205,7 @@ TEST_F(RewardsTest, FreshProfileChecks) {
   rewards->SetRewards();
   EXPECT_EQ(rewards->CheckforRewardStatus(), std::vector<int>{2});  // one table is open at level 0
   EXPECT_EQ(GameRewards::RewardsTaskVariable.TablesUnlocked, 1);
-  LocalPlayer::level = 2;
+  LocalPlayer::Get().level = 2;
   GameRewards::Rewardprevious.Roomindex.insert(0);
   EXPECT_EQ(rewards->CheckforRewardStatus(), (std::vector<int>{0, 2, 3}));
   EXPECT_EQ(GameRewards::RewardStatusEnum.task1, RewardStatus::Complete);
@@ -217,7 +217,7 @@ TEST_F(RewardsTest, FreshProfileChecks) {
   EXPECT_EQ(rewards->CheckforRewardStatus(), (std::vector<int>{0, 2, 3}));  // two tables open at level 2
 
   GameRewards::RewardsTaskVariable.FirstFlush = true;
-  LocalPlayer::PlayerFBonServer = true;
+  LocalPlayer::Get().PlayerFBonServer = true;
   EXPECT_TRUE(Completes(4));
   EXPECT_TRUE(Completes(9));
   Collect(4);
@@ -266,7 +266,7 @@ TEST_F(RewardsTest, ChecksAskForTheRankOnlyWhenRegistered) {
   rewards->CheckforRewardStatus();
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(GameRewards::RewardsTaskVariable.rank, 0);
-  LocalPlayer::serverID = "57";
+  LocalPlayer::Get().serverID = "57";
   rewards->CheckforRewardStatus();  // uses the earlier answer; this one arrives for the next check
   EXPECT_EQ(asked, std::vector<std::string>{"57"});
   EXPECT_EQ(GameRewards::RewardsTaskVariable.rank, 4);
@@ -280,7 +280,7 @@ TEST_F(RewardsTest, ClaimTasksCountClaimsSinceTheLastCollectedTarget) {
   GameRewards::RewardsTaskVariable.BonusCount = 10;
   EXPECT_TRUE(Completes(11));
   Collect(11);
-  EXPECT_EQ(LocalPlayer::BonusCount, 10);
+  EXPECT_EQ(LocalPlayer::Get().BonusCount, 10);
   EXPECT_EQ(rewards->RewardsTask.at(11), "Claim 20 Bonuses");
   EXPECT_FALSE(Completes(11));
   GameRewards::RewardsTaskVariable.BonusCount = 20;

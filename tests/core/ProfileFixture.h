@@ -39,7 +39,7 @@ class ProfileTest : public EngineTest {
   // A new run of the app on the same store: the profile forgets everything and loads again.
   static void Relaunch() {
     core::LocalPlayer::ResetToUnloaded();
-    core::LocalPlayer::LoadLocalPlayer();
+    core::LocalPlayer::Get().LoadLocalPlayer();
   }
   std::filesystem::path legacyRoot_;
 };

@@ -73,7 +73,7 @@ TEST_F(ArtAndSoundNames, EverySceneUsesOnlyPaintedSprites) {
 
 TEST_F(ArtAndSoundNames, EachMachineThemeUsesOnlyPaintedSprites) {
   for (int theme = 0; theme < 4; ++theme) {
-    core::LocalPlayer::SelectedTheme.SetWithoutSaving(theme);
+    core::LocalPlayer::Get().SelectedTheme.SetWithoutSaving(theme);
     OpenMachine("JacksOrBetter", "1000");
     ExpectPainted(LoadedSprites(), "machine theme " + std::to_string(theme));
   }

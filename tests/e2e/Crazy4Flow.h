@@ -15,9 +15,9 @@ class Crazy4Table : public GameFixture {
   // Opens table `room` with `balance` coins on a freshly loaded profile.
   void OpenTable(int room, std::int64_t balance) {
     core::LocalPlayer::ResetToUnloaded();
-    core::LocalPlayer::LoadLocalPlayer();
-    core::LocalPlayer::balance = balance;
-    core::LocalPlayer::level = 5;
+    core::LocalPlayer::Get().LoadLocalPlayer();
+    core::LocalPlayer::Get().balance = balance;
+    core::LocalPlayer::Get().level = 5;
     core::GameRewards::RewardsTaskVariable = {};
     core::GameRewards::playerStats = {};
     core::GameVar::joinedRoomIndex = room;

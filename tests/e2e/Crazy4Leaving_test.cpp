@@ -50,16 +50,16 @@ TEST_P(Crazy4Leaving, SettlesTheRoundFirst) {
   }
   Leave(c.way);
 
-  LocalPlayer::balance = 0;
-  LocalPlayer::LoadLocalPlayer();  // what the store holds
-  EXPECT_EQ(LocalPlayer::balance, c.balance);
-  EXPECT_EQ(LocalPlayer::GamePlayedOfflineLocal, c.played);
-  EXPECT_EQ(LocalPlayer::PushCountLocal + LocalPlayer::WinsCountLocal, c.wins);
-  EXPECT_EQ(LocalPlayer::FoldLocalCount, c.folds);
-  EXPECT_EQ(LocalPlayer::FoldCount, c.folds);
-  EXPECT_EQ(LocalPlayer::BonusPlayLocalCount, c.bonusPlayed);
-  EXPECT_EQ(LocalPlayer::BonusFoldLocalCount, c.bonusWon);
-  EXPECT_EQ(LocalPlayer::LoseCountLocal, 0);
+  LocalPlayer::Get().balance = 0;
+  LocalPlayer::Get().LoadLocalPlayer();  // what the store holds
+  EXPECT_EQ(LocalPlayer::Get().balance, c.balance);
+  EXPECT_EQ(LocalPlayer::Get().GamePlayedOfflineLocal, c.played);
+  EXPECT_EQ(LocalPlayer::Get().PushCountLocal + LocalPlayer::Get().WinsCountLocal, c.wins);
+  EXPECT_EQ(LocalPlayer::Get().FoldLocalCount, c.folds);
+  EXPECT_EQ(LocalPlayer::Get().FoldCount, c.folds);
+  EXPECT_EQ(LocalPlayer::Get().BonusPlayLocalCount, c.bonusPlayed);
+  EXPECT_EQ(LocalPlayer::Get().BonusFoldLocalCount, c.bonusWon);
+  EXPECT_EQ(LocalPlayer::Get().LoseCountLocal, 0);
 }
 
 // Bets down before the deal come back; a round left before the decision is a fold (Ante and
@@ -85,21 +85,21 @@ TEST_F(Crazy4Table, BackWhileSettlingPaysTheWholeWin) {
   Do("tap Back");
   Do("tap popDialog/YES Button");
   Do("wait 1");
-  EXPECT_EQ(LocalPlayer::balance, 100000 - 200 - 300 + 800 + 100);
-  EXPECT_EQ(LocalPlayer::WinsCountLocal, 1);
-  EXPECT_EQ(LocalPlayer::_lastwin, 0);
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000 - 200 - 300 + 800 + 100);
+  EXPECT_EQ(LocalPlayer::Get().WinsCountLocal, 1);
+  EXPECT_EQ(LocalPlayer::Get()._lastwin, 0);
   // Settled once: the hub's later frames credit nothing more.
   Do("wait 5");
-  EXPECT_EQ(LocalPlayer::balance, 100000 - 200 - 300 + 800 + 100);
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000 - 200 - 300 + 800 + 100);
 }
 
 // A round that completes a level while the exit question is open: the level-up dialog waits for
 // the answer, so one dialog shows at a time and the tap on the question reaches it.
 TEST_F(Crazy4Table, TheLevelUpDialogWaitsForTheExitQuestion) {
   OpenTable(3, 100000);
-  LocalPlayer::level = 10;
-  LocalPlayer::levelProgress = 100.f;  // full: this round completes the level
-  LocalPlayer::TotalPercentage = 100;
+  LocalPlayer::Get().level = 10;
+  LocalPlayer::Get().levelProgress = 100.f;  // full: this round completes the level
+  LocalPlayer::Get().TotalPercentage = 100;
   Do("tap AnteBox");
   DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
   Do("tap bet1");  // lost: the balance moves by the level-up bonus alone
@@ -108,9 +108,9 @@ TEST_F(Crazy4Table, TheLevelUpDialogWaitsForTheExitQuestion) {
   const std::string question = "Are you sure you want to exit?";
   ASSERT_TRUE(OnScreen(question));
   Do("wait 6");
-  ASSERT_EQ(LocalPlayer::level, 11) << "the round settled and completed the level";
+  ASSERT_EQ(LocalPlayer::Get().level, 11) << "the round settled and completed the level";
   const std::string levelUp = "Congratulations!\nNew Level unlocked.\n +" +
-                              std::to_string(LocalPlayer::balance - (100000 - 300)) + " Bonus Chips";
+                              std::to_string(LocalPlayer::Get().balance - (100000 - 300)) + " Bonus Chips";
   EXPECT_TRUE(OnScreen(question));
   EXPECT_FALSE(OnScreen(levelUp)) << "it waits for the answer";
 

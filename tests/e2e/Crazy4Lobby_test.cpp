@@ -21,8 +21,8 @@ class Crazy4Lobby : public GameFixture {
  protected:
   void Open(std::int64_t level) {
     LocalPlayer::ResetToUnloaded();
-    LocalPlayer::LoadLocalPlayer();
-    LocalPlayer::level = level;
+    LocalPlayer::Get().LoadLocalPlayer();
+    LocalPlayer::Get().level = level;
     core::GameRewards::Rewardprevious.Roomindex.clear();
     auto& scenes = engine::Engine::Get().scenes();
     if (!scenes.IsRegistered("LobbyHost")) scenes.Register("LobbyHost", [](engine::Scene& scene) {
@@ -46,7 +46,7 @@ TEST_F(Crazy4Lobby, LevelElevenKeepsTableFiveLocked) {
   EXPECT_EQ(SpriteAt("Table5/PlayButton"), "mark/lock");
   EXPECT_EQ(TextAt("Table4/LockText"), "");
   EXPECT_EQ(SpriteAt("Table4"), "table/4/open");
-  EXPECT_EQ(LocalPlayer::TableSPUnlockNO, 5);
+  EXPECT_EQ(LocalPlayer::Get().TableSPUnlockNO, 5);
   Do("tap Table5/PlayButton");
   EXPECT_TRUE(OnScreen("This table unlocks at level 12"));
   Do("wait 2.5");
@@ -75,15 +75,15 @@ TEST_F(Crazy4Lobby, LevelTwelveOpensTableFive) {
 TEST_F(Crazy4Lobby, OpenTablesCountIntoTheProfile) {
   for (auto [level, open] : {std::pair<std::int64_t, std::int64_t>{0, 1}, {2, 2}, {50, 11}, {3000, 38}}) {
     Open(level);
-    EXPECT_EQ(LocalPlayer::TableSPUnlockNO, open) << "level " << level;
+    EXPECT_EQ(LocalPlayer::Get().TableSPUnlockNO, open) << "level " << level;
   }
 }
 
 TEST_F(Crazy4Lobby, StatisticsResetAsksFirst) {
   Open(1);
-  LocalPlayer::GamePlayedOfflineLocal = 7;
-  LocalPlayer::WinsCountLocal = 3;
-  LocalPlayer::WinsCount = 30;
+  LocalPlayer::Get().GamePlayedOfflineLocal = 7;
+  LocalPlayer::Get().WinsCountLocal = 3;
+  LocalPlayer::Get().WinsCount = 30;
   scenes::ShowTableStats();
   driver.RunFrames(1);
   EXPECT_EQ(TextAt("HandsPlayed"), "7");
@@ -91,15 +91,15 @@ TEST_F(Crazy4Lobby, StatisticsResetAsksFirst) {
   Do("tap ResetButton");
   ASSERT_TRUE(OnScreen("Are you sure you want to RESET STATS?"));
   Do("tap NO Button");
-  EXPECT_EQ(LocalPlayer::GamePlayedOfflineLocal, 7);
+  EXPECT_EQ(LocalPlayer::Get().GamePlayedOfflineLocal, 7);
   Do("tap ResetButton");
   Do("tap YES Button");
-  EXPECT_EQ(LocalPlayer::GamePlayedOfflineLocal, 0);
-  EXPECT_EQ(LocalPlayer::WinsCountLocal, 0);
-  EXPECT_EQ(LocalPlayer::WinsCount, 30) << "lifetime counters stay";
+  EXPECT_EQ(LocalPlayer::Get().GamePlayedOfflineLocal, 0);
+  EXPECT_EQ(LocalPlayer::Get().WinsCountLocal, 0);
+  EXPECT_EQ(LocalPlayer::Get().WinsCount, 30) << "lifetime counters stay";
   EXPECT_EQ(TextAt("HandsPlayed"), "0");
-  LocalPlayer::LoadLocalPlayer();
-  EXPECT_EQ(LocalPlayer::GamePlayedOfflineLocal, 0) << "the reset is saved";
+  LocalPlayer::Get().LoadLocalPlayer();
+  EXPECT_EQ(LocalPlayer::Get().GamePlayedOfflineLocal, 0) << "the reset is saved";
 }
 
 TEST_F(Crazy4Lobby, BlinkingFlipsAfterTheFirstDelayThenAtTheRepeatRate) {

@@ -18,8 +18,8 @@ class ServerSync : public onlinetest::OnlineFixture {
     OnlineFixture::SetUp();
     scenes::SceneCatalog::RegisterAll(engine::Engine::Get().scenes());
     ASSERT_EQ(Register(), "1");
-    LocalPlayer::balance = 100000;
-    LocalPlayer::level = 5;
+    LocalPlayer::Get().balance = 100000;
+    LocalPlayer::Get().level = 5;
     core::GameVar::canShowAd = false;
   }
   void Do(const std::string& line) {
@@ -29,7 +29,7 @@ class ServerSync : public onlinetest::OnlineFixture {
   std::string StoredBalance() { return PublicRow("1").json["payload"].value("balance", "<none>"); }
   // Frames run until the server stores the game's balance; answers what it stores.
   std::string WaitForServerBalance() {
-    const std::string expected = std::to_string(LocalPlayer::balance.get());
+    const std::string expected = std::to_string(LocalPlayer::Get().balance.get());
     RunUntil([&] { return StoredBalance() == expected; }, 10);
     return StoredBalance();
   }
@@ -47,11 +47,11 @@ TEST_F(ServerSync, AMachineRoundThenBack) {
   Do("wait 3.2");
   Do("tap Draw");
   Do("wait 3.2");
-  ASSERT_NE(LocalPlayer::balance, 100000) << "the round moved the balance";
+  ASSERT_NE(LocalPlayer::Get().balance, 100000) << "the round moved the balance";
   const std::string before = StoredBalance();
   Do("tap Back");
   Do("tap YES Button");
-  EXPECT_EQ(WaitForServerBalance(), std::to_string(LocalPlayer::balance.get())) << "stored before: " << before;
+  EXPECT_EQ(WaitForServerBalance(), std::to_string(LocalPlayer::Get().balance.get())) << "stored before: " << before;
 }
 
 TEST_F(ServerSync, ASettledTableRound) {
@@ -65,7 +65,7 @@ TEST_F(ServerSync, ASettledTableRound) {
   Do("wait 3");
   Do("tap bet3");
   Do("wait 6");
-  ASSERT_EQ(LocalPlayer::balance, 100000 - 500 + 900);
+  ASSERT_EQ(LocalPlayer::Get().balance, 100000 - 500 + 900);
   EXPECT_EQ(WaitForServerBalance(), "100400");
 }
 

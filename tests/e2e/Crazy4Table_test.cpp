@@ -18,23 +18,23 @@ using core::LocalPlayer;
 TEST_F(Crazy4Table, AnteAndTriplePlayBeatAQualifyingDealer) {
   OpenTable(3, 100000);  // chips 100, 500, 1000, 2000
   Do("tap AnteBox");
-  EXPECT_EQ(LocalPlayer::balance, 99800);
+  EXPECT_EQ(LocalPlayer::Get().balance, 99800);
   EXPECT_EQ(TextAt("TotalBets"), "$200");
   DealStacked("AS AH 9D 7C 4S", "KS KH 8D 6C 3S");
   ASSERT_TRUE(Shown("bet3")) << "a pair of aces offers the 3x Play";
   Decide("bet3");
 
-  EXPECT_EQ(LocalPlayer::balance, 99800 - 300 + 800 + 100);
+  EXPECT_EQ(LocalPlayer::Get().balance, 99800 - 300 + 800 + 100);
   EXPECT_EQ(TextAt("ResultTxtParent/Message/Text"), "You win.");
   EXPECT_EQ(Win(kAnte), "$100");
   EXPECT_EQ(Win(kPlay), "$300");
   EXPECT_EQ(Win(kSuper), "Push");
   EXPECT_EQ(TextAt("TotalWins"), "$900");
-  EXPECT_EQ(LocalPlayer::WinsCount, 1);
-  EXPECT_EQ(LocalPlayer::WinsCountLocal, 1);
-  EXPECT_EQ(LocalPlayer::GamePlayedOfflineLocal, 1);
-  EXPECT_EQ(LocalPlayer::GamePlayedOffline, 1);
-  EXPECT_EQ(LocalPlayer::_lastwin, 0);
+  EXPECT_EQ(LocalPlayer::Get().WinsCount, 1);
+  EXPECT_EQ(LocalPlayer::Get().WinsCountLocal, 1);
+  EXPECT_EQ(LocalPlayer::Get().GamePlayedOfflineLocal, 1);
+  EXPECT_EQ(LocalPlayer::Get().GamePlayedOffline, 1);
+  EXPECT_EQ(LocalPlayer::Get()._lastwin, 0);
   EXPECT_EQ(core::GameRewards::playerStats.MaxWinNo, 1);
   EXPECT_EQ(core::GameRewards::RewardsTaskVariable.RoundCount, 1);
   // Ante and Super Bonus count twice toward the bet task, the Play bet once.
@@ -69,18 +69,18 @@ TEST_P(Crazy4Rounds, CreditsTextsAndCounters) {
   DealStacked(c.player, c.dealer);
   const std::int64_t play = std::string(c.decision) == "bet1" ? 100 : 0;
   Decide(c.decision);
-  EXPECT_EQ(LocalPlayer::balance, 100000 - staked - play + c.credited) << c.why;
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000 - staked - play + c.credited) << c.why;
   EXPECT_EQ(TextAt("TotalWins"), "$" + std::to_string(c.credited)) << c.why;
   EXPECT_EQ(TextAt("ResultTxtParent/Message/Text"), c.message) << c.why;
   EXPECT_EQ(Win(kAnte), c.anteText) << c.why;
   EXPECT_EQ(Win(kSuper), c.superText) << c.why;
   EXPECT_EQ(Win(kQueens), c.queensText) << c.why;
-  EXPECT_EQ(LocalPlayer::PushCountLocal, c.pushes) << c.why;
-  EXPECT_EQ(LocalPlayer::LoseCountLocal, c.losses) << c.why;
-  EXPECT_EQ(LocalPlayer::BonusPlayCount, c.bonusPlayed) << c.why;
-  EXPECT_EQ(LocalPlayer::BonusFoldCount, c.bonusWon) << c.why;
-  EXPECT_EQ(LocalPlayer::_lastwin, c.lastwin) << c.why;
-  EXPECT_EQ(LocalPlayer::GamePlayedOfflineLocal, 1) << c.why;
+  EXPECT_EQ(LocalPlayer::Get().PushCountLocal, c.pushes) << c.why;
+  EXPECT_EQ(LocalPlayer::Get().LoseCountLocal, c.losses) << c.why;
+  EXPECT_EQ(LocalPlayer::Get().BonusPlayCount, c.bonusPlayed) << c.why;
+  EXPECT_EQ(LocalPlayer::Get().BonusFoldCount, c.bonusWon) << c.why;
+  EXPECT_EQ(LocalPlayer::Get()._lastwin, c.lastwin) << c.why;
+  EXPECT_EQ(LocalPlayer::Get().GamePlayedOfflineLocal, 1) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,12 +105,12 @@ TEST_F(Crazy4Table, FoldCountsAndRebetRestoresTheFoldedBets) {
   Do("tap QueensUp");
   DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
   Decide("Fold");
-  EXPECT_EQ(LocalPlayer::FoldCount, 1);
-  EXPECT_EQ(LocalPlayer::FoldLocalCount, 1);
-  const std::int64_t before = LocalPlayer::balance;
+  EXPECT_EQ(LocalPlayer::Get().FoldCount, 1);
+  EXPECT_EQ(LocalPlayer::Get().FoldLocalCount, 1);
+  const std::int64_t before = LocalPlayer::Get().balance;
   Do("tap Rebet");
   Do("wait 4");
-  EXPECT_EQ(LocalPlayer::balance, before - 300);
+  EXPECT_EQ(LocalPlayer::Get().balance, before - 300);
   EXPECT_EQ(Bet(kAnte), "$100");
   EXPECT_EQ(Bet(kSuper), "$100");
   EXPECT_EQ(Bet(kQueens), "$100");
@@ -130,10 +130,10 @@ TEST_F(Crazy4Table, RebetAfterAPlayedRoundLeavesThePlayBetOut) {
   Do("tap QueensUp");
   DealStacked("AS AH 9D 7C 4S", "KS KH 8D 6C 3S");
   Decide("bet3");
-  const std::int64_t before = LocalPlayer::balance;
+  const std::int64_t before = LocalPlayer::Get().balance;
   Do("tap Rebet");
   Do("wait 4");
-  EXPECT_EQ(LocalPlayer::balance, before - 1500);
+  EXPECT_EQ(LocalPlayer::Get().balance, before - 1500);
   EXPECT_EQ(TextAt("TotalBets"), "$1.5K");
   EXPECT_EQ(Bet(kAnte), "$500");
   EXPECT_EQ(Bet(kPlay), "");
@@ -145,12 +145,12 @@ TEST_F(Crazy4Table, UndoRefundsEveryBetAndKeepsTheTaskCounter) {
   Do("tap AnteBox");
   Do("tap AnteBox");
   Do("tap QueensUp");
-  EXPECT_EQ(LocalPlayer::balance, 100000 - 500);
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000 - 500);
   EXPECT_EQ(Bet(kAnte), "$200");
   Do("wait 1");
   Do("tap Undo");
   Do("wait 1");
-  EXPECT_EQ(LocalPlayer::balance, 100000);
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000);
   EXPECT_EQ(Bet(kAnte), "$0");
   EXPECT_EQ(Bet(kSuper), "$0");
   EXPECT_EQ(Bet(kQueens), "$0");
@@ -169,7 +169,7 @@ TEST_F(Crazy4Table, DealWithoutAnAnteAsksForABetAndStillCountsTheTap) {
   Do("wait 11");  // the first dialog goes away
   Do("tap Deal");
   EXPECT_TRUE(OnScreen("Place bet first"));
-  EXPECT_EQ(LocalPlayer::GamePlayedOffline, 2);
+  EXPECT_EQ(LocalPlayer::Get().GamePlayedOffline, 2);
   EXPECT_EQ(core::GameRewards::RewardsTaskVariable.RoundCount, 0);
   EXPECT_TRUE(Shown("Deal"));
 }
@@ -185,7 +185,7 @@ TEST_F(Crazy4Table, TableMaximumLooksAtTheBetsAlreadyDown) {
   Do("tap AnteBox");
   EXPECT_TRUE(OnScreen("You have reached table max limit"));
   EXPECT_EQ(Bet(kAnte), "$550");
-  EXPECT_EQ(LocalPlayer::balance, 100000 - 1100);
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000 - 1100);
 }
 
 TEST_F(Crazy4Table, AnteNeedsTwiceTheChipInTheBalance) {
@@ -193,13 +193,13 @@ TEST_F(Crazy4Table, AnteNeedsTwiceTheChipInTheBalance) {
   Do("tap chip777");
   Do("tap AnteBox");
   EXPECT_TRUE(OnScreen("You don't have enough balance!!!"));
-  EXPECT_EQ(LocalPlayer::balance, 99);
+  EXPECT_EQ(LocalPlayer::Get().balance, 99);
   EXPECT_TRUE(engine::GameObject::Find("Deal")->GetComponent<engine::Button>()->interactable);
 
   OpenTable(0, 100);
   Do("tap chip777");
   Do("tap AnteBox");
-  EXPECT_EQ(LocalPlayer::balance, 0);
+  EXPECT_EQ(LocalPlayer::Get().balance, 0);
   EXPECT_EQ(Bet(kAnte), "$50");
   EXPECT_EQ(Bet(kSuper), "$50");
 }
@@ -210,12 +210,12 @@ TEST_F(Crazy4Table, APlayBetTheBalanceCannotCoverIsRefused) {
   DealStacked("AS AH 9D 7C 4S", "KS KH 8D 6C 3S");
   Do("tap bet3");
   EXPECT_TRUE(OnScreen("You don't have enough balance!!!"));
-  EXPECT_EQ(LocalPlayer::balance, 200);
+  EXPECT_EQ(LocalPlayer::Get().balance, 200);
   EXPECT_TRUE(Shown("bet1"));
   EXPECT_TRUE(Shown("Fold"));
   Do("wait 11");
   Decide("bet1");
-  EXPECT_EQ(LocalPlayer::balance, 100 + 400 + 100);
+  EXPECT_EQ(LocalPlayer::Get().balance, 100 + 400 + 100);
 }
 
 TEST_F(Crazy4Table, PairOfKingsOffersOnlyTheSinglePlay) {
@@ -235,38 +235,38 @@ TEST_F(Crazy4Table, SettledRoundIsSavedToTheProfileStore) {
   Do("tap AnteBox");
   DealStacked("AH JH 8H 4H 2C", "KS KD QS 7C 3S");
   Decide("bet1");
-  const std::int64_t settled = LocalPlayer::balance;
-  LocalPlayer::balance = 0;
-  LocalPlayer::LoadLocalPlayer();
-  EXPECT_EQ(LocalPlayer::balance, settled);
+  const std::int64_t settled = LocalPlayer::Get().balance;
+  LocalPlayer::Get().balance = 0;
+  LocalPlayer::Get().LoadLocalPlayer();
+  EXPECT_EQ(LocalPlayer::Get().balance, settled);
   EXPECT_EQ(settled, 100000 - 300 + 650);
 }
 
 TEST_F(Crazy4Table, AFullLevelBarRaisesTheLevelAndPaysTheLevelUpBonus) {
   OpenTable(3, 100000);
-  LocalPlayer::level = 10;
-  LocalPlayer::levelProgress = 100.f;  // the bar as the machines leave it, full
-  LocalPlayer::TotalPercentage = 100;
-  LocalPlayer::Percentage1 = 100;
-  LocalPlayer::CountOfplayedGamesHand1 = 20;
+  LocalPlayer::Get().level = 10;
+  LocalPlayer::Get().levelProgress = 100.f;  // the bar as the machines leave it, full
+  LocalPlayer::Get().TotalPercentage = 100;
+  LocalPlayer::Get().Percentage1 = 100;
+  LocalPlayer::Get().CountOfplayedGamesHand1 = 20;
   Do("tap AnteBox");
   DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
   Decide("bet1");  // lost: nothing credited, so the balance moves by the bonus alone
-  const std::int64_t bonus = LocalPlayer::balance - (100000 - 300);
+  const std::int64_t bonus = LocalPlayer::Get().balance - (100000 - 300);
   EXPECT_GE(bonus, 5500);
   EXPECT_LE(bonus, 5000 + 10 * 500);
   EXPECT_EQ(bonus % 500, 0);
   EXPECT_TRUE(OnScreen("Congratulations!\nNew Level unlocked.\n +" + std::to_string(bonus) + " Bonus Chips"));
   EXPECT_EQ(TextAt("Playerlevel"), "Level: 11");
-  EXPECT_TRUE(LocalPlayer::Dailyunlocktask);
-  const std::int64_t shown = LocalPlayer::balance;
-  LocalPlayer::LoadLocalPlayer();
-  EXPECT_EQ(LocalPlayer::balance, shown);
-  EXPECT_EQ(LocalPlayer::level, 11);
+  EXPECT_TRUE(LocalPlayer::Get().Dailyunlocktask);
+  const std::int64_t shown = LocalPlayer::Get().balance;
+  LocalPlayer::Get().LoadLocalPlayer();
+  EXPECT_EQ(LocalPlayer::Get().balance, shown);
+  EXPECT_EQ(LocalPlayer::Get().level, 11);
   // The new level starts from nothing, at the table and at the machines.
-  EXPECT_EQ(LocalPlayer::levelProgress, 0.f);
-  EXPECT_EQ(LocalPlayer::TotalPercentage, 0);
-  EXPECT_EQ(LocalPlayer::CountOfplayedGamesHand1, 0);
+  EXPECT_EQ(LocalPlayer::Get().levelProgress, 0.f);
+  EXPECT_EQ(LocalPlayer::Get().TotalPercentage, 0);
+  EXPECT_EQ(LocalPlayer::Get().CountOfplayedGamesHand1, 0);
 }
 
 TEST_F(Crazy4Table, TableRoundsKeepTheProgressBuiltAtTheMachines) {
@@ -283,7 +283,7 @@ TEST_F(Crazy4Table, TableRoundsKeepTheProgressBuiltAtTheMachines) {
     Do("wait 3.2");
   };
   machineHand();
-  const float machineProgress = LocalPlayer::levelProgress;
+  const float machineProgress = LocalPlayer::Get().levelProgress;
   ASSERT_GT(machineProgress, 0.f);
 
   core::GameVar::joinedRoomIndex = 3;
@@ -299,17 +299,17 @@ TEST_F(Crazy4Table, TableRoundsKeepTheProgressBuiltAtTheMachines) {
     Do("wait 3");
     Do("tap chipLow");
   }
-  EXPECT_EQ(LocalPlayer::level, 5);
-  EXPECT_EQ(LocalPlayer::levelProgress, machineProgress);
+  EXPECT_EQ(LocalPlayer::Get().level, 5);
+  EXPECT_EQ(LocalPlayer::Get().levelProgress, machineProgress);
   EXPECT_FLOAT_EQ(engine::GameObject::Find("PlayerLevelProgress")->GetComponent<engine::Image>()->fillAmount,
                   machineProgress / 100.f);
-  LocalPlayer::LoadLocalPlayer();
-  EXPECT_EQ(LocalPlayer::levelProgress, machineProgress);
+  LocalPlayer::Get().LoadLocalPlayer();
+  EXPECT_EQ(LocalPlayer::Get().levelProgress, machineProgress);
 
   // The machine goes on from where it was: the second hand's progress on top of the first's.
   machineHand();
-  EXPECT_GT(LocalPlayer::levelProgress, machineProgress);
-  EXPECT_EQ(LocalPlayer::level, 5);
+  EXPECT_GT(LocalPlayer::Get().levelProgress, machineProgress);
+  EXPECT_EQ(LocalPlayer::Get().level, 5);
 }
 
 struct PictureCase {
@@ -339,10 +339,10 @@ class Crazy4Pictures : public Crazy4Table, public ::testing::WithParamInterface<
 TEST_P(Crazy4Pictures, ThePlayerStripShowsThePlayersPicture) {
   const PictureCase& c = GetParam();
   LocalPlayer::ResetToUnloaded();
-  LocalPlayer::LoadLocalPlayer();
-  LocalPlayer::isLoggedIn = c.signedIn;
-  LocalPlayer::AvatarIndex = c.avatar;
-  LocalPlayer::ProfileUrl = c.signedIn ? "https://pictures.test/me.png" : "";
+  LocalPlayer::Get().LoadLocalPlayer();
+  LocalPlayer::Get().isLoggedIn = c.signedIn;
+  LocalPlayer::Get().AvatarIndex = c.avatar;
+  LocalPlayer::Get().ProfileUrl = c.signedIn ? "https://pictures.test/me.png" : "";
   core::GameVar::joinedRoomIndex = 0;
   engine::Engine::Get().scenes().LoadScene("VP_GameScene");
   driver.RunFrames(2);
@@ -387,7 +387,7 @@ TEST_F(Crazy4Table, UndoWhileAChipFliesLeavesNoGhostChip) {
   Do("wait 0.05");
   Do("tap Undo");
   Do("wait 2");
-  EXPECT_EQ(LocalPlayer::balance, 100000);
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000);
   for (const char* parent : {"AnimatedAnteChipParent", "AnimatedSuperChipParent"})
     for (int chip = 0; chip < 4; ++chip)
       EXPECT_FALSE(Shown(std::string(parent) + "/Chip" + std::to_string(chip))) << parent << " " << chip;

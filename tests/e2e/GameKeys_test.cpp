@@ -24,7 +24,7 @@ TEST_F(GameKeys, KeysDealHoldAndDrawARoundOnTheMachine) {
   Do("key enter");
   Do("wait 2.2");
   EXPECT_EQ(TextAt("Winning Hand Text"), "Congratulations! You have a Jacks or Better !");
-  EXPECT_EQ(core::LocalPlayer::balance.get(), 50000 - 1000 + 2000);
+  EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 50000 - 1000 + 2000);
 }
 
 TEST_F(GameKeys, HShowsTheHintAndBAndMSetTheStake) {
@@ -97,7 +97,7 @@ TEST_F(GameKeys, TheCoachsWarningKeepsThePlayKeysOffTheMachineBelow) {
 TEST_F(GameKeys, SpaceDealsAtTheTable) {
   core::GameVar::joinedRoomIndex = 3;
   core::GameVar::canShowAd = false;
-  core::LocalPlayer::level = 5;
+  core::LocalPlayer::Get().level = 5;
   engine::Engine::Get().scenes().LoadScene("VP_GameScene");
   driver.RunFrames(2);
   Do("tap AnteBox");

@@ -34,8 +34,8 @@ class HomeHub : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     LocalPlayer::ResetToUnloaded();
-    LocalPlayer::LoadLocalPlayer();
-    LocalPlayer::isSoundEnabled = true;
+    LocalPlayer::Get().LoadLocalPlayer();
+    LocalPlayer::Get().isSoundEnabled = true;
     core::GameVar::isConnected = true;
     core::GameVar::SetAnalytics(&analytics);
     auto& holder = engine::Engine::Get().scenes().PersistentScene().AddRoot("GameRewards");
@@ -97,7 +97,7 @@ std::string AvatarShown() {
 
 TEST_F(HomeHub, TheAvatarFrameShowsTheChosenAvatarOrTheDefaultOne) {
   for (const auto& [avatar, shown] : std::vector<std::pair<int, std::string>>{{-1, "avatar/0"}, {3, "avatar/3"}}) {
-    LocalPlayer::AvatarIndex = avatar;
+    LocalPlayer::Get().AvatarIndex = avatar;
     OpenHub();
     EXPECT_EQ(AvatarShown(), shown) << "avatar index " << avatar;
   }
@@ -106,7 +106,7 @@ TEST_F(HomeHub, TheAvatarFrameShowsTheChosenAvatarOrTheDefaultOne) {
 TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
   OpenHub();
   EXPECT_EQ(TextAt("bounstext"), " ");
-  const std::int64_t before = LocalPlayer::balance;
+  const std::int64_t before = LocalPlayer::Get().balance;
   const std::int64_t countedBefore = core::GameRewards::RewardsTaskVariable.BonusCount;
 
   Do("tap HomeCanvas/ButtonRow/bouns");
@@ -115,14 +115,14 @@ TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
   Do("tap BounsPanel/Board/bouns");
   Do("wait 0.3");
   Do("tap BounsPanel/Board/bouns");  // during the roll: ignored
-  ASSERT_TRUE(RunUntil([&] { return LocalPlayer::balance != before; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().balance != before; }, 10));
 
-  const std::int64_t prize = LocalPlayer::balance - before;
+  const std::int64_t prize = LocalPlayer::Get().balance - before;
   EXPECT_TRUE(prize >= 2000 && prize <= 10000 && prize % 1000 == 0) << prize;
   EXPECT_EQ(core::GameRewards::RewardsTaskVariable.BonusCount, countedBefore + 1);
   // The prize and its time are in the store at once.
-  EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::balance.get()));
-  EXPECT_EQ(engine::PlayerPrefs::GetString("_lastBouns"), core::DateTimeText::Format(LocalPlayer::lastBounsTime));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::Get().balance.get()));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("_lastBouns"), core::DateTimeText::Format(LocalPlayer::Get().lastBounsTime));
   EXPECT_TRUE(Showing("You won $" + std::to_string(prize)));
 
   Do("wait 1");
@@ -135,7 +135,7 @@ TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
 
 TEST_F(HomeHub, CountdownShowsTheTimeLeft) {
   OpenHub();
-  LocalPlayer::lastBounsTime = engine::Time::Now() - 2h + 1h + 5min + 9s + 500ms;
+  LocalPlayer::Get().lastBounsTime = engine::Time::Now() - 2h + 1h + 5min + 9s + 500ms;
   Do("wait 0.1");
   EXPECT_EQ(TextAt("bounstext"), "01:05:09");
 }
@@ -152,11 +152,11 @@ TEST_F(HomeHub, WheelPaysTheSegmentUnderThePointerAndHidesForADay) {
     OpenHub();
     ASSERT_TRUE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
     Do("tap HomeCanvas/ButtonRow/spinwheel");
-    const std::int64_t before = LocalPlayer::balance;
+    const std::int64_t before = LocalPlayer::Get().balance;
     home::SpinWheelAnimation::instance->StartSpin(c.randomVal);
-    ASSERT_TRUE(RunUntil([&] { return LocalPlayer::balance != before; }, 15));
-    EXPECT_EQ(LocalPlayer::balance - before, c.prize);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::balance.get()));
+    ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().balance != before; }, 15));
+    EXPECT_EQ(LocalPlayer::Get().balance - before, c.prize);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::Get().balance.get()));
     EXPECT_FALSE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
     Do("wait 2");
     EXPECT_FALSE(engine::GameObject::Find("SpinwheelPanel")->activeSelf());
@@ -166,13 +166,13 @@ TEST_F(HomeHub, WheelPaysTheSegmentUnderThePointerAndHidesForADay) {
     engine::Engine::Get().clock().SetNow(engine::Time::Now() + 1h + 1s);
     Hub().updateUI();
     EXPECT_TRUE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
-    LocalPlayer::SpinWheelTime = {};
+    LocalPlayer::Get().SpinWheelTime = {};
   }
 }
 
 TEST_F(HomeHub, CollectingACompleteTaskPaysTheShownAmountOnce) {
   OpenHub();
-  LocalPlayer::FirstFlush = true;
+  LocalPlayer::Get().FirstFlush = true;
   core::GameRewards::RewardsTaskVariable.FirstFlush = true;
   Do("tap HomeCanvas/ButtonRow/rewards");
   ASSERT_TRUE(engine::GameObject::Find("RewardsPanel")->activeSelf());
@@ -180,18 +180,18 @@ TEST_F(HomeHub, CollectingACompleteTaskPaysTheShownAmountOnce) {
   const std::string shown = TextAt("RewardBar4/RewardAmountText");
   ASSERT_EQ(shown, "$10000");
   EXPECT_EQ(TextAt("RewardBar4/progressFilltext"), "1/1");
-  const std::int64_t before = LocalPlayer::balance;
+  const std::int64_t before = LocalPlayer::Get().balance;
 
   Do("tap RewardBar4/collectbtn");
-  EXPECT_EQ(LocalPlayer::balance - before, 10000);
+  EXPECT_EQ(LocalPlayer::Get().balance - before, 10000);
   EXPECT_TRUE(Showing("You have recieved $10000 chips"));
-  EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::balance.get()));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::Get().balance.get()));
   EXPECT_NE(engine::PlayerPrefs::GetString("_rewardsatus").find("\"task5\":2"), std::string::npos);
   Do("wait 0.1");
   EXPECT_EQ(TextAt("RewardBar4/RewardAmountText"), "Claimed");
 
   Do("tap RewardBar4/collectbtn");
-  EXPECT_EQ(LocalPlayer::balance - before, 10000);
+  EXPECT_EQ(LocalPlayer::Get().balance - before, 10000);
   EXPECT_TRUE(Showing("You have already Completed this task"));
 }
 
@@ -214,8 +214,8 @@ TEST_F(HomeHub, ThemeShopUnlocksByLevel) {
                         Case{10, true, true, R"({"unlockedThemesList":[3,1,0,2],"lockedThemesList":[]})"}}) {
     SCOPED_TRACE(c.level);
     engine::PlayerPrefs::DeleteKey("ThemeData");
-    LocalPlayer::level = c.level;
-    LocalPlayer::SelectedTheme = 3;
+    LocalPlayer::Get().level = c.level;
+    LocalPlayer::Get().SelectedTheme = 3;
     OpenHub();
     for (int open = 0; open < 2; ++open) {
       Do("tap HomeCanvas/Header/ThemeShopButton");
@@ -225,12 +225,12 @@ TEST_F(HomeHub, ThemeShopUnlocksByLevel) {
     Do("tap HomeCanvas/Header/ThemeShopButton");
     EXPECT_EQ(TextAt("NormalThemeSelectionButton/Label"), "IN USE");
     Do("tap DragonThemeSelectionButton");
-    EXPECT_EQ(LocalPlayer::SelectedTheme, 1);
+    EXPECT_EQ(LocalPlayer::Get().SelectedTheme, 1);
     Do("tap AquaThemeSelectionButton");
-    EXPECT_EQ(LocalPlayer::SelectedTheme, c.aquaSelectable ? 0 : 1);
+    EXPECT_EQ(LocalPlayer::Get().SelectedTheme, c.aquaSelectable ? 0 : 1);
     EXPECT_EQ(engine::GameObject::Find("WarningPanel")->activeSelf(), !c.aquaSelectable);
     Do("tap JungleThemeSelectionButton");
-    EXPECT_EQ(LocalPlayer::SelectedTheme, c.jungleSelectable ? 2 : (c.aquaSelectable ? 0 : 1));
+    EXPECT_EQ(LocalPlayer::Get().SelectedTheme, c.jungleSelectable ? 2 : (c.aquaSelectable ? 0 : 1));
     Do("wait 2.5");
     EXPECT_FALSE(engine::GameObject::Find("WarningPanel")->activeSelf());
     Do("tap AquaThemeSelectionButton");
@@ -248,7 +248,7 @@ TEST_F(HomeHub, SoundSwitchLogsItsNewValueAndTheBackKeyClosesSettings) {
   Do("tap SettingsPanel/Board/sounds");
   Do("tap SettingsPanel/Board/sounds");
   EXPECT_EQ(analytics.events, (std::vector<std::string>{"Sound_False_Clicked", "Sound_True_Clicked"}));
-  EXPECT_TRUE(LocalPlayer::isSoundEnabled);
+  EXPECT_TRUE(LocalPlayer::Get().isSoundEnabled);
 
   Do("key back");
   Do("wait 0.1");
@@ -262,29 +262,29 @@ TEST_F(HomeHub, SoundSwitchLogsItsNewValueAndTheBackKeyClosesSettings) {
 
 TEST_F(HomeHub, DeleteWithoutNetworkLeavesTheProfile) {
   OpenHub();
-  LocalPlayer::balance = 900000;
+  LocalPlayer::Get().balance = 900000;
   core::GameVar::isConnected = false;
   Do("tap HomeCanvas/Header/settings");
   Do("tap SettingsPanel/Board/delete");
   EXPECT_TRUE(Showing("Your Not connected to Internet"));
-  EXPECT_EQ(LocalPlayer::balance, 900000);
+  EXPECT_EQ(LocalPlayer::Get().balance, 900000);
   EXPECT_FALSE(engine::GameObject::Find("loadingscreen")->activeSelf());
 }
 
 TEST_F(HomeHub, StartPromptsOnceAtTheThresholdAndRaisesIt) {
-  LocalPlayer::level = 6;
-  ASSERT_EQ(LocalPlayer::ReviewValue, 6);
+  LocalPlayer::Get().level = 6;
+  ASSERT_EQ(LocalPlayer::Get().ReviewValue, 6);
   OpenHub();
   EXPECT_EQ(RatingPrompts(), 1u);
-  EXPECT_EQ(LocalPlayer::ReviewValue, 9);
+  EXPECT_EQ(LocalPlayer::Get().ReviewValue, 9);
 }
 
 TEST_F(HomeHub, LevelPromptComesAtTwentyWhenReachedFromTwelve) {
-  LocalPlayer::level = 12;
-  LocalPlayer::ReviewValue = 100;  // keeps the start prompt out of this case
+  LocalPlayer::Get().level = 12;
+  LocalPlayer::Get().ReviewValue = 100;  // keeps the start prompt out of this case
   OpenHub();
   EXPECT_EQ(RatingPrompts(), 0u);
-  LocalPlayer::level = 20;
+  LocalPlayer::Get().level = 20;
   Hub().updateUI();
   Do("wait 0.1");
   EXPECT_EQ(RatingPrompts(), 1u);
@@ -295,12 +295,12 @@ TEST_F(HomeHub, LevelPromptComesAtTwentyWhenReachedFromTwelve) {
 }
 
 TEST_F(HomeHub, DontAskAgainStopsThePrompts) {
-  LocalPlayer::level = 6;
+  LocalPlayer::Get().level = 6;
   OpenHub();
   ASSERT_EQ(RatingPrompts(), 1u);
   Do("tap RatingPop/Board/Never");
   Do("wait 0.1");
-  EXPECT_TRUE(LocalPlayer::WillNotRateApp);
+  EXPECT_TRUE(LocalPlayer::Get().WillNotRateApp);
   EXPECT_EQ(RatingPrompts(), 0u);
 }
 
@@ -310,24 +310,24 @@ namespace {
 
 TEST_F(HomeHub, MysteryGiftPaysRestartsItsTimerAndCountsTowardTheTask) {
   OpenHub();
-  LocalPlayer::MystryTime = engine::Time::Now() - 14h;  // past even the longest draw
+  LocalPlayer::Get().MystryTime = engine::Time::Now() - 14h;  // past even the longest draw
   Hub().CheckAndSetMysteryGift();
   ASSERT_TRUE(Hub().mysteryAvailable);
-  const std::int64_t before = LocalPlayer::balance;
+  const std::int64_t before = LocalPlayer::Get().balance;
   const std::int64_t counted = core::GameRewards::RewardsTaskVariable.MysteryCount;
 
   Do("tap HomeCanvas/ButtonRow/mystrygift");
-  const std::int64_t prize = LocalPlayer::balance - before;
+  const std::int64_t prize = LocalPlayer::Get().balance - before;
   EXPECT_TRUE(prize >= 1000 && prize <= 5000) << prize;
   EXPECT_TRUE(Showing("Mystery Gift! You won $" + std::to_string(prize)));
   EXPECT_EQ(core::GameRewards::RewardsTaskVariable.MysteryCount, counted + 1);
-  EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::balance.get()));
-  EXPECT_EQ(engine::PlayerPrefs::GetString("_mystrytime"), core::DateTimeText::Format(LocalPlayer::MystryTime));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::Get().balance.get()));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("_mystrytime"), core::DateTimeText::Format(LocalPlayer::Get().MystryTime));
   EXPECT_FALSE(Hub().mysteryAvailable);
 
   EXPECT_FALSE(driver.Execute("tap HomeCanvas/ButtonRow/mystrygift").value("ok", true));  // waiting again
   Hub().OnUIButtonClick("mystrygift");
-  EXPECT_EQ(LocalPlayer::balance - before, prize);
+  EXPECT_EQ(LocalPlayer::Get().balance - before, prize);
 }
 
 }  // namespace

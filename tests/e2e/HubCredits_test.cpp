@@ -25,13 +25,13 @@ class HubCredits : public HubFixture {
 TEST_F(HubCredits, TwoRewardedVideosInARowPayOneRewardEach) {
   InstallAds();
   OpenHub();
-  const std::int64_t start = LocalPlayer::balance;
+  const std::int64_t start = LocalPlayer::Get().balance;
   for (int video = 1; video <= 2; ++video) {
     SCOPED_TRACE(video);
     Do("tap HomeCanvas/ButtonRow/watchvideo");
     Do("tap YES Button");
     ASSERT_TRUE(RunUntil([] { return Shown("HouseAd"); }, 2)) << "a video is offered";
-    ASSERT_TRUE(RunUntil([&] { return LocalPlayer::balance == start + 5000 * video; }, 20));
+    ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().balance == start + 5000 * video; }, 20));
     Do("wait 0.1");
     EXPECT_EQ(TextAt("HomeCanvas/Header/PlayerBalance"), Dollars(start + 5000 * video));
     Do("tap HouseAd/Close");
@@ -75,13 +75,13 @@ class EveryCredit : public HubCredits, public ::testing::WithParamInterface<Cred
 TEST_P(EveryCredit, RefreshesEveryBalanceOnScreenAtOnce) {
   const CreditCase& c = GetParam();
   OpenHub();
-  const std::int64_t before = LocalPlayer::balance;
+  const std::int64_t before = LocalPlayer::Get().balance;
   c.credit(*this);
-  ASSERT_TRUE(RunUntil([&] { return LocalPlayer::balance > before; }, 15)) << "the credit lands";
+  ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().balance > before; }, 15)) << "the credit lands";
   Do("wait 0.05");
-  EXPECT_EQ(TextAt("HomeCanvas/Header/PlayerBalance"), Dollars(LocalPlayer::balance));
+  EXPECT_EQ(TextAt("HomeCanvas/Header/PlayerBalance"), Dollars(LocalPlayer::Get().balance));
   if (*c.panel) {
-    EXPECT_EQ(TextAt(c.panel), Dollars(LocalPlayer::balance));
+    EXPECT_EQ(TextAt(c.panel), Dollars(LocalPlayer::Get().balance));
   }
   EXPECT_GT(CoinsInFlight(), 0u) << "coins fly to the balance";
   Do("wait 2");
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         CreditCase{"MysteryGift", "",
                    [](EveryCredit& t) {
-                     LocalPlayer::MystryTime = engine::Time::Now() - std::chrono::hours(14);
+                     LocalPlayer::Get().MystryTime = engine::Time::Now() - std::chrono::hours(14);
                      t.Hub().CheckAndSetMysteryGift();
                      t.Do("tap HomeCanvas/ButtonRow/mystrygift");
                    }},
@@ -118,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
         CreditCase{"FromOutsideUnderTheTaskPanel", "RewardsPanel/Board/Balance",
                    [](EveryCredit& t) {
                      t.Do("tap HomeCanvas/ButtonRow/rewards");
-                     LocalPlayer::balance += 2500;
+                     LocalPlayer::Get().balance += 2500;
                    }},
         CreditCase{"FromOutsideUnderTheBonusPanel", "BounsPanel/Board/BalanceText",
                    [](EveryCredit& t) {
                      t.Do("tap HomeCanvas/ButtonRow/bouns");
-                     LocalPlayer::balance += 2500;
+                     LocalPlayer::Get().balance += 2500;
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -20,7 +20,7 @@ class HubFixture : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     core::LocalPlayer::ResetToUnloaded();
-    core::LocalPlayer::LoadLocalPlayer();
+    core::LocalPlayer::Get().LoadLocalPlayer();
     core::GameVar::isConnected = true;
     auto& holder = engine::Engine::Get().scenes().PersistentScene().AddRoot("GameRewards");
     holder.AddComponent<core::GameRewards>();

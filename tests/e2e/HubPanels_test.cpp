@@ -79,13 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HubPanels, BackOverTheRatingPromptAnswersLater) {
-  LocalPlayer::level = 6;
+  LocalPlayer::Get().level = 6;
   OpenHub();
   ASSERT_EQ(RatingPrompts(), 1u);
   Do("key back");
   Do("wait 0.1");
   EXPECT_EQ(RatingPrompts(), 0u);
-  EXPECT_FALSE(LocalPlayer::WillNotRateApp);
+  EXPECT_FALSE(LocalPlayer::Get().WillNotRateApp);
   EXPECT_FALSE(OnScreen("Are you sure you want to exit?"));
 }
 
@@ -101,7 +101,7 @@ TEST_F(HubPanels, BackDuringASpinLeavesTheWheelTurning) {
 }
 
 TEST_F(HubPanels, TheMysteryGiftStaysAvailableOnceShownUntilClaimed) {
-  LocalPlayer::MystryTime = engine::Time::Now() - 4h;
+  LocalPlayer::Get().MystryTime = engine::Time::Now() - 4h;
   OpenHub();
   bool seen = false;
   // Panels open and close, the hub starts again, and the day goes on: the button never flips back.
@@ -124,10 +124,10 @@ TEST_F(HubPanels, TheMysteryGiftStaysAvailableOnceShownUntilClaimed) {
 }
 
 TEST_F(HubPanels, OneRatingPromptAtATimeWhenTheStartAndLevelChecksBothFire) {
-  LocalPlayer::level = 10;  // at the start threshold (6) and the level prompt's first level (10)
+  LocalPlayer::Get().level = 10;  // at the start threshold (6) and the level prompt's first level (10)
   OpenHub();
   EXPECT_EQ(RatingPrompts(), 1u);
-  EXPECT_EQ(LocalPlayer::ReviewValue, 9);
+  EXPECT_EQ(LocalPlayer::Get().ReviewValue, 9);
   EXPECT_EQ(engine::PlayerPrefs::GetString("Ratinglvl"), "15");
   Hub().updateUI();
   EXPECT_EQ(RatingPrompts(), 1u);
@@ -140,7 +140,7 @@ TEST_F(HubPanels, TheBonusReelShowsOnlyPrizesOfThePlayersLevel) {
   const std::set<std::string> level15{"$12000", "$20000", "$30000", "$36000", "$40000",
                                       "$50000", "$60000", "$80000", "$100000"};
   engine::PlayerPrefs::SetString("_level", "15");
-  LocalPlayer::level = 15;
+  LocalPlayer::Get().level = 15;
   OpenHub();
   Do("tap HomeCanvas/ButtonRow/bouns");
   Do("wait 0.1");
@@ -202,10 +202,10 @@ CanvasBox BoxOf(const std::string& path) {
 }
 
 TEST_F(HubPanels, TheLevelSitsBesideItsStarWithRoomForItsDigitsAtFullSize) {
-  LocalPlayer::WillNotRateApp = true;
+  LocalPlayer::Get().WillNotRateApp = true;
   for (std::int64_t level : {3, 15, 3000, 99999}) {
     SCOPED_TRACE(level);
-    LocalPlayer::level = level;
+    LocalPlayer::Get().level = level;
     OpenHub();
     const std::string shown = TextAt("Playerlevel");
     EXPECT_EQ(shown, std::to_string(level));

@@ -16,7 +16,7 @@ class HubTasks : public HubFixture {
   // Plays one round at table 3 on a stacked deal ($100 Ante, Super Bonus and Play, and Queens
   // Up when asked), and comes back to the hub.
   void PlayTableRound(const std::string& player, const std::string& dealer, bool queensUp = false) {
-    LocalPlayer::level = 5;
+    LocalPlayer::Get().level = 5;
     core::GameVar::joinedRoomIndex = 3;
     core::GameVar::canShowAd = false;
     engine::Engine::Get().scenes().LoadScene("VP_GameScene");
@@ -44,9 +44,9 @@ TEST_F(HubTasks, AFlushWonAtTheTableMakesFirstFlushReadOneOfOneAndCollectable) {
   EXPECT_EQ(engine::GameObject::Find("RewardBar4/ProgressBar/Progressfill")->GetComponent<engine::Image>()->fillAmount, 1);
   EXPECT_EQ(TextAt("RewardBar4/collectbtn/Label"), "COLLECT");
   EXPECT_EQ(TextAt("RewardBar5/progressFilltext"), "0/1") << "no straight flush was played";
-  const std::int64_t before = LocalPlayer::balance;
+  const std::int64_t before = LocalPlayer::Get().balance;
   Do("tap RewardBar4/collectbtn");
-  EXPECT_EQ(LocalPlayer::balance - before, 10000);
+  EXPECT_EQ(LocalPlayer::Get().balance - before, 10000);
 }
 
 TEST_F(HubTasks, TheDailyTasksCountTheDaysPlayPayOnceAndStartOverAtMidnight) {
@@ -75,17 +75,17 @@ TEST_F(HubTasks, TheDailyTasksCountTheDaysPlayPayOnceAndStartOverAtMidnight) {
   EXPECT_EQ(TextAt("DailyTask/Board/Task3/RewardAmountText"), "$8000");
   EXPECT_EQ(TextAt("DailyTask/Board/Countdown").rfind("New tasks in 00:09:", 0), 0u) << TextAt("DailyTask/Board/Countdown");
 
-  const std::int64_t before = LocalPlayer::balance;
+  const std::int64_t before = LocalPlayer::Get().balance;
   Do("tap DailyTask/Board/Task3/collectbtn");
-  EXPECT_EQ(LocalPlayer::balance - before, 8000);
+  EXPECT_EQ(LocalPlayer::Get().balance - before, 8000);
   EXPECT_TRUE(OnScreen("You have recieved $8000 chips"));
   EXPECT_EQ(engine::PlayerPrefs::GetString("_collectedtask4"), "True") << "saved with the balance";
-  EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::balance.get()));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::Get().balance.get()));
   Do("wait 0.1");
   EXPECT_EQ(TextAt("DailyTask/Board/Task3/RewardAmountText"), "Claimed");
   Do("tap DailyTask/Board/Task3/collectbtn");
   Do("tap DailyTask/Board/Task1/collectbtn");
-  EXPECT_EQ(LocalPlayer::balance - before, 8000);
+  EXPECT_EQ(LocalPlayer::Get().balance - before, 8000);
   EXPECT_TRUE(OnScreen("You have already Completed this task"));
   EXPECT_TRUE(OnScreen("This task is not yet complete"));
 
@@ -106,7 +106,7 @@ TEST_F(HubTasks, TheDailyTasksCountTheDaysPlayPayOnceAndStartOverAtMidnight) {
   Do("pause");
   Do("now 2026-12-25T09:00:00+01:00");
   LocalPlayer::ResetToUnloaded();
-  LocalPlayer::LoadLocalPlayer();
+  LocalPlayer::Get().LoadLocalPlayer();
   OpenHub();
   Do("tap HomeCanvas/ButtonRow/dailytask");
   EXPECT_EQ(TextAt("DailyTask/Board/Task1/progressFilltext"), "0/4");
@@ -115,7 +115,7 @@ TEST_F(HubTasks, TheDailyTasksCountTheDaysPlayPayOnceAndStartOverAtMidnight) {
 
 TEST_F(HubTasks, BadgesMarkTheButtonsWithSomethingReadyToCollect) {
   using namespace std::chrono;
-  LocalPlayer::MystryTime = engine::Time::Now() - 1h;
+  LocalPlayer::Get().MystryTime = engine::Time::Now() - 1h;
   OpenHub();
   auto badge = [](const char* button) { return Shown(std::string("HomeCanvas/ButtonRow/") + button + "/Badge"); };
   EXPECT_TRUE(badge("rewards")) << "one table is open: the first table task is complete";
@@ -137,7 +137,7 @@ TEST_F(HubTasks, BadgesMarkTheButtonsWithSomethingReadyToCollect) {
   Do("wait 0.1");
   EXPECT_FALSE(badge("dailytask"));
 
-  LocalPlayer::MystryTime = engine::Time::Now() - 14h;
+  LocalPlayer::Get().MystryTime = engine::Time::Now() - 14h;
   Do("wait 0.1");
   EXPECT_TRUE(badge("mystrygift"));
   Hub().updateUI();

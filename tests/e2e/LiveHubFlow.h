@@ -65,7 +65,7 @@ class LiveHubFlow : public GameFixture {
     engine::Engine::Get().scenes().LoadScene(0);
     engine::Engine::Get().scenes().ApplyPendingLoads();
     ASSERT_TRUE(WaitFor([] { return Shown("HomeCanvas/ButtonRow/rank"); }, 20)) << "the hub did not open";
-    ASSERT_FALSE(core::LocalPlayer::serverID.empty()) << "the boot did not register";
+    ASSERT_FALSE(core::LocalPlayer::Get().serverID.empty()) << "the boot did not register";
     Do("wait 1");  // the hub starts
   }
 

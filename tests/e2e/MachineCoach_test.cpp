@@ -211,7 +211,7 @@ TEST_F(MachineCoachFlow, TheRulesPageShowsTheReturnWithTheBestPlayAtEachMultipli
 }
 
 TEST_F(MachineCoachFlow, HintAndItsPanelWearTheMachineTheme) {
-  core::LocalPlayer::SelectedTheme.SetWithoutSaving(1);  // Dragon
+  core::LocalPlayer::Get().SelectedTheme.SetWithoutSaving(1);  // Dragon
   OpenMachine("JacksOrBetter", "1000");
   EXPECT_EQ(SpriteAt("Hint"), SpriteAt("Controls/Deal"));
   EXPECT_EQ(SpriteAt("Hint"), "button/Dragon/right");

@@ -24,7 +24,7 @@ class MachineThemes : public VideoPokerFlow, public ::testing::WithParamInterfac
     return 0;
   }
   void OpenInTheme(int theme) {
-    core::LocalPlayer::SelectedTheme.SetWithoutSaving(theme);
+    core::LocalPlayer::Get().SelectedTheme.SetWithoutSaving(theme);
     OpenMachine("JacksOrBetter", "1000");
   }
 };

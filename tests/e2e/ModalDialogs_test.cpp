@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       flow.OpenGameChoice();
                       flow.Do("tap JacksOrBetter");
                       flow.Do("tap 1000");
-                      core::LocalPlayer::balance = 999;
+                      core::LocalPlayer::Get().balance = 999;
                       flow.Do("wait 0.6");
                       flow.Do("tap Deal");
                     },

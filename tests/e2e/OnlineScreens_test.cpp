@@ -46,8 +46,8 @@ TEST_F(OnlineScreens, ThreePlayersShowThreeRowsInRankOrderOneUnderAnother) {
   OtherPlayer("Alice", 900000);
   OtherPlayer("Bob", 300000);
   BootToHub();
-  LocalPlayer::name = "Me";
-  LocalPlayer::balance = 500000;
+  LocalPlayer::Get().name = "Me";
+  LocalPlayer::Get().balance = 500000;
   SyncNow();
 
   Do("tap HomeCanvas/ButtonRow/rank");
@@ -90,8 +90,8 @@ TEST_F(OnlineScreens, ThreePlayersShowThreeRowsInRankOrderOneUnderAnother) {
 TEST_F(OnlineScreens, TwentyPlayersScrollIntoViewOneAfterAnother) {
   for (int i = 1; i <= 19; ++i) OtherPlayer("Player" + std::to_string(i), 2000000 - i * 10000);
   BootToHub();
-  LocalPlayer::name = "Me";
-  LocalPlayer::balance = 1835000;  // 17th
+  LocalPlayer::Get().name = "Me";
+  LocalPlayer::Get().balance = 1835000;  // 17th
   SyncNow();
   Do("tap HomeCanvas/ButtonRow/rank");
   Do("tap leaderBoardPanel/Board/more");
@@ -127,8 +127,8 @@ TEST_F(OnlineScreens, TwentyPlayersScrollIntoViewOneAfterAnother) {
 
 TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
   BootToHub();
-  const std::string id = LocalPlayer::serverID;
-  const std::string me = LocalPlayer::name + ": ";
+  const std::string id = LocalPlayer::Get().serverID;
+  const std::string me = LocalPlayer::Get().name + ": ";
   Do("tap HomeCanvas/ButtonRow/feedback");
   auto write = [&](const std::string& text) {
     Do("type Feedbackpanel/Board/feedbackText " + text);
@@ -189,26 +189,26 @@ TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheTex
   EXPECT_FALSE(OnScreen("Message submitted. "));
   Do("wait 6");  // a round of the chat's poll fails meanwhile
   EXPECT_EQ(InputText("Feedbackpanel/Board/feedbackText"), text);
-  EXPECT_TRUE(OnScreen(LocalPlayer::name + ": Is anybody reading these?")) << "the conversation stays on screen";
+  EXPECT_TRUE(OnScreen(LocalPlayer::Get().name + ": Is anybody reading these?")) << "the conversation stays on screen";
 }
 
 TEST_F(OnlineScreens, ADeletedPlayersDeviceRegistersAgainAsAGuestAndKeepsItsProfile) {
   OtherPlayer("Alice", 900000);
   BootToHub();
-  const std::string oldId = LocalPlayer::serverID;
-  LocalPlayer::name = "Ace";
-  LocalPlayer::balance = 250000;
-  LocalPlayer::level = 9;
+  const std::string oldId = LocalPlayer::Get().serverID;
+  LocalPlayer::Get().name = "Ace";
+  LocalPlayer::Get().balance = 250000;
+  LocalPlayer::Get().level = 9;
   SyncNow();
   ASSERT_EQ(Operator("DELETE", "/admin/api/players/" + oldId).status, 200);
 
   // The chat's first request meets the dead token.
   Do("tap HomeCanvas/ButtonRow/feedback");
-  ASSERT_TRUE(WaitFor([&] { return LocalPlayer::serverID != oldId; })) << "the device did not register again";
-  const std::string newId = LocalPlayer::serverID;
-  EXPECT_EQ(LocalPlayer::name, "Ace");
-  EXPECT_EQ(LocalPlayer::balance, 250000);
-  EXPECT_EQ(LocalPlayer::level, 9);
+  ASSERT_TRUE(WaitFor([&] { return LocalPlayer::Get().serverID != oldId; })) << "the device did not register again";
+  const std::string newId = LocalPlayer::Get().serverID;
+  EXPECT_EQ(LocalPlayer::Get().name, "Ace");
+  EXPECT_EQ(LocalPlayer::Get().balance, 250000);
+  EXPECT_EQ(LocalPlayer::Get().level, 9);
   ASSERT_TRUE(WaitFor([&] {
     auto row = server.Call("GET", "/otherplayer/15/" + newId);
     return row.status == 200 && row.json["payload"]["balance"] == "250000";
@@ -217,7 +217,7 @@ TEST_F(OnlineScreens, ADeletedPlayersDeviceRegistersAgainAsAGuestAndKeepsItsProf
 
   // The new token works: the chat keeps polling without registering again.
   Do("wait 12");
-  EXPECT_EQ(LocalPlayer::serverID, newId);
+  EXPECT_EQ(LocalPlayer::Get().serverID, newId);
   Do("tap Feedbackpanel/Board/back");
   Do("tap HomeCanvas/ButtonRow/rank");
   auto* content = engine::GameObject::Find("leaderBoardPanel/Board/Frame/ScrollView/Content");

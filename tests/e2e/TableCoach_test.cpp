@@ -82,7 +82,7 @@ TEST_F(TableCoachFlow, ACostlyFoldAsksFirstAndFoldsOnlyWhenConfirmed) {
   Do("tap Anyway");
   EXPECT_TRUE(crazy4::OfflineTable::instance->isFold);
   Do("wait 6");
-  EXPECT_EQ(LocalPlayer::balance, 100000 - 200);
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000 - 200);
 }
 
 TEST_F(TableCoachFlow, TheBestDecisionAndSwitchedOffWarningsGoAtOnce) {

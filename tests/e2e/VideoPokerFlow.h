@@ -15,8 +15,8 @@ class VideoPokerFlow : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     core::LocalPlayer::ResetToUnloaded();
-    core::LocalPlayer::LoadLocalPlayer();
-    core::LocalPlayer::isSoundEnabled = true;
+    core::LocalPlayer::Get().LoadLocalPlayer();
+    core::LocalPlayer::Get().isSoundEnabled = true;
     core::GameRewards::playerStats = {};
     // These flows play the holds they choose; the coach's warning has flows of its own.
     coach::CoachSettings::SetWarningsOn(false);

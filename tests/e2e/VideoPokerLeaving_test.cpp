@@ -27,14 +27,16 @@ std::ostream& operator<<(std::ostream& out, const StoredRound& s) {
              << s.totalPercentage << "}";
 }
 
+// What the store holds, read into a profile of its own so the live one plays on untouched.
 StoredRound ReadBackStoredProfile() {
-  LocalPlayer::ResetToUnloaded();
-  LocalPlayer::LoadLocalPlayer();
+  LocalPlayer stored;
+  stored.LoadLocalPlayer();
   core::PlayerStatistics stats;
-  EXPECT_TRUE(engine::json::Overwrite(stats, LocalPlayer::PlayerStats)) << "stored statistics: " << LocalPlayer::PlayerStats;
-  return {LocalPlayer::balance.get(), LocalPlayer::WinsCount, LocalPlayer::LoseCount, stats.TRoundNo, stats.TBetAmt,
-          stats.TwinAmt, stats.MaxWinNo, stats.MpPlayedNo, LocalPlayer::CountOfplayedGamesHand3.get(),
-          LocalPlayer::TotalPercentage.get()};
+  EXPECT_TRUE(engine::json::Overwrite(stats, stored.PlayerStats)) << "stored statistics: " << stored.PlayerStats;
+  return {stored.balance.get(),  stored.WinsCount, stored.LoseCount,
+          stats.TRoundNo,        stats.TBetAmt,    stats.TwinAmt,
+          stats.MaxWinNo,        stats.MpPlayedNo, stored.CountOfplayedGamesHand3,
+          stored.TotalPercentage};
 }
 
 struct RoundCase {

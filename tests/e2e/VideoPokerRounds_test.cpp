@@ -28,7 +28,7 @@ TEST_F(VideoPokerFlow, JacksOrBetterPaysHeldJacksAndSavesTheProfile) {
   EXPECT_EQ(TextAt("Winning Hand Text"), "Congratulations! You have a Jacks or Better !");
   EXPECT_EQ(TextAt("Total Win Text"), "Total Win: 2K");
   EXPECT_EQ(TextAt("Balance Text"), "51K");
-  EXPECT_EQ(core::LocalPlayer::balance.get(), 50000 - 1000 + 2000);
+  EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 50000 - 1000 + 2000);
   EXPECT_EQ(StoredBalance(), "51000");
   EXPECT_TRUE(Shown("Jacks Or Better Table/Highlights/Row 8"));
   EXPECT_FALSE(Shown("Jacks Or Better Table/Highlights/Row 7"));
@@ -49,14 +49,14 @@ TEST_F(VideoPokerFlow, DeucesWildMarksADealtDeuceAndDropsTheMarkWhenItIsDiscarde
   Do("wait 3.2");
   EXPECT_FALSE(Shown("Card1/Wild Text"));
   EXPECT_EQ(TextAt("Winning Hand Text"), "Game Over!!");
-  EXPECT_EQ(core::LocalPlayer::balance.get(), 49000);
+  EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 49000);
 }
 
 TEST_F(VideoPokerFlow, ThreeWayActionCreditsAllThreeStagesAfterDrawBlue) {
   OpenMachine("ThreeWayAction", "1000");
   EXPECT_FALSE(Shown("Winning Hand Text"));
   EXPECT_TRUE(Shown("Three Way Action"));
-  const std::int64_t wins = core::LocalPlayer::WinsCount;
+  const std::int64_t wins = core::LocalPlayer::Get().WinsCount;
   Do("stack-deck twa 5S 5H 9C JD KS 2C 7D 9H 3S QC 9D 9S");
   Do("tap Deal");
   Do("wait 3.2");
@@ -68,22 +68,22 @@ TEST_F(VideoPokerFlow, ThreeWayActionCreditsAllThreeStagesAfterDrawBlue) {
   EXPECT_TRUE(Shown("Draw Blue"));
   EXPECT_TRUE(Shown("Card6"));
   EXPECT_EQ(Session().BalanceAmount(), 49000);
-  EXPECT_EQ(core::LocalPlayer::balance.get(), 49000);  // the profile keeps the stake from the deal on
+  EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 49000);  // the profile keeps the stake from the deal on
   Do("tap Draw Blue");
   Do("wait 2");
   EXPECT_EQ(TextAt("Draw Blue Result"), "Three of a Kind !");
   EXPECT_EQ(Session().BalanceAmount(), 53000);
   EXPECT_EQ(Session().TotalWinAmount(), 4000);
-  EXPECT_EQ(core::LocalPlayer::balance.get(), 53000);
+  EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 53000);
   EXPECT_EQ(StoredBalance(), "53000");
-  EXPECT_EQ(core::LocalPlayer::WinsCount, wins + 1);
+  EXPECT_EQ(core::LocalPlayer::Get().WinsCount, wins + 1);
 }
 
 TEST_F(VideoPokerFlow, NotEnoughBalanceShowsTheDialogAndDealsNothing) {
   OpenGameChoice();
   Do("tap JacksOrBetter");
   Do("tap 1000");
-  core::LocalPlayer::balance = 999;  // before the machine reads it
+  core::LocalPlayer::Get().balance = 999;  // before the machine reads it
   Do("wait 0.6");
   Do("tap Deal");
   EXPECT_EQ(TextAt("PopDialog/Text"), "Sorry, you dont have enough balance to play");
@@ -93,19 +93,19 @@ TEST_F(VideoPokerFlow, NotEnoughBalanceShowsTheDialogAndDealsNothing) {
   EXPECT_EQ(Session().BalanceAmount(), 999);
   EXPECT_EQ(TextAt("Total Bet Text"), "Total Bet: 0");
   EXPECT_FALSE(Shown("Draw"));
-  EXPECT_EQ(core::LocalPlayer::TotalPercentage.get(), 0);
+  EXPECT_EQ(core::LocalPlayer::Get().TotalPercentage.get(), 0);
 }
 
 TEST_F(VideoPokerFlow, EightTopStakeHandsCompleteLevelOneAndTheNinthDealShowsTheBanner) {
-  core::LocalPlayer::level = 1;
+  core::LocalPlayer::Get().level = 1;
   OpenMachine("JacksOrBetter", "1000");
   for (int round = 0; round < 8; ++round) PlayRound();
-  EXPECT_EQ(core::LocalPlayer::TotalPercentage.get(), 100);
+  EXPECT_EQ(core::LocalPlayer::Get().TotalPercentage.get(), 100);
   EXPECT_FALSE(Shown("Level Up"));
   Do("tap Deal");
   EXPECT_TRUE(Shown("Level Up"));
   EXPECT_EQ(TextAt("Level Up/Message/Text"), "NEW LEVEL : 2");
-  EXPECT_EQ(core::LocalPlayer::level.get(), 2);
+  EXPECT_EQ(core::LocalPlayer::Get().level.get(), 2);
   Do("wait 2.1");
   EXPECT_FALSE(Shown("Level Up"));
 }
@@ -127,7 +127,7 @@ TEST_F(VideoPokerFlow, ControlsOutsideTheirStepDoNothing) {
 }
 
 TEST_F(VideoPokerFlow, LockedTablesExplainTheMissingBalance) {
-  core::LocalPlayer::balance = 5000;
+  core::LocalPlayer::Get().balance = 5000;
   OpenGameChoice();
   EXPECT_EQ(TextAt("Balance"), "$5000");
   Do("tap DoubleDoubleBonus");
@@ -160,7 +160,7 @@ TEST_F(VideoPokerFlow, BackAsksFirstAndNoKeepsTheMachine) {
 TEST_F(VideoPokerFlow, ClosingMidRoundKeepsTheStakeThatWasTaken) {
   for (const char* command : {"pause", "quit"}) {
     SCOPED_TRACE(command);
-    core::LocalPlayer::balance = 50000;
+    core::LocalPlayer::Get().balance = 50000;
     OpenMachine("JacksOrBetter", "1000");
     Do("stack-deck jacks 2H 5D 9C KS 3D");
     Do("tap Deal");

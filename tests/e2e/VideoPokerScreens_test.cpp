@@ -34,7 +34,7 @@ TEST_F(VideoPokerScreens, EachMachineMidRoundInEachTheme) {
   const char* machines[] = {"JacksOrBetter", "DeuceWild", "DoubleDoubleBonus", "ThreeWayAction"};
   for (int theme = 0; theme < 4; ++theme) {
     for (const char* machine : machines) {
-      core::LocalPlayer::SelectedTheme.SetWithoutSaving(theme);
+      core::LocalPlayer::Get().SelectedTheme.SetWithoutSaving(theme);
       OpenMachine(machine, "1000");
       Do("stack-deck jacks JS JH 5C 8D 9S 2C 7D 3H");
       Do("stack-deck deuces 2S 5H 8C JD KS 2C 7D 3H");
@@ -53,7 +53,7 @@ TEST_F(VideoPokerScreens, EachMachineMidRoundInEachTheme) {
 // Three Way Action's controls at each step: Draw, then Draw Blue, then Deal after a won round.
 TEST_F(VideoPokerScreens, ThreeWayActionControlsInEachTheme) {
   for (int theme = 0; theme < 4; ++theme) {
-    core::LocalPlayer::SelectedTheme.SetWithoutSaving(theme);
+    core::LocalPlayer::Get().SelectedTheme.SetWithoutSaving(theme);
     OpenMachine("ThreeWayAction", "1000");
     const std::string prefix = std::string("ThreeWayAction-") + kThemes[theme];
     Do("stack-deck twa 5S 5H 9C JD KS 5C 7D 9H 9D 9S 3C 4D");

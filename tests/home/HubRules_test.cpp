@@ -65,7 +65,7 @@ TEST_F(StoreTest, LevelRatingPromptsAtTenThenEachNewMultipleOfFive) {
     engine::PlayerPrefs::DeleteAll();
     std::vector<int> prompted;
     for (int level : c.levels) {
-      core::LocalPlayer::level = level;
+      core::LocalPlayer::Get().level = level;
       if (HomeSceneUIHandler::LevelRatingCheck()) prompted.push_back(level);
     }
     EXPECT_EQ(prompted, c.prompted);
@@ -74,8 +74,8 @@ TEST_F(StoreTest, LevelRatingPromptsAtTenThenEachNewMultipleOfFive) {
 }
 
 TEST_F(StoreTest, NoLevelPromptOnceThePlayerDeclined) {
-  core::LocalPlayer::WillNotRateApp = true;
-  core::LocalPlayer::level = 10;
+  core::LocalPlayer::Get().WillNotRateApp = true;
+  core::LocalPlayer::Get().level = 10;
   EXPECT_FALSE(HomeSceneUIHandler::LevelRatingCheck());
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("Ratinglvl"));
 }

@@ -19,8 +19,8 @@ TEST_F(Deletion, TheServerForgetsThePlayerTheStoreEmptiesAndTheBootRunsAgain) {
   if (!scenes.IsRegistered("BootScene")) scenes::SceneCatalog::RegisterAll(scenes);
   LoadHub();
   ASSERT_EQ(Register(), "1");
-  LocalPlayer::balance = 987654;
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().balance = 987654;
+  LocalPlayer::Get().SaveLocalPlayer();
   const std::string oldToken = online::DeviceCredentials::Token();
 
   auto& client = online::CoreWebAPI::Get();
@@ -29,8 +29,8 @@ TEST_F(Deletion, TheServerForgetsThePlayerTheStoreEmptiesAndTheBootRunsAgain) {
   EXPECT_EQ(PublicRow("1").status, 404);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("_balance")) << "the store starts empty";
   // The boot runs on the empty store: a new guest with the starting balance.
-  ASSERT_TRUE(RunUntil([&] { return LocalPlayer::serverID == "2"; }, 5));
-  EXPECT_EQ(LocalPlayer::balance, 50000);
+  ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().serverID == "2"; }, 5));
+  EXPECT_EQ(LocalPlayer::Get().balance, 50000);
   EXPECT_NE(online::DeviceCredentials::Token(), oldToken);
 }
 
@@ -40,7 +40,7 @@ TEST_F(Deletion, WithoutNetworkItToastsAndKeepsEverything) {
   reachability->reachable = false;
   ASSERT_TRUE(Run(online::CoreWebAPI::Get().DELETEACCOUNT()));
   EXPECT_TRUE(TextShown("No Internet Connection"));
-  EXPECT_EQ(LocalPlayer::serverID, "1");
+  EXPECT_EQ(LocalPlayer::Get().serverID, "1");
   EXPECT_EQ(PublicRow("1").status, 200);
 }
 
@@ -90,8 +90,8 @@ class BadAnswers : public OnlineFixture {
 TEST_F(BadAnswers, HtmlErrorsAndSilenceLeaveTheProfileUntouched) {
   LoadHub();
   ASSERT_EQ(Register(), "1");
-  LocalPlayer::balance = 4242;
-  LocalPlayer::GmailID = "acct";
+  LocalPlayer::Get().balance = 4242;
+  LocalPlayer::Get().GmailID = "acct";
   struct Case {
     const char* what;
     int status;
@@ -113,8 +113,8 @@ TEST_F(BadAnswers, HtmlErrorsAndSilenceLeaveTheProfileUntouched) {
     ASSERT_TRUE(Run(client.UpdateDashboard([&](const online::DashboardHeader&) { dashboardCalled = true; })));
     ASSERT_TRUE(Run(client.FeedbackAllMessage())) << c.what;
     ASSERT_TRUE(Run(client.UpdateUserSeesion())) << c.what;
-    EXPECT_EQ(LocalPlayer::serverID, "1") << c.what;
-    EXPECT_EQ(LocalPlayer::balance, 4242) << c.what;
+    EXPECT_EQ(LocalPlayer::Get().serverID, "1") << c.what;
+    EXPECT_EQ(LocalPlayer::Get().balance, 4242) << c.what;
     EXPECT_TRUE(client.chatlist.empty()) << c.what;
     EXPECT_EQ(dashboardCalled, c.status == 500) << c.what;  // a JSON error body still reaches the screen
   }
@@ -125,7 +125,7 @@ TEST_F(BadAnswers, HtmlErrorsAndSilenceLeaveTheProfileUntouched) {
   ASSERT_TRUE(Run(client.CheckServerHasGmailID("id.token.x")));
   ASSERT_TRUE(Run(client.CheckNetwork()));
   EXPECT_FALSE(core::GameVar::isConnected);
-  EXPECT_EQ(LocalPlayer::balance, 4242);
+  EXPECT_EQ(LocalPlayer::Get().balance, 4242);
   EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "OnlineHubTest");
 }
 

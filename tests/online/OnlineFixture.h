@@ -81,7 +81,7 @@ class OnlineFixture : public ::testing::Test {
     platform::PlatformLinks links = platform::PlatformLinks::Offline();
     online::ConnectLinks(links);
     platform::PlatformLinks::Install(std::move(links));
-    core::LocalPlayer::LoadLocalPlayer();
+    core::LocalPlayer::Get().LoadLocalPlayer();
   }
 
   // Frames of 1/60 s until `done` holds (false after `seconds` of game time). Game time runs
@@ -125,7 +125,7 @@ class OnlineFixture : public ::testing::Test {
   // Registers this device through the client; answers the new server id.
   std::string Register() {
     EXPECT_TRUE(Run(online::CoreWebAPI::Get().RigsterUser()));
-    return core::LocalPlayer::serverID;
+    return core::LocalPlayer::Get().serverID;
   }
   // The server's public row of player `id` (status 404 once it is unknown).
   servertest::HttpReply PublicRow(const std::string& id) { return server.Call("GET", "/otherplayer/15/" + id); }

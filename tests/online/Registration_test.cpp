@@ -27,9 +27,9 @@ class BootRegistration : public OnlineFixture {
 
 TEST_F(BootRegistration, FirstStartRegistersAndNamesTheGuestAfterTheServerId) {
   Boot();
-  ASSERT_FALSE(LocalPlayer::serverID.empty());
-  EXPECT_EQ(LocalPlayer::name, "Guest" + LocalPlayer::serverID);
-  auto row = PublicRow(LocalPlayer::serverID);
+  ASSERT_FALSE(LocalPlayer::Get().serverID.empty());
+  EXPECT_EQ(LocalPlayer::Get().name, "Guest" + LocalPlayer::Get().serverID);
+  auto row = PublicRow(LocalPlayer::Get().serverID);
   EXPECT_EQ(row.status, 200) << row.body;
   EXPECT_FALSE(online::DeviceCredentials::Token().empty());
 }
@@ -37,13 +37,13 @@ TEST_F(BootRegistration, FirstStartRegistersAndNamesTheGuestAfterTheServerId) {
 TEST_F(BootRegistration, StartWithoutNetworkRegistersNothingAndALaterStartDoes) {
   reachability->reachable = false;
   Boot();
-  EXPECT_TRUE(LocalPlayer::serverID.empty());
+  EXPECT_TRUE(LocalPlayer::Get().serverID.empty());
   EXPECT_EQ(PublicRow("1").status, 404);
   EXPECT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));  // skipped: nothing to sync
 
   reachability->reachable = true;
   Boot();
-  EXPECT_EQ(LocalPlayer::serverID, "1");
+  EXPECT_EQ(LocalPlayer::Get().serverID, "1");
   EXPECT_EQ(PublicRow("1").status, 200);
 }
 
@@ -55,7 +55,7 @@ TEST_F(BootRegistration, TheTokenIsKeptInAnOwnerOnlyFileAndNotInTheProfileStore)
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600);
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().SaveLocalPlayer();
   for (const char* key : {"_serverID", "_name", "_facebookID"})
     EXPECT_EQ(engine::PlayerPrefs::GetString(key).find(token), std::string::npos) << key;
   // A relaunch reads the same token back.
@@ -67,14 +67,14 @@ class Sync : public OnlineFixture {};
 
 TEST_F(Sync, AGuestSyncCarriesUseridZeroAndTheStoredBonusTime) {
   ASSERT_EQ(Register(), "1");
-  LocalPlayer::lastBounsTime = *core::DateTimeText::Parse("2024-03-08T11:00:00+00:00");
+  LocalPlayer::Get().lastBounsTime = *core::DateTimeText::Parse("2024-03-08T11:00:00+00:00");
   auto session = online::CoreWebAPI::BuildSession();
   EXPECT_EQ(session.userid, "0");
   EXPECT_EQ(session._dailybettask1, "2024-03-08T11:00:00+00:00");
   EXPECT_EQ(session.losecount, "");
   EXPECT_EQ(session.appid, "15");
 
-  LocalPlayer::balance = 123456;
+  LocalPlayer::Get().balance = 123456;
   ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
   auto row = PublicRow("1");
   ASSERT_EQ(row.status, 200);
@@ -83,7 +83,7 @@ TEST_F(Sync, AGuestSyncCarriesUseridZeroAndTheStoredBonusTime) {
 
 TEST_F(Sync, EverySyncTakesTheNextNumberSoALateOlderOneCannotWin) {
   ASSERT_EQ(Register(), "1");
-  LocalPlayer::balance = 700;
+  LocalPlayer::Get().balance = 700;
   ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
   // An older sync of this device arriving late is ignored by the server.
   auto stale = server.Sync({1, online::DeviceCredentials::Token()}, servertest::Session("Guest1", 5),
@@ -108,22 +108,22 @@ TEST_F(Sync, ARefusedTokenRegistersTheDeviceAgainWithItsProfile) {
   ASSERT_EQ(Register(), "1");
   std::int64_t coins = 1000;
   for (const Case& c : cases) {
-    const std::string oldId = LocalPlayer::serverID;
-    LocalPlayer::name = c.ownName ? "Ace" : "Guest" + oldId;
-    LocalPlayer::balance = ++coins;
-    LocalPlayer::isLoggedIn = c.signedIn;
-    LocalPlayer::GmailID = c.signedIn ? "account-7" : "";
+    const std::string oldId = LocalPlayer::Get().serverID;
+    LocalPlayer::Get().name = c.ownName ? "Ace" : "Guest" + oldId;
+    LocalPlayer::Get().balance = ++coins;
+    LocalPlayer::Get().isLoggedIn = c.signedIn;
+    LocalPlayer::Get().GmailID = c.signedIn ? "account-7" : "";
     online::DeviceCredentials::SetToken("");
 
     ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion())) << c.what;
-    ASSERT_TRUE(RunUntil([&] { return LocalPlayer::serverID == c.newId; })) << c.what;
-    EXPECT_EQ(LocalPlayer::name, c.ownName ? "Ace" : std::string("Guest") + c.newId) << c.what;
-    EXPECT_EQ(LocalPlayer::balance, coins) << c.what;
-    EXPECT_FALSE(LocalPlayer::isLoggedIn) << c.what;
-    EXPECT_EQ(LocalPlayer::GmailID, "") << c.what;
+    ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().serverID == c.newId; })) << c.what;
+    EXPECT_EQ(LocalPlayer::Get().name, c.ownName ? "Ace" : std::string("Guest") + c.newId) << c.what;
+    EXPECT_EQ(LocalPlayer::Get().balance, coins) << c.what;
+    EXPECT_FALSE(LocalPlayer::Get().isLoggedIn) << c.what;
+    EXPECT_EQ(LocalPlayer::Get().GmailID, "") << c.what;
     ASSERT_TRUE(RunUntil([&] { return PublicRow(c.newId).json["payload"]["balance"] == std::to_string(coins); }))
         << c.what << ": the profile did not follow";
-    EXPECT_EQ(PublicRow(c.newId).json["payload"]["username"], LocalPlayer::name) << c.what;
+    EXPECT_EQ(PublicRow(c.newId).json["payload"]["username"], LocalPlayer::Get().name) << c.what;
     EXPECT_NE(PublicRow(oldId).json["payload"]["balance"], std::to_string(coins)) << c.what;
   }
 }

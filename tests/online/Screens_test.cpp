@@ -38,8 +38,8 @@ class Leaderboard : public OnlineFixture {
       ASSERT_EQ(server.Sync(player, servertest::Session(name, coins, "7"), "seed", 1).status, 200);
     }
     ASSERT_EQ(Register(), "6");
-    LocalPlayer::name = "Me";
-    LocalPlayer::balance = own;
+    LocalPlayer::Get().name = "Me";
+    LocalPlayer::Get().balance = own;
     ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
   }
 };
@@ -123,11 +123,11 @@ TEST_F(Statistics, AGuestNameIsOneToTenCharactersWithoutSpaces) {
     bool accepted;
   };
   for (const Case& c : {Case{"Royal Flush", false}, Case{"", false}, Case{"ElevenChars", false}, Case{"Ace", true}}) {
-    const std::string before = LocalPlayer::name;
+    const std::string before = LocalPlayer::Get().name;
     stats.NameInput->SetText(c.input);
     stats.SaveEditChanges();
     EXPECT_EQ(TextShown(online::HomeSceneStatistics::kNameToast), !c.accepted) << c.input;
-    EXPECT_EQ(LocalPlayer::name, c.accepted ? c.input : before) << c.input;
+    EXPECT_EQ(LocalPlayer::Get().name, c.accepted ? c.input : before) << c.input;
     RunFor(2);  // the toast goes; the sync arrives
   }
   EXPECT_EQ(engine::PlayerPrefs::GetString("_name"), "Ace");
@@ -205,7 +205,7 @@ TEST_F(Feedback, TheOperatorsAnswerShowsAsAdminBetweenThePlayersMessages) {
   std::vector<std::string> shown;
   for (std::size_t i = 0; i < chat.RoomContainer->childCount(); ++i)
     shown.push_back(TextOf(chat.RoomContainer->GetChild(i)->GetChild(0)));
-  const std::string me = LocalPlayer::name;
+  const std::string me = LocalPlayer::Get().name;
   EXPECT_EQ(shown, (std::vector<std::string>{"<missing>", me + ": second question", "Admin: thanks, noted", "<missing>",
                                              "<missing>", me + ": first question"}));
 }
@@ -218,7 +218,7 @@ TEST_F(Feedback, WithoutTheTokenNothingIsSentAndTheDeviceRegistersAgainOnce) {
   EXPECT_FALSE(sent);
   ASSERT_TRUE(Run(online::CoreWebAPI::Get().FeedbackAllMessage()));
   EXPECT_TRUE(online::CoreWebAPI::Get().chatlist.empty());
-  ASSERT_TRUE(RunUntil([] { return LocalPlayer::serverID == "2"; }));
+  ASSERT_TRUE(RunUntil([] { return LocalPlayer::Get().serverID == "2"; }));
   RunFor(1);
   EXPECT_EQ(PublicRow("3").status, 404) << "two refused calls registered twice";
   ASSERT_TRUE(Run(online::CoreWebAPI::Get().SubmitFeekback("a message of fair length", &sent)));

@@ -36,13 +36,13 @@ class SignIn : public OnlineFixture {
 TEST_F(SignIn, AnAccountNewToTheServerPaysTheRewardShowsTheNoticeAndSyncs) {
   LoadHub();
   ASSERT_EQ(Register(), "1");
-  LocalPlayer::balance = 1000;
+  LocalPlayer::Get().balance = 1000;
   Answer("acct-new");
   SignInAndSettle();
-  EXPECT_EQ(LocalPlayer::balance, 51000);
-  EXPECT_EQ(LocalPlayer::GmailID, "acct-new");
-  EXPECT_TRUE(LocalPlayer::isLoggedIn);
-  EXPECT_EQ(LocalPlayer::AvatarIndex, -2);
+  EXPECT_EQ(LocalPlayer::Get().balance, 51000);
+  EXPECT_EQ(LocalPlayer::Get().GmailID, "acct-new");
+  EXPECT_TRUE(LocalPlayer::Get().isLoggedIn);
+  EXPECT_EQ(LocalPlayer::Get().AvatarIndex, -2);
   auto* notice = engine::GameObject::Find("gmailLoginReward");
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->activeSelf());
@@ -54,31 +54,31 @@ TEST_F(SignIn, AnAccountNewToTheServerPaysTheRewardShowsTheNoticeAndSyncs) {
   // The ID token is a credential for the lookup only.
   const std::string idToken = signIn->result.account.idToken;
   EXPECT_EQ(FileText(online::kCredentialsFile).find(idToken), std::string::npos);
-  EXPECT_EQ(LocalPlayer::GmailID.find('.'), std::string::npos);
+  EXPECT_EQ(LocalPlayer::Get().GmailID.find('.'), std::string::npos);
 }
 
 TEST_F(SignIn, ASecondDeviceOfTheAccountRestoresBalanceAndLevelFromTheServer) {
   LoadHub();
   ASSERT_EQ(Register(), "1");
-  LocalPlayer::level = 14;
+  LocalPlayer::Get().level = 14;
   Answer("acct-two");
   SignInAndSettle();
-  ASSERT_EQ(LocalPlayer::balance, 100000);  // 50000 to start, 50000 for signing in
+  ASSERT_EQ(LocalPlayer::Get().balance, 100000);  // 50000 to start, 50000 for signing in
 
   const std::string second = servertest::MakeTempDir();
   NewDevice(second);
   LoadHub();
   ASSERT_EQ(Register(), "2");
-  LocalPlayer::balance = 10;
-  LocalPlayer::level = 1;
+  LocalPlayer::Get().balance = 10;
+  LocalPlayer::Get().level = 1;
   Answer("acct-two");
   SignInAndSettle();
-  EXPECT_EQ(LocalPlayer::balance, 100000);
-  EXPECT_EQ(LocalPlayer::level, 14);
-  EXPECT_EQ(LocalPlayer::serverID, "1");
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000);
+  EXPECT_EQ(LocalPlayer::Get().level, 14);
+  EXPECT_EQ(LocalPlayer::Get().serverID, "1");
   EXPECT_EQ(engine::PlayerPrefs::GetString("_serverID"), "1") << "the restored copy is saved";
   // The second device now syncs the account's player with its own token.
-  LocalPlayer::balance = 100500;
+  LocalPlayer::Get().balance = 100500;
   ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
   EXPECT_EQ(PublicRow("1").json["payload"]["balance"], "100500");
   EXPECT_EQ(FileText("payload_data.json").find(online::DeviceCredentials::Token()), std::string::npos);
@@ -96,23 +96,23 @@ TEST_F(SignIn, AServerCopyWithAnUnusableValueRestoresNothing) {
   ASSERT_EQ(link.status, 200) << link.body;
 
   ASSERT_EQ(Register(), "2");
-  LocalPlayer::balance = 4321;
-  LocalPlayer::level = 3;
+  LocalPlayer::Get().balance = 4321;
+  LocalPlayer::Get().level = 3;
   SignInAndSettle();
-  EXPECT_EQ(LocalPlayer::balance, 4321);
-  EXPECT_EQ(LocalPlayer::level, 3);
-  EXPECT_EQ(LocalPlayer::serverID, "2");
-  EXPECT_TRUE(LocalPlayer::isLoggedIn) << "the player stays signed in on the device's own profile";
+  EXPECT_EQ(LocalPlayer::Get().balance, 4321);
+  EXPECT_EQ(LocalPlayer::Get().level, 3);
+  EXPECT_EQ(LocalPlayer::Get().serverID, "2");
+  EXPECT_TRUE(LocalPlayer::Get().isLoggedIn) << "the player stays signed in on the device's own profile";
 }
 
 TEST_F(SignIn, ARefusedLookupPaysNothing) {
   LoadHub();
   ASSERT_EQ(Register(), "1");
-  LocalPlayer::balance = 1000;
+  LocalPlayer::Get().balance = 1000;
   Answer("acct-x");
   signIn->result.account.idToken = "not.a.token";
   SignInAndSettle();
-  EXPECT_EQ(LocalPlayer::balance, 1000);
+  EXPECT_EQ(LocalPlayer::Get().balance, 1000);
   EXPECT_FALSE(engine::GameObject::Find("gmailLoginReward")->activeSelf());
 }
 
@@ -122,8 +122,8 @@ TEST_F(SignIn, ACancelledSignInLeavesTheProfileAlone) {
   signIn->result = {};
   signIn->result.status = services::SignInStatus::Cancelled;
   SignInAndSettle();
-  EXPECT_FALSE(LocalPlayer::isLoggedIn);
-  EXPECT_EQ(LocalPlayer::GmailID, "");
+  EXPECT_FALSE(LocalPlayer::Get().isLoggedIn);
+  EXPECT_EQ(LocalPlayer::Get().GmailID, "");
   EXPECT_FALSE(engine::GameObject::Find("loadingscreen")->activeSelf());
 }
 

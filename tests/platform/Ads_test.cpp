@@ -66,7 +66,7 @@ class AdsTest : public EngineTest {
 TEST_F(AdsTest, VideoRewardGrowsWithLevel) {
   const std::pair<std::int64_t, std::int64_t> cases[] = {{0, 5000}, {5, 5000}, {6, 6000}, {10, 6000}, {11, 7000}, {60, 7000}};
   for (auto [level, coins] : cases) {
-    LP::level = level;
+    LP::Get().level = level;
     EXPECT_EQ(CoreAdmob::VideoRewardvalue(), coins) << "level " << level;
   }
 }
@@ -116,20 +116,20 @@ TEST_F(AdsTest, EventsOfBothKindsRaiseTheListsButInterstitialsNeverPay) {
 
 TEST_F(AdsTest, EachEarnedRewardPaysOnceAndIsSavedAtOnce) {
   CoreAdmob& ads = StartAds(network);
-  LP::LoadLocalPlayer();
-  LP::level = 11;
-  LP::balance = 1000;
-  LP::MystryOnSceneload = false;
+  LP::Get().LoadLocalPlayer();
+  LP::Get().level = 11;
+  LP::Get().balance = 1000;
+  LP::Get().MystryOnSceneload = false;
   // Two loads (start and a show finding none) still attach the reward listener once.
   network.CompleteInitialisation();
   Frames(1);
   ads.ShowRewardedVideo();
   network.Report(AdFormat::RewardedVideo, AdEvent::EarnedReward);
-  EXPECT_EQ(LP::balance, 8000);
+  EXPECT_EQ(LP::Get().balance, 8000);
   EXPECT_EQ(StoredBalance(), 8000) << "the reward is in the store before any later save";
-  EXPECT_TRUE(LP::MystryOnSceneload);
+  EXPECT_TRUE(LP::Get().MystryOnSceneload);
   network.Report(AdFormat::RewardedVideo, AdEvent::EarnedReward);
-  EXPECT_EQ(LP::balance, 15000);
+  EXPECT_EQ(LP::Get().balance, 15000);
   EXPECT_EQ(paid, (std::vector<std::int64_t>{7000, 7000}));
 }
 
@@ -209,8 +209,8 @@ class HouseAdsTest : public AdsTest {
 };
 
 TEST_F(HouseAdsTest, RewardedVideoPaysAtTheEndOfItsCountdownAndTwoVideosPayTwice) {
-  LP::level = 5;
-  LP::balance = 0;
+  LP::Get().level = 5;
+  LP::Get().balance = 0;
   for (int video = 1; video <= 2; ++video) {
     ASSERT_TRUE(ads->checkRewarded()) << "video " << video;
     ads->ShowRewardedVideo();
@@ -218,9 +218,9 @@ TEST_F(HouseAdsTest, RewardedVideoPaysAtTheEndOfItsCountdownAndTwoVideosPayTwice
     EXPECT_EQ(Countdown(), "Reward in 15");
     EXPECT_EQ(engine::Time::timeScale(), 0) << "the game is paused under the ad";
     Seconds(14.5f);
-    EXPECT_EQ(LP::balance, 5000 * (video - 1));
+    EXPECT_EQ(LP::Get().balance, 5000 * (video - 1));
     Seconds(1);
-    EXPECT_EQ(LP::balance, 5000 * video);
+    EXPECT_EQ(LP::Get().balance, 5000 * video);
     EXPECT_EQ(Countdown(), "Reward earned!");
     TapClose();
     EXPECT_EQ(Panel(), nullptr);
@@ -231,7 +231,7 @@ TEST_F(HouseAdsTest, RewardedVideoPaysAtTheEndOfItsCountdownAndTwoVideosPayTwice
 }
 
 TEST_F(HouseAdsTest, RewardedVideoClosedEarlyPaysNothing) {
-  LP::balance = 100;
+  LP::Get().balance = 100;
   int closed = 0;
   ads->OnAdClosedEvent.push_back([&] { ++closed; });
   ads->ShowRewardedVideo();
@@ -239,7 +239,7 @@ TEST_F(HouseAdsTest, RewardedVideoClosedEarlyPaysNothing) {
   ASSERT_TRUE(CloseEnabled());
   TapClose();
   Seconds(10);
-  EXPECT_EQ(LP::balance, 100);
+  EXPECT_EQ(LP::Get().balance, 100);
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(paid.empty());
 }

@@ -24,8 +24,8 @@ class EffectsTest : public EngineTest {
     EngineTest::SetUp();
     engine::PlayerPrefs::OpenInMemory();
     core::LocalPlayer::ResetToUnloaded();
-    core::LocalPlayer::isSoundEnabled = true;
-    core::LocalPlayer::isMusicEnabled = true;
+    core::LocalPlayer::Get().isSoundEnabled = true;
+    core::LocalPlayer::Get().isMusicEnabled = true;
     auto& scene = LoadBuilt("Effects", [](engine::Scene& s) {
       auto& canvas = s.AddRoot("Canvas");
       canvas.tag = "Canvas";
@@ -74,8 +74,8 @@ TEST_F(EffectsTest, ClipsAreFoundByNameInAnyCase) {
 TEST_F(EffectsTest, SwitchesSilenceSoundAndMusicButStoppingStillWorks) {
   fx->Playmusic("LOBBY_SOUND2");
   EXPECT_EQ(ClipsPlayed(), (std::vector<std::string>{"music:lobby_sound2"}));
-  core::LocalPlayer::isSoundEnabled = false;
-  core::LocalPlayer::isMusicEnabled = false;
+  core::LocalPlayer::Get().isSoundEnabled = false;
+  core::LocalPlayer::Get().isMusicEnabled = false;
   fx->PlayClip("buttonclick");
   fx->PlayClip(0);
   fx->Playmusic("bgmusic");

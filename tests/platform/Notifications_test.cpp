@@ -128,9 +128,9 @@ TEST_F(ReminderTest, AProfileWithNotificationsOffSchedulesNothing) {
     service = {};
     engine::PlayerPrefs::SetString("_notifications", "False");
     LP::ResetToUnloaded();
-    if (loadFirst) LP::LoadLocalPlayer();
+    if (loadFirst) LP::Get().LoadLocalPlayer();
     auto& manager = AddManager();
-    if (!loadFirst) LP::LoadLocalPlayer();
+    if (!loadFirst) LP::Get().LoadLocalPlayer();
     Frames(1);
     EXPECT_FALSE(manager.isNotificationEnabled) << "loaded first " << loadFirst;
     EXPECT_TRUE(service.pending.empty()) << "loaded first " << loadFirst;

@@ -28,7 +28,7 @@ class PlatformServicesTest : public EngineTest {
     EngineTest::SetUp();
     engine::PlayerPrefs::OpenInMemory();
     LP::ResetToUnloaded();
-    LP::LoadLocalPlayer();
+    LP::Get().LoadLocalPlayer();
     LoadBuilt("Hub", [](engine::Scene& s) {
       s.AddRoot("Canvas").tag = "Canvas";
       scenes::AddSharedUi(s);
@@ -60,12 +60,12 @@ class PlatformServicesTest : public EngineTest {
 
 TEST_F(PlatformServicesTest, HubVideoLoadsAtStartAndPaysThroughTheHouseAd) {
   ASSERT_TRUE(Links().checkRewarded());
-  LP::level = 6;
-  std::int64_t before = LP::balance;
+  LP::Get().level = 6;
+  std::int64_t before = LP::Get().balance;
   Links().ShowRewardedVideo();
   ASSERT_NE(AdPanel(), nullptr);
   Frames(15 * 60 + 5);
-  EXPECT_EQ(LP::balance, before + Links().VideoRewardvalue());
+  EXPECT_EQ(LP::Get().balance, before + Links().VideoRewardvalue());
   EXPECT_EQ(Links().VideoRewardvalue(), 6000);
 }
 

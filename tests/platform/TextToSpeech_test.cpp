@@ -40,10 +40,10 @@ class SpeechTest : public EngineTest {
 
 TEST_F(SpeechTest, SoundOffSendsNoRequest) {
   ASSERT_EQ(platform::TextToSpeech::instance, speech);
-  core::LocalPlayer::isSoundEnabled = false;
+  core::LocalPlayer::Get().isSoundEnabled = false;
   speech->StartCoroutine(speech->TexttoSpeech("Royal Flush"));
   EXPECT_EQ(engine::Engine::Get().http().ActiveCount(), 0);
-  core::LocalPlayer::isSoundEnabled = true;
+  core::LocalPlayer::Get().isSoundEnabled = true;
   speech->StartCoroutine(speech->TexttoSpeech("Royal Flush"));
   EXPECT_EQ(engine::Engine::Get().http().ActiveCount(), 1);
   speech->StopAudio();

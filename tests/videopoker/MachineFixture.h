@@ -20,7 +20,7 @@ class MachineSessionTest : public ::testing::Test {
     engine::Engine::Get().Reset();
     engine::PlayerPrefs::OpenInMemory();
     core::LocalPlayer::ResetToUnloaded();
-    core::LocalPlayer::LoadLocalPlayer();
+    core::LocalPlayer::Get().LoadLocalPlayer();
     core::GameRewards::playerStats = {};
   }
   void TearDown() override {
@@ -30,7 +30,7 @@ class MachineSessionTest : public ::testing::Test {
 
   // Loads a session for `game` at table `stake` with `balance` coins; runs its first frame.
   void StartSession(videopoker::GameType game, std::int32_t stake, std::int64_t balance = 50000) {
-    core::LocalPlayer::balance = balance;
+    core::LocalPlayer::Get().balance = balance;
     engine::PlayerPrefs::SetInt(videopoker::CurrentGameSetup::kSelectedGameKey, static_cast<std::int32_t>(game));
     auto& scenes = engine::Engine::Get().scenes();
     scenes.Register("Session", [stake](engine::Scene& scene) {

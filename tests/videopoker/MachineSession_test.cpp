@@ -105,21 +105,21 @@ TEST_F(MachineSessionTest, HandsNeededPerBandGrowWithTheLevelUpToTwentyFive) {
 }
 
 TEST_F(MachineSessionTest, EightTopStakeHandsCompleteLevelOneAndTheNinthRaisesIt) {
-  core::LocalPlayer::level = 1;
+  core::LocalPlayer::Get().level = 1;
   StartSession(GameType::JacksOrBetter, 1000);
   int total = 0;
   for (int hand = 1; hand <= 8; ++hand) total = setup->CalculateLevelPercentage();
   EXPECT_EQ(total, 100);
-  EXPECT_EQ(core::LocalPlayer::level.get(), 1);
-  EXPECT_EQ(core::LocalPlayer::TotalPercentage.get(), 100);
+  EXPECT_EQ(core::LocalPlayer::Get().level.get(), 1);
+  EXPECT_EQ(core::LocalPlayer::Get().TotalPercentage.get(), 100);
   EXPECT_EQ(setup->CalculateLevelPercentage(), 11);  // 1 of the 9 hands of level 2
-  EXPECT_EQ(core::LocalPlayer::level.get(), 2);
+  EXPECT_EQ(core::LocalPlayer::Get().level.get(), 2);
   EXPECT_EQ(levels->playedGamesCount3, 1);
-  EXPECT_EQ(core::LocalPlayer::CountOfplayedGamesHand3.get(), 1);
+  EXPECT_EQ(core::LocalPlayer::Get().CountOfplayedGamesHand3.get(), 1);
 }
 
 TEST_F(MachineSessionTest, BandsFillOnTheirOwnAndTheTotalIsCapped) {
-  core::LocalPlayer::level = 1;
+  core::LocalPlayer::Get().level = 1;
   StartSession(GameType::JacksOrBetter, 1000);
   setup->betAmount = 100;  // band 1: 11 hands
   for (int hand = 0; hand < 6; ++hand) setup->CalculateLevelPercentage();
@@ -132,10 +132,10 @@ TEST_F(MachineSessionTest, BandsFillOnTheirOwnAndTheTotalIsCapped) {
 }
 
 TEST_F(MachineSessionTest, ProgressIsReadBackFromTheProfile) {
-  core::LocalPlayer::level = 1;
+  core::LocalPlayer::Get().level = 1;
   StartSession(GameType::JacksOrBetter, 1000);
   for (int hand = 0; hand < 3; ++hand) setup->CalculateLevelPercentage();
-  core::LocalPlayer::SaveLocalPlayer();
+  core::LocalPlayer::Get().SaveLocalPlayer();
   StartSession(GameType::JacksOrBetter, 1000);
   EXPECT_EQ(levels->playedGamesCount3, 3);
   EXPECT_EQ(setup->CalculateLevelPercentage(), 50);

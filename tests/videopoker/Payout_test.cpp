@@ -38,14 +38,14 @@ TEST_F(MachineSessionTest, FiveCardHandsCreditTableValuePlusStake) {
 
 TEST_F(MachineSessionTest, AWinAndALossAreCountedInTheProfileAndTheStatistics) {
   StartSession(GameType::JacksOrBetter, 1000);
-  const std::int64_t wins = core::LocalPlayer::WinsCount, losses = core::LocalPlayer::LoseCount;
+  const std::int64_t wins = core::LocalPlayer::Get().WinsCount, losses = core::LocalPlayer::Get().LoseCount;
   payout->PayoutCalculation(WinningHand::Flush);
   setup->SetTotalWinAmount(123);
   EXPECT_EQ(payout->PayoutCalculation(WinningHand::None), 0);
   EXPECT_EQ(setup->TotalWinAmount(), 0);
   EXPECT_EQ(setup->BalanceAmount(), 50000 + 7000);
-  EXPECT_EQ(core::LocalPlayer::WinsCount, wins + 1);
-  EXPECT_EQ(core::LocalPlayer::LoseCount, losses + 1);
+  EXPECT_EQ(core::LocalPlayer::Get().WinsCount, wins + 1);
+  EXPECT_EQ(core::LocalPlayer::Get().LoseCount, losses + 1);
   const auto& stats = core::GameRewards::playerStats;
   EXPECT_EQ(stats.MaxWinNo, 1);
   EXPECT_EQ(stats.MpPlayedNo, 1);
@@ -66,7 +66,7 @@ TEST_F(MachineSessionTest, ThreeWayActionIsNotPaidAsAFiveCardHand) {
 
 TEST_F(MachineSessionTest, ThreeWayActionCreditsTheWholeRoundAfterDrawBlue) {
   StartSession(GameType::ThreeWaysAction, 1000);
-  const std::int64_t wins = core::LocalPlayer::WinsCount, losses = core::LocalPlayer::LoseCount;
+  const std::int64_t wins = core::LocalPlayer::Get().WinsCount, losses = core::LocalPlayer::Get().LoseCount;
   payout->PayoutCalculationThreewayAction(WinningHand::PairThreeToTen, 1);
   payout->PayoutCalculationThreewayAction(WinningHand::None, 2);
   EXPECT_EQ(setup->BalanceAmount(), 50000);
@@ -74,17 +74,17 @@ TEST_F(MachineSessionTest, ThreeWayActionCreditsTheWholeRoundAfterDrawBlue) {
   EXPECT_EQ(payout->total, (std::array<std::int64_t, 3>{2000, 0, 2000}));
   EXPECT_EQ(setup->BalanceAmount(), 54000);
   EXPECT_EQ(setup->TotalWinAmount(), 4000);
-  EXPECT_EQ(core::LocalPlayer::WinsCount, wins + 1);
-  EXPECT_EQ(core::LocalPlayer::LoseCount, losses);
+  EXPECT_EQ(core::LocalPlayer::Get().WinsCount, wins + 1);
+  EXPECT_EQ(core::LocalPlayer::Get().LoseCount, losses);
 }
 
 TEST_F(MachineSessionTest, ThreeLostStagesCountOneLossAndSevenCardFlushPaysNothing) {
   StartSession(GameType::ThreeWaysAction, 1000);
-  const std::int64_t losses = core::LocalPlayer::LoseCount;
+  const std::int64_t losses = core::LocalPlayer::Get().LoseCount;
   payout->PayoutCalculationThreewayAction(WinningHand::None, 1);
   payout->PayoutCalculationThreewayAction(WinningHand::None, 2);
   EXPECT_EQ(payout->PayoutCalculationThreewayAction(WinningHand::FlushwithSevenCards, 3), 0);
-  EXPECT_EQ(core::LocalPlayer::LoseCount, losses + 1);
+  EXPECT_EQ(core::LocalPlayer::Get().LoseCount, losses + 1);
   EXPECT_EQ(core::GameRewards::playerStats.MpPlayedNo, 1);
   EXPECT_EQ(setup->BalanceAmount(), 50000);
 }

@@ -28,24 +28,24 @@ constexpr std::array<DailyTasks::Band, 6> kBands{{
 }};
 // clang-format on
 
-const DailyTasks::Band& DaysBand() { return DailyTasks::BandFor(LP::PreviousTask4Number); }
+const DailyTasks::Band& DaysBand() { return DailyTasks::BandFor(LP::Get().PreviousTask4Number); }
 
 bool& Reached(int slot) {
-  static constexpr std::array<bool*, 4> kFlags{&LP::Task1Completed, &LP::Task2Completed, &LP::Task3Completed,
+  static constexpr std::array<bool LP::*, 4> kFlags{&LP::Task1Completed, &LP::Task2Completed, &LP::Task3Completed,
                                                &LP::Task4Completed};
-  return *kFlags[static_cast<std::size_t>(slot)];
+  return LP::Get().*kFlags[static_cast<std::size_t>(slot)];
 }
 
 bool& Collected(int slot) {
-  static constexpr std::array<bool*, 4> kFlags{&LP::CollectedTask1, &LP::CollectedTask2, &LP::CollectedTask3,
+  static constexpr std::array<bool LP::*, 4> kFlags{&LP::CollectedTask1, &LP::CollectedTask2, &LP::CollectedTask3,
                                                &LP::CollectedTask4};
-  return *kFlags[static_cast<std::size_t>(slot)];
+  return LP::Get().*kFlags[static_cast<std::size_t>(slot)];
 }
 
 std::int64_t& Reward(int slot) {
-  static constexpr std::array<std::int64_t*, 4> kRewards{&LP::DailyTaskReward1Value, &LP::DailyTaskReward2Value,
+  static constexpr std::array<std::int64_t LP::*, 4> kRewards{&LP::DailyTaskReward1Value, &LP::DailyTaskReward2Value,
                                                          &LP::DailyTaskReward3Value, &LP::DailyTaskReward4Value};
-  return *kRewards[static_cast<std::size_t>(slot)];
+  return LP::Get().*kRewards[static_cast<std::size_t>(slot)];
 }
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < DailyTasks::kSlots; }
@@ -60,7 +60,7 @@ const DailyTasks::Band& DailyTasks::BandFor(std::int64_t level) {
 
 bool DailyTasks::Refresh() {
   const engine::WallTime midnight = DateTimeText::LocalMidnight(engine::Time::Now(), engine::Time::UtcOffsetMinutes());
-  if (LP::DailyTasktime >= midnight) {
+  if (LP::Get().DailyTasktime >= midnight) {
     MarkReached();
     return false;
   }
@@ -69,27 +69,28 @@ bool DailyTasks::Refresh() {
 }
 
 void DailyTasks::StartDay(engine::WallTime midnight) {
-  LP::PreviousTask4Number = static_cast<std::int32_t>(std::min<std::int64_t>(LP::level, INT32_MAX));
-  LP::Dailybetamount = 0;
-  LP::Dailywinamount = 0;
-  LP::Activetask3 = 0;
-  LP::DailyRoundtask = false;
-  LP::Dailybetspotvalue = false;
-  LP::Dailyunlocktask = false;
+  LP::Get().PreviousTask4Number = static_cast<std::int32_t>(std::min<std::int64_t>(LP::Get().level, INT32_MAX));
+  LP::Get().Dailybetamount = 0;
+  LP::Get().Dailywinamount = 0;
+  LP::Get().Activetask3 = 0;
+  LP::Get().DailyRoundtask = false;
+  LP::Get().Dailybetspotvalue = false;
+  LP::Get().Dailyunlocktask = false;
   for (int slot = 0; slot < kSlots; ++slot) {
     Reached(slot) = false;
     Collected(slot) = false;
     Reward(slot) = DaysBand().rewards[static_cast<std::size_t>(slot)];
   }
-  LP::DailyTasktime = midnight;
+  LP::Get().DailyTasktime = midnight;
 }
 
 void DailyTasks::MarkReached() {
   const Band& band = DaysBand();
-  LP::Dailyunlocktask = LP::Dailyunlocktask || LP::level > LP::PreviousTask4Number;
-  LP::DailyRoundtask = LP::Activetask3 >= band.playGoal;
-  const std::array<bool, kSlots> now{LP::Dailybetamount >= band.betGoal, LP::Dailywinamount >= band.winGoal,
-                                     LP::DailyRoundtask, LP::Dailybetspotvalue || LP::Dailyunlocktask};
+  LP::Get().Dailyunlocktask = LP::Get().Dailyunlocktask || LP::Get().level > LP::Get().PreviousTask4Number;
+  LP::Get().DailyRoundtask = LP::Get().Activetask3 >= band.playGoal;
+  const std::array<bool, kSlots> now{LP::Get().Dailybetamount >= band.betGoal, LP::Get().Dailywinamount >= band.winGoal,
+                                     LP::Get().DailyRoundtask,
+                                     LP::Get().Dailybetspotvalue || LP::Get().Dailyunlocktask};
   for (int slot = 0; slot < kSlots; ++slot) Reached(slot) = Reached(slot) || now[static_cast<std::size_t>(slot)];
 }
 
@@ -104,17 +105,17 @@ DailyTasks::Task DailyTasks::Get(int slot) {
   switch (slot) {
     case 0:
       task.label = "Bet $" + CommonExtensions::ToKMB(band.betGoal) + " today";
-      task.progress = LP::Dailybetamount;
+      task.progress = LP::Get().Dailybetamount;
       task.goal = band.betGoal;
       break;
     case 1:
       task.label = "Win " + std::to_string(band.winGoal) + " rounds";
-      task.progress = LP::Dailywinamount;
+      task.progress = LP::Get().Dailywinamount;
       task.goal = band.winGoal;
       break;
     case 2:
       task.label = "Play " + std::to_string(band.playGoal) + " rounds";
-      task.progress = LP::Activetask3;
+      task.progress = LP::Get().Activetask3;
       task.goal = band.playGoal;
       break;
     default:
@@ -132,7 +133,7 @@ std::int64_t DailyTasks::Collect(int slot) {
   Refresh();
   if (!ValidSlot(slot) || !Reached(slot) || Collected(slot)) return 0;
   Collected(slot) = true;
-  LP::balance += Reward(slot);
+  LP::Get().balance += Reward(slot);
   return Reward(slot);
 }
 
@@ -152,25 +153,25 @@ engine::WallTime DailyTasks::NextReset() {
 
 void DailyTasks::CountBet(std::int64_t coins) {
   Refresh();
-  if (coins > 0) LP::Dailybetamount = coins::Add(LP::Dailybetamount, coins);
+  if (coins > 0) LP::Get().Dailybetamount = coins::Add(LP::Get().Dailybetamount, coins);
   MarkReached();
 }
 
 void DailyTasks::CountRoundPlayed() {
   Refresh();
-  if (LP::Activetask3 < INT32_MAX) LP::Activetask3 += 1;
+  if (LP::Get().Activetask3 < INT32_MAX) LP::Get().Activetask3 += 1;
   MarkReached();
 }
 
 void DailyTasks::CountRoundWon() {
   Refresh();
-  LP::Dailywinamount = coins::Add(LP::Dailywinamount, 1);
+  LP::Get().Dailywinamount = coins::Add(LP::Get().Dailywinamount, 1);
   MarkReached();
 }
 
 void DailyTasks::CountQueensUpBet() {
   Refresh();
-  LP::Dailybetspotvalue = true;
+  LP::Get().Dailybetspotvalue = true;
   MarkReached();
 }
 

@@ -119,18 +119,18 @@ void GameRewards::OnDestroy() {
 
 void GameRewards::GetRewardData() {
   RewardsTask.clear();
-  OverwriteFromProfile(RewardsTaskVariable, LocalPlayer::RewardData, "_rewarddata");
-  OverwriteFromProfile(RewardStatusEnum, LocalPlayer::RewardDataStatus, "_rewardsatus");
-  OverwriteFromProfile(Rewardprevious, LocalPlayer::RewardDataPevious, "_rewardprevious");
-  OverwriteFromProfile(playerStats, LocalPlayer::PlayerStats, "_playerstats");
+  OverwriteFromProfile(RewardsTaskVariable, LocalPlayer::Get().RewardData, "_rewarddata");
+  OverwriteFromProfile(RewardStatusEnum, LocalPlayer::Get().RewardDataStatus, "_rewardsatus");
+  OverwriteFromProfile(Rewardprevious, LocalPlayer::Get().RewardDataPevious, "_rewardprevious");
+  OverwriteFromProfile(playerStats, LocalPlayer::Get().PlayerStats, "_playerstats");
 }
 
 void GameRewards::SaveRewardData() {
-  LocalPlayer::RewardData = engine::json::Write(RewardsTaskVariable);
-  LocalPlayer::RewardDataStatus = engine::json::Write(RewardStatusEnum);
-  LocalPlayer::RewardDataPevious = engine::json::Write(Rewardprevious);
-  LocalPlayer::PlayerStats = engine::json::Write(playerStats);
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().RewardData = engine::json::Write(RewardsTaskVariable);
+  LocalPlayer::Get().RewardDataStatus = engine::json::Write(RewardStatusEnum);
+  LocalPlayer::Get().RewardDataPevious = engine::json::Write(Rewardprevious);
+  LocalPlayer::Get().PlayerStats = engine::json::Write(playerStats);
+  LocalPlayer::Get().SaveLocalPlayer();
 }
 
 const std::map<int, std::string>& GameRewards::SetRewards() {
@@ -154,8 +154,9 @@ const std::map<int, std::string>& GameRewards::SetRewards() {
   std::int64_t rank = RankTarget(s.task9, p.ranktoset);
   RewardsTask[8] = "Rank " + std::to_string(rank) + " on  weekly leaderboard.";
   RewardsTask[9] = "Login Facebook";
-  RewardsTask[10] = "Claim " + kmb(ClaimTarget(s.task11, p.ClaimMystery, LocalPlayer::MysteryCount)) + " Mystery Boxes";
-  RewardsTask[11] = "Claim " + kmb(ClaimTarget(s.task12, p.ClaimBonus, LocalPlayer::BonusCount)) + " Bonuses";
+  RewardsTask[10] =
+      "Claim " + kmb(ClaimTarget(s.task11, p.ClaimMystery, LocalPlayer::Get().MysteryCount)) + " Mystery Boxes";
+  RewardsTask[11] = "Claim " + kmb(ClaimTarget(s.task12, p.ClaimBonus, LocalPlayer::Get().BonusCount)) + " Bonuses";
 
   for (int key = 0; key < kTaskCount; ++key) RewardValues[key] = key == 8 ? RankReward(rank) : kTaskReward;
   return RewardsTask;
@@ -165,7 +166,7 @@ bool GameRewards::ConditionHolds(int key) const {
   const RewardData& d = RewardsTaskVariable;
   const RewardPreviousTask& p = Rewardprevious;
   switch (key) {
-    case 0: return LocalPlayer::level >= p.LevelToset;
+    case 0: return LocalPlayer::Get().level >= p.LevelToset;
     case 1: return d.Bet >= p.Betamount;
     case 2: return d.TablesUnlocked >= p.tablesunlocked;
     case 3: return static_cast<std::int64_t>(p.Roomindex.size()) >= p.PlayedTables;
@@ -174,7 +175,7 @@ bool GameRewards::ConditionHolds(int key) const {
     case 6: return d.FirstThreeKind;
     case 7: return d.FirstStraight;
     case 8: return d.rank != 0 && d.rank <= p.ranktoset;
-    case 9: return LocalPlayer::PlayerFBonServer;
+    case 9: return LocalPlayer::Get().PlayerFBonServer;
     case 10: return d.MysteryCount >= p.ClaimMystery;
     case 11: return d.BonusCount >= p.ClaimBonus;
     default: return false;
@@ -182,8 +183,9 @@ bool GameRewards::ConditionHolds(int key) const {
 }
 
 const std::vector<int>& GameRewards::CheckforRewardStatus() {
-  RewardsTaskVariable.TablesUnlocked = GameVar::UnlockedTableCount(LocalPlayer::level);
-  if (!LocalPlayer::serverID.empty()) RankRequest::Current().RequestOwnRank(LocalPlayer::serverID, &OnRankingReady);
+  RewardsTaskVariable.TablesUnlocked = GameVar::UnlockedTableCount(LocalPlayer::Get().level);
+  if (!LocalPlayer::Get().serverID.empty())
+    RankRequest::Current().RequestOwnRank(LocalPlayer::Get().serverID, &OnRankingReady);
   CompletedRewads.clear();
   const int visited = std::min(static_cast<int>(RewardsTask.size()), kTaskCount);
   for (int key = 0; key < visited; ++key) {
@@ -196,7 +198,7 @@ const std::vector<int>& GameRewards::CheckforRewardStatus() {
 }
 
 bool GameRewards::AnyCollectable() {
-  RewardsTaskVariable.TablesUnlocked = GameVar::UnlockedTableCount(LocalPlayer::level);
+  RewardsTaskVariable.TablesUnlocked = GameVar::UnlockedTableCount(LocalPlayer::Get().level);
   const int visited = std::min(static_cast<int>(RewardsTask.size()), kTaskCount);
   for (int key = 0; key < kTaskCount; ++key) {
     const std::int32_t status = RewardStatusEnum.Of(key);

@@ -23,18 +23,18 @@ void GeneralManager::Start() {
   GameVar::IsLogActive = IsLogEnabled;
 }
 
-void GeneralManager::OnApplicationQuit() { LocalPlayer::SaveLocalPlayer(); }
+void GeneralManager::OnApplicationQuit() { LocalPlayer::Get().SaveLocalPlayer(); }
 
 void GeneralManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
 engine::Routine GeneralManager::InitializeGame() {
-  LocalPlayer::LoadLocalPlayer();
+  LocalPlayer::Get().LoadLocalPlayer();
   if (gameReward) gameReward->GetRewardData();
   co_await engine::NextFrame{};
 
-  if (LocalPlayer::serverID.empty()) co_await PlayerRegistration::Current().RigsterUser();
+  if (LocalPlayer::Get().serverID.empty()) co_await PlayerRegistration::Current().RigsterUser();
 
   StartCoroutine(LoadSceneWithDely(loadingTime));
 }

@@ -26,8 +26,11 @@ using LP = LocalPlayer;
 // How a key's default is made when the store lacks it, and the one key whose write is fixed.
 enum class Rule { None, GuestName, DayAgo, HalfDayAgo, YesterdayMidnight, WriteFalse };
 
-using Ref = std::variant<std::int32_t*, SavingInt*, std::int64_t*, NonNegative<std::int64_t>*, NonNegative<float>*,
-                         bool*, std::string*, engine::WallTime*>;
+template <class T>
+using Field = T LP::*;
+using Ref = std::variant<Field<std::int32_t>, Field<SavingInt>, Field<std::int64_t>, Field<NonNegative<std::int64_t>>,
+                         Field<NonNegative<float>>, Field<bool>, Field<std::string>, Field<BoolText>,
+                         Field<engine::WallTime>>;
 
 struct Slot {
   const char* key;
@@ -55,6 +58,12 @@ struct Cell<NonNegative<T>> {
   static Value Get(const NonNegative<T>& f) { return f.get(); }
   static void Set(NonNegative<T>& f, Value v) { f = v; }
 };
+template <>
+struct Cell<BoolText> {
+  using Value = std::string;
+  static Value Get(const BoolText& f) { return f.text; }
+  static void Set(BoolText& f, Value v) { f.text = std::move(v); }
+};
 
 // clang-format off
 const Slot kSaved[] = {
@@ -71,7 +80,7 @@ const Slot kSaved[] = {
     {"_serverID", &LP::serverID},
     {"_lastBouns", &LP::lastBounsTime, "", Rule::DayAgo},
     {"_facebookID", &LP::GmailID},
-    {"_fbLoginState", &LP::isLoggedIn.text, "False"},
+    {"_fbLoginState", &LP::isLoggedIn, "False"},
     {"_level", &LP::level, "0"},
     {"_balance", &LP::balance, "50000"},
     {"_tournmentwin", &LP::TournmentWinAmount, "0"},
@@ -257,54 +266,69 @@ void Write(const Slot& slot, const V& value) {
   else PlayerPrefs::SetString(slot.key, DateTimeText::Format(value));
 }
 
-void Load(const Slot& slot) {
+// The kind of field a member pointer names.
+template <class M>
+struct FieldOf;
+template <class T>
+struct FieldOf<T LP::*> {
+  using Type = T;
+};
+template <class M>
+using CellFor = Cell<typename FieldOf<M>::Type>;
+
+void Load(LP& profile, const Slot& slot) {
   std::visit(
-      [&](auto* field) {
-        using C = Cell<std::remove_pointer_t<decltype(field)>>;
-        C::Set(*field, Read<typename C::Value>(slot));
+      [&](auto field) {
+        using C = CellFor<decltype(field)>;
+        C::Set(profile.*field, Read<typename C::Value>(slot));
       },
       slot.ref);
 }
 
-void Save(const Slot& slot) {
+void Save(const LP& profile, const Slot& slot) {
   std::visit(
-      [&](auto* field) {
-        using C = Cell<std::remove_pointer_t<decltype(field)>>;
-        Write<typename C::Value>(slot, C::Get(*field));
+      [&](auto field) {
+        using C = CellFor<decltype(field)>;
+        Write<typename C::Value>(slot, C::Get(profile.*field));
       },
       slot.ref);
 }
 
-void LoadKeys(std::span<const char* const> keys) {
-  for (const char* key : keys) Load(*FindSlot(key));
+void LoadKeys(LP& profile, std::span<const char* const> keys) {
+  for (const char* key : keys) Load(profile, *FindSlot(key));
 }
 
-void ApplyLegacyEntry(std::string_view entryName, std::string_view text) {
+void ApplyLegacyEntry(LP& profile, std::string_view entryName, std::string_view text) {
   auto value = ValueText::ParseInt64(text);
   if (!value) {
     engine::Log::Warn("Old preference entry \"" + std::string(entryName) + "\" is not a whole number (\"" +
                       std::string(text) + "\"); it is not imported");
     return;
   }
-  if (entryName == "BALANCE") LocalPlayer::balance = *value;
-  else LocalPlayer::level = *value;
+  if (entryName == "BALANCE") profile.balance = *value;
+  else profile.level = *value;
 }
 
 }  // namespace
 
 SavingInt& SavingInt::operator=(std::int32_t value) {
   value_ = value;
-  LocalPlayer::SaveLocalPlayer();
+  owner_->SaveLocalPlayer();
   return *this;
+}
+
+LocalPlayer& LocalPlayer::Get() {
+  static LocalPlayer live;
+  return live;
 }
 
 void LocalPlayer::LoadLocalPlayer() {
   isInitialized = true;
-  LoadKeys(kLoadOrder);
+  LoadKeys(*this, kLoadOrder);
   if (!isNotificationsEnabled && NotificationsOffAction()) NotificationsOffAction()();
   const bool firstRun = _firstTime;
   if (firstRun) ReadAndroidSharedPreferences(kLegacyPackage, kLegacyPrefsName);
-  LoadKeys(kLoadAfterImport);
+  LoadKeys(*this, kLoadAfterImport);
   // The first run saves at once (marking "_firstTime" done), so the imported values and the
   // new guest name survive even if the app is killed before its next save.
   if (firstRun) SaveLocalPlayer();
@@ -312,7 +336,7 @@ void LocalPlayer::LoadLocalPlayer() {
 
 void LocalPlayer::SaveLocalPlayer() {
   if (!isInitialized) return;
-  for (const Slot& slot : kSaved) Save(slot);
+  for (const Slot& slot : kSaved) Save(*this, slot);
   if (!PlayerPrefs::Save()) engine::Log::Warn("The profile store could not be written; it is retried at the next save");
 }
 
@@ -334,7 +358,7 @@ void LocalPlayer::ReadAndroidSharedPreferences(std::string_view packageName, std
     pugi::xml_attribute value = entry.attribute("value");
     if (!entryName || !value) continue;
     std::string_view key = entryName.value();
-    if (key == "BALANCE" || key == "currentlevel") ApplyLegacyEntry(key, value.value());
+    if (key == "BALANCE" || key == "currentlevel") ApplyLegacyEntry(*this, key, value.value());
   }
 }
 
@@ -360,19 +384,6 @@ void LocalPlayer::SetLegacyPrefsRoot(std::filesystem::path root) { LegacyRoot() 
 const std::filesystem::path& LocalPlayer::LegacyPrefsRoot() { return LegacyRoot(); }
 void LocalPlayer::SetOnNotificationsOff(std::function<void()> action) { NotificationsOffAction() = std::move(action); }
 
-void LocalPlayer::ResetToUnloaded() {
-  for (std::span<const Slot> table : {std::span<const Slot>(kSaved), std::span<const Slot>(kReadOnly)})
-    for (const Slot& slot : table)
-      std::visit(
-          [](auto* field) {
-            using C = Cell<std::remove_pointer_t<decltype(field)>>;
-            C::Set(*field, typename C::Value{});
-          },
-          slot.ref);
-  SelectedTheme.SetWithoutSaving(_defaultTheme);
-  ReviewValue = 6;
-  isInitialized = false;
-  _lastwin = 0;
-}
+void LocalPlayer::ResetToUnloaded() { Get() = LocalPlayer(); }
 
 }  // namespace core

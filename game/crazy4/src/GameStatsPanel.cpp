@@ -12,11 +12,12 @@ namespace {
 
 using core::LocalPlayer;
 
-// The seven counters in the order of the panel's texts.
+// The live profile's seven counters in the order of the panel's texts.
 std::array<std::int64_t*, 7> Counters() {
-  return {&LocalPlayer::GamePlayedOfflineLocal, &LocalPlayer::WinsCountLocal,      &LocalPlayer::PushCountLocal,
-          &LocalPlayer::FoldLocalCount,         &LocalPlayer::LoseCountLocal,      &LocalPlayer::BonusPlayLocalCount,
-          &LocalPlayer::BonusFoldLocalCount};
+  return {&LocalPlayer::Get().GamePlayedOfflineLocal, &LocalPlayer::Get().WinsCountLocal,
+          &LocalPlayer::Get().PushCountLocal,         &LocalPlayer::Get().FoldLocalCount,
+          &LocalPlayer::Get().LoseCountLocal,         &LocalPlayer::Get().BonusPlayLocalCount,
+          &LocalPlayer::Get().BonusFoldLocalCount};
 }
 
 }  // namespace
@@ -48,10 +49,10 @@ void GameStatsPanel::ResetStatistics() {
   fx::PlayClip("buttonclick");
   fx::AskYesNo("Are you sure you want to RESET STATS?", [this, alive = gameObject().AliveToken()] {
     for (std::int64_t* counter : Counters()) *counter = 0;
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::Get().SaveLocalPlayer();
     if (!alive.expired()) DisplayStatistics();
   });
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().SaveLocalPlayer();
   DisplayStatistics();
 }
 

@@ -34,7 +34,7 @@ void HomeSceneSingleplayerLobby::Hide() {
 }
 
 void HomeSceneSingleplayerLobby::checkAndSetTAblelock() {
-  const std::int64_t level = core::LocalPlayer::level;
+  const std::int64_t level = core::LocalPlayer::Get().level;
   for (std::size_t i = 0; RoomContainer && i < RoomContainer->childCount() && i < unlockLevels.size(); ++i) {
     engine::GameObject* room = RoomContainer->GetChild(i);
     auto* label = room->childCount() > 0 ? room->GetChild(0)->GetComponent<engine::Text>() : nullptr;
@@ -47,7 +47,7 @@ void HomeSceneSingleplayerLobby::checkAndSetTAblelock() {
       SetSprite(room, Entry(TableUnlockSprites, i));
       if (label) label->text.clear();
       SetSprite(button, PlayBtn[0]);
-      core::LocalPlayer::TableSPUnlockNO = static_cast<std::int64_t>(i) + 1;
+      core::LocalPlayer::Get().TableSPUnlockNO = static_cast<std::int64_t>(i) + 1;
     }
   }
 }
@@ -56,7 +56,7 @@ void HomeSceneSingleplayerLobby::JoinRoom(int roomIndex) {
   fx::PlayClip("popup");
   if (roomIndex < 0 || static_cast<std::size_t>(roomIndex) >= unlockLevels.size()) return;
   const std::int32_t unlockAt = unlockLevels[static_cast<std::size_t>(roomIndex)];
-  if (core::LocalPlayer::level < unlockAt) {
+  if (core::LocalPlayer::Get().level < unlockAt) {
     fx::ShowToast("This table unlocks at level " + std::to_string(unlockAt), 2);
     return;
   }

@@ -71,7 +71,7 @@ void OfflineTable::Awake() {
   instance = this;
   FindSceneObjects();
 
-  LocalPlayer::_lastwin = 0;
+  LocalPlayer::Get()._lastwin = 0;
   tableBets.clear();
   lasttablebets.clear();
   const int room = core::GameVar::joinedRoomIndex;
@@ -120,7 +120,7 @@ void OfflineTable::SettleBeforeLeaving() {
     BookQueens();
     BookRoundEnd();
   }
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().SaveLocalPlayer();
 }
 
 void OfflineTable::RefundBets() {
@@ -243,7 +243,7 @@ void OfflineTable::placeBet(const std::string& name, std::int64_t betvalue) {
 
   const bool anteSpot = name == kAnteBox;
   const std::int64_t needed = anteSpot ? core::coins::Multiply(betvalue, 2) : betvalue;
-  if (LocalPlayer::balance < needed) {
+  if (LocalPlayer::Get().balance < needed) {
     fx::PlayClip("nocoin");
     fx::ShowDialog(kNoBalance);
     if (locked) locked->interactable = true;
@@ -287,9 +287,9 @@ void OfflineTable::addbet(const std::string& name, std::int64_t betvalue) {
 }
 
 bool OfflineTable::CollectBet(std::int64_t bet) {
-  const bool covered = bet >= 0 && LocalPlayer::balance >= bet;
+  const bool covered = bet >= 0 && LocalPlayer::Get().balance >= bet;
   if (covered) {
-    LocalPlayer::balance -= bet;
+    LocalPlayer::Get().balance -= bet;
     core::DailyTasks::CountBet(bet);
     core::GameRewards::RewardsTaskVariable.Bet = core::coins::Add(core::GameRewards::RewardsTaskVariable.Bet, bet);
   }
@@ -298,12 +298,12 @@ bool OfflineTable::CollectBet(std::int64_t bet) {
 }
 
 void OfflineTable::AddBet(std::int64_t bet) {
-  LocalPlayer::balance += bet;
+  LocalPlayer::Get().balance += bet;
   RefreshBalance();
 }
 
 void OfflineTable::RefreshBalance() {
-  if (PlayerBalance) PlayerBalance->text = "$" + core::CommonExtensions::ToMBT(LocalPlayer::balance);
+  if (PlayerBalance) PlayerBalance->text = "$" + core::CommonExtensions::ToMBT(LocalPlayer::Get().balance);
 }
 
 void OfflineTable::updateBets() {
@@ -315,25 +315,26 @@ void OfflineTable::updateBets() {
 
 void OfflineTable::updateUI() {
   RefreshBalance();
-  if (Playerlevel) Playerlevel->text = "Level: " + std::to_string(LocalPlayer::level.get());
-  if (PlayerName) PlayerName->text = LocalPlayer::name;
-  if (PlayerLevelProgress) PlayerLevelProgress->fillAmount = std::min(LocalPlayer::levelProgress.get() / 100.f, 1.f);
+  if (Playerlevel) Playerlevel->text = "Level: " + std::to_string(LocalPlayer::Get().level.get());
+  if (PlayerName) PlayerName->text = LocalPlayer::Get().name;
+  if (PlayerLevelProgress)
+    PlayerLevelProgress->fillAmount = std::min(LocalPlayer::Get().levelProgress.get() / 100.f, 1.f);
 }
 
 // The chosen avatar, or the first one for a guest who chose none (as the default); a signed-in
 // player's picture replaces it once downloaded, and a failed download keeps the avatar.
 void OfflineTable::LoadProfilePicture() {
   if (!PlayerImage) return;
-  const std::int32_t avatar = LocalPlayer::AvatarIndex;
+  const std::int32_t avatar = LocalPlayer::Get().AvatarIndex;
   const bool chosen = avatar >= 0 && static_cast<std::size_t>(avatar) < AvtarSprite.size();
   if (!AvtarSprite.empty()) PlayerImage->sprite = AvtarSprite[chosen ? static_cast<std::size_t>(avatar) : 0];
   PlayerImage->color = engine::Color::White();
-  if (LocalPlayer::isLoggedIn && !LocalPlayer::ProfileUrl.empty()) StartCoroutine(DownloadProfilePicture());
+  if (LocalPlayer::Get().isLoggedIn && !LocalPlayer::Get().ProfileUrl.empty()) StartCoroutine(DownloadProfilePicture());
 }
 
 engine::Routine OfflineTable::DownloadProfilePicture() {
   std::string sprite;
-  co_await platform::PlatformLinks::Get().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+  co_await platform::PlatformLinks::Get().DownloadPicture(LocalPlayer::Get().ProfileUrl, &sprite);
   if (!sprite.empty() && PlayerImage) PlayerImage->sprite = sprite;
 }
 
@@ -396,13 +397,13 @@ void OfflineTable::Deal() {
   } else {
     fx::ShowDialog("Place bet first");
   }
-  LocalPlayer::GamePlayedOffline += 1;
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().GamePlayedOffline += 1;
+  LocalPlayer::Get().SaveLocalPlayer();
 }
 
 engine::Routine OfflineTable::DealCards() {
   AllCards = StackedDeal();
-  if (AllCards.empty()) AllCards = ArrangeCards::getBiasedValue(LocalPlayer::_lastwin);
+  if (AllCards.empty()) AllCards = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin);
   RevealButton(2);
   for (std::size_t i = 0; i < 5; ++i) {
     fx::PlayClip("dealing_card");
@@ -437,7 +438,7 @@ void OfflineTable::HighlightHand(engine::GameObject* cards, Hand hand, std::int3
 // only 3x is out of reach.
 void OfflineTable::Play(std::int32_t factor) {
   if (isFold) return;
-  if (LocalPlayer::balance < core::coins::Multiply(tableBets.ValueOf(kAnteBox), factor)) {
+  if (LocalPlayer::Get().balance < core::coins::Multiply(tableBets.ValueOf(kAnteBox), factor)) {
     fx::PlayClip("nocoin");
     fx::ShowDialog(kNoBalance);
     return;
@@ -482,10 +483,10 @@ void OfflineTable::Fold() {
 void OfflineTable::CountFold() {
   isFold = true;
   booking_.decided = true;
-  LocalPlayer::FoldCount += 1;
-  LocalPlayer::FoldLocalCount += 1;
-  LocalPlayer::GamePlayedOfflineLocal += 1;
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().FoldCount += 1;
+  LocalPlayer::Get().FoldLocalCount += 1;
+  LocalPlayer::Get().GamePlayedOfflineLocal += 1;
+  LocalPlayer::Get().SaveLocalPlayer();
 }
 
 engine::Routine OfflineTable::foldFunction() {
@@ -558,7 +559,7 @@ engine::Routine OfflineTable::ClearChipsAndCards() {
 void OfflineTable::Rebet() {
   const std::int64_t needed = core::coins::Add(
       core::coins::Add(lasttablebets.ValueOf(kAnteBox), lasttablebets.ValueOf(kQueensUp)), lasttablebets.ValueOf(kSuperBox));
-  if (LocalPlayer::balance < needed) {
+  if (LocalPlayer::Get().balance < needed) {
     fx::PlayClip("nocoin");
     fx::ShowDialog(kNoBalance);
     return;

@@ -69,28 +69,28 @@ void OfflineTable::BookMain() {
     case MainOutcome::Folded: return;
     case MainOutcome::DealerNotQualified:
     case MainOutcome::Tie:
-      LocalPlayer::PushCountLocal += 1;
+      LocalPlayer::Get().PushCountLocal += 1;
       break;
     case MainOutcome::PlayerWins:
-      LocalPlayer::_lastwin = 0;
-      LocalPlayer::WinsCount += 1;
+      LocalPlayer::Get()._lastwin = 0;
+      LocalPlayer::Get().WinsCount += 1;
       core::DailyTasks::CountRoundWon();
       core::GameRewards::playerStats.MaxWinNo += 1;
-      LocalPlayer::WinsCountLocal += 1;
+      LocalPlayer::Get().WinsCountLocal += 1;
       SetFirstHandFlag(plan_.scorewin);
       if (core::GameRewards::instance) core::GameRewards::instance->SaveRewardData();
       break;
     case MainOutcome::DealerWins:
-      LocalPlayer::_lastwin += 1;
-      LocalPlayer::LoseCount += 1;
+      LocalPlayer::Get()._lastwin += 1;
+      LocalPlayer::Get().LoseCount += 1;
       core::GameRewards::playerStats.MpPlayedNo += 1;
-      LocalPlayer::LoseCountLocal += 1;
+      LocalPlayer::Get().LoseCountLocal += 1;
       break;
   }
-  LocalPlayer::GamePlayedOfflineLocal += 1;
+  LocalPlayer::Get().GamePlayedOfflineLocal += 1;
   totalwins_ += plan_.mainCredit;
   AddBet(plan_.mainCredit);
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().SaveLocalPlayer();
 }
 
 void OfflineTable::BookSuper() {
@@ -105,15 +105,15 @@ void OfflineTable::BookQueens() {
   if (booking_.queens) return;
   booking_.queens = true;
   if (!tableBets.Contains(kQueensUp)) return;
-  LocalPlayer::BonusPlayCount += 1;
-  LocalPlayer::BonusPlayLocalCount += 1;
+  LocalPlayer::Get().BonusPlayCount += 1;
+  LocalPlayer::Get().BonusPlayLocalCount += 1;
   if (plan_.queens == SideOutcome::Win) {
-    LocalPlayer::BonusFoldCount += 1;
-    LocalPlayer::BonusFoldLocalCount += 1;
+    LocalPlayer::Get().BonusFoldCount += 1;
+    LocalPlayer::Get().BonusFoldLocalCount += 1;
     totalwins_ += plan_.queensCredit;
     AddBet(plan_.queensCredit);
   }
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().SaveLocalPlayer();
 }
 
 // The level, the save and the sync of a settled round; the round is over once this ran.
@@ -121,7 +121,7 @@ void OfflineTable::BookRoundEnd() {
   if (!booking_.dealt) return;
   booking_ = {};
   AppendRoundProgress();
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().SaveLocalPlayer();
   platform::PlatformLinks::Get().UpdateUserSeesion();
 }
 
@@ -187,17 +187,17 @@ engine::Routine OfflineTable::CalculateResult() {
 // Table rounds keep the progress built at the machines; a bar they left full completes the
 // level here, as the machines' next hand would.
 void OfflineTable::AppendRoundProgress() {
-  if (LocalPlayer::CompleteFullLevel()) OnLevelUp();
+  if (LocalPlayer::Get().CompleteFullLevel()) OnLevelUp();
 }
 
 void OfflineTable::OnLevelUp() {
-  const std::int64_t level = LocalPlayer::level;
+  const std::int64_t level = LocalPlayer::Get().level;
   const int r = engine::Random::Range(1, static_cast<int>(std::min<std::int64_t>(level, 1 << 30)));
   const std::int64_t bonus = static_cast<std::int64_t>(r) * 500 + 5000;
-  LocalPlayer::balance += bonus;
+  LocalPlayer::Get().balance += bonus;
   AddBet(0);
-  if (LocalPlayer::Activetask1 == 0) LocalPlayer::Dailyunlocktask = true;
-  LocalPlayer::SaveLocalPlayer();
+  if (LocalPlayer::Get().Activetask1 == 0) LocalPlayer::Get().Dailyunlocktask = true;
+  LocalPlayer::Get().SaveLocalPlayer();
   StartCoroutine([]() -> engine::Routine {
     if (core::GameRewards::instance) core::GameRewards::instance->CheckforRewardStatus();
     co_await engine::NextFrame{};
@@ -227,7 +227,7 @@ engine::Routine OfflineTable::SHowLoseAntePlay() {
 }
 
 engine::Routine OfflineTable::SHowPushAnimation(float /*factor*/) {
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().SaveLocalPlayer();
   SetWinText(kAnte, "Push");
   SetWinText(kPlay, "Push");
   ChipsToRack(kAnteBox, AnimatedAnteChipParent);

@@ -41,7 +41,7 @@ void HomeSceneBouns::Display() {
   canRoll = true;
   if (panel) panel->SetActive(true);
   if (SlotImage && !frames.empty()) SlotImage->sprite = frames.front();
-  if (BalanceText) BalanceText->text = "$" + core::CommonExtensions::ToMBT(core::LocalPlayer::balance);
+  if (BalanceText) BalanceText->text = "$" + core::CommonExtensions::ToMBT(core::LocalPlayer::Get().balance);
   if (!contentPage || contentPage->childCount() == 0) return;
   // The first entry is the template; it stays, every earlier copy goes at the end of the frame.
   for (std::size_t i = contentPage->childCount() - 1; i >= 1; --i) engine::GameObject::Destroy(contentPage->GetChild(i));
@@ -92,8 +92,8 @@ engine::Routine HomeSceneBouns::Roll() {
     if (i == kPrizeEntry) prize = amount;
   }
   // The prize and the collection time go to the store together.
-  core::LocalPlayer::lastBounsTime = engine::Time::Now();
-  core::LocalPlayer::balance += prize;
+  core::LocalPlayer::Get().lastBounsTime = engine::Time::Now();
+  core::LocalPlayer::Get().balance += prize;
   SaveProfileNow();
   auto* hub = HomeSceneUIHandler::Instance;
   if (hub) hub->setBonusSprite = false;

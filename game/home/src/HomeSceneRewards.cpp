@@ -61,7 +61,7 @@ void HomeSceneRewards::Display() {
   isActive = true;
   if (panel) panel->SetActive(true);
   showReward();
-  if (Balance) Balance->text = "$" + CommonExtensions::ToMBT(LocalPlayer::balance);
+  if (Balance) Balance->text = "$" + CommonExtensions::ToMBT(LocalPlayer::Get().balance);
   if (HomeSceneUIHandler::Instance) HomeSceneUIHandler::Instance->updateUI();
 }
 
@@ -92,10 +92,10 @@ std::pair<std::string, std::string> HomeSceneRewards::GetProgressText(int index)
   const auto& p = GameRewards::Rewardprevious;
   switch (index) {
     case 0:
-      return {std::to_string(LocalPlayer::level.get()) + "/" + std::to_string(p.LevelToset),
-              Fraction(static_cast<double>(LocalPlayer::level), static_cast<double>(p.LevelToset))};
+      return {std::to_string(LocalPlayer::Get().level.get()) + "/" + std::to_string(p.LevelToset),
+              Fraction(static_cast<double>(LocalPlayer::Get().level), static_cast<double>(p.LevelToset))};
     case 1: return Counted(d.Bet, p.Betamount);
-    case 2: return Counted(LocalPlayer::TableSPUnlockNO, p.tablesunlocked);
+    case 2: return Counted(LocalPlayer::Get().TableSPUnlockNO, p.tablesunlocked);
     case 3: {
       auto joined = static_cast<std::int64_t>(p.Roomindex.size());
       return {std::to_string(joined) + "/" + std::to_string(p.PlayedTables),
@@ -107,7 +107,7 @@ std::pair<std::string, std::string> HomeSceneRewards::GetProgressText(int index)
     case 6: return Flag(d.FirstThreeKind);
     case 7: return Flag(d.FirstStraight);
     case 8: return {"Rank " + CommonExtensions::ToKMB(d.rank), d.rank != 0 && d.rank <= p.ranktoset ? "1" : "0"};
-    case 9: return Flag(LocalPlayer::PlayerFBonServer);
+    case 9: return Flag(LocalPlayer::Get().PlayerFBonServer);
     case 10: return Counted(d.MysteryCount, p.ClaimMystery);
     case 11: return Counted(d.BonusCount, p.ClaimBonus);
     default: return {"", "0"};
@@ -154,7 +154,7 @@ void HomeSceneRewards::onRewardsCollectClick(int rewardsIndex, std::int64_t rewa
   }
   status = RewardStatus::Collected;
   SetAllrewardStatus();
-  LocalPlayer::balance += std::max<std::int64_t>(rewardamount, 0);
+  LocalPlayer::Get().balance += std::max<std::int64_t>(rewardamount, 0);
   GameRewards::playerStats.RewardNo += 1;
   // The claimed status and the reward reach the store in the same write.
   SaveProfileNow();

@@ -68,10 +68,10 @@ void HomeSceneSettings::Display() {
 }
 
 void HomeSceneSettings::UpdateSettingsUI() {
-  SetFace(Sound, LocalPlayer::isSoundEnabled ? onSprite : offSprite);
-  SetFace(music, LocalPlayer::isMusicEnabled ? onSprite : offSprite);
-  SetFace(notification, LocalPlayer::isNotificationsEnabled ? onnotificationSprite : offnotificationSprite);
-  const bool signedIn = LocalPlayer::isLoggedIn;
+  SetFace(Sound, LocalPlayer::Get().isSoundEnabled ? onSprite : offSprite);
+  SetFace(music, LocalPlayer::Get().isMusicEnabled ? onSprite : offSprite);
+  SetFace(notification, LocalPlayer::Get().isNotificationsEnabled ? onnotificationSprite : offnotificationSprite);
+  const bool signedIn = LocalPlayer::Get().isLoggedIn;
   SetFace(googleButton, signedIn ? logoutSprite : loginSprite);
   SetLabel(googleButton, signedIn ? "SIGN OUT" : "SIGN IN");
   if (HomeSceneUIHandler::Instance) HomeSceneUIHandler::Instance->updateUI();
@@ -92,20 +92,20 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
   const bool reachable = platform::PlatformLinks::Get().CheckInternet();
   auto* hub = HomeSceneUIHandler::Instance;
   if (btnName == "sounds") {
-    Flip(LocalPlayer::isSoundEnabled, "Sound_");
+    Flip(LocalPlayer::Get().isSoundEnabled, "Sound_");
   } else if (btnName == "music") {
-    Flip(LocalPlayer::isMusicEnabled, "music_");
+    Flip(LocalPlayer::Get().isMusicEnabled, "music_");
     if (hub) hub->RestartBackgroundMusic();
   } else if (btnName == "notifications") {
     const auto& links = platform::PlatformLinks::Get();
-    if (Flip(LocalPlayer::isNotificationsEnabled, "Notification_")) links.ScheduleNotifications();
+    if (Flip(LocalPlayer::Get().isNotificationsEnabled, "Notification_")) links.ScheduleNotifications();
     else links.CancelAllNotifications();
   } else if (btnName == "login") {
     if (!reachable) {
       platform::HubFx::Toast(platform::HubFx::kOfflineToast, 2);
     } else {
       core::GameVar::LogAnalyticsEvent("login_clicked");
-      if (LocalPlayer::isLoggedIn) StartCoroutine(StartLogout());
+      if (LocalPlayer::Get().isLoggedIn) StartCoroutine(StartLogout());
       else if (Loginpop) Loginpop->SetActive(true);
     }
   } else if (btnName == "feedback") {
@@ -135,40 +135,40 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
 }
 
 engine::Routine HomeSceneSettings::StartLogout() {
-  if (LocalPlayer::GmailID.empty()) co_return;
+  if (LocalPlayer::Get().GmailID.empty()) co_return;
   ShowCover(true);
   platform::PlatformLinks::Get().SignOut();
   co_await engine::WaitForSeconds{5};
 
-  const bool sound = LocalPlayer::isSoundEnabled, musicOn = LocalPlayer::isMusicEnabled;
-  const auto folds = LocalPlayer::FoldCount, played = LocalPlayer::GamePlayedOffline, wins = LocalPlayer::WinsCount,
-             losses = LocalPlayer::LoseCount, bonusPlays = LocalPlayer::BonusPlayCount,
-             bonusFolds = LocalPlayer::BonusFoldCount;
+  const bool sound = LocalPlayer::Get().isSoundEnabled, musicOn = LocalPlayer::Get().isMusicEnabled;
+  const auto folds = LocalPlayer::Get().FoldCount, played = LocalPlayer::Get().GamePlayedOffline,
+             wins = LocalPlayer::Get().WinsCount, losses = LocalPlayer::Get().LoseCount,
+             bonusPlays = LocalPlayer::Get().BonusPlayCount, bonusFolds = LocalPlayer::Get().BonusFoldCount;
   engine::PlayerPrefs::DeleteAll();
-  LocalPlayer::LoadLocalPlayer();
+  LocalPlayer::Get().LoadLocalPlayer();
   co_await engine::WaitForSecondsRealtime{3};
 
-  LocalPlayer::GmailID.clear();
-  LocalPlayer::emailID.clear();
+  LocalPlayer::Get().GmailID.clear();
+  LocalPlayer::Get().emailID.clear();
   platform::PlatformLinks::Get().UpdateUserSeesion();
   co_await engine::WaitForSecondsRealtime{3};
 
-  LocalPlayer::isSoundEnabled = sound;
-  LocalPlayer::isMusicEnabled = musicOn;
+  LocalPlayer::Get().isSoundEnabled = sound;
+  LocalPlayer::Get().isMusicEnabled = musicOn;
   if (auto* hub = HomeSceneUIHandler::Instance) hub->RestartBackgroundMusic();
-  LocalPlayer::isfirsttimecouchcase = false;
-  LocalPlayer::PlayerFBonServer = true;
-  LocalPlayer::mystrycreated = false;
-  LocalPlayer::FoldCount = folds;
-  LocalPlayer::GamePlayedOffline = played;
-  LocalPlayer::WinsCount = wins;
-  LocalPlayer::LoseCount = losses;
-  LocalPlayer::BonusPlayCount = bonusPlays;
-  LocalPlayer::BonusFoldCount = bonusFolds;
+  LocalPlayer::Get().isfirsttimecouchcase = false;
+  LocalPlayer::Get().PlayerFBonServer = true;
+  LocalPlayer::Get().mystrycreated = false;
+  LocalPlayer::Get().FoldCount = folds;
+  LocalPlayer::Get().GamePlayedOffline = played;
+  LocalPlayer::Get().WinsCount = wins;
+  LocalPlayer::Get().LoseCount = losses;
+  LocalPlayer::Get().BonusPlayCount = bonusPlays;
+  LocalPlayer::Get().BonusFoldCount = bonusFolds;
 
   StartCoroutine(core::PlayerRegistration::Current().RigsterUser());
-  LocalPlayer::name = "Guest" + LocalPlayer::serverID;
-  LocalPlayer::AvatarIndex = -1;
+  LocalPlayer::Get().name = "Guest" + LocalPlayer::Get().serverID;
+  LocalPlayer::Get().AvatarIndex = -1;
 
   engine::PlayerPrefs::Save();
   if (auto* hub = HomeSceneUIHandler::Instance) hub->updateUI();

@@ -50,7 +50,7 @@ void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-bool SignedIn() { return LocalPlayer::isLoggedIn; }
+bool SignedIn() { return LocalPlayer::Get().isLoggedIn; }
 
 engine::WallTime AfterHours(engine::WallTime time, double hours) {
   return time + duration_cast<system_clock::duration>(duration<double, std::ratio<3600>>(hours));
@@ -149,17 +149,17 @@ engine::Routine HomeSceneUIHandler::Cover() {
 }
 
 void HomeSceneUIHandler::RatingAtStart() {
-  if (LocalPlayer::WillNotRateApp) return;
-  if (LocalPlayer::level >= LocalPlayer::ReviewValue) LocalPlayer::ReviewCheck = true;
-  if (!LocalPlayer::ReviewCheck) return;
+  if (LocalPlayer::Get().WillNotRateApp) return;
+  if (LocalPlayer::Get().level >= LocalPlayer::Get().ReviewValue) LocalPlayer::Get().ReviewCheck = true;
+  if (!LocalPlayer::Get().ReviewCheck) return;
   platform::HubFx::RatingPopUp();
-  LocalPlayer::ReviewCheck = false;
-  LocalPlayer::ReviewValue += kReviewStep;
+  LocalPlayer::Get().ReviewCheck = false;
+  LocalPlayer::Get().ReviewValue += kReviewStep;
 }
 
 bool HomeSceneUIHandler::LevelRatingCheck() {
-  if (LocalPlayer::WillNotRateApp) return false;
-  std::int64_t level = LocalPlayer::level;
+  if (LocalPlayer::Get().WillNotRateApp) return false;
+  std::int64_t level = LocalPlayer::Get().level;
   std::int64_t r =
       core::ValueText::ParseInt32(engine::PlayerPrefs::GetString(kRatingLevelKey, "10")).value_or(10);
   if (level > 10 && level % 5 == 0 && r < level) {
@@ -173,7 +173,7 @@ bool HomeSceneUIHandler::LevelRatingCheck() {
 }
 
 bool HomeSceneUIHandler::BonusDue() const {
-  return AfterHours(LocalPlayer::lastBounsTime, bounsHoursOffset) < engine::Time::Now();
+  return AfterHours(LocalPlayer::Get().lastBounsTime, bounsHoursOffset) < engine::Time::Now();
 }
 
 std::string HomeSceneUIHandler::CountdownText(engine::WallTime due, engine::WallTime now) {
@@ -187,7 +187,7 @@ std::string HomeSceneUIHandler::CountdownText(engine::WallTime due, engine::Wall
 }
 
 void HomeSceneUIHandler::UpdateBonusCountdown() {
-  auto due = AfterHours(LocalPlayer::lastBounsTime, bounsHoursOffset);
+  auto due = AfterHours(LocalPlayer::Get().lastBounsTime, bounsHoursOffset);
   setBonusSprite = due < engine::Time::Now();
   if (bounstext) bounstext->text = CountdownText(due, engine::Time::Now());
   auto* face = bounstext && bounstext->gameObject().parent() ? bounstext->gameObject().parent()->GetComponent<engine::Image>()
@@ -202,10 +202,10 @@ void HomeSceneUIHandler::UpdateBonusCountdown() {
 }
 
 void HomeSceneUIHandler::updateUI() {
-  if (PlayerBalance) PlayerBalance->text = "$" + core::CommonExtensions::ToMBT(LocalPlayer::balance);
-  if (Playerlevel) Playerlevel->text = std::to_string(LocalPlayer::level.get());
-  if (PlayerName) PlayerName->text = LocalPlayer::name;
-  if (PlayerLevelProgress) PlayerLevelProgress->fillAmount = std::min(LocalPlayer::levelProgress / 100.f, 1.f);
+  if (PlayerBalance) PlayerBalance->text = "$" + core::CommonExtensions::ToMBT(LocalPlayer::Get().balance);
+  if (Playerlevel) Playerlevel->text = std::to_string(LocalPlayer::Get().level.get());
+  if (PlayerName) PlayerName->text = LocalPlayer::Get().name;
+  if (PlayerLevelProgress) PlayerLevelProgress->fillAmount = std::min(LocalPlayer::Get().levelProgress / 100.f, 1.f);
   if (!SignedIn() && PlayerImage) PlayerImage->color.a = 0;
   ShowPicture();
   if (watchVideoText)
@@ -218,7 +218,7 @@ void HomeSceneUIHandler::updateUI() {
 
 void HomeSceneUIHandler::ShowPicture() {
   if (!PlayerImage) return;
-  const auto avatar = LocalPlayer::AvatarIndex;
+  const auto avatar = LocalPlayer::Get().AvatarIndex;
   auto showAvatar = [this, avatar] {
     if (avatar < 0 || avatar >= static_cast<std::int32_t>(AvtarSprite.size())) return;
     PlayerImage->sprite = AvtarSprite[static_cast<std::size_t>(avatar)];
@@ -231,7 +231,7 @@ void HomeSceneUIHandler::ShowPicture() {
   }
   StartCoroutine([](HomeSceneUIHandler* hub, std::function<void()> fallback) -> engine::Routine {
     std::string sprite;
-    co_await platform::PlatformLinks::Get().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+    co_await platform::PlatformLinks::Get().DownloadPicture(LocalPlayer::Get().ProfileUrl, &sprite);
     if (!sprite.empty()) {
       hub->PlayerImage->sprite = sprite;
       hub->PlayerImage->color.a = 1;
@@ -243,7 +243,7 @@ void HomeSceneUIHandler::ShowPicture() {
 }
 
 engine::Routine HomeSceneUIHandler::BackgroundMusic() {
-  if (LocalPlayer::isMusicEnabled) platform::HubFx::Music("lobby_sound2");
+  if (LocalPlayer::Get().isMusicEnabled) platform::HubFx::Music("lobby_sound2");
   else platform::HubFx::Stop("lobby_sound2");
   co_await engine::NextFrame{};
 }
@@ -265,13 +265,13 @@ void HomeSceneUIHandler::CheckAndSetMysteryGift() {
 }
 
 void HomeSceneUIHandler::CheckSpinWheelTimeAndSet() {
-  SetShown(spinbutton, LocalPlayer::SpinWheelTime + hours(24) < engine::Time::Now());
+  SetShown(spinbutton, LocalPlayer::Get().SpinWheelTime + hours(24) < engine::Time::Now());
 }
 
 engine::Routine HomeSceneUIHandler::checkedAndsetGiftBling() {
   giftPollRunning_ = true;
   while (SignedIn()) {
-    co_await platform::PlatformLinks::Get().GetReceivedGifts(LocalPlayer::GmailID);
+    co_await platform::PlatformLinks::Get().GetReceivedGifts(LocalPlayer::Get().GmailID);
     co_await engine::WaitForSeconds{kGiftPollSeconds};
   }
   giftPollRunning_ = false;

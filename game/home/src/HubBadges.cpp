@@ -27,7 +27,7 @@ bool Ready(HubBadges::Badge badge) {
       return rewards->AnyCollectable();
     }
     case HubBadges::Daily: return core::DailyTasks::AnyCollectable();
-    case HubBadges::Spin: return core::LocalPlayer::SpinWheelTime + hours(24) < engine::Time::Now();
+    case HubBadges::Spin: return core::LocalPlayer::Get().SpinWheelTime + hours(24) < engine::Time::Now();
     case HubBadges::Mystery: return MysteryGift::Available();
     default: return false;
   }

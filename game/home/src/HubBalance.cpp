@@ -41,7 +41,7 @@ void HubBalance::Start() {
 }
 
 void HubBalance::Update() {
-  const std::int64_t balance = core::LocalPlayer::balance;
+  const std::int64_t balance = core::LocalPlayer::Get().balance;
   if (shown_ == balance) return;
   const bool credited = shown_ && balance > *shown_;
   Refresh();
@@ -49,7 +49,7 @@ void HubBalance::Update() {
 }
 
 void HubBalance::Refresh() {
-  const std::int64_t balance = core::LocalPlayer::balance;
+  const std::int64_t balance = core::LocalPlayer::Get().balance;
   for (const Label& label : labels_)
     label.text->text = label.shortWithTrillions ? core::CommonExtensions::ToKMBT(balance)
                                                 : "$" + core::CommonExtensions::ToMBT(balance);

@@ -26,7 +26,7 @@ engine::WallTime AfterHours(engine::WallTime time, double hours) {
 }  // namespace
 
 engine::WallTime MysteryGift::DueTime() {
-  const engine::WallTime base = core::LocalPlayer::MystryTime;
+  const engine::WallTime base = core::LocalPlayer::Get().MystryTime;
   auto stored = core::DateTimeText::Parse(engine::PlayerPrefs::GetString(kDueKey));
   // A moment outside the drawing range belongs to another base time (a claim, a restored profile).
   // Stored texts keep whole seconds, hence the second's slack at each end.
@@ -44,8 +44,8 @@ bool MysteryGift::Available() { return DueTime() < engine::Time::Now(); }
 std::int64_t MysteryGift::Collect() {
   auto prizes = PrizeTables::MysteryPrizes(PrizeTables::StoredLevel());
   std::int64_t prize = core::CommonExtensions::GetRandomSample(prizes);
-  core::LocalPlayer::balance += prize;
-  core::LocalPlayer::MystryTime = engine::Time::Now();
+  core::LocalPlayer::Get().balance += prize;
+  core::LocalPlayer::Get().MystryTime = engine::Time::Now();
   core::GameRewards::RewardsTaskVariable.MysteryCount += 1;
   engine::PlayerPrefs::DeleteKey(kDueKey);
   SaveProfileNow();

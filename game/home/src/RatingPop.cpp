@@ -46,8 +46,8 @@ void RatingPop::onNoClick() {
 
 void RatingPop::onDontAskAgain() {
   platform::HubFx::Click();
-  core::LocalPlayer::WillNotRateApp = true;
-  core::LocalPlayer::SaveLocalPlayer();
+  core::LocalPlayer::Get().WillNotRateApp = true;
+  core::LocalPlayer::Get().SaveLocalPlayer();
   engine::GameObject::Destroy(&gameObject());
 }
 

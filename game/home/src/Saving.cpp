@@ -9,7 +9,7 @@ namespace home {
 
 void SaveProfileNow() {
   if (core::GameRewards::instance) core::GameRewards::instance->SaveRewardData();
-  else core::LocalPlayer::SaveLocalPlayer();
+  else core::LocalPlayer::Get().SaveLocalPlayer();
 }
 
 }  // namespace home

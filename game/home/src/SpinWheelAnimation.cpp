@@ -107,8 +107,8 @@ engine::Routine SpinWheelAnimation::Spin() {
   auto prizes = GetSpinWheelBounsArray();
   std::int64_t prize = prizes[static_cast<std::size_t>(SpinPlan::SegmentAt(a))];
   // The prize and the spin time reach the store together.
-  core::LocalPlayer::balance += prize;
-  core::LocalPlayer::SpinWheelTime = engine::Time::Now();
+  core::LocalPlayer::Get().balance += prize;
+  core::LocalPlayer::Get().SpinWheelTime = engine::Time::Now();
   SaveProfileNow();
   platform::HubFx::Toast("You Won " + std::to_string(prize), 2);
   if (HomeSceneUIHandler::Instance) HomeSceneUIHandler::Instance->updateUI();

@@ -48,7 +48,7 @@ void ThemeShopManager::OnEnable() {
   HidePreviewPanel();
   HideWarningPanel();
   LoadData();
-  playerLevel = core::LocalPlayer::level;
+  playerLevel = core::LocalPlayer::Get().level;
   UnlockThemes(playerLevel);
   RefreshFaces();
 }
@@ -111,7 +111,7 @@ void ThemeShopManager::SetFace(Theme theme, int face) {
 }
 
 void ThemeShopManager::RefreshFaces() {
-  const auto selected = static_cast<Theme>(core::LocalPlayer::SelectedTheme.get());
+  const auto selected = static_cast<Theme>(core::LocalPlayer::Get().SelectedTheme.get());
   for (const auto* list : {&unlockedThemesList, &lockedThemesList})
     for (Theme theme : *list)
       if (theme != selected) SetFace(theme, 1);
@@ -124,7 +124,7 @@ void ThemeShopManager::OnClickSelectThemeButton(int id) {
   const auto theme = static_cast<Theme>(id);
   if (IsUnlocked(theme)) {
     SetFace(theme, 0);
-    core::LocalPlayer::SelectedTheme = id;
+    core::LocalPlayer::Get().SelectedTheme = id;
     RefreshFaces();
   } else if (IsLocked(theme)) {
     SetFace(theme, 1);

@@ -85,8 +85,8 @@ engine::Routine CoreWebAPI::RigsterUser() {
   RegisterUserPayload payload;
   co_await RequestRegistration(&payload);
   if (payload.id <= 0) co_return;
-  LocalPlayer::serverID = std::to_string(payload.id);
-  LocalPlayer::name = "Guest" + LocalPlayer::serverID;
+  LocalPlayer::Get().serverID = std::to_string(payload.id);
+  LocalPlayer::Get().name = "Guest" + LocalPlayer::Get().serverID;
   DeviceCredentials::SetToken(payload.token);
   engine::PlayerPrefs::Save();
 }
@@ -94,31 +94,31 @@ engine::Routine CoreWebAPI::RigsterUser() {
 engine::Routine CoreWebAPI::RegisterAgain() {
   if (registeringAgain_ || !CheckInternet()) co_return;
   registeringAgain_ = true;
-  const std::string oldGuestName = "Guest" + LocalPlayer::serverID;
+  const std::string oldGuestName = "Guest" + LocalPlayer::Get().serverID;
   RegisterUserPayload payload;
   co_await RequestRegistration(&payload);
   registeringAgain_ = false;
   if (payload.id <= 0) co_return;  // the next refused call tries again
-  LocalPlayer::serverID = std::to_string(payload.id);
+  LocalPlayer::Get().serverID = std::to_string(payload.id);
   core::GameVar::LogString("The server refused this device's token; registered again as player " +
-                           LocalPlayer::serverID);
-  if (LocalPlayer::name.empty() || LocalPlayer::name == oldGuestName)
-    LocalPlayer::name = "Guest" + LocalPlayer::serverID;
+                           LocalPlayer::Get().serverID);
+  if (LocalPlayer::Get().name.empty() || LocalPlayer::Get().name == oldGuestName)
+    LocalPlayer::Get().name = "Guest" + LocalPlayer::Get().serverID;
   // The server dropped any account link with the old player: the device is a guest now.
-  LocalPlayer::GmailID.clear();
-  LocalPlayer::emailID.clear();
-  LocalPlayer::isLoggedIn = false;
+  LocalPlayer::Get().GmailID.clear();
+  LocalPlayer::Get().emailID.clear();
+  LocalPlayer::Get().isLoggedIn = false;
   DeviceCredentials::SetToken(payload.token);
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().SaveLocalPlayer();
   RefreshHub();
   co_await UpdateUserSeesion();
 }
 
 engine::Routine CoreWebAPI::UpdateUserSeesion() {
-  if (!CheckInternet() || LocalPlayer::serverID.empty()) co_return;
+  if (!CheckInternet() || LocalPlayer::Get().serverID.empty()) co_return;
   UserSession session = BuildSession();
   const std::string token = DeviceCredentials::Token();
-  auto spec = Request("PATCH", urlUpdateSession + WebUrls::PathSegment(LocalPlayer::serverID), true, true);
+  auto spec = Request("PATCH", urlUpdateSession + WebUrls::PathSegment(LocalPlayer::Get().serverID), true, true);
   spec.headers.push_back({"X-Device", DeviceCredentials::Device()});
   spec.headers.push_back({"X-Sync-Seq", std::to_string(DeviceCredentials::NextSyncSeq())});
   spec.body = engine::json::Write(session);
@@ -128,7 +128,7 @@ engine::Routine CoreWebAPI::UpdateUserSeesion() {
 }
 
 engine::Routine CoreWebAPI::CheckServerHasGmailID(std::string idToken) {
-  auto spec = Request("GET", urlGetServerID + WebUrls::PathSegment(LocalPlayer::GmailID), false, true);
+  auto spec = Request("GET", urlGetServerID + WebUrls::PathSegment(LocalPlayer::Get().GmailID), false, true);
   spec.headers.push_back({"X-Id-Token", std::move(idToken)});
   spec.headers.push_back({"X-Device", DeviceCredentials::Device()});
   auto alive = gameObject().AliveToken();
@@ -148,14 +148,14 @@ engine::Routine CoreWebAPI::CheckServerHasGmailID(std::string idToken) {
     }
     ProfileImport::Apply(*imported);
     DeviceCredentials::SetToken(imported->token);
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::Get().SaveLocalPlayer();
     RefreshHub();
     if (auto* rewards = core::GameRewards::instance) rewards->GetRewardData();
     StartCoroutine(UpdateUserSeesion());
     ShowCover(false);
   } else if (Succeeded(answer)) {
     // The server did not know the account and has linked it to this player: a one-time reward.
-    LocalPlayer::balance += kSignInReward;
+    LocalPlayer::Get().balance += kSignInReward;
     ShowCover(false);
     core::HubEvents::Post(core::HubEvent::SignInRewardShown);
     StartCoroutine(Fade());
@@ -165,8 +165,8 @@ engine::Routine CoreWebAPI::CheckServerHasGmailID(std::string idToken) {
     core::GameVar::LogString("Sign-in import refused: " + header->message);
     co_return;
   }
-  LocalPlayer::isLoggedIn = true;
-  LocalPlayer::AvatarIndex = -2;
+  LocalPlayer::Get().isLoggedIn = true;
+  LocalPlayer::Get().AvatarIndex = -2;
   if (auto* statistics = HomeSceneStatistics::instance) statistics->onAvatarClick(6);
 }
 
@@ -181,12 +181,12 @@ engine::Routine CoreWebAPI::DELETEACCOUNT() {
     ShowCover(false);
     co_return;
   }
-  LocalPlayer::GmailID.clear();
-  LocalPlayer::emailID.clear();
+  LocalPlayer::Get().GmailID.clear();
+  LocalPlayer::Get().emailID.clear();
   StartCoroutine(UpdateUserSeesion());
   co_await engine::WaitForSecondsRealtime{3};
 
-  auto spec = Request("DELETE", urlUpdateSession + WebUrls::PathSegment(LocalPlayer::serverID), true, true);
+  auto spec = Request("DELETE", urlUpdateSession + WebUrls::PathSegment(LocalPlayer::Get().serverID), true, true);
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   core::GameVar::LogString("Account deletion: status " + std::to_string(answer.status));
   platform::HubFx::Toast("Your account is deleted", 2);
@@ -194,7 +194,7 @@ engine::Routine CoreWebAPI::DELETEACCOUNT() {
 
   DestroyPersistentGameObjects();
   ShowCover(true);
-  if (LocalPlayer::isLoggedIn) {
+  if (LocalPlayer::Get().isLoggedIn) {
     if (auto* signIn = SigninSampleScript::instance) signIn->OnSignOut();
   }
   engine::PlayerPrefs::DeleteAll();

@@ -23,7 +23,7 @@ using detail::Succeeded;
 }  // namespace
 
 engine::Routine CoreWebAPI::UpdateDashboard(std::function<void(const DashboardHeader&)> callBackSuccess) {
-  auto spec = Request("GET", urlDashboard + WebUrls::PathSegment(LocalPlayer::serverID), false, false);
+  auto spec = Request("GET", urlDashboard + WebUrls::PathSegment(LocalPlayer::Get().serverID), false, false);
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   core::GameVar::LogString("Leaderboard: status " + std::to_string(answer.status));
   auto header = ReadAnswer<DashboardHeader>(answer, "Leaderboard");
@@ -43,7 +43,7 @@ engine::Routine CoreWebAPI::OtherUserData(std::string otheruserid, std::function
 engine::Routine CoreWebAPI::FeedbackAllMessage(bool* arrived) {
   chatlist.clear();
   const std::string token = DeviceCredentials::Token();
-  auto spec = Request("GET", urlFeedbackChat + WebUrls::PathSegment(LocalPlayer::serverID), true, true);
+  auto spec = Request("GET", urlFeedbackChat + WebUrls::PathSegment(LocalPlayer::Get().serverID), true, true);
   auto alive = gameObject().AliveToken();
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   if (alive.expired()) co_return;
@@ -55,8 +55,8 @@ engine::Routine CoreWebAPI::FeedbackAllMessage(bool* arrived) {
 }
 
 engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage, bool* sent) {
-  FeedbackPayload message{WebUrls::kAppId, LocalPlayer::serverID, LocalPlayer::name, std::move(feedbackMessage), "",
-                          clientKind, "1"};
+  FeedbackPayload message{WebUrls::kAppId, LocalPlayer::Get().serverID, LocalPlayer::Get().name,
+                          std::move(feedbackMessage), "", clientKind, "1"};
   const std::string token = DeviceCredentials::Token();
   auto spec = Request("POST", urlFeedback, true, true);
   spec.body = engine::json::Write(message);

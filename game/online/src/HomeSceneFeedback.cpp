@@ -84,7 +84,7 @@ void HomeSceneFeedback::setChatMessages() {
   auto& chat = CoreWebAPI::Get().chatlist;
   for (const auto& message : chat) {
     if (message.messagetype == "1") {
-      const std::string text = core::LocalPlayer::name + ": " + message.message;
+      const std::string text = core::LocalPlayer::Get().name + ": " + message.message;
       InsertFirst(*TableObject, *RoomContainer, &text);
       InsertFirst(*emptyblock, *RoomContainer, nullptr);
     } else if (message.messagetype == "2") {

@@ -64,8 +64,8 @@ void HomeSceneLeaderboard::PopulateScrollView(const DashboardHeader& result) {
   }
   using core::LocalPlayer;
   // "0": not ranked this week (no sync yet), shown as the statistics screen shows it.
-  SetOwnRow(result.message == "0" ? "--" : result.message, LocalPlayer::name, std::to_string(LocalPlayer::level.get()),
-            core::CommonExtensions::ToKMBT(LocalPlayer::balance));
+  SetOwnRow(result.message == "0" ? "--" : result.message, LocalPlayer::Get().name,
+            std::to_string(LocalPlayer::Get().level.get()), core::CommonExtensions::ToKMBT(LocalPlayer::Get().balance));
 }
 
 void HomeSceneLeaderboard::SetOwnRow(const std::string& rank, const std::string& name, const std::string& level,

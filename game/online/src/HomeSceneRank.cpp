@@ -29,7 +29,7 @@ void Show(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-bool SignedIn() { return LocalPlayer::isLoggedIn; }
+bool SignedIn() { return LocalPlayer::Get().isLoggedIn; }
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void HomeSceneRank::Display() {
   onIneerTabClickWeekly(1);
   SetText(timeLeftText, "--:--:--");
   SetText(dayLeftText, "-- Days");
-  SetText(balance, core::CommonExtensions::ToKMBT(LocalPlayer::balance));
+  SetText(balance, core::CommonExtensions::ToKMBT(LocalPlayer::Get().balance));
   FillLocalRank(0);
   RequestRanking();
 }
@@ -110,9 +110,9 @@ void HomeSceneRank::RequestRanking() {
 
 void HomeSceneRank::FillLocalRank(std::int32_t rank) {
   if (!localRank) return;
-  localRank->SetBlockInfo(rank, SignedIn() ? LocalPlayer::GmailID : std::string(), LocalPlayer::name,
-                          std::to_string(LocalPlayer::level.get()), std::to_string(LocalPlayer::balance.get()),
-                          LocalPlayer::AvatarIndex, false, "");
+  localRank->SetBlockInfo(rank, SignedIn() ? LocalPlayer::Get().GmailID : std::string(), LocalPlayer::Get().name,
+                          std::to_string(LocalPlayer::Get().level.get()),
+                          std::to_string(LocalPlayer::Get().balance.get()), LocalPlayer::Get().AvatarIndex, false, "");
 }
 
 void HomeSceneRank::DestroyRows(engine::GameObject* container) {

@@ -73,7 +73,7 @@ void HomeSceneStatistics::OnDestroy() {
 }
 
 std::int32_t HomeSceneStatistics::GetUnlockTablesNo() {
-  auto count = core::GameVar::UnlockedTableCount(LocalPlayer::level);
+  auto count = core::GameVar::UnlockedTableCount(LocalPlayer::Get().level);
   core::GameRewards::playerStats.uMultiplayer = count;
   return count;
 }
@@ -81,7 +81,7 @@ std::int32_t HomeSceneStatistics::GetUnlockTablesNo() {
 void HomeSceneStatistics::DisplayStatistics() {
   const auto& stats = core::GameRewards::playerStats;
   SetText(TableSP, std::to_string(GetUnlockTablesNo()));
-  SetText(PlayerBalance, "$" + core::CommonExtensions::ToMBT(LocalPlayer::balance));
+  SetText(PlayerBalance, "$" + core::CommonExtensions::ToMBT(LocalPlayer::Get().balance));
   SetText(HandsPlayed, std::to_string(stats.TRoundNo));
   SetText(Playerwins, std::to_string(stats.MaxWinNo));
   SetText(Playerlose, std::to_string(stats.MpPlayedNo));
@@ -91,12 +91,12 @@ void HomeSceneStatistics::Display() {
   isActive = true;
   gameObject().SetActive(true);
   DisplayStatistics();
-  StartCoroutine(CoreWebAPI::Get().OtherUserData(LocalPlayer::serverID, [this] { rank(); }));
+  StartCoroutine(CoreWebAPI::Get().OtherUserData(LocalPlayer::Get().serverID, [this] { rank(); }));
   SetText(TaskCompleteText, core::GameVar::taskcompleteNo);
   SetText(RewardCompleteText, std::to_string(core::GameRewards::playerStats.RewardNo));
-  SetText(PlayerLevel, std::to_string(LocalPlayer::level.get()));
-  SetText(Playername, LocalPlayer::name);
-  AvatarIndex = LocalPlayer::AvatarIndex;
+  SetText(PlayerLevel, std::to_string(LocalPlayer::Get().level.get()));
+  SetText(Playername, LocalPlayer::Get().name);
+  AvatarIndex = LocalPlayer::Get().AvatarIndex;
   StartCoroutine(LoadProfilePicture());
 }
 
@@ -146,11 +146,11 @@ void HomeSceneStatistics::onEditBoxDIsplay() {
         button->AddListener([this, i] { onAvatarClick(i); });
     }
   }
-  const int avatar = LocalPlayer::AvatarIndex;
+  const int avatar = LocalPlayer::Get().AvatarIndex;
   const int cell = avatar == kPhotoCell ? CellCount() - 1 : avatar == kNoPicture ? CellCount() - 2 : avatar;
   if (auto* target = Cell(cell); target && ImageSelector) ImageSelector->SetParent(target);
-  SetText(PlayernameEditbox, LocalPlayer::name);
-  if (NameInput) NameInput->SetTextWithoutNotify(LocalPlayer::name);
+  SetText(PlayernameEditbox, LocalPlayer::Get().name);
+  if (NameInput) NameInput->SetTextWithoutNotify(LocalPlayer::Get().name);
 }
 
 void HomeSceneStatistics::onAvatarClick(int Sibligindex) {
@@ -158,8 +158,8 @@ void HomeSceneStatistics::onAvatarClick(int Sibligindex) {
   if (ImageSelector) ImageSelector->SetActive(true);
   const int last = CellCount() - 1;
   if (Sibligindex == last) {
-    if (LocalPlayer::isLoggedIn) {
-      StartCoroutine(LoadProfilePicture(LocalPlayer::GmailID));
+    if (LocalPlayer::Get().isLoggedIn) {
+      StartCoroutine(LoadProfilePicture(LocalPlayer::Get().GmailID));
       AvatarIndex = kPhotoCell;
     } else {
       StartCoroutine(FacbookLoginInStats(last));
@@ -178,9 +178,9 @@ engine::Routine HomeSceneStatistics::FacbookLoginInStats(int index) {
   platform::HubFx::SignInDialog("To use this feature you need to login with GOOGLE",
                                 [] { SigninSampleScript::Get().OnSignInnew(); }, [] {});
   co_await engine::WaitForSeconds{2};
-  if (!LocalPlayer::isLoggedIn) co_return;
+  if (!LocalPlayer::Get().isLoggedIn) co_return;
   onAvatarClick(index);
-  LocalPlayer::AvatarIndex = kPhotoCell;
+  LocalPlayer::Get().AvatarIndex = kPhotoCell;
 }
 
 void HomeSceneStatistics::OnNameEditClick() {
@@ -199,9 +199,9 @@ void HomeSceneStatistics::HideEditBox() {
 void HomeSceneStatistics::SaveEditChanges() {
   platform::HubFx::Click();
   // A signed-in player keeps the account's name.
-  if (LocalPlayer::isLoggedIn && NameInput) NameInput->SetTextWithoutNotify(LocalPlayer::name);
+  if (LocalPlayer::Get().isLoggedIn && NameInput) NameInput->SetTextWithoutNotify(LocalPlayer::Get().name);
   const std::string input = NameInput ? NameInput->text() : std::string();
-  const bool guest = !LocalPlayer::isLoggedIn;
+  const bool guest = !LocalPlayer::Get().isLoggedIn;
   if (guest && (input.empty() || detail::Utf8Length(input) > kMaxNameLength)) {
     platform::HubFx::Toast(kNameToast, 1.5f);
     StartCoroutine(CoreWebAPI::Get().UpdateUserSeesion());
@@ -213,13 +213,13 @@ void HomeSceneStatistics::SaveEditChanges() {
     SetText(PlayernameEditbox, input);
     if (NameInput) NameInput->gameObject().SetActive(false);
     if (PlayernameEditbox) PlayernameEditbox->gameObject().SetActive(true);
-    LocalPlayer::name = input;
-    LocalPlayer::AvatarIndex = AvatarIndex;
+    LocalPlayer::Get().name = input;
+    LocalPlayer::Get().AvatarIndex = AvatarIndex;
     Display();
     core::HubEvents::Post(core::HubEvent::ProfileChanged);
     if (EditBox) EditBox->SetActive(false);
     if (NameEditBtn) NameEditBtn->SetActive(true);
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::Get().SaveLocalPlayer();
   }
   StartCoroutine(CoreWebAPI::Get().UpdateUserSeesion());
 }
@@ -232,11 +232,11 @@ void HomeSceneStatistics::ShowAvatar(engine::Image* image, std::int32_t avatar) 
 }
 
 engine::Routine HomeSceneStatistics::LoadProfilePicture() {
-  if (playerlevelprogress) playerlevelprogress->fillAmount = std::min(1.f, LocalPlayer::levelProgress / 100.f);
-  const std::int32_t avatar = LocalPlayer::AvatarIndex;
-  if (LocalPlayer::isLoggedIn && avatar == kPhotoCell) {
+  if (playerlevelprogress) playerlevelprogress->fillAmount = std::min(1.f, LocalPlayer::Get().levelProgress / 100.f);
+  const std::int32_t avatar = LocalPlayer::Get().AvatarIndex;
+  if (LocalPlayer::Get().isLoggedIn && avatar == kPhotoCell) {
     std::string sprite;
-    co_await CoreWebAPI::Get().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+    co_await CoreWebAPI::Get().DownloadPicture(LocalPlayer::Get().ProfileUrl, &sprite);
     if (sprite.empty()) co_return;
     Opaque(playerimage, sprite);
     Opaque(previewImage, sprite);
@@ -255,7 +255,7 @@ engine::Routine HomeSceneStatistics::LoadProfilePicture(std::string fbID) {
     co_return;
   }
   std::string sprite;
-  co_await CoreWebAPI::Get().DownloadPicture(LocalPlayer::ProfileUrl, &sprite);
+  co_await CoreWebAPI::Get().DownloadPicture(LocalPlayer::Get().ProfileUrl, &sprite);
   if (!sprite.empty()) Opaque(previewImage, sprite);
 }
 

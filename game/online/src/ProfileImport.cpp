@@ -52,15 +52,15 @@ std::optional<ImportedProfile> ProfileImport::Parse(const RegisterUserPayload& p
 
 void ProfileImport::Apply(const ImportedProfile& profile) {
   using core::LocalPlayer;
-  LocalPlayer::balance = profile.balance;
-  LocalPlayer::level = profile.level;
-  LocalPlayer::serverID = profile.serverID;
-  LocalPlayer::lastBounsTime = profile.lastBounsTime;
-  LocalPlayer::Activetask1 = profile.Activetask1;
-  LocalPlayer::RewardData = profile.RewardData;
-  LocalPlayer::RewardDataPevious = profile.RewardDataPevious;
-  LocalPlayer::RewardDataStatus = profile.RewardDataStatus;
-  LocalPlayer::PlayerStats = profile.PlayerStats;
+  LocalPlayer::Get().balance = profile.balance;
+  LocalPlayer::Get().level = profile.level;
+  LocalPlayer::Get().serverID = profile.serverID;
+  LocalPlayer::Get().lastBounsTime = profile.lastBounsTime;
+  LocalPlayer::Get().Activetask1 = profile.Activetask1;
+  LocalPlayer::Get().RewardData = profile.RewardData;
+  LocalPlayer::Get().RewardDataPevious = profile.RewardDataPevious;
+  LocalPlayer::Get().RewardDataStatus = profile.RewardDataStatus;
+  LocalPlayer::Get().PlayerStats = profile.PlayerStats;
 }
 
 }  // namespace online

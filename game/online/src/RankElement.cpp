@@ -39,7 +39,7 @@ bool RankElement::SetBlockInfo(std::int32_t rank, const std::string& fbID, const
     }
     if (playerrank) playerrank->gameObject().SetActive(!podium);
   }
-  if (serverid == core::LocalPlayer::serverID) HighLightLocalPlayer();
+  if (serverid == core::LocalPlayer::Get().serverID) HighLightLocalPlayer();
   detail::SetText(playerrank, PlayerRanke && rank <= 0 ? "#--" : "#" + std::to_string(rank));  // own row, unranked
   detail::SetText(playername, name);
   detail::SetText(playerlevel, "LEVEL : " + level);

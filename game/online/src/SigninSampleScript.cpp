@@ -93,12 +93,12 @@ void SigninSampleScript::OnAuthenticationFinished(const services::SignInResult& 
     return;
   }
   const auto& account = task.account;
-  LocalPlayer::emailID = account.email;
-  LocalPlayer::name = account.displayName;
-  LocalPlayer::ProfileUrl = account.pictureUrl;
-  LocalPlayer::isLoggedIn = true;
-  LocalPlayer::AvatarIndex = -2;
-  LocalPlayer::GmailID = account.accountId;
+  LocalPlayer::Get().emailID = account.email;
+  LocalPlayer::Get().name = account.displayName;
+  LocalPlayer::Get().ProfileUrl = account.pictureUrl;
+  LocalPlayer::Get().isLoggedIn = true;
+  LocalPlayer::Get().AvatarIndex = -2;
+  LocalPlayer::Get().GmailID = account.accountId;
   auto& client = CoreWebAPI::Get();
   client.StartCoroutine(client.CheckServerHasGmailID(account.idToken));
   core::HubEvents::Post(core::HubEvent::ProfileChanged);

@@ -111,15 +111,15 @@ void CoreAdmob::ShowRewardedVideo() {
 
 void CoreAdmob::GiveVideoReward() {
   std::int64_t amount = VideoRewardvalue();
-  core::LocalPlayer::balance += amount;
-  core::LocalPlayer::MystryOnSceneload = true;
+  core::LocalPlayer::Get().balance += amount;
+  core::LocalPlayer::Get().MystryOnSceneload = true;
   // Saved at once: a game closed before its next save must not lose a watched reward.
-  core::LocalPlayer::SaveLocalPlayer();
+  core::LocalPlayer::Get().SaveLocalPlayer();
   if (onRewardPaid) onRewardPaid(amount);
 }
 
 std::int64_t CoreAdmob::VideoRewardvalue() {
-  std::int64_t level = core::LocalPlayer::level;
+  std::int64_t level = core::LocalPlayer::Get().level;
   return level < 6 ? 5000 : (level <= 10 ? 6000 : 7000);
 }
 

@@ -60,12 +60,13 @@ engine::AudioSource* GeneralFX::Find(std::string_view clipName) const {
 }
 
 void GeneralFX::PlayClip(std::string_view clipName) {
-  if (!core::LocalPlayer::isSoundEnabled) return;
+  if (!core::LocalPlayer::Get().isSoundEnabled) return;
   if (auto* source = Find(clipName)) source->Play();
 }
 
 void GeneralFX::PlayClip(int clipIndex) {
-  if (!core::LocalPlayer::isSoundEnabled || clipIndex < 0 || clipIndex >= static_cast<int>(sourceList.size())) return;
+  if (!core::LocalPlayer::Get().isSoundEnabled || clipIndex < 0 || clipIndex >= static_cast<int>(sourceList.size()))
+    return;
   sourceList[static_cast<std::size_t>(clipIndex)]->Play();
 }
 
@@ -79,7 +80,7 @@ void GeneralFX::StopClip(int clipindex) {
 }
 
 void GeneralFX::Playmusic(std::string_view clipName) {
-  if (!core::LocalPlayer::isMusicEnabled) return;
+  if (!core::LocalPlayer::Get().isMusicEnabled) return;
   if (auto* source = Find(clipName)) {
     source->loop = true;
     source->Play();

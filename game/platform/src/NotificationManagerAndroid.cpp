@@ -39,7 +39,8 @@ void NotificationManagerAndroid::Start() {
   while (root->parent()) root = root->parent();
   engine::GameObject::DontDestroyOnLoad(root);
   // A profile loaded before this object existed may already have said "off".
-  if (core::LocalPlayer::isInitialized && !core::LocalPlayer::isNotificationsEnabled) isNotificationEnabled = false;
+  if (core::LocalPlayer::Get().isInitialized && !core::LocalPlayer::Get().isNotificationsEnabled)
+    isNotificationEnabled = false;
   if (isNotificationEnabled) SendNotificationAndroid();
 }
 

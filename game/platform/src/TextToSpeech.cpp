@@ -30,11 +30,11 @@ void TextToSpeech::OnDestroy() {
 }
 
 engine::Routine TextToSpeech::TexttoSpeech(std::string speechtext) {
-  if (!core::LocalPlayer::isSoundEnabled) {
+  if (!core::LocalPlayer::Get().isSoundEnabled) {
     co_await engine::NextFrame{};
     co_return;
   }
-  std::string url = SpeechUrl(host, core::LocalPlayer::Languageindex, speechtext);
+  std::string url = SpeechUrl(host, core::LocalPlayer::Get().Languageindex, speechtext);
   co_await GetAudioClip(std::move(url));
 }
 

@@ -38,18 +38,20 @@ struct ResultCounters {
   std::int64_t wins = 0, losses = 0;
   core::PlayerStatistics stats;
 
-  static ResultCounters Now() { return {LocalPlayer::WinsCount, LocalPlayer::LoseCount, core::GameRewards::playerStats}; }
+  static ResultCounters Now() {
+    return {LocalPlayer::Get().WinsCount, LocalPlayer::Get().LoseCount, core::GameRewards::playerStats};
+  }
   void Restore() const {
-    LocalPlayer::WinsCount = wins;
-    LocalPlayer::LoseCount = losses;
+    LocalPlayer::Get().WinsCount = wins;
+    LocalPlayer::Get().LoseCount = losses;
     core::GameRewards::playerStats = stats;
   }
 };
 
 // The machine's statistics live in the reward records, which the profile keeps as JSON.
 void StoreProfile() {
-  LocalPlayer::PlayerStats = engine::json::Write(core::GameRewards::playerStats);
-  LocalPlayer::SaveLocalPlayer();
+  LocalPlayer::Get().PlayerStats = engine::json::Write(core::GameRewards::playerStats);
+  LocalPlayer::Get().SaveLocalPlayer();
 }
 
 constexpr std::array<TableStep, 7> kTableSteps{{
@@ -98,7 +100,7 @@ void CurrentGameSetup::Awake() {
   totalWinAmount = 0;
   balanceAmount = 0;
   game = GameTypeFromNumber(engine::PlayerPrefs::GetInt(kSelectedGameKey, 0));
-  SetBalanceAmount(LocalPlayer::balance);
+  SetBalanceAmount(LocalPlayer::Get().balance);
   betAmount = VP_GameModeLoader::instance != nullptr ? VP_GameModeLoader::instance->table : 0;
   increment = IncrementForTable(betAmount);
   maxBetAmount = increment != 0 ? betAmount : 0;
@@ -123,7 +125,7 @@ void CurrentGameSetup::SaveMachine() {
   const std::optional<RoundResult> ifLeft = round != nullptr ? round->ResultIfLeft() : std::nullopt;
   // From the deal on the profile holds the machine's balance, so no other save hands a taken
   // stake back.
-  LocalPlayer::balance = BalanceAmount();
+  LocalPlayer::Get().balance = BalanceAmount();
   if (!ifLeft) {
     StoreProfile();
     return;
@@ -131,9 +133,9 @@ void CurrentGameSetup::SaveMachine() {
   // The stored copy gets the round as if left now; in memory it plays on.
   const ResultCounters counted = ResultCounters::Now();
   Payout::CountRound(*ifLeft);
-  LocalPlayer::balance = core::coins::Add(BalanceAmount(), ifLeft->credited);
+  LocalPlayer::Get().balance = core::coins::Add(BalanceAmount(), ifLeft->credited);
   StoreProfile();
-  LocalPlayer::balance = BalanceAmount();
+  LocalPlayer::Get().balance = BalanceAmount();
   counted.Restore();
 }
 
@@ -188,8 +190,8 @@ std::int32_t CurrentGameSetup::CalculateLevelPercentage() {
   if (levelUpSystem == nullptr) return 0;
   if (levelUpSystem->totalPercentage >= 100.f) {
     levelUpSystem->ResetCalculation();
-    LocalPlayer::level += 1;
-    levelUpSystem->level = LocalPlayer::level;
+    LocalPlayer::Get().level += 1;
+    levelUpSystem->level = LocalPlayer::Get().level;
   }
   const std::int32_t band = LevelUpSystem::LevelHandIndexCalculation(betAmount, maxBetAmount);
   const std::int32_t needed = levelUpSystem->TotalGames(band);

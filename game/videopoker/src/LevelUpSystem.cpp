@@ -46,13 +46,13 @@ std::int32_t LevelUpSystem::TotalGames(std::int32_t index) {
 std::int32_t LevelUpSystem::IncreamentGameplayCount(std::int32_t index) {
   switch (index) {
     case 1:
-      LocalPlayer::CountOfplayedGamesHand1 = ++playedGamesCount1;
+      LocalPlayer::Get().CountOfplayedGamesHand1 = ++playedGamesCount1;
       return playedGamesCount1;
     case 2:
-      LocalPlayer::CountOfplayedGamesHand2 = ++playedGamesCount2;
+      LocalPlayer::Get().CountOfplayedGamesHand2 = ++playedGamesCount2;
       return playedGamesCount2;
     case 3:
-      LocalPlayer::CountOfplayedGamesHand3 = ++playedGamesCount3;
+      LocalPlayer::Get().CountOfplayedGamesHand3 = ++playedGamesCount3;
       return playedGamesCount3;
     default:
       return 0;
@@ -65,46 +65,46 @@ std::int32_t LevelUpSystem::TotalPercentage(std::int32_t playedGames, std::int32
   switch (index) {
     case 1:
       percentage1 = percentage;
-      LocalPlayer::Percentage1 = static_cast<std::int32_t>(percentage1);
+      LocalPlayer::Get().Percentage1 = static_cast<std::int32_t>(percentage1);
       break;
     case 2:
       percentage2 = percentage;
-      LocalPlayer::Percentage2 = static_cast<std::int32_t>(percentage2);
+      LocalPlayer::Get().Percentage2 = static_cast<std::int32_t>(percentage2);
       break;
     case 3:
       percentage3 = percentage;
-      LocalPlayer::Percentage3 = static_cast<std::int32_t>(percentage3);
+      LocalPlayer::Get().Percentage3 = static_cast<std::int32_t>(percentage3);
       break;
     default:
       break;
   }
   totalPercentage = std::min(100.f, percentage1 + percentage2 + percentage3);
-  LocalPlayer::TotalPercentage = static_cast<std::int32_t>(totalPercentage);
+  LocalPlayer::Get().TotalPercentage = static_cast<std::int32_t>(totalPercentage);
   return static_cast<std::int32_t>(totalPercentage);
 }
 
 void LevelUpSystem::ResetCalculation() {
   playedGamesCount1 = playedGamesCount2 = playedGamesCount3 = 0;
   percentage1 = percentage2 = percentage3 = totalPercentage = 0;
-  LocalPlayer::CountOfplayedGamesHand1 = 0;
-  LocalPlayer::CountOfplayedGamesHand2 = 0;
-  LocalPlayer::CountOfplayedGamesHand3 = 0;
-  LocalPlayer::Percentage1 = 0;
-  LocalPlayer::Percentage2 = 0;
-  LocalPlayer::Percentage3 = 0;
-  LocalPlayer::TotalPercentage = 0;
+  LocalPlayer::Get().CountOfplayedGamesHand1 = 0;
+  LocalPlayer::Get().CountOfplayedGamesHand2 = 0;
+  LocalPlayer::Get().CountOfplayedGamesHand3 = 0;
+  LocalPlayer::Get().Percentage1 = 0;
+  LocalPlayer::Get().Percentage2 = 0;
+  LocalPlayer::Get().Percentage3 = 0;
+  LocalPlayer::Get().TotalPercentage = 0;
   RecomputeRequirements();
 }
 
 void LevelUpSystem::InitData() {
-  level = LocalPlayer::level;
-  playedGamesCount1 = LocalPlayer::CountOfplayedGamesHand1;
-  playedGamesCount2 = LocalPlayer::CountOfplayedGamesHand2;
-  playedGamesCount3 = LocalPlayer::CountOfplayedGamesHand3;
-  percentage1 = static_cast<float>(LocalPlayer::Percentage1.get());
-  percentage2 = static_cast<float>(LocalPlayer::Percentage2.get());
-  percentage3 = static_cast<float>(LocalPlayer::Percentage3.get());
-  totalPercentage = static_cast<float>(LocalPlayer::TotalPercentage.get());
+  level = LocalPlayer::Get().level;
+  playedGamesCount1 = LocalPlayer::Get().CountOfplayedGamesHand1;
+  playedGamesCount2 = LocalPlayer::Get().CountOfplayedGamesHand2;
+  playedGamesCount3 = LocalPlayer::Get().CountOfplayedGamesHand3;
+  percentage1 = static_cast<float>(LocalPlayer::Get().Percentage1.get());
+  percentage2 = static_cast<float>(LocalPlayer::Get().Percentage2.get());
+  percentage3 = static_cast<float>(LocalPlayer::Get().Percentage3.get());
+  totalPercentage = static_cast<float>(LocalPlayer::Get().TotalPercentage.get());
 }
 
 }  // namespace videopoker

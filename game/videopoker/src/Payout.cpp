@@ -113,11 +113,11 @@ RoundResult Payout::ThreeWayStagesSoFar(int stages) const {
 void Payout::CountRound(const RoundResult& result) {
   auto& stats = core::GameRewards::playerStats;
   if (result.won) {
-    LocalPlayer::WinsCount += 1;
+    LocalPlayer::Get().WinsCount += 1;
     core::DailyTasks::CountRoundWon();
     stats.MaxWinNo += 1;
   } else {
-    LocalPlayer::LoseCount += 1;
+    LocalPlayer::Get().LoseCount += 1;
     stats.MpPlayedNo += 1;
   }
   stats.TwinAmt = core::coins::Add(stats.TwinAmt, result.credited);

@@ -9,7 +9,8 @@
 namespace videopoker {
 
 void PlayerLevelUI::Update() {
-  if (auto* label = gameObject().GetComponent<engine::Text>()) label->text = std::to_string(core::LocalPlayer::level.get());
+  if (auto* label = gameObject().GetComponent<engine::Text>())
+    label->text = std::to_string(core::LocalPlayer::Get().level.get());
 }
 
 }  // namespace videopoker

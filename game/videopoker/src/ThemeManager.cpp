@@ -44,7 +44,7 @@ void ThemeManager::Awake() {
                 GameObject::Find(names::kTotalWinBox)};
 }
 
-void ThemeManager::OnEnable() { currentSelectTheme = core::LocalPlayer::SelectedTheme; }
+void ThemeManager::OnEnable() { currentSelectTheme = core::LocalPlayer::Get().SelectedTheme; }
 
 void ThemeManager::Start() {
   SelectedTheme(currentSelectTheme);

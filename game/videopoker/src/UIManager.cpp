@@ -193,7 +193,7 @@ void UIManager::OnDealButtonClick() {
     return;
   }
   const std::int32_t progress = currentGameSetup->CalculateLevelPercentage();
-  LocalPlayer::AppendProgress(progress, [this] { StartCoroutine(LevelUp()); });
+  LocalPlayer::Get().AppendProgress(progress, [this] { StartCoroutine(LevelUp()); });
   currentGameSetup->TotalBetCalculation();
   engine::Log::Debug(std::string(DispatchName(currentGameSetup->game)) + " Deal Button Pressed");
   controller->DealCards();
@@ -395,7 +395,7 @@ engine::Routine UIManager::LevelUp() {
   levelUp->SetActive(true);
   if (auto* holder = levelUp->GetChild(1)) {
     if (auto* label = holder->GetComponentInChildren<engine::Text>(true)) {
-      label->text = "NEW LEVEL : " + std::to_string(LocalPlayer::level.get());
+      label->text = "NEW LEVEL : " + std::to_string(LocalPlayer::Get().level.get());
     }
   }
   co_await engine::WaitForSeconds{kLevelUpSeconds};

@@ -52,7 +52,7 @@ void VP_GameModeLoader::Awake() {
   instance = this;
   Controller = &gameObject();
   engine::GameObject::DontDestroyOnLoad(Controller);
-  balance = LocalPlayer::balance;
+  balance = LocalPlayer::Get().balance;
 }
 
 void VP_GameModeLoader::Start() {
@@ -69,7 +69,7 @@ void VP_GameModeLoader::Start() {
 }
 
 void VP_GameModeLoader::Update() {
-  balance = LocalPlayer::balance;
+  balance = LocalPlayer::Get().balance;
   ShowBalance();
 }
 
@@ -77,7 +77,9 @@ void VP_GameModeLoader::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void VP_GameModeLoader::ShowBalance() { SetText(Balance.get(), "$" + core::CommonExtensions::ToBT(LocalPlayer::balance)); }
+void VP_GameModeLoader::ShowBalance() {
+  SetText(Balance.get(), "$" + core::CommonExtensions::ToBT(LocalPlayer::Get().balance));
+}
 
 void VP_GameModeLoader::ApplyTableLocks() {
   engine::GameObject* list = tableList.get();
@@ -85,7 +87,7 @@ void VP_GameModeLoader::ApplyTableLocks() {
   for (std::size_t i = 0; i < kTableStakes.size(); ++i) {
     engine::GameObject* entry = list->GetChild(kFirstTablePosition + i);
     if (entry == nullptr || entry->childCount() < 2) continue;
-    const bool locked = LocalPlayer::balance < kTableStakes[i];
+    const bool locked = LocalPlayer::Get().balance < kTableStakes[i];
     if (locked) {
       if (auto* choice = entry->GetChild(0)->GetComponent<engine::Button>()) choice->interactable = false;
     }
@@ -99,7 +101,7 @@ void VP_GameModeLoader::OnModeSelect(const std::string& modename) {
     ShowDialog(
         "Go to Main Menu?",
         [this] {
-          LocalPlayer::SaveLocalPlayer();
+          LocalPlayer::Get().SaveLocalPlayer();
           if (loadingScreen) loadingScreen->SetActive(true);
           engine::Engine::Get().scenes().LoadSceneAsync(kHomeScene);
         },
@@ -141,14 +143,15 @@ void VP_GameModeLoader::BalaceChecker(const std::string& tableAmount) {
   std::int64_t stake = 0;
   const auto [end, error] = std::from_chars(tableAmount.data(), tableAmount.data() + tableAmount.size(), stake);
   if (error != std::errc{} || end != tableAmount.data() + tableAmount.size()) return;
-  if (LocalPlayer::balance >= stake) return;
-  ShowToast("this  " + std::to_string(stake - LocalPlayer::balance) + "  much balance you need to unlock this table",
-            SelectPanel.get(), 3.f);
+  if (LocalPlayer::Get().balance >= stake) return;
+  ShowToast(
+      "this  " + std::to_string(stake - LocalPlayer::Get().balance) + "  much balance you need to unlock this table",
+      SelectPanel.get(), 3.f);
 }
 
 void VP_GameModeLoader::PlayClip(int clipIndex) {
-  engine::Log::Debug(std::string(" sound test ") + (LocalPlayer::isSoundEnabled ? "True" : "False"));
-  if (!LocalPlayer::isSoundEnabled) return;
+  engine::Log::Debug(std::string(" sound test ") + (LocalPlayer::Get().isSoundEnabled ? "True" : "False"));
+  if (!LocalPlayer::Get().isSoundEnabled) return;
   if (clipIndex < 0 || static_cast<std::size_t>(clipIndex) >= sourceList.size()) return;
   sourceList[static_cast<std::size_t>(clipIndex)]->Play();
 }

@@ -78,7 +78,7 @@ TEST_F(BootTest, FirstStartReachesTheHubAfterThreeSeconds) {
   Restart();
   Boot();
   ASSERT_GT(FramesUntilHome(), 0);
-  EXPECT_EQ(LocalPlayer::name, name);
+  EXPECT_EQ(LocalPlayer::Get().name, name);
 }
 
 TEST_F(BootTest, ProgressBarFillsWhileWaiting) {
@@ -93,16 +93,16 @@ TEST_F(BootTest, OldPreferenceFileIsImportedOnTheFirstStartOnly) {
   WriteLegacyFile(R"(<map><int name="BALANCE" value="250000" /><int name="currentlevel" value="12" /></map>)");
   Boot();
   ASSERT_GT(FramesUntilHome(), 0);
-  EXPECT_EQ(LocalPlayer::balance, 250000);
-  EXPECT_EQ(LocalPlayer::level, 12);
+  EXPECT_EQ(LocalPlayer::Get().balance, 250000);
+  EXPECT_EQ(LocalPlayer::Get().level, 12);
 
-  LocalPlayer::balance = 1000;
+  LocalPlayer::Get().balance = 1000;
   WriteLegacyFile(R"(<map><int name="BALANCE" value="999999" /></map>)");
   Restart();
   Boot();
   ASSERT_GT(FramesUntilHome(), 0);
-  EXPECT_EQ(LocalPlayer::balance, 1000);
-  EXPECT_EQ(LocalPlayer::level, 12);
+  EXPECT_EQ(LocalPlayer::Get().balance, 1000);
+  EXPECT_EQ(LocalPlayer::Get().level, 12);
 }
 
 TEST_F(BootTest, DamagedProfileStillBoots) {
@@ -112,7 +112,7 @@ TEST_F(BootTest, DamagedProfileStillBoots) {
   int frames = FramesUntilHome();
   std::string log = testing::internal::GetCapturedStderr();
   EXPECT_GT(frames, 0);
-  EXPECT_EQ(LocalPlayer::balance, 50000);
+  EXPECT_EQ(LocalPlayer::Get().balance, 50000);
   EXPECT_NE(log.find("_balance"), std::string::npos) << log;
 }
 
@@ -129,8 +129,8 @@ class SlowRegistration : public core::PlayerRegistration {
   engine::Routine RigsterUser() override {
     ++*calls_;
     co_await engine::WaitForSecondsRealtime{seconds_};
-    LocalPlayer::serverID = "57";
-    LocalPlayer::name = "Guest57";
+    LocalPlayer::Get().serverID = "57";
+    LocalPlayer::Get().name = "Guest57";
   }
 
  private:
@@ -152,14 +152,14 @@ TEST_F(BootTest, TheWaitStartsWhenRegistrationHasFinished) {
   frames = FramesUntilHome();
   EXPECT_EQ(calls, 1);
   EXPECT_LE(frames, 184);
-  EXPECT_EQ(LocalPlayer::serverID, "57");
-  EXPECT_EQ(LocalPlayer::name, "Guest57");
+  EXPECT_EQ(LocalPlayer::Get().serverID, "57");
+  EXPECT_EQ(LocalPlayer::Get().name, "Guest57");
 }
 
 TEST_F(BootTest, QuitSavesTheProfileAndTheRecords) {
   Boot();
   ASSERT_GT(FramesUntilHome(), 0);
-  LocalPlayer::balance = 777;
+  LocalPlayer::Get().balance = 777;
   core::GameRewards::RewardsTaskVariable.Bet = 5;
   engine::Engine::Get().BroadcastQuit();
   EXPECT_EQ(PlayerPrefs::GetString("_balance"), "777");

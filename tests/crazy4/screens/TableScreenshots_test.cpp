@@ -24,11 +24,11 @@ class TableScreenshots : public GameFixture {
 };
 
 TEST_F(TableScreenshots, DealtAndSettled) {
-  core::LocalPlayer::LoadLocalPlayer();
-  core::LocalPlayer::balance = 250000;
-  core::LocalPlayer::level = 14;
-  core::LocalPlayer::name = "Guest 4821";
-  core::LocalPlayer::AvatarIndex = 2;
+  core::LocalPlayer::Get().LoadLocalPlayer();
+  core::LocalPlayer::Get().balance = 250000;
+  core::LocalPlayer::Get().level = 14;
+  core::LocalPlayer::Get().name = "Guest 4821";
+  core::LocalPlayer::Get().AvatarIndex = 2;
   core::GameVar::joinedRoomIndex = 4;  // chips 500, 1000, 2000, 5000
   engine::Engine::Get().scenes().LoadScene("VP_GameScene");
   driver.RunFrames(2);
@@ -46,10 +46,10 @@ TEST_F(TableScreenshots, DealtAndSettled) {
 }
 
 TEST_F(TableScreenshots, TableThirtySixWithLargeBets) {
-  core::LocalPlayer::LoadLocalPlayer();
-  core::LocalPlayer::balance = 9876543210987654;
-  core::LocalPlayer::level = 2800;
-  core::LocalPlayer::name = "Guest 4821";
+  core::LocalPlayer::Get().LoadLocalPlayer();
+  core::LocalPlayer::Get().balance = 9876543210987654;
+  core::LocalPlayer::Get().level = 2800;
+  core::LocalPlayer::Get().name = "Guest 4821";
   core::GameVar::joinedRoomIndex = 35;  // chips 1T, 2T, 3T, 2T
   engine::Engine::Get().scenes().LoadScene("VP_GameScene");
   driver.RunFrames(2);

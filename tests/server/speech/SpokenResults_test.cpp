@@ -43,7 +43,7 @@ class SpokenResultsTest : public ::testing::Test {
     engine.SetAudio(std::move(audioOwned));
     engine::PlayerPrefs::OpenInMemory();
     core::LocalPlayer::ResetToUnloaded();
-    core::LocalPlayer::isSoundEnabled = true;
+    core::LocalPlayer::Get().isSoundEnabled = true;
     auto& object = engine.scenes().PersistentScene().AddRoot("TextToSpeech");
     speech = &object.AddComponent<platform::TextToSpeech>();
     engine.Frame(1.0 / 60);
@@ -74,11 +74,11 @@ TEST_F(SpokenResultsTest, TheRealEndpointSpeaksEachLanguage) {
       << "pelmora-server did not start over HTTPS";
   speech->host = "127.0.0.1:" + std::to_string(server.Port());
   for (int language : {0, 1, 2}) {
-    core::LocalPlayer::Languageindex = language;
+    core::LocalPlayer::Get().Languageindex = language;
     ASSERT_TRUE(SpeakAndWait("You Win!")) << "language " << language;
     EXPECT_TRUE(speechtest::LooksLikeMp3(audio->mp3s.back())) << "language " << language;
   }
-  core::LocalPlayer::isSoundEnabled = false;
+  core::LocalPlayer::Get().isSoundEnabled = false;
   speech->StartCoroutine(speech->TexttoSpeech("You Win!"));
   EXPECT_EQ(engine::Engine::Get().http().ActiveCount(), 0) << "sound off sends no request";
   // A fresh client closes the kept-alive connection, so the server stops at once.

@@ -45,7 +45,7 @@ void WearTheme(engine::GameObject* hint, engine::GameObject* panel) {
   engine::GameObject* object = engine::GameObject::Find(videopoker::names::kThemeManager);
   const auto* themes = object != nullptr ? object->GetComponent<videopoker::ThemeManager>() : nullptr;
   if (themes == nullptr) return;
-  const auto theme = static_cast<std::size_t>(core::LocalPlayer::SelectedTheme.get());
+  const auto theme = static_cast<std::size_t>(core::LocalPlayer::Get().SelectedTheme.get());
   auto dress = [theme](engine::GameObject* target, const std::vector<std::string>& sprites) {
     auto* image = target != nullptr ? target->GetComponent<engine::Image>() : nullptr;
     if (image != nullptr && theme < sprites.size()) image->sprite = sprites[theme];

@@ -55,7 +55,7 @@ struct TableOffer {
 
 TableOffer OfferAt(const crazy4::OfflineTable& table) {
   const std::int64_t ante = table.tableBets.ValueOf(crazy4::kAnteBox);
-  const std::int64_t balance = core::LocalPlayer::balance;
+  const std::int64_t balance = core::LocalPlayer::Get().balance;
   return {balance >= ante, balance / 3 >= ante};
 }
 

@@ -1,6 +1,6 @@
 // Property cells of the player profile: a value that is never negative, a 32-bit value whose
 // every change saves the whole profile, and a flag kept as the texts "True"/"False". Each reads
-// like its plain value (`LocalPlayer::balance += 500; if (LocalPlayer::isLoggedIn) ...`).
+// like its plain value (`profile.balance += 500; if (profile.isLoggedIn) ...`).
 #pragma once
 
 #include <cstdint>
@@ -45,12 +45,19 @@ class NonNegative {
   T value_{};
 };
 
-// A 32-bit profile value whose setter saves the whole profile (SaveLocalPlayer).
+class LocalPlayer;
+
+// A 32-bit profile value whose setter saves the profile it belongs to (SaveLocalPlayer).
 class SavingInt {
  public:
   using value_type = std::int32_t;
-  constexpr SavingInt() = default;
-  constexpr explicit SavingInt(std::int32_t value) : value_(value) {}
+  constexpr explicit SavingInt(LocalPlayer& owner, std::int32_t value = 0) : owner_(&owner), value_(value) {}
+  SavingInt(const SavingInt&) = delete;
+  // Takes the other cell's value without saving; the cell stays bound to its own profile.
+  constexpr SavingInt& operator=(const SavingInt& other) {
+    value_ = other.value_;
+    return *this;
+  }
 
   constexpr operator std::int32_t() const { return value_; }  // NOLINT
   constexpr std::int32_t get() const { return value_; }
@@ -60,7 +67,8 @@ class SavingInt {
   constexpr void SetWithoutSaving(std::int32_t value) { value_ = value; }
 
  private:
-  std::int32_t value_ = 0;
+  LocalPlayer* owner_;
+  std::int32_t value_;
 };
 
 // A flag kept as boolean text: reading accepts "true" in any letter case, writing stores
