@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "engine/VerticalLayout.h"
 
 namespace engine {
@@ -16,7 +17,12 @@ Engine& Engine::Get() {
   return engine;
 }
 
-Engine::Engine() : audio_(std::make_unique<RecordingAudio>()), http_(std::make_unique<HttpClient>()) {}
+Engine::Engine()
+    : audio_(std::make_unique<RecordingAudio>()),
+      http_(std::make_unique<HttpClient>()),
+      random_(std::make_unique<RandomState>()) {}
+
+Engine::~Engine() = default;
 
 void Engine::ConfigureHttp(HttpClientOptions options) {
   httpOptions_ = options;

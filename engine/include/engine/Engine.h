@@ -1,5 +1,5 @@
 // The engine context: the one global of the engine, holding the clock, the scenes, the
-// routines and the audio backend, and running one frame at a time. Backends and the
+// routines, the audio backend and the shared random generator, and running one frame at a time. Backends and the
 // automation driver call Frame(); game code reaches the parts through their static views
 // (Time, GameObject::Find, Input, ...).
 #pragma once
@@ -19,6 +19,7 @@ namespace engine {
 
 class Behaviour;
 class VerticalLayout;
+struct RandomState;
 
 // Application-wide switches the game sets and the backend honours.
 struct ApplicationSettings {
@@ -29,6 +30,7 @@ struct ApplicationSettings {
 class Engine {
  public:
   static Engine& Get();
+  ~Engine();
 
   Clock& clock() { return clock_; }
   RoutineRunner& routines() { return routines_; }
@@ -41,6 +43,8 @@ class Engine {
   void ConfigureHttp(HttpClientOptions options);
   // Calls handed over from other threads; run at the start of every frame.
   MainThreadQueue& mainThread() { return mainThread_; }
+  // The generator behind engine::Random; a reset leaves its seed and position alone.
+  RandomState& random() { return *random_; }
 
   // One whole frame: advance the clock, run the per-frame hooks, Start and Update, widget
   // ticks, timers and routines, then apply the structural changes and scene loads, then
@@ -79,6 +83,7 @@ class Engine {
   std::unique_ptr<HttpClient> http_;
   HttpClientOptions httpOptions_;
   MainThreadQueue mainThread_;
+  std::unique_ptr<RandomState> random_;
   ApplicationSettings application_;
   std::vector<std::function<void()>> frameHooks_;
   std::vector<std::function<void()>> deferred_;
