@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/RuntimeSprites.h"
 #include "engine/VerticalLayout.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ Engine& Engine::Get() {
 Engine::Engine()
     : audio_(std::make_unique<RecordingAudio>()),
       http_(std::make_unique<HttpClient>()),
-      random_(std::make_unique<RandomState>()) {}
+      random_(std::make_unique<RandomState>()),
+      runtimeSprites_(std::make_unique<RuntimeSpriteStore>()) {}
 
 Engine::~Engine() = default;
 
