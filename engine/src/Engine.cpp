@@ -6,6 +6,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/RuntimeSprites.h"
 #include "engine/VerticalLayout.h"
 
 namespace engine {
@@ -16,7 +18,13 @@ Engine& Engine::Get() {
   return engine;
 }
 
-Engine::Engine() : audio_(std::make_unique<RecordingAudio>()), http_(std::make_unique<HttpClient>()) {}
+Engine::Engine()
+    : audio_(std::make_unique<RecordingAudio>()),
+      http_(std::make_unique<HttpClient>()),
+      random_(std::make_unique<RandomState>()),
+      runtimeSprites_(std::make_unique<RuntimeSpriteStore>()) {}
+
+Engine::~Engine() = default;
 
 void Engine::ConfigureHttp(HttpClientOptions options) {
   httpOptions_ = options;

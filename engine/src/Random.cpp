@@ -1,13 +1,11 @@
-// The shared generator: one per process, seeded with a fixed default so an unseeded run is
-// still repeatable; the app seeds it from the clock or from --seed.
+// Every draw goes through the engine context's one generator.
 #include "engine/Random.h"
+
+#include "engine/Engine.h"
 
 namespace engine {
 
-std::mt19937_64& Random::Generator() {
-  static std::mt19937_64 generator{0x5eed'9e37'79b9'7f4aULL};
-  return generator;
-}
+std::mt19937_64& Random::Generator() { return Engine::Get().random().generator; }
 
 void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
 

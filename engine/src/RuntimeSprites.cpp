@@ -1,18 +1,11 @@
-// Runtime pictures by id, in memory for the run.
+// Runtime pictures by id, in memory for the run, in the engine context's store.
 #include "engine/RuntimeSprites.h"
 
-#include <map>
+#include "engine/Engine.h"
 
 namespace engine {
 namespace {
-struct Store {
-  std::map<std::string, std::string, std::less<>> bytesOfId;
-  unsigned long long next = 1;
-};
-Store& Pictures() {
-  static Store store;
-  return store;
-}
+RuntimeSpriteStore& Pictures() { return Engine::Get().runtimeSprites(); }
 }  // namespace
 
 std::string RuntimeSprites::Add(std::string_view prefix, std::string bytes) {

@@ -1,4 +1,5 @@
-// Taps on controls, typing into fields, animation states and the seeded random ranges.
+// Taps on controls, typing into fields, animation states and the seeded random ranges, which an
+// engine reset leaves alone.
 #include "EngineFixture.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"
@@ -105,5 +106,17 @@ TEST(RandomTest, RangesHonourTheirBoundsAndReplayWithASeed) {
     ASSERT_EQ(engine::Random::Range(0, 5), first[static_cast<std::size_t>(i)]);
     engine::Random::Range(0.f, 1.f);
   }
+}
+
+// The app seeds once at start; an engine reset (a test's, or the restart after an account
+// deletion) must not restart or reseed the sequence.
+TEST(RandomTest, AnEngineResetContinuesTheSequence) {
+  engine::Random::Seed(11);
+  const int first = engine::Random::Range(0, 1'000'000);
+  const int second = engine::Random::Range(0, 1'000'000);
+  engine::Random::Seed(11);
+  ASSERT_EQ(engine::Random::Range(0, 1'000'000), first);
+  engine::Engine::Get().Reset();
+  EXPECT_EQ(engine::Random::Range(0, 1'000'000), second);
 }
 }  // namespace

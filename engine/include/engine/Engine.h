@@ -1,7 +1,7 @@
 // The engine context: the one global of the engine, holding the clock, the scenes, the
-// routines and the audio backend, and running one frame at a time. Backends and the
-// automation driver call Frame(); game code reaches the parts through their static views
-// (Time, GameObject::Find, Input, ...).
+// routines, the audio backend, the shared random generator and the runtime pictures, and
+// running one frame at a time. Backends and the automation driver call Frame(); game code
+// reaches the parts through their static views (Time, GameObject::Find, Input, Random, ...).
 #pragma once
 
 #include <functional>
@@ -19,6 +19,8 @@ namespace engine {
 
 class Behaviour;
 class VerticalLayout;
+struct RandomState;
+struct RuntimeSpriteStore;
 
 // Application-wide switches the game sets and the backend honours.
 struct ApplicationSettings {
@@ -29,6 +31,7 @@ struct ApplicationSettings {
 class Engine {
  public:
   static Engine& Get();
+  ~Engine();
 
   Clock& clock() { return clock_; }
   RoutineRunner& routines() { return routines_; }
@@ -41,6 +44,10 @@ class Engine {
   void ConfigureHttp(HttpClientOptions options);
   // Calls handed over from other threads; run at the start of every frame.
   MainThreadQueue& mainThread() { return mainThread_; }
+  // The generator behind engine::Random; a reset leaves its seed and position alone.
+  RandomState& random() { return *random_; }
+  // The pictures behind engine::RuntimeSprites; a reset keeps them, RuntimeSprites::Clear drops them.
+  RuntimeSpriteStore& runtimeSprites() { return *runtimeSprites_; }
 
   // One whole frame: advance the clock, run the per-frame hooks, Start and Update, widget
   // ticks, timers and routines, then apply the structural changes and scene loads, then
@@ -79,6 +86,8 @@ class Engine {
   std::unique_ptr<HttpClient> http_;
   HttpClientOptions httpOptions_;
   MainThreadQueue mainThread_;
+  std::unique_ptr<RandomState> random_;
+  std::unique_ptr<RuntimeSpriteStore> runtimeSprites_;
   ApplicationSettings application_;
   std::vector<std::function<void()>> frameHooks_;
   std::vector<std::function<void()>> deferred_;

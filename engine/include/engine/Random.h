@@ -1,11 +1,17 @@
-// The one pseudo-random generator shared by the engine and the game. Seed it from a setting so
-// tests and automation replay a whole session exactly.
+// The one pseudo-random generator shared by the engine and the game, held by the engine context.
+// Seed it from a setting so tests and automation replay a whole session exactly.
 #pragma once
 
 #include <cstdint>
 #include <random>
 
 namespace engine {
+
+// The generator's state. It starts from a fixed seed, so an unseeded run is still repeatable;
+// the app seeds it from the clock or from --seed.
+struct RandomState {
+  std::mt19937_64 generator{0x5eed'9e37'79b9'7f4aULL};
+};
 
 class Random {
  public:

@@ -4,10 +4,18 @@
 // new bytes get a new id.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// The pictures kept this run, held by the engine context.
+struct RuntimeSpriteStore {
+  std::map<std::string, std::string, std::less<>> bytesOfId;
+  unsigned long long next = 1;
+};
 
 class RuntimeSprites {
  public:
