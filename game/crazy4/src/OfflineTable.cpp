@@ -1,4 +1,5 @@
-// The table's start, bets, buttons, deal, decision and round phases.
+// The table's round and bet logic: its start, the taps, the bets and the balance, the deal, the
+// decision and the round's phases up to the settlement.
 #include "crazy4/OfflineTable.h"
 
 #include <algorithm>
@@ -13,11 +14,11 @@
 #include "crazy4/ArrangeCards.h"
 #include "crazy4/GameValues.h"
 #include "crazy4/Scoring.h"
-#include "crazy4/ScoringCards.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "platform/PlatformLinks.h"
+#include "TableChildren.h"
 #include "TableFx.h"
 
 namespace crazy4 {
@@ -27,15 +28,6 @@ using core::LocalPlayer;
 
 constexpr const char* kNoBalance = "You don't have enough balance!!!";
 constexpr std::array<std::string_view, 4> kRackNames{"chipLow", "chipMid", "chipHigh", "chip777"};
-
-engine::GameObject* Child(engine::GameObject* parent, std::size_t index) {
-  return parent && index < parent->childCount() ? parent->GetChild(index) : nullptr;
-}
-
-template <class T>
-T* ComponentAt(engine::GameObject* object) {
-  return object ? object->GetComponent<T>() : nullptr;
-}
 
 // Ten stacked card codes ("AS", "TD", ...) as the table's cards; empty unless all ten read.
 std::vector<Model::Cards> StackedDeal() {
@@ -61,9 +53,6 @@ engine::Routine CheckRewardsNextFrame() {
 }
 
 }  // namespace
-
-// One short form for every amount on the table, as the chips show theirs.
-std::string OfflineTable::Dollars(std::int64_t amount) { return "$" + core::CommonExtensions::ToKMBT(amount); }
 
 // ---------------------------------------------------------------- start
 
@@ -130,56 +119,6 @@ void OfflineTable::RefundBets() {
   AddBet(refund);
 }
 
-void OfflineTable::FindSceneObjects() {
-  auto find = [](const char* name) { return engine::GameObject::Find(name); };
-  BetsRootParent = find("BetsRootParent");
-  TableBetPositions = find("TableBetPositions");
-  ControlButtons = find("ControlButtons");
-  AnimatedAnteChipParent = find("AnimatedAnteChipParent");
-  AnimatedSuperChipParent = find("AnimatedSuperChipParent");
-  AnimatedPlayChipParent = find("AnimatedPlayChipParent");
-  AnimatedQueensChipParent = find("AnimatedQueensChipParent");
-  BetTxtParent = find("BetTxtParent");
-  WinTxtParent = find("WinTxtParent");
-  ResultTxtParent = find("ResultTxtParent");
-  tableHighlighters = find("tableHighlighters");
-  PlayerCards = find("PlayerCards");
-  DealerCards = find("DealerCards");
-  tableImage = ComponentAt<engine::Image>(find("tableImage"));
-  table = ComponentAt<engine::Image>(find("table"));
-  PlayerBalance = ComponentAt<engine::Text>(find("PlayerBalance"));
-  Playerlevel = ComponentAt<engine::Text>(find("Playerlevel"));
-  PlayerName = ComponentAt<engine::Text>(find("PlayerName"));
-  PlayerImage = ComponentAt<engine::Image>(find("PlayerImage"));
-  PlayerLevelProgress = ComponentAt<engine::Image>(find("PlayerLevelProgress"));
-  TotalBets = ComponentAt<engine::Text>(find("TotalBets"));
-  TotalWins = ComponentAt<engine::Text>(find("TotalWins"));
-
-  motion.chipsAnimationLayer = find("chipsAnimationLayer");
-  motion.movingChipTemplate = find("movingChipTemplate");
-  motion.movingCardTemplate = find("movingCardTemplate");
-  motion.BetsRootParent = BetsRootParent;
-  motion.stackImage = find("stackImage");
-  motion.CardImage = find("CardImage");
-  motion.ControlButtons = ControlButtons;
-}
-
-void OfflineTable::BindButtons() {
-  for (std::size_t i = 0; BetsRootParent && i < BetsRootParent->childCount(); ++i) {
-    engine::GameObject* chip = BetsRootParent->GetChild(i);
-    if (auto* label = ComponentAt<engine::Text>(chip->FindChild("Label")); label && i < offlineChipsValues.size())
-      label->text = core::CommonExtensions::ToKMBT(offlineChipsValues[i]);
-    if (auto* button = chip->GetComponent<engine::Button>())
-      button->AddListener([this, name = chip->name()] { OnChipClicked(name); });
-  }
-  auto bindChildren = [](engine::GameObject* parent, auto handler) {
-    for (std::size_t i = 0; parent && i < parent->childCount(); ++i)
-      if (auto* button = parent->GetChild(i)->GetComponent<engine::Button>())
-        button->AddListener([handler, name = parent->GetChild(i)->name()] { handler(name); });
-  };
-  bindChildren(TableBetPositions, [this](const std::string& name) { OnButtonClicked(name); });
-  bindChildren(ControlButtons, [this](const std::string& name) { ControlButtonClicked(name); });
-}
 
 // ---------------------------------------------------------------- taps
 
@@ -190,12 +129,6 @@ void OfflineTable::OnChipClicked(const std::string& btnName) {
   if (it == kRackNames.end()) return;
   selectedChip = static_cast<std::int32_t>(it - kRackNames.begin());
   SetRackHighlight(selectedChip);
-}
-
-void OfflineTable::SetRackHighlight(std::int32_t chip) {
-  for (std::size_t i = 0; BetsRootParent && i < BetsRootParent->childCount(); ++i)
-    if (auto* highlight = ComponentAt<engine::Image>(Child(BetsRootParent->GetChild(i), 0)))
-      highlight->color = static_cast<std::int32_t>(i) == chip ? engine::Color::White() : engine::Color::Clear();
 }
 
 void OfflineTable::OnButtonClicked(const std::string& btnName) {
@@ -302,83 +235,11 @@ void OfflineTable::AddBet(std::int64_t bet) {
   RefreshBalance();
 }
 
-void OfflineTable::RefreshBalance() {
-  if (PlayerBalance) PlayerBalance->text = "$" + core::CommonExtensions::ToMBT(LocalPlayer::Get().balance);
-}
-
-void OfflineTable::updateBets() {
-  std::int64_t total = 0;
-  for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp, kPlayBox})
-    total = core::coins::Add(total, tableBets.ValueOf(spot));
-  if (TotalBets) TotalBets->text = Dollars(total);
-}
-
-void OfflineTable::updateUI() {
-  RefreshBalance();
-  if (Playerlevel) Playerlevel->text = "Level: " + std::to_string(LocalPlayer::Get().level.get());
-  if (PlayerName) PlayerName->text = LocalPlayer::Get().name;
-  if (PlayerLevelProgress)
-    PlayerLevelProgress->fillAmount = std::min(LocalPlayer::Get().levelProgress.get() / 100.f, 1.f);
-}
-
-// The chosen avatar, or the first one for a guest who chose none (as the default); a signed-in
-// player's picture replaces it once downloaded, and a failed download keeps the avatar.
-void OfflineTable::LoadProfilePicture() {
-  if (!PlayerImage) return;
-  const std::int32_t avatar = LocalPlayer::Get().AvatarIndex;
-  const bool chosen = avatar >= 0 && static_cast<std::size_t>(avatar) < AvtarSprite.size();
-  if (!AvtarSprite.empty()) PlayerImage->sprite = AvtarSprite[chosen ? static_cast<std::size_t>(avatar) : 0];
-  PlayerImage->color = engine::Color::White();
-  if (LocalPlayer::Get().isLoggedIn && !LocalPlayer::Get().ProfileUrl.empty()) StartCoroutine(DownloadProfilePicture());
-}
-
-engine::Routine OfflineTable::DownloadProfilePicture() {
-  std::string sprite;
-  co_await platform::PlatformLinks::Get().DownloadPicture(LocalPlayer::Get().ProfileUrl, &sprite);
-  if (!sprite.empty() && PlayerImage) PlayerImage->sprite = sprite;
-}
-
-void OfflineTable::RevealButton(int number) {
-  static constexpr std::array<std::string_view, 7> kNames{"Deal", "Undo", "bet1", "bet3", "Fold", "Clear", "Rebet"};
-  static constexpr std::array<std::array<bool, 7>, 4> kShown{{
-      {false, false, false, false, false, false, false},
-      {true, true, false, false, false, false, false},
-      {false, false, true, true, true, false, false},
-      {false, false, false, false, false, true, true},
-  }};
-  if (!ControlButtons || number < 0 || number > 3) return;
-  const auto& shown = kShown[static_cast<std::size_t>(number)];
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    engine::GameObject* button = ControlButtons->FindChild(kNames[i]);
-    if (!button) continue;
-    if (kNames[i] == "bet3") {
-      if (AllCards.size() == 10) button->SetActive(shown[i] && AllowsTripleBet(PlayerHand()));
-      continue;
-    }
-    button->SetActive(shown[i]);
-  }
-}
-
 bool OfflineTable::AllowsTripleBet(Hand player) {
   const std::int32_t points = Scoring::CalculatePoints(player);
   return points > Scoring::PAIR || (points == Scoring::PAIR && Scoring::pointIndexcheckPAIR(player) == 14);
 }
 
-void OfflineTable::ShowHighlighter(int index, bool canHighlight) {
-  if (auto* highlight = Child(tableHighlighters, static_cast<std::size_t>(index))) highlight->SetActive(canHighlight);
-}
-
-void OfflineTable::SetBetText(Spot spot, const std::string& text) {
-  if (auto* label = ComponentAt<engine::Text>(Child(BetTxtParent, spot))) label->text = text;
-}
-
-void OfflineTable::SetWinText(Spot spot, const std::string& text) {
-  if (auto* label = ComponentAt<engine::Text>(Child(WinTxtParent, spot))) label->text = text;
-}
-
-engine::GameObject* OfflineTable::SpotChip(engine::GameObject* parent, std::int32_t chip) const {
-  return Child(parent, static_cast<std::size_t>(std::clamp(chip, 0, 3)));
-}
 
 Hand OfflineTable::PlayerHand() const { return Hand(AllCards).subspan(0, 5); }
 Hand OfflineTable::DealerHand() const { return Hand(AllCards).subspan(5, 5); }
@@ -419,19 +280,6 @@ engine::Routine OfflineTable::DealCards() {
   HighlightHand(PlayerCards, PlayerHand(), Scoring::CalculatePoints(PlayerHand()));
   RevealButton(2);
   ante = false;
-}
-
-void OfflineTable::HighlightHand(engine::GameObject* cards, Hand hand, std::int32_t score) {
-  const std::vector<Model::Cards> set = ScoringCards::getCards(hand, score);
-  if (set.empty()) return;
-  for (std::size_t i = 0; i < hand.size(); ++i) {
-    auto* image = ComponentAt<engine::Image>(Child(cards, i));
-    if (!image) continue;
-    const bool inSet = std::any_of(set.begin(), set.end(), [&](const Model::Cards& card) {
-      return card.index == hand[i].index && card.suit == hand[i].suit;
-    });
-    image->color.a = inSet ? 1.f : 0.5f;
-  }
 }
 
 // A Play bet the balance cannot cover is refused; the player may still fold, or play 1x when
@@ -615,30 +463,6 @@ void OfflineTable::gameends() {
     core::GameVar::canShowAd = false;
   }
   updateUI();
-}
-
-// ---------------------------------------------------------------- chips of a spot
-
-const OfflinePokerBetStruct::ChipList& OfflineTable::ChipsOf(std::string_view spot) const {
-  static const OfflinePokerBetStruct::ChipList none;
-  const auto* bet = tableBets.Find(spot);
-  return bet && bet->lineChip ? *bet->lineChip : none;
-}
-
-void OfflineTable::ChipsToRack(std::string_view spot, engine::GameObject* chipParent) {
-  for (std::int32_t chip : ChipsOf(spot)) StartCoroutine(motion.ChipTowardsBottom(SpotChip(chipParent, chip), chip));
-}
-
-void OfflineTable::ChipsToStack(std::string_view spot, engine::GameObject* chipParent) {
-  for (std::int32_t chip : ChipsOf(spot)) StartCoroutine(motion.ChipTowardsStack(SpotChip(chipParent, chip), chip));
-}
-
-void OfflineTable::ChipsFromStack(std::string_view spot, engine::GameObject* chipParent) {
-  for (std::int32_t chip : ChipsOf(spot)) StartCoroutine(motion.ChipfromStack(SpotChip(chipParent, chip), chip));
-}
-
-void OfflineTable::ChipsToSpot(std::string_view spot, engine::GameObject* chipParent) {
-  for (std::int32_t chip : ChipsOf(spot)) StartCoroutine(motion.PlaceChipAtLine(SpotChip(chipParent, chip), chip));
 }
 
 }  // namespace crazy4

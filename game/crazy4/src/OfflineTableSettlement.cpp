@@ -1,8 +1,9 @@
 // The table's settlement: names both hands, books each bet's credits and counters once (from
-// the routine, or at once when the player leaves), plays out the animations, completes a full
-// level bar with its bonus and hands the table back.
+// the routine, or at once when the player leaves), plays out the outcome animations, completes
+// a full level bar with its bonus and hands the table back.
 #include <string>
 
+#include "TableChildren.h"
 #include "TableFx.h"
 #include "core/DailyTasks.h"
 #include "core/GameRewards.h"
@@ -16,13 +17,6 @@ namespace crazy4 {
 namespace {
 
 using core::LocalPlayer;
-
-engine::Text* FirstChildText(engine::GameObject* parent, std::size_t index) {
-  if (!parent || index >= parent->childCount()) return nullptr;
-  engine::GameObject* part = parent->GetChild(index);
-  engine::GameObject* label = part->childCount() > 0 ? part->GetChild(0) : part;
-  return label->GetComponent<engine::Text>();
-}
 
 void Speak(const std::string& phrase) {
   if (!phrase.empty()) platform::PlatformLinks::Get().TexttoSpeech(phrase);
@@ -40,11 +34,6 @@ void SetFirstHandFlag(std::int32_t scorewin) {
 }
 
 }  // namespace
-
-void OfflineTable::ShowResultMessage(const std::string& message) {
-  if (ResultTxtParent && ResultTxtParent->childCount() > 2) ResultTxtParent->GetChild(2)->SetActive(true);
-  if (auto* text = FirstChildText(ResultTxtParent, 2)) text->text = message;
-}
 
 void OfflineTable::PlanRound() {
   if (booking_.planned) return;
@@ -203,71 +192,6 @@ void OfflineTable::OnLevelUp() {
     co_await engine::NextFrame{};
   }());
   fx::ShowDialog("Congratulations!\nNew Level unlocked.\n +" + std::to_string(bonus) + " Bonus Chips");
-}
-
-// ---------------------------------------------------------------- outcome animations
-
-engine::Routine OfflineTable::SHowWinAntePlay() {
-  SetWinText(kAnte, Dollars(tableBets.ValueOf(kAnteBox)));
-  SetWinText(kPlay, Dollars(tableBets.ValueOf(kPlayBox)));
-  ChipsFromStack(kAnteBox, AnimatedAnteChipParent);
-  ChipsFromStack(kAnteBox, AnimatedPlayChipParent);
-  co_await engine::WaitForSeconds{1};
-  ChipsToRack(kAnteBox, AnimatedAnteChipParent);
-  ChipsToRack(kAnteBox, AnimatedPlayChipParent);
-}
-
-engine::Routine OfflineTable::SHowLoseAntePlay() {
-  SetWinText(kAnte, "$0");
-  SetWinText(kPlay, "$0");
-  ChipsToStack(kAnteBox, AnimatedAnteChipParent);
-  // A folded round has no Play chips to take.
-  if (tableBets.Contains(kPlayBox)) ChipsToStack(kAnteBox, AnimatedPlayChipParent);
-  co_await engine::WaitForSeconds{0.01f};
-}
-
-engine::Routine OfflineTable::SHowPushAnimation(float /*factor*/) {
-  LocalPlayer::Get().SaveLocalPlayer();
-  SetWinText(kAnte, "Push");
-  SetWinText(kPlay, "Push");
-  ChipsToRack(kAnteBox, AnimatedAnteChipParent);
-  ChipsToRack(kAnteBox, AnimatedPlayChipParent);
-  co_await engine::WaitForSeconds{1};
-}
-
-engine::Routine OfflineTable::SHowWinSuperBonus(float factor) {
-  // What the payout adds to the stake, the same amount as is credited.
-  const std::int64_t super = tableBets.ValueOf(kSuperBox);
-  SetWinText(kSuper, Dollars(Settlement::SuperPay(super, factor) - super));
-  ChipsFromStack(kSuperBox, AnimatedSuperChipParent);
-  co_await engine::WaitForSeconds{0.01f};
-  ChipsToRack(kSuperBox, AnimatedSuperChipParent);
-}
-
-engine::Routine OfflineTable::SHowPushSuperBonus() {
-  SetWinText(kSuper, "Push");
-  ChipsToRack(kSuperBox, AnimatedSuperChipParent);
-  co_await engine::WaitForSeconds{0.01f};
-}
-
-engine::Routine OfflineTable::SHowLoseSuperBonus() {
-  SetWinText(kSuper, "$0");
-  ChipsToStack(kSuperBox, AnimatedSuperChipParent);
-  co_await engine::WaitForSeconds{0.01f};
-}
-
-engine::Routine OfflineTable::SHowWinQueensUp(std::int32_t factor) {
-  const std::int64_t queens = tableBets.ValueOf(kQueensUp);
-  SetWinText(kQueens, Dollars(static_cast<std::int64_t>(factor - 1) * queens));
-  ChipsFromStack(kQueensUp, AnimatedQueensChipParent);
-  ChipsToRack(kQueensUp, AnimatedQueensChipParent);
-  co_await engine::WaitForSeconds{1};
-}
-
-engine::Routine OfflineTable::SHowLoseQueensUp() {
-  SetWinText(kQueens, "$0");
-  ChipsToStack(kQueensUp, AnimatedQueensChipParent);
-  co_await engine::WaitForSeconds{0.01f};
 }
 
 }  // namespace crazy4

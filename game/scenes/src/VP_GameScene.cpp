@@ -3,6 +3,7 @@
 // chip rack, the control buttons, the player strip and the layer the flying pieces use.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "crazy4/CanvasScaleMode.h"
 #include "crazy4/OfflineTable.h"
@@ -171,11 +172,13 @@ void AddMotionLayer(engine::GameObject& root) {
 }
 
 void ConfigureTable(crazy4::OfflineTable& table) {
-  for (int i = 0; i < 6; ++i) table.TableSprites.push_back("felt/" + std::to_string(i));
-  for (int i = 0; i < 5; ++i) table.AvtarSprite.push_back("avatar/" + std::to_string(i));
-  table.motion.tableChipsTypes = {"chip/red", "chip/green", "chip/blue", "chip/black"};
-  for (int picture = 0; picture < 52; ++picture) table.motion.TableCards.push_back("card/" + CardCode(picture));
-  table.motion.TableCards.push_back("card/back/Normal");
+  crazy4::OfflineTable::Pictures pictures;
+  for (int i = 0; i < 6; ++i) pictures.felts.push_back("felt/" + std::to_string(i));
+  for (int i = 0; i < 5; ++i) pictures.avatars.push_back("avatar/" + std::to_string(i));
+  pictures.chips = {"chip/red", "chip/green", "chip/blue", "chip/black"};
+  for (int picture = 0; picture < 52; ++picture) pictures.cards.push_back("card/" + CardCode(picture));
+  pictures.cards.push_back("card/back/Normal");
+  table.SetPictures(std::move(pictures));
 }
 
 void Build(engine::Scene& scene) {

@@ -54,7 +54,7 @@ struct TableOffer {
 };
 
 TableOffer OfferAt(const crazy4::OfflineTable& table) {
-  const std::int64_t ante = table.tableBets.ValueOf(crazy4::kAnteBox);
+  const std::int64_t ante = table.Bets().ValueOf(crazy4::kAnteBox);
   const std::int64_t balance = core::LocalPlayer::Get().balance;
   return {balance >= ante, balance / 3 >= ante};
 }
@@ -103,11 +103,11 @@ const char* TableHintPanel::PlainRule() {
 
 void TableHintPanel::Start() {
   if (auto* table = Table()) {
-    table->reviewDecision = [this, alive = gameObject().AliveToken()](const std::string& decision,
-                                                                       std::function<void()> make) {
-      if (alive.expired()) return make();
-      Review(decision, std::move(make));
-    };
+    table->SetDecisionReview(
+        [this, alive = gameObject().AliveToken()](const std::string& decision, std::function<void()> make) {
+          if (alive.expired()) return make();
+          Review(decision, std::move(make));
+        });
   }
   if (panel) panel->SetActive(false);
   if (warning) warning->SetActive(false);
@@ -126,17 +126,17 @@ crazy4::OfflineTable* TableHintPanel::Table() const { return crazy4::OfflineTabl
 
 bool TableHintPanel::AtDecision() const {
   const auto* table = Table();
-  if (!table || table->ante || table->isFold || table->AllCards.size() != 10 || !table->ControlButtons) return false;
-  const auto* play = table->ControlButtons->FindChild("bet1");
+  if (!table || table->BettingPhase() || table->Folded() || table->Cards().size() != 10 || !table->Controls()) return false;
+  const auto* play = table->Controls()->FindChild("bet1");
   return play && play->activeInHierarchy();
 }
 
 TableAdvice TableHintPanel::AdviceNow() const {
   const auto* table = Table();
   TableHand hand{};
-  for (int i = 0; i < 5; ++i) hand[i] = table->AllCards[i].PictureNumber();  // the player's five
-  const auto ante = static_cast<double>(table->tableBets.ValueOf(crazy4::kAnteBox));
-  const auto queens = static_cast<double>(table->tableBets.ValueOf(crazy4::kQueensUp));
+  for (int i = 0; i < 5; ++i) hand[i] = table->Cards()[i].PictureNumber();  // the player's five
+  const auto ante = static_cast<double>(table->Bets().ValueOf(crazy4::kAnteBox));
+  const auto queens = static_cast<double>(table->Bets().ValueOf(crazy4::kQueensUp));
   return TableCoach::Instance().Advise(hand, ante > 0 ? queens / ante : 0.0);
 }
 
@@ -179,7 +179,7 @@ void TableHintPanel::Review(const std::string& decision, std::function<void()> m
 
 void TableHintPanel::ShowWarning(TableChoice chosen, TableChoice best, const TableAdvice& advice) {
   const double loss = advice.ValueOf(best) - advice.ValueOf(chosen);
-  const std::int64_t ante = Table()->tableBets.ValueOf(crazy4::kAnteBox);
+  const std::int64_t ante = Table()->Bets().ValueOf(crazy4::kAnteBox);
   const auto coins = static_cast<std::int64_t>(std::llround(loss * static_cast<double>(ante)));
   const std::string cost = coins < 1 ? "less than $1" : "about $" + core::CommonExtensions::ToKMBT(coins);
   SetText(warning, "Board/Message",

@@ -1,13 +1,16 @@
 // The controller of the Crazy 4 Poker table scene: the chip rack, the four bet spots, the
 // control buttons, the deal, the player's decision and the settlement of each round. Every
 // stake is debited when it is placed; settlement only credits. It finds its scene objects by
-// name when it wakes; the layout sets the picture lists.
+// name when it wakes; the layout gives it its pictures. Its files: OfflineTable.cpp (round and
+// bets), OfflineTableView.cpp (texts, buttons, highlights, player strip),
+// OfflineTableSettlement.cpp and OfflineTableAnimations.cpp (the outcomes).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crazy4/Model.h"
@@ -24,47 +27,27 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
  public:
   static inline OfflineTable* instance = nullptr;
 
-  // --- round state ---
-  TableBets tableBets;
-  TableBets lasttablebets;
-  std::int32_t selectedChip = 0;
-  bool ante = true;  // betting phase: bets may be placed, "Deal" and "Undo" act
-  bool isFold = false;
-  std::array<std::int64_t, 4> offlineChipsValues{};
-  std::int64_t TABLEMAX = 0;
-  std::vector<Model::Cards> AllCards;  // player's five, then the dealer's five
+  // What the layout gives the table to draw with.
+  struct Pictures {
+    std::vector<std::string> felts;    // at least six
+    std::vector<std::string> avatars;  // built-in avatars
+    std::array<std::string, 4> chips;  // one per rack chip
+    std::vector<std::string> cards;    // the 52 faces, then the back
+  };
   // Looks at a decision ("Fold", "bet1", "bet3") before it is made and runs `make` at once or
-  // once the player confirms it. Set by the table's coach; without one, decisions go at once.
-  std::function<void(const std::string& decision, std::function<void()> make)> reviewDecision;
+  // once the player confirms it.
+  using DecisionReview = std::function<void(const std::string& decision, std::function<void()> make)>;
 
-  // --- pictures, set by the layout ---
-  std::vector<std::string> TableSprites;  // felts, at least six
-  std::vector<std::string> AvtarSprite;   // built-in avatars
-  TableMotion motion;                     // its chip and card picture lists too
-
-  // --- scene references, found by name on waking ---
-  engine::GameObject* BetsRootParent = nullptr;
-  engine::GameObject* TableBetPositions = nullptr;
-  engine::GameObject* ControlButtons = nullptr;
-  engine::GameObject* AnimatedAnteChipParent = nullptr;
-  engine::GameObject* AnimatedSuperChipParent = nullptr;
-  engine::GameObject* AnimatedPlayChipParent = nullptr;
-  engine::GameObject* AnimatedQueensChipParent = nullptr;
-  engine::GameObject* BetTxtParent = nullptr;
-  engine::GameObject* WinTxtParent = nullptr;
-  engine::GameObject* ResultTxtParent = nullptr;
-  engine::GameObject* tableHighlighters = nullptr;
-  engine::GameObject* PlayerCards = nullptr;
-  engine::GameObject* DealerCards = nullptr;
-  engine::Image* tableImage = nullptr;
-  engine::Image* table = nullptr;
-  engine::Text* PlayerBalance = nullptr;
-  engine::Text* Playerlevel = nullptr;
-  engine::Text* PlayerName = nullptr;
-  engine::Image* PlayerImage = nullptr;
-  engine::Image* PlayerLevelProgress = nullptr;
-  engine::Text* TotalBets = nullptr;
-  engine::Text* TotalWins = nullptr;
+  void SetPictures(Pictures pictures);
+  // Set by the table's coach; without one, decisions go at once.
+  void SetDecisionReview(DecisionReview review) { reviewDecision = std::move(review); }
+  // The betting phase: bets may be placed, "Deal" and "Undo" act.
+  bool BettingPhase() const { return ante; }
+  bool Folded() const { return isFold; }
+  // The player's five, then the dealer's five; empty before the first deal.
+  const std::vector<Model::Cards>& Cards() const { return AllCards; }
+  const TableBets& Bets() const { return tableBets; }
+  const engine::GameObject* Controls() const { return ControlButtons; }
 
   const char* TypeName() const override { return "OfflineTable"; }
   void Awake() override;
@@ -120,6 +103,46 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void OnLevelUp();
 
  private:
+  // --- round state ---
+  TableBets tableBets;
+  TableBets lasttablebets;
+  std::int32_t selectedChip = 0;
+  bool ante = true;  // betting phase: bets may be placed, "Deal" and "Undo" act
+  bool isFold = false;
+  std::array<std::int64_t, 4> offlineChipsValues{};
+  std::int64_t TABLEMAX = 0;
+  std::vector<Model::Cards> AllCards;  // player's five, then the dealer's five
+  DecisionReview reviewDecision;
+
+  // --- pictures, from the layout ---
+  std::vector<std::string> TableSprites;  // felts, at least six
+  std::vector<std::string> AvtarSprite;   // built-in avatars
+  TableMotion motion;                     // its chip and card picture lists too
+
+  // --- scene references, found by name on waking ---
+  engine::GameObject* BetsRootParent = nullptr;
+  engine::GameObject* TableBetPositions = nullptr;
+  engine::GameObject* ControlButtons = nullptr;
+  engine::GameObject* AnimatedAnteChipParent = nullptr;
+  engine::GameObject* AnimatedSuperChipParent = nullptr;
+  engine::GameObject* AnimatedPlayChipParent = nullptr;
+  engine::GameObject* AnimatedQueensChipParent = nullptr;
+  engine::GameObject* BetTxtParent = nullptr;
+  engine::GameObject* WinTxtParent = nullptr;
+  engine::GameObject* ResultTxtParent = nullptr;
+  engine::GameObject* tableHighlighters = nullptr;
+  engine::GameObject* PlayerCards = nullptr;
+  engine::GameObject* DealerCards = nullptr;
+  engine::Image* tableImage = nullptr;
+  engine::Image* table = nullptr;
+  engine::Text* PlayerBalance = nullptr;
+  engine::Text* Playerlevel = nullptr;
+  engine::Text* PlayerName = nullptr;
+  engine::Image* PlayerImage = nullptr;
+  engine::Image* PlayerLevelProgress = nullptr;
+  engine::Text* TotalBets = nullptr;
+  engine::Text* TotalWins = nullptr;
+
   // Text indexes under BetTxtParent and WinTxtParent, and highlight indexes.
   enum Spot { kAnte = 0, kSuper = 1, kPlay = 2, kQueens = 3 };
 
@@ -144,7 +167,6 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   engine::Routine DownloadProfilePicture();
   void AppendRoundProgress();
   engine::GameObject* SpotChip(engine::GameObject* parent, std::int32_t chip) const;
-  engine::GameObject* ChipParentOf(std::string_view spot) const;
   const OfflinePokerBetStruct::ChipList& ChipsOf(std::string_view spot) const;
   // Starts a flight for every chip of `spot` from the pictures of `chipParent`.
   void ChipsToRack(std::string_view spot, engine::GameObject* chipParent);
