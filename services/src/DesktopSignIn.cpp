@@ -10,16 +10,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
-#include <cstdio>
 #include <mutex>
 #include <chrono>
 #include <thread>
 
-#include "engine/Engine.h"
 #include "engine/Base64Url.h"
+#include "engine/Engine.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
+#include "engine/PercentEncode.h"
 
 namespace services {
 namespace {
@@ -34,20 +33,6 @@ std::string Challenge(const std::string& verifier) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(verifier.data()), verifier.size(), digest);
   return engine::Base64UrlEncode(std::string_view(reinterpret_cast<const char*>(digest), sizeof digest));
-}
-
-std::string FormEncode(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-      out += escaped;
-    }
-  }
-  return out;
 }
 
 SignInResult Failure(std::string message, int code = 0) {
@@ -227,8 +212,8 @@ void DesktopSignIn::SignInInteractively(Done done) {
     std::string authorize = Claim(*discovery, "authorization_endpoint"), token = Claim(*discovery, "token_endpoint");
     if (authorize.empty() || token.empty()) return report(Failure("the issuer names no authorize or token endpoint"));
     std::string address = authorize + (authorize.find('?') == std::string::npos ? "?" : "&") +
-                          "response_type=code&client_id=" + FormEncode(options.clientId) +
-                          "&redirect_uri=" + FormEncode(redirect) + "&scope=openid%20email%20profile&state=" + state +
+                          "response_type=code&client_id=" + engine::PercentEncode(options.clientId) +
+                          "&redirect_uri=" + engine::PercentEncode(redirect) + "&scope=openid%20email%20profile&state=" + state +
                           "&nonce=" + nonce + "&code_challenge=" + Challenge(verifier) + "&code_challenge_method=S256";
     auto browser = options.browser;
     options.post([browser, address] {
@@ -256,8 +241,8 @@ void DesktopSignIn::SignInInteractively(Done done) {
       if (!answer->error.empty()) return report(SignInResult{SignInStatus::Cancelled, {}, 0, answer->error});
       code = answer->code;
     }
-    std::string form = "grant_type=authorization_code&code=" + FormEncode(code) +
-                       "&redirect_uri=" + FormEncode(redirect) + "&client_id=" + FormEncode(options.clientId) +
+    std::string form = "grant_type=authorization_code&code=" + engine::PercentEncode(code) +
+                       "&redirect_uri=" + engine::PercentEncode(redirect) + "&client_id=" + engine::PercentEncode(options.clientId) +
                        "&code_verifier=" + verifier;
     auto tokens = FetchJson(token, &form, &error);
     if (!tokens) return report(Failure("the token exchange failed: " + error));
