@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "PreferenceStore.h"
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -19,7 +20,8 @@ Engine& Engine::Get() {
 }
 
 Engine::Engine()
-    : audio_(std::make_unique<RecordingAudio>()),
+    : preferences_(std::make_unique<PreferenceStore>()),
+      audio_(std::make_unique<RecordingAudio>()),
       http_(std::make_unique<HttpClient>()),
       random_(std::make_unique<RandomState>()),
       runtimeSprites_(std::make_unique<RuntimeSpriteStore>()) {}

@@ -1,5 +1,6 @@
 // The preference store: values and kinds, persistence across reopen, damaged files moved
-// aside, only changed keys written, and a writer killed mid-flush.
+// aside, only changed keys written, a writer killed mid-flush, and the store's life in the
+// engine context.
 #include "engine/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,13 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "TempDir.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -280,6 +283,36 @@ TEST_F(PlayerPrefsFile, KilledWriterLeavesTheLastCompleteFlush) {
     PlayerPrefs::Close();
     previous = generation;
   }
+}
+
+// The store lives in the engine context: a reset leaves it open with its pending changes, and
+// the context's end at process exit flushes what was never saved.
+TEST_F(PlayerPrefsFile, StoreStaysOpenAcrossResetAndFlushesAtExit) {
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  PlayerPrefs::SetInt("kept", 7);
+  testing::internal::CaptureStderr();
+  engine::Engine::Get().Reset();
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("before Open"), std::string::npos) << log;
+  ASSERT_TRUE(PlayerPrefs::Save());
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+  PlayerPrefs::Close();
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PlayerPrefs::Open(file);
+    PlayerPrefs::SetString("unsaved", "at exit");
+    std::exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  EXPECT_EQ(PlayerPrefs::GetString("unsaved"), "at exit");
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// The software renderer draws what the scene tree holds, where it says, in its looks.
+// The software renderer draws what the scene tree holds, where it says, in its looks, with the
+// backend's resources.
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/RuntimeSprites.h"
 #include "SdlFixture.h"
+#include "engine/sdl/Resources.h"
+#include "engine/sdl/SdlContext.h"
 
 #include <fstream>
 
@@ -191,4 +194,20 @@ TEST_F(SdlTest, DownloadedPicturesDrawFromTheirBytesAndBrokenOnesShowThePlacehol
   EXPECT_GT(shot->CountDifferent(500, 100, 700, 300, kBackground), 1000) << "a broken picture still shows something";
   EXPECT_FALSE(Near(shot->At(600, 200), (Rgb{0xd0, 0x30, 0x20})));
   engine::RuntimeSprites::Clear();
+}
+
+// The backend's fonts and art belong to its own context and outlive an engine reset: a sprite
+// painted before the reset is the same picture after it, and screenshots still draw.
+TEST_F(SdlTest, BackendResourcesOutliveAnEngineReset) {
+  engine::sdl::Resources& before = engine::sdl::SdlContext::Get().resources();
+  EXPECT_EQ(&engine::sdl::Resources::Get(), &before);
+  SDL_Surface* painted = before.art.Get(engine::sdl::ArtLibrary::CatalogIds().front()).surface;
+  ASSERT_NE(painted, nullptr);
+  engine::Engine::Get().Reset();
+  EXPECT_EQ(&engine::sdl::Resources::Get(), &before);
+  EXPECT_EQ(engine::sdl::Resources::Get().art.Get(engine::sdl::ArtLibrary::CatalogIds().front()).surface, painted);
+  LoadScene([](GameObject& root) { GreenButton(root, 100, 100); });
+  auto shot = Render(640, 360);
+  ASSERT_TRUE(shot);
+  EXPECT_GT(shot->CountDifferent(0, 0, 640, 360, kBackground), 0);
 }

@@ -1,6 +1,6 @@
 // The engine context: the one global of the engine, holding the clock, the scenes, the
-// routines, the audio backend, the shared random generator and the runtime pictures, and
-// running one frame at a time. Backends and the automation driver call Frame(); game code
+// routines, the audio backend, the shared random generator, the runtime pictures and the
+// preference store, and running one frame at a time. Backends and the automation driver call Frame(); game code
 // reaches the parts through their static views (Time, GameObject::Find, Input, Random, ...).
 #pragma once
 
@@ -18,6 +18,7 @@
 namespace engine {
 
 class Behaviour;
+class PreferenceStore;
 class VerticalLayout;
 struct RandomState;
 struct RuntimeSpriteStore;
@@ -48,6 +49,9 @@ class Engine {
   RandomState& random() { return *random_; }
   // The pictures behind engine::RuntimeSprites; a reset keeps them, RuntimeSprites::Clear drops them.
   RuntimeSpriteStore& runtimeSprites() { return *runtimeSprites_; }
+  // The store behind engine::PlayerPrefs; a reset leaves it open, the engine's end closes and
+  // flushes it.
+  PreferenceStore& preferences() { return *preferences_; }
 
   // One whole frame: advance the clock, run the per-frame hooks, Start and Update, widget
   // ticks, timers and routines, then apply the structural changes and scene loads, then
@@ -79,6 +83,8 @@ class Engine {
   void ApplyDueDestroys();
   void ArrangeLayouts();
 
+  // First, so it goes last: objects torn down with the scenes may still set preferences.
+  std::unique_ptr<PreferenceStore> preferences_;
   Clock clock_;
   RoutineRunner routines_;
   SceneManager scenes_;

@@ -31,11 +31,6 @@ bool SavePng(SDL_Surface* surface, const std::string& file) {
 
 }  // namespace
 
-Resources& Resources::Get() {
-  static Resources resources;
-  return resources;
-}
-
 bool RenderToPng(const std::string& file, int width, int height) {
   if (width <= 0 || height <= 0) return false;
   SurfacePtr surface(NewArgbSurface(width, height));

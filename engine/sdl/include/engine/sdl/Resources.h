@@ -1,5 +1,5 @@
 // The fonts and the generated art of the process, shared by the window and the screenshots.
-// This is the backend's one global: pictures are painted once per process, on first use.
+// They live in the backend's context (SdlContext): painted once per process, on first use.
 #pragma once
 
 #include "engine/sdl/ArtLibrary.h"
@@ -10,6 +10,7 @@ namespace engine::sdl {
 struct Resources {
   Fonts fonts;
   ArtLibrary art{fonts};
+  // The backend context's resources.
   static Resources& Get();
 };
 
