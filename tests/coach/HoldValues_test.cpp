@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DealtCards.h"
 #include "PlainEnumeration.h"
 #include "coach/VideoPokerCoach.h"
 
@@ -18,16 +19,6 @@ namespace {
 
 using videopoker::GameType;
 
-std::array<int, 5> Cards(const std::string& text) {
-  std::array<int, 5> dealt{};
-  std::istringstream words(text);
-  for (int& code : dealt) {
-    std::string word;
-    words >> word;
-    code = ParseCard(word).value();
-  }
-  return dealt;
-}
 
 // The held slots as "1,2" (slots counted from 1), "-" for none.
 std::string Slots(unsigned held) {

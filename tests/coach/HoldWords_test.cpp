@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "DealtCards.h"
 #include "coach/CardCodes.h"
 #include "coach/HoldWords.h"
 
@@ -13,16 +14,6 @@ namespace {
 
 using videopoker::GameType;
 
-std::array<int, 5> Cards(const std::string& text) {
-  std::array<int, 5> dealt{};
-  std::istringstream words(text);
-  for (int& code : dealt) {
-    std::string word;
-    words >> word;
-    code = ParseCard(word).value();
-  }
-  return dealt;
-}
 
 // Slots as a string of digits 1..5, "" for none.
 std::uint8_t Held(const std::string& slots) {

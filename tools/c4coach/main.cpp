@@ -2,15 +2,14 @@
 // per unit of Ante (Super Bonus equal to the Ante, Queens Up as given), best first; with
 // --edges, the exact house edges of the table's bets under the best play.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "coach/CardCodes.h"
 #include "coach/TableCoach.h"
 
 namespace {
@@ -22,16 +21,6 @@ constexpr const char* kUsage =
     "per unit of Ante, with the Super Bonus equal to the Ante and a Queens Up bet of Q Antes,\n"
     "over every dealer hand of an unbiased deal. Edges are the expected loss as a share of the\n"
     "starting bets: Ante and Super Bonus; Queens Up; and all three of one unit each.\n";
-
-std::optional<coach::TableCard> ParseCard(std::string_view code) {
-  constexpr std::string_view kRanks = "23456789TJQKA";
-  constexpr std::string_view kSuits = "SHDC";
-  if (code.size() != 2) return std::nullopt;
-  const auto rank = kRanks.find(static_cast<char>(std::toupper(static_cast<unsigned char>(code[0]))));
-  const auto suit = kSuits.find(static_cast<char>(std::toupper(static_cast<unsigned char>(code[1]))));
-  if (rank == std::string_view::npos || suit == std::string_view::npos) return std::nullopt;
-  return static_cast<coach::TableCard>(suit * 13 + rank);
-}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "c4coach: %s\n%s", message.c_str(), kUsage);
@@ -74,11 +63,12 @@ int main(int argc, char** argv) {
   if (args.size() != 5) return Fail("give five cards, or --edges");
   coach::TableHand hand{};
   for (std::size_t i = 0; i < 5; ++i) {
-    const auto card = ParseCard(args[i]);
-    if (!card) return Fail("not a card: " + std::string(args[i]));
-    if (std::find(hand.begin(), hand.begin() + i, *card) != hand.begin() + i)
+    const auto code = coach::ParseCard(args[i]);
+    if (!code) return Fail("not a card: " + std::string(args[i]));
+    const coach::TableCard card = coach::TableHandKey::FromCardCode(*code);
+    if (std::find(hand.begin(), hand.begin() + i, card) != hand.begin() + i)
       return Fail("the same card twice: " + std::string(args[i]));
-    hand[i] = *card;
+    hand[i] = card;
   }
   return PrintAdvice(hand, queens);
 }

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "coach/CardCodes.h"
+
 namespace coach {
 namespace {
 
@@ -89,6 +91,11 @@ bool Flush(const Sorted& s, std::int32_t& key) {
 }
 
 }  // namespace
+
+TableCard TableHandKey::FromCardCode(int code) {
+  const int rank = RankOf(code);  // 1 = ace ... 13 = king
+  return SuitOf(code) * 13 + (rank == 1 ? 12 : rank - 2);
+}
 
 std::int32_t TableHandKey::Of(const TableHand& cards) {
   const Sorted s = SortHighFirst(cards);

@@ -28,6 +28,9 @@ enum class TableClass : std::int32_t {
 
 class TableHandKey {
  public:
+  // The table's card for a coach card code (coach/CardCodes.h, ace low).
+  static TableCard FromCardCode(int code);
+
   // The key of five different cards in any order. A higher key beats a lower one; equal keys
   // tie.
   static std::int32_t Of(const TableHand& cards);
