@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     sync.publicRow = engine::json::Write(server::PublicRow(session, *id, ""));
     sync.nowMicros = clock.NowMicros();
     sync.week = server::WeekStart(sync.nowMicros);
-    if (storage->ApplySync(sync) != server::SyncOutcome::Stored) return 1;
+    if (storage->ApplySyncAndWait(sync) != server::SyncOutcome::Stored) return 1;
     out << *id << ' ' << token << '\n';
   }
   return 0;

@@ -68,7 +68,7 @@ class BenchStore {
     }
     for (int i = 0; i < kPlayers; ++i) {
       storage->CreatePlayer("Guest", server::HashToken("seed-" + std::to_string(i)), "bench", kNow);
-      storage->ApplySync(NextSync());
+      storage->ApplySyncAndWait(NextSync());
     }
   }
 
@@ -81,7 +81,7 @@ void BM_SyncCommit(benchmark::State& state) {
   auto& store = BenchStore::Get();
   for (auto _ : state) {
     auto sync = store.NextSync();
-    if (store.storage->ApplySync(sync) != server::SyncOutcome::Stored) state.SkipWithError("a sync failed");
+    if (store.storage->ApplySyncAndWait(sync) != server::SyncOutcome::Stored) state.SkipWithError("a sync failed");
   }
   state.SetItemsProcessed(state.iterations());
 }

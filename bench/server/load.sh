@@ -91,7 +91,7 @@ start_server() {
   local cpus=()
   [ -n "$3" ] && cpus=(taskset -c "$3")
   "${cpus[@]}" "$bin/pelmora-server" --listen 127.0.0.1 --port "$2" --database "$1" --data-dir "$work" \
-    --threads $((connections + 16)) --db-connections 16 >"$4" 2>&1 &
+    --db-connections 16 >"$4" 2>&1 &
   server_pid=$!
   wait_health "$2"
 }

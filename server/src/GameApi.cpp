@@ -125,56 +125,71 @@ ApiAnswer GameApi::Register(const ApiRequest& request) {
   return Answer(200, answer);
 }
 
-ApiAnswer GameApi::Sync(const ApiRequest& request) {
+void GameApi::Sync(const ApiRequest& request, Answered answered) {
   auto playerId = ParseId(request.pathId, 1, kMaxId);
-  if (!playerId) return BadPlayerId();
+  if (!playerId) return answered(BadPlayerId());
   Caller caller = AuthenticateAs(request, *playerId);
-  if (!caller.playerId) return caller.refusal;
+  if (!caller.playerId) return answered(caller.refusal);
   if (!DeviceIdOk(request.device))
-    return Error(400, "a sync needs \"X-Device\": 1 to 64 letters, digits, '-', '_' or '.'");
+    return answered(Error(400, "a sync needs \"X-Device\": 1 to 64 letters, digits, '-', '_' or '.'"));
   auto sequence = ParseId(request.syncSeq, 0, kMaxId);
-  if (!sequence) return Error(400, "a sync needs \"X-Sync-Seq\": a whole number that grows with every sync");
+  if (!sequence)
+    return answered(Error(400, "a sync needs \"X-Sync-Seq\": a whole number that grows with every sync"));
   std::string error;
   auto session = ReadSession(request.body, &error);
-  if (!session) return Error(400, error);
+  if (!session) return answered(Error(400, error));
   auto balance = ParseId(session->balance, 0, kMaxId);
-  if (!balance) return Error(400, kBalanceRule);
+  if (!balance) return answered(Error(400, kBalanceRule));
   // The account link comes only from a verified sign-in, never from what a sync claims.
   session->userid.clear();
 
-  SyncWrite write;
+  auto sync = std::make_shared<PendingSync>();
+  sync->session = std::move(*session);
+  SyncWrite& write = sync->write;
   write.playerId = *playerId;
   write.device = request.device;
   write.sequence = *sequence;
-  write.username = session->username;
+  write.username = sync->session.username;
   write.balance = *balance;
-  write.session = engine::json::Write(*session);
+  write.session = engine::json::Write(sync->session);
   write.account = caller.account;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (attempt > 0) {
-      ApiAnswer failure;
-      auto player = Load(*playerId, failure);
-      if (!player) return failure;
-      write.account = player->account;
-    }
-    write.publicRow = engine::json::Write(PublicRow(*session, *playerId, write.account));
-    write.nowMicros = clock_.NowMicros();
-    write.week = WeekStart(write.nowMicros);
-    switch (storage_.ApplySync(write)) {
-      case SyncOutcome::Stored:
-        ranking_.Synced(*playerId, write.balance, write.nowMicros, write.week);
-        return Ok("stored");
-      case SyncOutcome::Stale:
-        return Ok("ignored: a sync from this device with an equal or higher X-Sync-Seq is already stored");
-      case SyncOutcome::AccountChanged:
-        continue;  // a sign-in linked the player meanwhile; rebuild the public row
-      case SyncOutcome::NoPlayer:
-        return Error(404, "no player has this server id");
-      case SyncOutcome::Failed:
-        return StoreFailure();
-    }
+  StoreSync(std::move(sync), std::move(answered));
+}
+
+void GameApi::StoreSync(std::shared_ptr<PendingSync> sync, Answered answered) {
+  SyncWrite& write = sync->write;
+  write.publicRow = engine::json::Write(PublicRow(sync->session, write.playerId, write.account));
+  write.nowMicros = clock_.NowMicros();
+  write.week = WeekStart(write.nowMicros);
+  SyncWrite copy = write;
+  storage_.ApplySync(std::move(copy), [this, sync = std::move(sync), answered = std::move(answered)](
+                                          SyncOutcome outcome) mutable { Synced(std::move(sync), outcome, answered); });
+}
+
+void GameApi::Synced(std::shared_ptr<PendingSync> sync, SyncOutcome outcome, const Answered& answered) {
+  const SyncWrite& write = sync->write;
+  switch (outcome) {
+    case SyncOutcome::Stored:
+      ranking_.Synced(write.playerId, write.balance, write.nowMicros, write.week);
+      return answered(Ok("stored"));
+    case SyncOutcome::Stale:
+      return answered(Ok("ignored: a sync from this device with an equal or higher X-Sync-Seq is already stored"));
+    case SyncOutcome::AccountChanged:
+      break;
+    case SyncOutcome::NoPlayer:
+      return answered(Error(404, "no player has this server id"));
+    case SyncOutcome::Failed:
+      return answered(StoreFailure());
   }
-  return StoreFailure();
+  // A sign-in linked the player meanwhile: the public row is made again, once, for the account
+  // now linked.
+  if (sync->retried) return answered(StoreFailure());
+  sync->retried = true;
+  ApiAnswer failure;
+  auto player = Load(write.playerId, failure);
+  if (!player) return answered(failure);
+  sync->write.account = player->account;
+  StoreSync(std::move(sync), answered);
 }
 
 ApiAnswer GameApi::DeletePlayer(const ApiRequest& request) {

@@ -2,6 +2,7 @@
 // (Beast would fold obs-fold lines silently), then parsed, then the body is read under the limit.
 #include "server/HttpConnection.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/write.hpp>
@@ -127,8 +128,31 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     request_.body = std::move(message.body());
     if (beast::iequals(message[http::field::content_type], "application/x-www-form-urlencoded"))
       AddUrlEncodedParams(request_.body, request_.params);
-    HttpResponse response = router_.Dispatch(request_);
-    Write(std::move(response), message.keep_alive());
+    keepAlive_ = message.keep_alive();
+    router_.Dispatch(request_, AnswerOnce());
+  }
+
+  // The route's way back: the first answer given is written on this connection's loop, from
+  // whichever thread gives it. Nothing else touches the connection meanwhile.
+  HttpRouter::Respond AnswerOnce() {
+    struct Slot {
+      explicit Slot(std::shared_ptr<Connection> connection) : self(std::move(connection)) {
+        if (self->rules_.owed) self->rules_.owed->Owe();
+      }
+      ~Slot() {
+        if (self->rules_.owed) self->rules_.owed->Paid();
+      }
+      std::shared_ptr<Connection> self;
+      std::atomic<bool> given{false};
+    };
+    auto slot = std::make_shared<Slot>(this->shared_from_this());
+    return [slot](HttpResponse response) {
+      if (slot->given.exchange(true)) return;
+      auto& self = slot->self;
+      asio::dispatch(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
+        self->Write(std::move(response), self->keepAlive_);
+      });
+    };
   }
 
   // The rest of a refused request is never read, so the connection cannot carry another one.
@@ -180,6 +204,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   std::shared_ptr<void> ticket_;
   std::atomic<int>* active_;
   bool counted_ = false;
+  bool keepAlive_ = false;
   std::string remoteAddress_;
   std::string raw_;  // bytes read towards the next head
   beast::flat_buffer buffer_;

@@ -4,6 +4,21 @@
 #include "server/Replies.h"
 
 namespace server {
+namespace {
+
+HttpResponse Failed() { return ErrorResponse(500, "the server failed on this request"); }
+
+HttpResponse Run(const HttpRouter::Handler& handler, const HttpRequest& request) {
+  HttpResponse response;
+  try {
+    handler(request, response);
+  } catch (...) {
+    return Failed();
+  }
+  return response;
+}
+
+}  // namespace
 
 HttpResponse ErrorResponse(int status, const std::string& message) {
   HttpResponse response;
@@ -12,24 +27,36 @@ HttpResponse ErrorResponse(int status, const std::string& message) {
   return response;
 }
 
-void HttpRouter::Add(const std::string& method, const std::string& pattern, Handler handler) {
+void HttpRouter::Add(const std::string& method, const std::string& pattern, Handler handler, Runs runs) {
+  if (runs == Runs::OnLoop) {
+    AddAsync(method, pattern, [handler = std::move(handler)](const HttpRequest& request, Respond respond) {
+      respond(Run(handler, request));
+    });
+    return;
+  }
+  AddAsync(method, pattern, [this, handler = std::move(handler)](const HttpRequest& request, Respond respond) {
+    if (!offload_) return respond(Run(handler, request));
+    offload_([&handler, &request, respond = std::move(respond)] { respond(Run(handler, request)); });
+  });
+}
+
+void HttpRouter::AddAsync(const std::string& method, const std::string& pattern, AsyncHandler handler) {
   routes_.push_back(Route{method, std::regex(pattern), std::move(handler)});
 }
 
-HttpResponse HttpRouter::Dispatch(HttpRequest& request) const {
+void HttpRouter::Dispatch(HttpRequest& request, Respond respond) const {
   for (const auto& route : routes_) {
     std::smatch match;
     if (route.method != request.method || !std::regex_match(request.path, match, route.pattern)) continue;
     request.matches.assign(match.begin(), match.end());
-    HttpResponse response;
     try {
-      route.handler(request, response);
+      route.handler(request, respond);
     } catch (...) {
-      return ErrorResponse(500, "the server failed on this request");
+      respond(Failed());  // the connection takes only the first answer
     }
-    return response;
+    return;
   }
-  return ErrorResponse(404, "no such route on this server");
+  respond(ErrorResponse(404, "no such route on this server"));
 }
 
 }  // namespace server

@@ -7,8 +7,11 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
 
 #include "engine/Log.h"
 #include "server/ConnectionLimit.h"
@@ -63,14 +66,21 @@ std::string RouteName(const std::string& path) {
   return path.substr(0, end == std::string::npos ? std::min<size_t>(path.size(), 40) : end);
 }
 
+// The cores this process may run on (a pinned server gets fewer than the machine has).
+int UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
-// One event loop per request thread, each connection on one of them for its whole life: the
-// thread that sees a request ready reads it and runs its route, with no hand-over between
-// threads. A route that waits (a sync waits for its group commit) holds up only the connections
-// of its loop, so a new connection goes to the loop with the fewest connections that have sent a
-// request (then the fewest open): a connection that never sends one takes nobody's turn.
-// Connections are accepted on a loop of their own, which no route ever holds up.
+// One event loop per core, each connection on one of them for its whole life: the thread that
+// sees a request ready reads it and starts its route. No route waits on a loop: those that
+// wait run on the workers, a sync is answered by its writer once committed, and either hands
+// its answer back to the connection's loop. A new connection goes to the loop with the fewest
+// connections that have sent a request (then the fewest open): a connection that never sends
+// one takes nobody's turn. Connections are accepted on a loop of their own.
 struct HttpServer::Listener {
   struct Loop {
     // First, so that they outlive the connections the context ends.
@@ -80,9 +90,13 @@ struct HttpServer::Listener {
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
   };
 
-  explicit Listener(const ServerSettings& settings) : limit(settings.connectionsPerAddress) {
-    for (int i = 0; i < settings.threads; ++i) loops.push_back(std::make_unique<Loop>());
+  explicit Listener(const ServerSettings& settings)
+      : limit(settings.connectionsPerAddress), workers(static_cast<size_t>(settings.workers)) {
+    int count = settings.threads > 0 ? settings.threads : UsableCores();
+    for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<Loop>());
     acceptor.emplace(acceptLoop);
+    rules.owed = &owed;
+    router.SetOffload([this](std::function<void()> job) { asio::post(workers, std::move(job)); });
   }
 
   void Accept() {
@@ -123,12 +137,15 @@ struct HttpServer::Listener {
   }
 
   // What connections use is declared before the loops, so it outlives their last handlers.
+  OwedAnswers owed;
   ConnectionLimit limit;
   std::optional<asio::ssl::context> tls;
   std::string tlsError;
   HttpRouter router;
   ConnectionRules rules;
   std::vector<std::unique_ptr<Loop>> loops;
+  // After the loops: ended first, so the answers of its last jobs still find their loops.
+  asio::thread_pool workers;
   asio::io_context acceptLoop{1};
   std::optional<tcp::acceptor> acceptor;
   size_t nextLoop = 0;
@@ -167,18 +184,26 @@ void HttpServer::Mount(GameApi& api) {
       SendJson(response, (api.*handler)(ToApiRequest(request)));
     };
   };
+  constexpr auto kWaits = HttpRouter::Runs::OnWorker;
   HttpRouter& http = listener_->router;
-  http.Post("/usercreate", route(&GameApi::Register));
-  http.Patch(R"(/usersession/([^/]+))", route(&GameApi::Sync));
-  http.Delete(R"(/usersession/([^/]+))", route(&GameApi::DeletePlayer));
-  http.Get(R"(/useremaillogin/15/([^/]+))", route(&GameApi::SignInLookup));
+  http.Post("/usercreate", route(&GameApi::Register), kWaits);
+  http.AddAsync("PATCH", R"(/usersession/([^/]+))", [&api](const HttpRequest& request, HttpRouter::Respond respond) {
+    api.Sync(ToApiRequest(request), [respond = std::move(respond)](const ApiAnswer& answer) {
+      HttpResponse response;
+      SendJson(response, answer);
+      respond(std::move(response));
+    });
+  });
+  http.Delete(R"(/usersession/([^/]+))", route(&GameApi::DeletePlayer), kWaits);
+  http.Get(R"(/useremaillogin/15/([^/]+))", route(&GameApi::SignInLookup), kWaits);
+  // The week's ranking is in memory: read on the loop.
   http.Get(R"(/userleaderboard/15/([^/]+))", route(&GameApi::Leaderboard));
-  http.Get(R"(/otherplayer/15/([^/]+))", route(&GameApi::OtherPlayer));
-  http.Post("/feedback", route(&GameApi::SubmitFeedback));
-  http.Get(R"(/feedbackhistory/15/([^/]+))", route(&GameApi::FeedbackHistory));
-  http.Get(R"(/sendgift/15/([^/]+))", route(&GameApi::ReceivedGifts));
-  http.Post("/creategift", route(&GameApi::CreateGift));
-  http.Patch(R"(/giftpatch/([^/]+))", route(&GameApi::ConsumeGift));
+  http.Get(R"(/otherplayer/15/([^/]+))", route(&GameApi::OtherPlayer), kWaits);
+  http.Post("/feedback", route(&GameApi::SubmitFeedback), kWaits);
+  http.Get(R"(/feedbackhistory/15/([^/]+))", route(&GameApi::FeedbackHistory), kWaits);
+  http.Get(R"(/sendgift/15/([^/]+))", route(&GameApi::ReceivedGifts), kWaits);
+  http.Post("/creategift", route(&GameApi::CreateGift), kWaits);
+  http.Patch(R"(/giftpatch/([^/]+))", route(&GameApi::ConsumeGift), kWaits);
   http.Get("/translate_tts", [](const HttpRequest& request, HttpResponse& response) {
     std::optional<std::string> phrase;
     if (request.HasParam("q")) phrase = request.Param("q");
@@ -186,8 +211,8 @@ void HttpServer::Mount(GameApi& api) {
     speech::SpeechAnswer answer = speech::Answer(encoding, request.Param("tl"), phrase);
     response.status = answer.status;
     response.SetContent(std::move(answer.body), answer.contentType);
-  });
-  http.Get("/health", [&api](const HttpRequest&, HttpResponse& response) { SendJson(response, api.Health()); });
+  }, kWaits);
+  http.Get("/health", [&api](const HttpRequest&, HttpResponse& response) { SendJson(response, api.Health()); }, kWaits);
   http.Get("/version", [&api](const HttpRequest&, HttpResponse& response) { SendJson(response, api.Version()); });
 }
 
@@ -206,9 +231,11 @@ void HttpServer::Mount(DevIssuer& issuer) {
   http.Get(R"(/dev-issuer/picture/([^/]+))", [&issuer](const HttpRequest& request, HttpResponse& response) {
     SendWeb(response, issuer.Picture(PathId(request)));
   });
-  http.Get("/dev-issuer/authorize", page(&DevIssuer::AuthorizePage));
-  http.Post("/dev-issuer/authorize", page(&DevIssuer::Authorize));
-  http.Post("/dev-issuer/token", page(&DevIssuer::Token));
+  // Signing and the accounts file wait.
+  constexpr auto kWaits = HttpRouter::Runs::OnWorker;
+  http.Get("/dev-issuer/authorize", page(&DevIssuer::AuthorizePage), kWaits);
+  http.Post("/dev-issuer/authorize", page(&DevIssuer::Authorize), kWaits);
+  http.Post("/dev-issuer/token", page(&DevIssuer::Token), kWaits);
 }
 
 void HttpServer::Mount(AdminConsole& console) {
@@ -231,6 +258,7 @@ void HttpServer::Mount(AdminConsole& console) {
   http.Get("/admin/console.css", page("console.css"));
   http.Get("/admin/console.js", page("console.js"));
 
+  // Every call reads the database or checks a password: all run on the workers.
   using Route = WebAnswer (AdminConsole::*)(const ConsoleRequest&);
   auto route = [&console](Route handler) {
     return [&console, handler](const HttpRequest& request, HttpResponse& response) {
@@ -244,16 +272,17 @@ void HttpServer::Mount(AdminConsole& console) {
       SendWeb(response, (console.*handler)(in));
     };
   };
-  http.Post("/admin/api/signin", route(&AdminConsole::SignIn));
-  http.Post("/admin/api/signout", route(&AdminConsole::SignOut));
-  http.Get("/admin/api/session", route(&AdminConsole::Session));
-  http.Get("/admin/api/conversations", route(&AdminConsole::Conversations));
-  http.Get(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Thread));
-  http.Post(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Answer));
-  http.Get("/admin/api/players", route(&AdminConsole::Players));
-  http.Get(R"(/admin/api/players/([^/]+))", route(&AdminConsole::Player));
-  http.Delete(R"(/admin/api/players/([^/]+))", route(&AdminConsole::DeletePlayer));
-  http.Get("/admin/api/leaderboard", route(&AdminConsole::Leaderboard));
+  constexpr auto kWaits = HttpRouter::Runs::OnWorker;
+  http.Post("/admin/api/signin", route(&AdminConsole::SignIn), kWaits);
+  http.Post("/admin/api/signout", route(&AdminConsole::SignOut), kWaits);
+  http.Get("/admin/api/session", route(&AdminConsole::Session), kWaits);
+  http.Get("/admin/api/conversations", route(&AdminConsole::Conversations), kWaits);
+  http.Get(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Thread), kWaits);
+  http.Post(R"(/admin/api/conversations/([^/]+))", route(&AdminConsole::Answer), kWaits);
+  http.Get("/admin/api/players", route(&AdminConsole::Players), kWaits);
+  http.Get(R"(/admin/api/players/([^/]+))", route(&AdminConsole::Player), kWaits);
+  http.Delete(R"(/admin/api/players/([^/]+))", route(&AdminConsole::DeletePlayer), kWaits);
+  http.Get("/admin/api/leaderboard", route(&AdminConsole::Leaderboard), kWaits);
 }
 
 int HttpServer::Bind(std::string* error) {
@@ -290,6 +319,10 @@ bool HttpServer::Serve() {
   listener.running = true;
   listener.acceptLoop.run();
   for (auto& thread : threads) thread.join();
+  // The routes' parts may go once Serve() returns: every answer they owe is given first
+  // (into loops that no longer run, so no connection is written to any more).
+  listener.workers.join();
+  listener.owed.WaitForNone();
   listener.running = false;
   return true;
 }

@@ -26,7 +26,8 @@ const engine::SettingsSpec& ServerSettingsSpec() {
           {"id-jwks-ca-file", "", "CA certificates (PEM) trusted for --id-jwks-url (default the system's)"},
           {"body-limit", "65536", "largest request body in bytes"},
           {"log-level", "info", "debug, info, warn or error"},
-          {"threads", "128", "request threads: requests handled at once (waiting connections hold none)"},
+          {"threads", "0", "event loops serving connections; 0 for one per core the server may use"},
+          {"workers", "16", "threads for requests that wait: database calls other than syncs, sign-in, speech"},
           {"head-timeout", "10", "seconds a client may take to send a request's whole head"},
           {"connections-per-address", "256", "open connections one client address may hold"},
           {"db-connections", "8", "database connections"},
@@ -69,7 +70,8 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
   s.idJwksCaFile = read.GetString("id-jwks-ca-file");
   s.bodyLimit = static_cast<size_t>(number("body-limit", 256, 16 << 20, static_cast<int64_t>(s.bodyLimit)));
   s.logLevel = read.GetString("log-level");
-  s.threads = static_cast<int>(number("threads", 1, 4096, s.threads));
+  s.threads = static_cast<int>(number("threads", 0, 4096, s.threads));
+  s.workers = static_cast<int>(number("workers", 1, 4096, s.workers));
   s.headTimeoutSeconds = static_cast<int>(number("head-timeout", 1, 3600, s.headTimeoutSeconds));
   s.connectionsPerAddress =
       static_cast<int>(number("connections-per-address", 1, 1 << 20, s.connectionsPerAddress));

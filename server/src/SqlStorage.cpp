@@ -52,7 +52,9 @@ class SqlStorage final : public Storage {
     return players_.FindPlayersByName(part, limit);
   }
 
-  SyncOutcome ApplySync(const SyncWrite& sync) override { return sync_.ApplySync(sync); }
+  void ApplySync(SyncWrite sync, std::function<void(SyncOutcome)> done) override {
+    sync_.ApplySync(std::move(sync), std::move(done));
+  }
 
   std::optional<std::vector<PlayerRecord>> PlayersByIds(const std::vector<int64_t>& ids) override {
     return ranking_.PlayersByIds(ids);

@@ -10,7 +10,7 @@ void SqliteWriteLock::lock() {
     // The checkpointer needs the write lock for its restart, so it is let go meanwhile.
     write_.unlock();
     ++waits_;
-    if (wake_) wake_();
+    if (wake_) wake_(frames_);
     room_.wait(state, [&] { return !OverBoundLocked(); });
     state.unlock();
     write_.lock();
@@ -25,10 +25,10 @@ void SqliteWriteLock::unlock() {
   std::lock_guard state(state_);
   frames_ = frames;
   write_.unlock();
-  if (wake_) wake_();
+  if (wake_) wake_(frames);
 }
 
-void SqliteWriteLock::Attach(std::function<void()> wake) {
+void SqliteWriteLock::Attach(std::function<void(int frames)> wake) {
   std::lock_guard state(state_);
   wake_ = std::move(wake);
   attached_ = true;

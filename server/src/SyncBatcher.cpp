@@ -1,58 +1,35 @@
-// The writer thread of SQLite syncs and the statements of one sync.
+// The writer threads of syncs: taking the queue, one transaction per batch, the answers.
 #include "server/SyncBatcher.h"
+
+#include <algorithm>
 
 #include "engine/Log.h"
 
 namespace server {
-namespace {
 
-// Writes one sync inside the open transaction; anything but Stored leaves writes the caller
-// must roll back.
-SyncOutcome WriteSync(SqlConnection& db, const SyncWrite& sync) {
-  auto updated = db.Run(
-      "UPDATE players SET username = $1, balance = $2, last_sync_at = $3, sync_week = $4, session = $5,"
-      " public_row = $6 WHERE id = $7 AND COALESCE(account, '') = $8 RETURNING id",
-      {sync.username, sync.balance, sync.nowMicros, sync.week, sync.session, sync.publicRow, sync.playerId,
-       sync.account});
-  if (!LoggedResult(updated)) return SyncOutcome::Failed;
-  if (updated.rows.empty()) {
-    auto exists = db.Run("SELECT id FROM players WHERE id = $1", {sync.playerId});
-    if (!LoggedResult(exists)) return SyncOutcome::Failed;
-    return exists.rows.empty() ? SyncOutcome::NoPlayer : SyncOutcome::AccountChanged;
-  }
-  auto sequence = db.Run(
-      "INSERT INTO sync_devices (player_id, device, seq) VALUES ($1, $2, $3)"
-      " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
-      " RETURNING seq",
-      {sync.playerId, sync.device, sync.sequence});
-  if (!LoggedResult(sequence)) return SyncOutcome::Failed;
-  return sequence.rows.empty() ? SyncOutcome::Stale : SyncOutcome::Stored;
+SyncBatcher::SyncBatcher(ConnectionPool& pool, Statement statement, int writers)
+    : pool_(pool), statement_(statement) {
+  for (int i = 0; i < writers; ++i) writers_.emplace_back([this] { Write(); });
 }
-
-}  // namespace
-
-SyncBatcher::SyncBatcher(ConnectionPool& pool) : pool_(pool), writer_([this] { Write(); }) {}
 
 SyncBatcher::~SyncBatcher() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  queued_.notify_one();
-  writer_.join();
+  queued_.notify_all();
+  for (auto& writer : writers_) writer.join();
 }
 
-SyncOutcome SyncBatcher::Apply(const SyncWrite& sync) {
-  Pending pending(&sync);
-  std::unique_lock lock(mutex_);
-  queue_.push_back(&pending);
+void SyncBatcher::Apply(SyncWrite sync, Done done) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(Pending{std::move(sync), std::move(done)});
+  // A writer that is busy looks at the queue again before it sleeps.
   if (queue_.size() == 1) queued_.notify_one();
-  pending.committed.wait(lock, [&] { return pending.done; });
-  return pending.outcome;
 }
 
 void SyncBatcher::Write() {
-  std::vector<Pending*> batch;
+  std::vector<Pending> batch;
   std::unique_lock lock(mutex_);
   while (true) {
     queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
@@ -60,17 +37,21 @@ void SyncBatcher::Write() {
     batch.swap(queue_);
     lock.unlock();
     Commit(batch);
-    lock.lock();
-    // Under the lock: a waiter that sees `done` returns and its Pending is gone.
-    for (Pending* pending : batch) {
-      pending->done = true;
-      pending->committed.notify_one();
+    for (Pending& pending : batch) {
+      try {
+        pending.done(pending.outcome);
+      } catch (...) {
+        engine::Log::Error("sync: an answer could not be given");
+      }
     }
     batch.clear();
+    lock.lock();
   }
 }
 
-void SyncBatcher::Commit(const std::vector<Pending*>& batch) {
+void SyncBatcher::Commit(std::vector<Pending>& batch) {
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](const Pending& a, const Pending& b) { return a.sync.playerId < b.sync.playerId; });
   auto db = pool_.Borrow();
   if (!db) return;
   std::string error;
@@ -79,17 +60,9 @@ void SyncBatcher::Commit(const std::vector<Pending*>& batch) {
     return;
   }
   bool usable = true;
-  for (Pending* pending : batch) {
-    if (!LoggedResult(db->Run("SAVEPOINT sync"))) {
-      usable = false;
-      break;
-    }
-    pending->outcome = WriteSync(*db, *pending->sync);
-    if (pending->outcome != SyncOutcome::Stored && !LoggedResult(db->Run("ROLLBACK TO sync"))) {
-      usable = false;
-      break;
-    }
-    if (!LoggedResult(db->Run("RELEASE sync"))) {
+  for (Pending& pending : batch) {
+    pending.outcome = statement_(*db, pending.sync);
+    if (pending.outcome == SyncOutcome::Failed) {
       usable = false;
       break;
     }
@@ -97,7 +70,7 @@ void SyncBatcher::Commit(const std::vector<Pending*>& batch) {
   if (usable && db->Commit(&error)) return;
   if (usable) engine::Log::Error("database: " + error);
   db->Rollback();
-  for (Pending* pending : batch) pending->outcome = SyncOutcome::Failed;
+  for (Pending& pending : batch) pending.outcome = SyncOutcome::Failed;
 }
 
 }  // namespace server

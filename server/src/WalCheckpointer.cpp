@@ -40,7 +40,8 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path,
   sqlite3_busy_handler(db, WaitBriefly, nullptr);
   std::unique_ptr<WalCheckpointer> checkpointer(new WalCheckpointer(db, path, writeLock, rounds));
   WalCheckpointer* raw = checkpointer.get();
-  writeLock->Attach(rounds == Rounds::OnItsThread ? std::function<void()>([raw] { raw->Wake(); }) : nullptr);
+  writeLock->Attach(rounds == Rounds::OnItsThread ? std::function<void(int)>([raw](int frames) { raw->Wake(frames); })
+                                                  : nullptr);
   return checkpointer;
 }
 
@@ -66,9 +67,11 @@ WalCheckpointer::~WalCheckpointer() {
 
 bool WalCheckpointer::CheckpointNow() { return rounds_ == Rounds::WhenAsked && Checkpoint(); }
 
-void WalCheckpointer::Wake() {
+void WalCheckpointer::Wake(int frames) {
   {
     std::lock_guard lock(mutex_);
+    if (frames < lookedAt_) lookedAt_ = 0;  // the log started over
+    if (frames - lookedAt_ < kStepFrames && frames < writeLock_->RestartFrames()) return;
     committed_ = true;
   }
   wake_.notify_one();
@@ -81,13 +84,18 @@ void WalCheckpointer::Loop() {
     if (stopping_) return;
     committed_ = false;
     lock.unlock();
+    // Read without this lock held: the write lock calls Wake holding its own.
+    int frames = writeLock_->LogFrames();
+    lock.lock();
+    lookedAt_ = frames;
+    lock.unlock();
     Checkpoint();
     lock.lock();
   }
 }
 
 // A passive checkpoint copies what no reader still needs and never waits for the writer; run
-// after every commit, it stays a commit or two behind. The log starts over only when a write
+// every kStepFrames of commits, it stays about that far behind. The log starts over only when a write
 // begins with all of it copied, which a busy writer never finds. So once the log is long, the
 // files are synced and copied while writes go on until little is left, and then a restarting
 // checkpoint holds the process's writers off (they queue on the write lock) while it copies

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "server/Clock.h"
+#include "online/records/UserSession.h"
 #include "server/IdTokenVerifier.h"
 #include "server/Storage.h"
 #include "server/WeeklyRanking.h"
@@ -41,7 +44,9 @@ class GameApi {
           int registrationsPerHour);
 
   ApiAnswer Register(const ApiRequest& request);        // POST usercreate
-  ApiAnswer Sync(const ApiRequest& request);            // PATCH usersession/{id}
+  // Answers once the sync is committed, on the store's writer thread; a refusal at once.
+  using Answered = std::function<void(const ApiAnswer&)>;
+  void Sync(const ApiRequest& request, Answered answered);  // PATCH usersession/{id}
   ApiAnswer DeletePlayer(const ApiRequest& request);    // DELETE usersession/{id}
   ApiAnswer SignInLookup(const ApiRequest& request);    // GET useremaillogin/15/{account}
   ApiAnswer Leaderboard(const ApiRequest& request);     // GET userleaderboard/15/{id}
@@ -69,6 +74,15 @@ class GameApi {
   // As Authenticate, and 403 unless that player is `playerId`.
   Caller AuthenticateAs(const ApiRequest& request, int64_t playerId);
   std::optional<PlayerRecord> Load(int64_t playerId, ApiAnswer& failure);
+
+  // A sync on its way to the store.
+  struct PendingSync {
+    online::UserSession session;
+    SyncWrite write;
+    bool retried = false;
+  };
+  void StoreSync(std::shared_ptr<PendingSync> sync, Answered answered);
+  void Synced(std::shared_ptr<PendingSync> sync, SyncOutcome outcome, const Answered& answered);
 
   Storage& storage_;
   const Clock& clock_;

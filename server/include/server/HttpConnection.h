@@ -1,7 +1,8 @@
 // One client connection of the server, plain or TLS, served with asynchronous reads and
 // writes: a connection that waits for its client holds no thread. Each request's head must
 // arrive whole within the head timeout, its body within the read timeout and under the body
-// limit however it is framed; a ready request runs its route on the thread that read it.
+// limit however it is framed. A ready request starts its route on the thread that read it;
+// the answer may come from another thread, and is written on the connection's own loop.
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "server/HttpRouter.h"
+#include "server/OwedAnswers.h"
 
 namespace server {
 
@@ -23,6 +25,8 @@ struct ConnectionRules {
   std::chrono::seconds readTimeout{10};  // for a body, and for writing an answer
   // Called after each answer, e.g. to log it; may be empty.
   std::function<void(const HttpRequest&, int status)> onAnswer;
+  // Counts the answers routes still owe; may be null.
+  OwedAnswers* owed = nullptr;
 };
 
 // Serves `socket` until the client leaves or breaks the rules; `tls` is null for plain HTTP.

@@ -26,7 +26,8 @@ struct ServerSettings {
   std::string idJwksCaFile;  // "" means the system's CA certificates
   size_t bodyLimit = 64 * 1024;
   std::string logLevel = "info";
-  int threads = 128;
+  int threads = 0;  // event loops; 0 for one per usable core
+  int workers = 16;
   int headTimeoutSeconds = 10;      // for a request's whole head, from its first wait
   int connectionsPerAddress = 256;  // open connections one client address may hold
   int dbConnections = 8;

@@ -1,7 +1,9 @@
-// The store's profile syncs: on SQLite through the batching writer, on PostgreSQL one statement
-// each. A sync that finds the player linked or deleted meanwhile makes the token cache forget it.
+// The store's profile syncs, committed in batches by the sync writers: one writer on SQLite,
+// which takes one writer at a time, several on PostgreSQL. A sync that finds the player linked
+// or deleted meanwhile makes the token cache forget it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "server/ConnectionPool.h"
@@ -13,15 +15,14 @@ namespace server {
 
 class SqlSync {
  public:
-  // Both must outlive this; on SQLite the batcher's writer runs until this is destroyed.
+  // Both must outlive this; the writers run until this is destroyed.
   SqlSync(ConnectionPool& pool, TokenCache& tokens);
 
-  SyncOutcome ApplySync(const SyncWrite& sync);
+  void ApplySync(SyncWrite sync, std::function<void(SyncOutcome)> done);
 
  private:
-  ConnectionPool& pool_;
   TokenCache& tokens_;
-  std::unique_ptr<SyncBatcher> batcher_;  // SQLite only
+  std::unique_ptr<SyncBatcher> batcher_;
 };
 
 }  // namespace server

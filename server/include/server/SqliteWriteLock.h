@@ -42,9 +42,10 @@ class SqliteWriteLock {
   // With the lock held: a commit left the log `frames` long.
   void Committed(int frames) { committedFrames_ = frames; }
 
-  // For the checkpointer. `wake` is called on every commit and when a write starts to wait;
-  // it must not take this lock. Without a checkpointer attached, writes never wait.
-  void Attach(std::function<void()> wake);
+  // For the checkpointer. `wake` is called with the log's length on every commit and when a
+  // write starts to wait; it must not take this lock. Without a checkpointer attached, writes
+  // never wait.
+  void Attach(std::function<void(int frames)> wake);
   // Lets the waiting writes go; no write waits from now on.
   void Detach();
   // Takes the write lock without looking at the bound, for a restarting checkpoint.
@@ -71,7 +72,7 @@ class SqliteWriteLock {
   int frames_ = 0;
   int64_t waits_ = 0;
   bool attached_ = false;
-  std::function<void()> wake_;
+  std::function<void(int frames)> wake_;
 };
 
 }  // namespace server

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,8 +106,16 @@ class Storage {
   virtual std::optional<PlayerRecord> FindPlayer(int64_t playerId, bool* failed) = 0;
   virtual std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed) = 0;
 
-  // Stores the sync unless its sequence is not above the last one stored from that device.
-  virtual SyncOutcome ApplySync(const SyncWrite& sync) = 0;
+  // Stores the sync unless its sequence is not above the last one stored from that device, and
+  // calls `done` with the outcome once it is committed, on a thread of the store's own: `done`
+  // must not wait or throw.
+  virtual void ApplySync(SyncWrite sync, std::function<void(SyncOutcome)> done) = 0;
+  // The same, waiting for the outcome (for tools and tests).
+  SyncOutcome ApplySyncAndWait(const SyncWrite& sync) {
+    std::promise<SyncOutcome> outcome;
+    ApplySync(sync, [&outcome](SyncOutcome result) { outcome.set_value(result); });
+    return outcome.get_future().get();
+  }
   // Links a verified account to a guest player; `publicRow` replaces the player's public row.
   virtual LinkOutcome LinkAccount(int64_t playerId, const std::string& account, const std::string& publicRow) = 0;
   // Removes the player, every token, the conversation and the gifts sent or addressed to it.

@@ -1,12 +1,13 @@
-// Commits SQLite syncs in batches. SQLite takes one writer at a time, so a commit per sync
-// makes syncs wait on each other's commits. One writer thread instead takes the syncs queued
-// meanwhile and commits them in one transaction; each caller waits for its batch's commit, so
-// an answered sync is as durable as before. Each sync runs in its own savepoint: one ignored
-// or failed sync leaves the others of its batch in, and a later sync of the same device sees
-// the sequence an earlier one stored.
+// Commits syncs in batches. A commit per sync makes syncs wait on each other's commits (SQLite
+// takes one writer at a time; PostgreSQL flushes its log for each). Writer threads instead take
+// the syncs queued meanwhile and commit them in one transaction, then tell each sync's caller
+// its outcome: an answered sync is as durable as before, and no caller's thread waits for it.
+// The statement of one sync writes nothing unless it stores the sync, so an ignored sync needs
+// no undoing; a statement or commit that fails fails its whole batch.
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,35 +19,40 @@ namespace server {
 
 class SyncBatcher {
  public:
-  explicit SyncBatcher(ConnectionPool& pool);
+  // Writes one sync inside the open transaction.
+  using Statement = SyncOutcome (*)(SqlConnection& db, const SyncWrite& sync);
+  using Done = std::function<void(SyncOutcome)>;
+
+  // `writers` threads, each committing on a connection of `pool`. A batch writes its syncs in
+  // order of player id, so batches committing at once lock players in one order and never
+  // deadlock; syncs of one player keep the order they came in.
+  SyncBatcher(ConnectionPool& pool, Statement statement, int writers);
   SyncBatcher(const SyncBatcher&) = delete;
   SyncBatcher& operator=(const SyncBatcher&) = delete;
-  // Stops the writer once every queued sync has its answer.
+  // Stops the writers once every queued sync has its answer.
   ~SyncBatcher();
 
-  // Queues the sync and waits for the commit of the batch it went into.
-  SyncOutcome Apply(const SyncWrite& sync);
+  // Queues the sync; `done` is called on a writer thread after its batch's commit.
+  void Apply(SyncWrite sync, Done done);
 
  private:
-  // One waiting sync; each has its own condition, so a commit wakes only the syncs it holds.
   struct Pending {
-    explicit Pending(const SyncWrite* write) : sync(write) {}
-    const SyncWrite* sync;
+    SyncWrite sync;
+    Done done;
     SyncOutcome outcome = SyncOutcome::Failed;
-    bool done = false;
-    std::condition_variable committed;
   };
 
   void Write();
   // Sets every pending's outcome; all are Failed when the batch could not be committed.
-  void Commit(const std::vector<Pending*>& batch);
+  void Commit(std::vector<Pending>& batch);
 
   ConnectionPool& pool_;
+  Statement statement_;
   std::mutex mutex_;
   std::condition_variable queued_;
-  std::vector<Pending*> queue_;
+  std::vector<Pending> queue_;
   bool stopping_ = false;
-  std::thread writer_;  // last: starts once the members it uses exist
+  std::vector<std::thread> writers_;  // last: started once the members they use exist
 };
 
 }  // namespace server

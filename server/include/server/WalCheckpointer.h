@@ -19,14 +19,17 @@ namespace server {
 
 class WalCheckpointer {
  public:
-  // Without commits, the log is still looked at this often.
+  // The log is looked at this often, and whenever commits have added kStepFrames to it since
+  // the last look: a passive checkpoint copies each changed page once, however often it
+  // changed, so copying after every commit would write the busiest pages again and again.
   static constexpr int kIntervalMillis = 50;
+  static constexpr int kStepFrames = 1000;
   // Before holding writes off, copying goes on while more than this is left, a few rounds at most.
   static constexpr int kCatchUpFrames = 256;
   static constexpr int kCatchUpRounds = 4;
 
   enum class Rounds {
-    OnItsThread,  // after each commit, and every kIntervalMillis
+    OnItsThread,  // every kStepFrames of commits, and every kIntervalMillis
     WhenAsked,    // only in CheckpointNow, on the caller's thread: for tests that hold it off
   };
 
@@ -45,7 +48,7 @@ class WalCheckpointer {
 
  private:
   WalCheckpointer(sqlite3* db, const std::string& path, std::shared_ptr<SqliteWriteLock> writeLock, Rounds rounds);
-  void Wake();
+  void Wake(int frames);
   void Loop();
   bool Checkpoint();
   bool Report(int code);
@@ -56,9 +59,10 @@ class WalCheckpointer {
   std::shared_ptr<SqliteWriteLock> writeLock_;
   const Rounds rounds_;
   std::atomic<bool> stopping_ = false;  // also read by the restart's wait for readers
-  std::mutex mutex_;  // guards committed_ and the wait on wake_
+  std::mutex mutex_;  // guards committed_, lookedAt_ and the wait on wake_
   std::condition_variable wake_;
   bool committed_ = false;
+  int lookedAt_ = 0;  // the log's length when the last round began
   std::thread thread_;  // last: starts once the members it uses exist
 };
 

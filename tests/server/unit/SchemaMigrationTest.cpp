@@ -98,9 +98,9 @@ TEST_F(SchemaMigrationTest, DatabaseLeftAtAnEarlierStepOpensWithEveryStep) {
 
       // The device's stored sequence still holds back an older sync, and new rows go in.
       server::SyncWrite sync{holder->playerId, "acct-ann", "dev-a", 7, "Ann", 6000, "{}", "{}", 3000, 1000};
-      EXPECT_EQ(storage->ApplySync(sync), server::SyncOutcome::Stale);
+      EXPECT_EQ(storage->ApplySyncAndWait(sync), server::SyncOutcome::Stale);
       sync.sequence = 8;
-      EXPECT_EQ(storage->ApplySync(sync), server::SyncOutcome::Stored);
+      EXPECT_EQ(storage->ApplySyncAndWait(sync), server::SyncOutcome::Stored);
       EXPECT_EQ(storage->CountAttempt({"register", 1, 60}, "caller", 100), server::AttemptOutcome::Counted);
       auto newcomer = storage->CreatePlayer("Cy", "hash-cy", "dev-c", 40);
       ASSERT_TRUE(newcomer);

@@ -23,7 +23,7 @@ TEST(ServerSettings, ReadsEveryFlagTheScriptsAndTestsPass) {
       {"--listen", "127.0.0.1", "--port", "0", "--database", "sqlite:/x/t.db", "--data-dir", "/x",
        "--tls-cert", "c.pem", "--tls-key", "k.pem", "--test-clock", "--now", "2024-03-06T12:00:00Z",
        "--id-issuer", "https://i", "--id-audience", "aud", "--id-jwks-file", "j.json", "--threads", "64",
-       "--db-connections", "16", "--body-limit=1024", "--log-level", "debug", "--registrations-per-address",
+       "--workers", "4", "--db-connections", "16", "--body-limit=1024", "--log-level", "debug", "--registrations-per-address",
        "1000000"},
       Env({{"HOME", "/nohome"}}));
   ASSERT_EQ(load.error, "");
@@ -40,6 +40,7 @@ TEST(ServerSettings, ReadsEveryFlagTheScriptsAndTestsPass) {
   EXPECT_EQ(s.idAudience, "aud");
   EXPECT_EQ(s.idJwksFile, "j.json");
   EXPECT_EQ(s.threads, 64);
+  EXPECT_EQ(s.workers, 4);
   EXPECT_EQ(s.dbConnections, 16);
   EXPECT_EQ(s.bodyLimit, 1024u);
   EXPECT_EQ(s.logLevel, "debug");
@@ -79,7 +80,8 @@ TEST(ServerSettings, BadValuesAreRefusedNamingTheSetting) {
   const std::vector<Case> cases = {
       {{"--port", "70000"}, "port"},
       {{"--port", "eighty"}, "port"},
-      {{"--threads", "0"}, "threads"},
+      {{"--threads", "-1"}, "threads"},
+      {{"--workers", "0"}, "workers"},
       {{"--body-limit", "10"}, "body-limit"},
       {{"--log-level", "loud"}, "log-level"},
       {{"--now", "2024-03-06T12:00:00Z"}, "--test-clock"},

@@ -50,7 +50,7 @@ class WeeklyRankingTest : public ::testing::Test {
     write.publicRow = R"({"id":)" + std::to_string(id) + "}";
     write.nowMicros = micros;
     write.week = server::WeekStart(micros);
-    ASSERT_EQ(storage.ApplySync(write), server::SyncOutcome::Stored);
+    ASSERT_EQ(storage.ApplySyncAndWait(write), server::SyncOutcome::Stored);
     if (ranking) ranking->Synced(id, balance, micros, write.week);
   }
 
