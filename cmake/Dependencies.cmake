@@ -17,6 +17,7 @@ pkg_check_modules(PQXX IMPORTED_TARGET libpqxx)
 pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
 
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(JEMALLOC REQUIRED IMPORTED_TARGET jemalloc)
 find_library(MP3LAME_LIBRARY NAMES mp3lame REQUIRED)
 
 if(PELMORA_BUILD_TESTS)

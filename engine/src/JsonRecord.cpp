@@ -1,7 +1,25 @@
-// Parsing of outside JSON text with a depth limit.
+// Parsing of outside JSON text with a depth limit, and the string part of writing records.
 #include "engine/JsonRecord.h"
 
 namespace engine::json {
+
+void detail::AppendString(std::string& out, std::string_view text) {
+  bool plain = true;
+  for (char c : text) {
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+      plain = false;
+      break;
+    }
+  }
+  if (!plain) {
+    // Escapes, and invalid UTF-8 replaced by U+FFFD, as the library always wrote them.
+    out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
 
 std::optional<Json> Parse(std::string_view text, std::string* error) {
   int depth = 0;

@@ -1,5 +1,4 @@
 // main() of pelmora-server: reads the settings, opens the store, serves until SIGINT or SIGTERM.
-#include <malloc.h>
 #include <signal.h>
 
 #include <atomic>
@@ -72,11 +71,12 @@ int PrintPasswordHash() {
 
 }  // namespace
 
+// Read by jemalloc at start: a background thread hands freed memory back to the system within
+// about a second (a full read of the week's ranking frees hundreds of megabytes at once).
+extern "C" const char* malloc_conf;
+const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0";
+
 int main(int argc, char** argv) {
-  // One heap arena per request thread would keep each thread's peak of freed memory for good
-  // (hundreds of megabytes across the threads with a million players); two arenas share it,
-  // and syncs measured no slower with two.
-  mallopt(M_ARENA_MAX, 2);
   auto load = server::LoadServerSettings(std::vector<std::string>(argv + 1, argv + argc));
   if (load.showHelp) {
     std::fputs(load.helpText.c_str(), stdout);

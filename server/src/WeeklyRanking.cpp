@@ -1,7 +1,6 @@
 // The in-memory weekly ranking on GCC's order-statistics tree (policy-based data structures).
 #include "server/WeeklyRanking.h"
 
-#include <malloc.h>
 
 #include <algorithm>
 #include <ext/pb_ds/assoc_container.hpp>
@@ -136,9 +135,6 @@ bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
     if (touchedTop) ++topVersion_;
   }
   fresh.reset();  // the old ranking is freed outside the lock: readers need not wait for it
-  // The rows of a whole week, read as text, free hundreds of megabytes in the middle of the
-  // heap, which the allocator would otherwise keep for good (in each thread's arena).
-  if (full) malloc_trim(0);
   return true;
 }
 

@@ -38,6 +38,38 @@ TEST(JsonRecord, WritesKeysInDeclarationOrderWithoutWhitespace) {
             R"("items":[{"name":"a","count":1},{"name":"b","count":2}],"single":{"name":"","count":0}})");
 }
 
+struct Lists {
+  std::vector<bool> flags;
+  std::vector<double> values;
+  std::vector<uint64_t> big;
+  static constexpr auto Fields() {
+    return std::tuple{Field("flags", &Lists::flags), Field("values", &Lists::values), Field("big", &Lists::big)};
+  }
+};
+
+// Records are written without building a JSON value; the text must stay byte for byte what
+// dumping the value gave, which stored profiles and the wire were written with.
+TEST(JsonRecord, WritesTheSameTextAsDumpingTheJsonValue) {
+  const std::vector<std::string> texts = {
+      "",        "plain text 123", "quote \" and backslash \\", "tab\tnew\nline\r\b\f", std::string("nul\0x", 5),
+      "\x01\x1f", "del \x7f",     "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x83\x8f", "bad \xff\xfe byte",
+      "cut \xe2\x82", "\xc3", "overlong \xc0\xaf", "</script>",
+  };
+  for (const auto& text : texts) {
+    Outer o;
+    o._balance = text;
+    o.single.name = text;
+    o.items = {{text, -1}};
+    o.ratio = 1e21;
+    EXPECT_EQ(engine::json::Write(o),
+              engine::json::ToJson(o).dump(-1, ' ', false, engine::json::Json::error_handler_t::replace))
+        << text;
+  }
+  Lists lists{{true, false}, {0.1, -2.5e-300, 3.0}, {0, 18446744073709551615ULL}};
+  EXPECT_EQ(engine::json::Write(lists), engine::json::ToJson(lists).dump());
+  EXPECT_EQ(engine::json::Write(Lists{}), R"({"flags":[],"values":[],"big":[]})");
+}
+
 TEST(JsonRecord, RoundTripsThroughReadAndOverwriteChangesOnlyPresentKeys) {
   Outer o;
   o._balance = "7";

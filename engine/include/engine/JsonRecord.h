@@ -4,6 +4,7 @@
 // ENGINE_JSON_RECORD(Type) in one of its source files.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,57 @@ Json ValueToJson(const T& value) {
   } else {
     return Json(value);
   }
+}
+
+// Appends `text` as a JSON string exactly as the JSON library writes it: plain printable ASCII
+// is copied as it is, anything to escape or check goes through the library.
+void AppendString(std::string& out, std::string_view text);
+
+template <Record R>
+void AppendRecord(std::string& out, const R& record);
+
+template <class T>
+void AppendValue(std::string& out, const T& value) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    AppendString(out, value);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T>) {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+    out.append(digits, end);
+  } else if constexpr (Record<T>) {
+    AppendRecord(out, value);
+  } else if constexpr (IsVector<T>::value) {
+    out += '[';
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i > 0) out += ',';
+      AppendValue<typename T::value_type>(out, value[i]);
+    }
+    out += ']';
+  } else {
+    out += Json(value).dump();  // floating point, in the library's shortest form
+  }
+}
+
+// The record's text without building a JSON value first, the same bytes as dumping ToJson's.
+template <Record R>
+void AppendRecord(std::string& out, const R& record) {
+  out += '{';
+  bool first = true;
+  std::apply(
+      [&](const auto&... field) {
+        (([&] {
+           if (!first) out += ',';
+           first = false;
+           AppendString(out, field.key);
+           out += ':';
+           AppendValue(out, record.*(field.member));
+         }()),
+         ...);
+      },
+      R::Fields());
+  out += '}';
 }
 
 template <class T>
@@ -110,7 +162,10 @@ Json ToJson(const R& record) {
 
 template <Record R>
 std::string Write(const R& record) {
-  return ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string out;
+  out.reserve(256);
+  detail::AppendRecord(out, record);
+  return out;
 }
 
 // Parses outside text into JSON, refusing malformed text and nesting deeper than kMaxDepth.
