@@ -6,10 +6,9 @@
 #   bench/server/load.sh [BUILD-DIR] [PLAYERS] [SECONDS] [CONNECTIONS]
 # BUILD-DIR defaults to build/release; build the targets pelmora-server, server_bench_seed and
 # server_bench_anchor. STORES="sqlite postgresql" names the stores to measure. Syncs are
-# measured as fast as the server answers (every connection always waiting), at a steady rate
-# below that, each connection pausing SYNC_PAUSE_MS (default 7) between requests: about 5,000
-# syncs/s with 64 connections, where the latency shows the server's own delays rather than the
-# queue, and again as fast as answered while SLOW_CLIENTS (default 200) connections from
+# measured as fast as the server answers (every connection always waiting), at a steady
+# STEADY_RATE syncs/s (default 5000) sent on a fixed schedule, where the latency shows the
+# server's own delays rather than the queue, and again as fast as answered while SLOW_CLIENTS (default 200) connections from
 # another loopback address send their heads a line every 4 s. Every sync carries a sequence
 # number above any sent before, and a run fails when the server ignored more than 0.1% of them.
 # SERVER_CPUS=2,3 pins the server to those cores (taskset), to stand in for a smaller machine
@@ -27,7 +26,7 @@ build=${1:-build/release}
 players=${2:-100000}
 seconds=${3:-10}
 connections=${4:-64}
-SYNC_PAUSE_MS=${SYNC_PAUSE_MS:-7}
+STEADY_RATE=${STEADY_RATE:-5000}
 SLOW_CLIENTS=${SLOW_CLIENTS:-200}
 tokens=""
 anchor_sync=0
@@ -140,8 +139,8 @@ run_store() {
   measure "$port" "$seconds" sync.lua "$tokens" 4 0
   local sync_rate read_rate slow_rate
   sync_rate=$(cat "$work/last.rate")
-  echo "== $name: syncs at a steady rate (each connection pauses ${SYNC_PAUSE_MS}ms between requests)"
-  measure "$port" "$seconds" sync.lua "$tokens" 4 "$SYNC_PAUSE_MS"
+  echo "== $name: syncs at a steady $STEADY_RATE a second"
+  measure "$port" "$seconds" sync.lua "$tokens" 4 "$STEADY_RATE"
   echo "== $name: leaderboard reads ($leaderboard_bytes bytes), as fast as they are answered"
   measure "$port" "$seconds" leaderboard.lua "$tokens"
   read_rate=$(cat "$work/last.rate")

@@ -1,9 +1,10 @@
 -- wrk script: syncs of the seeded players in a shuffled round, as their devices send them. The players are split
--- among the wrk threads (script arguments: the tokens file, the number of threads, a pause in
--- milliseconds between a connection's requests, the first sequence number and the device id,
--- default "seed", the one the seeding made), so each player's device sends growing sequence numbers, as a
--- game's does, and every sync is stored. With a pause, the connections offer a steady rate
--- below saturation. load.sh passes the wall clock in microseconds as the first number, which
+-- among the wrk threads (script arguments: the tokens file, the number of threads, a rate in
+-- syncs per second for the whole run or 0 for as fast as answered, the first sequence number
+-- and the device id, default "seed", the one the seeding made), so each player's device sends
+-- growing sequence numbers, as a game's does, and every sync is stored. With a rate, each
+-- thread sends its share on a fixed schedule (a connection waits for the next free slot), so
+-- the server is offered that rate as long as it keeps up. load.sh passes the wall clock in microseconds as the first number, which
 -- no thread's count of syncs can overtake, so a later run never resends a stored number; the
 -- syncs the server ignored anyway are counted and reported.
 local players = {}
@@ -11,17 +12,30 @@ local sequence = 0
 local body = '{"username":"Bench","userstats":"{\\"RoundsPlayed\\":120}","email":"","balance":"%d",' ..
   '"appid":"15","level":"12","userid":"0","avatar_id":"1"}'
 
+local ffi = require("ffi")
+ffi.cdef [[
+  typedef struct { long tv_sec; long tv_nsec; } sync_timespec;
+  int clock_gettime(int clock, sync_timespec* now);
+]]
+local clock = ffi.new("sync_timespec")
+local function now_ms()
+  ffi.C.clock_gettime(1, clock) -- CLOCK_MONOTONIC
+  return tonumber(clock.tv_sec) * 1000 + tonumber(clock.tv_nsec) / 1e6
+end
+
 local threads = {}
 function setup(thread)
   threads[#threads + 1] = thread
   thread:set("thread_number", #threads)
 end
 
-local pause = 0
+local interval = 0 -- milliseconds between this thread's syncs; 0 for as fast as answered
+local next_slot = 0
 local device = "seed"
 function init(args)
   local count = tonumber(args[2] or "1")
-  pause = tonumber(args[3] or "0")
+  local rate = tonumber(args[3] or "0")
+  if rate > 0 then interval = 1000 * count / rate end
   local index = 0
   for line in io.lines(args[1]) do
     local id, token = line:match("(%d+) (%x+)")
@@ -52,8 +66,15 @@ function request()
   }, string.format(body, math.random(0, 10000000)))
 end
 
+-- A slot missed while every connection waited is not made up for later, so a slow moment
+-- does not turn into a burst.
 function delay()
-  return pause
+  if interval == 0 then return 0 end
+  local now = now_ms()
+  if next_slot < now then next_slot = now end
+  local wait = next_slot - now
+  next_slot = next_slot + interval
+  return wait
 end
 
 answered = 0

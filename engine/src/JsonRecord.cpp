@@ -1,6 +1,8 @@
 // Parsing of outside JSON text with a depth limit, and the string part of writing records.
 #include "engine/JsonRecord.h"
 
+#include <algorithm>
+
 namespace engine::json {
 
 void detail::AppendString(std::string& out, std::string_view text) {
@@ -21,22 +23,39 @@ void detail::AppendString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-std::optional<Json> Parse(std::string_view text, std::string* error) {
+namespace {
+
+// The deepest nesting of objects and arrays in `text`, counted outside strings. One quick pass
+// before parsing, where a check at each step of the parse would slow every parse down.
+int Nesting(std::string_view text) {
   int depth = 0;
-  bool tooDeep = false;
-  auto limit = [&](int, Json::parse_event_t event, Json&) {
-    if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) {
-      if (++depth > kMaxDepth) tooDeep = true;
-    } else if (event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end) {
+  int deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == '}' || c == ']') {
       --depth;
     }
-    return !tooDeep;
-  };
-  Json result = Json::parse(text.begin(), text.end(), limit, false);
-  if (tooDeep) {
+  }
+  return deepest;
+}
+
+}  // namespace
+
+std::optional<Json> Parse(std::string_view text, std::string* error) {
+  if (Nesting(text) > kMaxDepth) {
     if (error) *error = "JSON nested deeper than " + std::to_string(kMaxDepth) + " levels";
     return std::nullopt;
   }
+  Json result = Json::parse(text.begin(), text.end(), nullptr, false);
   if (result.is_discarded()) {
     if (error) *error = "malformed JSON text";
     return std::nullopt;

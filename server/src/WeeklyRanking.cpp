@@ -164,24 +164,28 @@ bool WeeklyRanking::RemoveMissing(Ranked& ranked, const std::vector<RankKey>& by
 
 bool WeeklyRanking::Apply(Ranked& ranked, const Change& change) const {
   bool touchesTop = false;
-  auto old = ranked.keys.find(change.playerId);
-  if (old != ranked.keys.end()) {
+  auto known = ranked.keys.find(change.playerId);
+  if (known != ranked.keys.end()) {
     // Two syncs of one player may report out of order; the later sync time wins.
-    if (change.key && change.key->lastSyncMicros < old->second.lastSyncMicros) return false;
-    if (change.key && change.key->balance == old->second.balance &&
-        change.key->lastSyncMicros == old->second.lastSyncMicros)
+    if (change.key && change.key->lastSyncMicros < known->second.lastSyncMicros) return false;
+    if (change.key && change.key->balance == known->second.balance &&
+        change.key->lastSyncMicros == known->second.lastSyncMicros)
       return false;  // already known, as a refresh rereads this process's own writes
-    touchesTop = ranked.InTop(old->second);
-    ranked.tree.erase(old->second);
-    ranked.keys.erase(old);
+    touchesTop = ranked.InTop(known->second);
+    ranked.tree.erase(known->second);
     if (touchesTop) ranked.FindCutoff(topRows_);
+    if (!change.key) {
+      ranked.keys.erase(known);
+      return touchesTop;
+    }
   }
   if (change.key) {
     // Before the insert, a key ranking above the cutoff (or any key while the top rows are
     // not full) lands in the top rows.
     bool intoTop = !ranked.cutoff || RankOrder()(*change.key, *ranked.cutoff);
     ranked.tree.insert(*change.key);
-    ranked.keys.emplace(change.playerId, *change.key);
+    if (known != ranked.keys.end()) known->second = *change.key;
+    else ranked.keys.emplace(change.playerId, *change.key);
     if (intoTop) ranked.FindCutoff(topRows_);
     touchesTop = touchesTop || intoTop;
   }

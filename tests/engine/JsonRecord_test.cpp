@@ -120,6 +120,12 @@ TEST(JsonRecord, RefusesDeepNesting) {
   EXPECT_FALSE(engine::json::Parse(deep, &error));
   EXPECT_NE(error.find("nested"), std::string::npos);
   EXPECT_TRUE(engine::json::Parse("[[[1]]]"));
+  // Exactly the limit is taken; brackets inside strings, escaped quotes included, are text.
+  std::string limit = std::string(64, '[') + std::string(64, ']');
+  EXPECT_TRUE(engine::json::Parse(limit));
+  EXPECT_FALSE(engine::json::Parse("[" + limit + "]"));
+  std::string inString = R"({"a":"\"[[[[)" + std::string(100, '{') + R"("})";
+  EXPECT_TRUE(engine::json::Parse(inString));
 }
 
 TEST(JsonRecord, Int32RangeIsChecked) {
