@@ -196,8 +196,8 @@ void HttpServer::Mount(GameApi& api) {
   });
   http.Delete(R"(/usersession/([^/]+))", route(&GameApi::DeletePlayer), kWaits);
   http.Get(R"(/useremaillogin/15/([^/]+))", route(&GameApi::SignInLookup), kWaits);
-  // The week's ranking is in memory: read on the loop.
-  http.Get(R"(/userleaderboard/15/([^/]+))", route(&GameApi::Leaderboard));
+  // The ranking is in memory, but its refresh (each second, in full every 30 s) reads the store.
+  http.Get(R"(/userleaderboard/15/([^/]+))", route(&GameApi::Leaderboard), kWaits);
   http.Get(R"(/otherplayer/15/([^/]+))", route(&GameApi::OtherPlayer), kWaits);
   http.Post("/feedback", route(&GameApi::SubmitFeedback), kWaits);
   http.Get(R"(/feedbackhistory/15/([^/]+))", route(&GameApi::FeedbackHistory), kWaits);

@@ -95,29 +95,40 @@ void WalCheckpointer::Loop() {
 }
 
 // A passive checkpoint copies what no reader still needs and never waits for the writer; run
-// every kStepFrames of commits, it stays about that far behind. The log starts over only when a write
-// begins with all of it copied, which a busy writer never finds. So once the log is long, the
-// files are synced and copied while writes go on until little is left, and then a restarting
-// checkpoint holds the process's writers off (they queue on the write lock) while it copies
-// and syncs that little and waits for the readers to leave the log. Once writes wait at the
-// bound, the restart is tried until it succeeds: they cannot go on before.
+// every kStepFrames of commits, it stays about that far behind. It syncs the database file only
+// when it reaches the log's end, which a busy writer never lets it do, so the pages it copies
+// are synced here as they go: otherwise they would all wait for the restart, which holds writes.
+// The log starts over only when a write begins with all of it copied, which a busy writer never
+// finds either. So once the log is long, the files are synced and copied while writes go on
+// until little is left, and then a restarting checkpoint holds the process's writers off (they
+// queue on the write lock) while it copies and syncs that little and waits for the readers to
+// leave the log. Once writes wait at the bound, the restart is tried until it succeeds: they
+// cannot go on before.
 bool WalCheckpointer::Checkpoint() {
   int frames = 0;
   int copied = 0;
   int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
   if (code != SQLITE_OK && code != SQLITE_BUSY) return Report(code);
+  if (copied < syncedCopies_) syncedCopies_ = 0;  // the log started over
+  if (copied - syncedCopies_ >= kStepFrames) {
+    SyncFile(path_);
+    syncedCopies_ = copied;
+  }
   if (!writeLock_->OverBound() && (code != SQLITE_OK || frames < writeLock_->RestartFrames())) return false;
-  for (int round = 0; round < kCatchUpRounds && frames - copied > kCatchUpFrames; ++round) {
+  // At least one round, so the restart finds the files synced up to the last few pages.
+  for (int round = 0; round < kCatchUpRounds; ++round) {
     SyncFile(path_ + "-wal");
     code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
     SyncFile(path_);
     if (code != SQLITE_OK && code != SQLITE_BUSY) return Report(code);
+    if (frames - copied <= kCatchUpFrames) break;
   }
   do {
     auto writing = writeLock_->LockForCheckpoint();
     code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     if (code == SQLITE_OK) {
       writeLock_->Restarted();
+      syncedCopies_ = 0;
       return true;
     }
   } while (code == SQLITE_BUSY && !stopping_ && writeLock_->OverBound());

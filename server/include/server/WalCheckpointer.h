@@ -63,6 +63,7 @@ class WalCheckpointer {
   std::condition_variable wake_;
   bool committed_ = false;
   int lookedAt_ = 0;  // the log's length when the last round began
+  int syncedCopies_ = 0;  // frames copied into the database file and synced there, on its thread
   std::thread thread_;  // last: starts once the members it uses exist
 };
 
