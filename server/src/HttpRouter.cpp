@@ -8,7 +8,9 @@ namespace {
 
 HttpResponse Failed() { return ErrorResponse(500, "the server failed on this request"); }
 
-HttpResponse Run(const HttpRouter::Handler& handler, const HttpRequest& request) {
+}  // namespace
+
+HttpResponse HttpRouter::Run(const Handler& handler, const HttpRequest& request) {
   HttpResponse response;
   try {
     handler(request, response);
@@ -17,8 +19,6 @@ HttpResponse Run(const HttpRouter::Handler& handler, const HttpRequest& request)
   }
   return response;
 }
-
-}  // namespace
 
 HttpResponse ErrorResponse(int status, const std::string& message) {
   HttpResponse response;
@@ -35,8 +35,7 @@ void HttpRouter::Add(const std::string& method, const std::string& pattern, Hand
     return;
   }
   AddAsync(method, pattern, [this, handler = std::move(handler)](const HttpRequest& request, Respond respond) {
-    if (!offload_) return respond(Run(handler, request));
-    offload_([&handler, &request, respond = std::move(respond)] { respond(Run(handler, request)); });
+    RunOnWorker([&handler, &request, respond = std::move(respond)] { respond(Run(handler, request)); });
   });
 }
 

@@ -198,6 +198,13 @@ void WeeklyRanking::Record(const Change& change) {
   if ((!change.key || change.week == ranked_->week) && Apply(*ranked_, change)) ++topVersion_;
 }
 
+bool WeeklyRanking::AnswersFromMemory() const {
+  int64_t now = clock_.NowMicros();
+  std::lock_guard lock(mutex_);
+  bool fresh = ranked_->week == WeekStart(now) && (loading_ || now - refreshedAt_ < refreshMicros_);
+  return fresh && top_ && topBuiltFrom_ == topVersion_;
+}
+
 void WeeklyRanking::Synced(int64_t playerId, int64_t balance, int64_t syncMicros, int64_t week) {
   Record(Change{playerId, RankKey{balance, syncMicros, playerId}, week});
 }

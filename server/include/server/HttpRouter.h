@@ -41,6 +41,14 @@ class HttpRouter {
   }
   // Where Runs::OnWorker routes run; without it they run where the request was read.
   void SetOffload(Offload offload) { offload_ = std::move(offload); }
+  // Runs `job` where Runs::OnWorker routes run, for a route that waits only sometimes.
+  void RunOnWorker(std::function<void()> job) const {
+    if (offload_) return offload_(std::move(job));
+    job();
+  }
+
+  // The handler's answer, or a JSON 500 when it throws.
+  static HttpResponse Run(const Handler& handler, const HttpRequest& request);
 
   // Runs the first route matching the request (filling `request.matches` for it) and answers
   // through `respond`, at once or later; `request` must stay as it is until the answer.

@@ -39,6 +39,10 @@ class WeeklyRanking {
   std::optional<int64_t> RankOf(int64_t playerId);
   // The public rows (JSON texts) of the first `topRows` players, best first, joined by commas.
   std::optional<std::shared_ptr<const std::string>> Top();
+  // True when RankOf and Top would now answer from memory without reading the store: this week
+  // is loaded and fresh (or another caller is refreshing it) and the top rows are cached. A
+  // refresh may still fall due in between.
+  bool AnswersFromMemory() const;
 
   // A sync of this process was stored.
   void Synced(int64_t playerId, int64_t balance, int64_t syncMicros, int64_t week);

@@ -156,6 +156,30 @@ TEST_F(WeeklyRankingTest, CachedTopRowsMatchTheOrderAfterEveryChange) {
   }
 }
 
+// The leaderboard is answered on an event loop only when no read of the store is due.
+TEST_F(WeeklyRankingTest, TellsWhenAReadWouldTouchTheStore) {
+  auto clock = server::Clock::Manual(kWednesday);
+  constexpr int64_t kRefresh = 50'000;
+  server::WeeklyRanking ranking(*storage_, clock, kTop, kRefresh, 20 * kRefresh);
+  EXPECT_FALSE(ranking.AnswersFromMemory());  // nothing loaded yet
+  int64_t first = NewPlayer(*storage_);
+  Sync(*storage_, first, 500, clock.NowMicros(), &ranking);
+  ASSERT_TRUE(ranking.Top());
+  EXPECT_TRUE(ranking.AnswersFromMemory());
+
+  int64_t second = NewPlayer(*storage_);
+  Sync(*storage_, second, 900, clock.NowMicros(), &ranking);
+  EXPECT_FALSE(ranking.AnswersFromMemory());  // the top rows changed: they are read again
+  ASSERT_TRUE(ranking.Top());
+  EXPECT_TRUE(ranking.AnswersFromMemory());
+
+  clock.Advance(2 * kRefresh);
+  EXPECT_FALSE(ranking.AnswersFromMemory());  // a refresh is due
+  ASSERT_TRUE(ranking.RankOf(first));
+  ASSERT_TRUE(ranking.Top());
+  EXPECT_TRUE(ranking.AnswersFromMemory());
+}
+
 TEST_F(WeeklyRankingTest, AnotherServersWritesShowAfterARefresh) {
   auto clock = server::Clock::Manual(kWednesday);
   constexpr int64_t kRefresh = 50'000;
