@@ -1,6 +1,12 @@
 -- wrk script: weekly leaderboard reads for random seeded players. Script arguments: the tokens
 -- file and an optional pause in milliseconds between a connection's requests.
+dofile(debug.getinfo(1, "S").source:sub(2):match("^(.-)[^/]*$") .. "window.lua")
 local ids = {}
+
+local threads = {}
+function setup(thread)
+  threads[#threads + 1] = thread
+end
 
 local pause = 0
 function init(args)
@@ -12,9 +18,18 @@ function init(args)
 end
 
 function request()
+  window.sent()
   return wrk.format("GET", "/userleaderboard/15/" .. ids[math.random(#ids)])
 end
 
 function delay()
   return pause
+end
+
+function response()
+  window.answered()
+end
+
+function done()
+  window.report(threads)
 end

@@ -64,7 +64,7 @@ measure() {
   [ "$script" = sync.lua ] && args+=("$(($(date +%s%N) / 1000))" "${SYNC_DEVICE:-seed}")
   "${client_pin[@]}" wrk -t4 -c"$connections" -d"${duration}s" --latency -s "$here/$script" \
     "http://127.0.0.1:$port" -- "${args[@]}" >"$work/wrk-$port.out"
-  grep -E "Requests/sec|^ +(50|90|99)%|Non-2xx|Socket errors|Ignored syncs" "$work/wrk-$port.out"
+  grep -E "Answers/sec|^ +(50|90|99)%|Non-2xx|Socket errors|Ignored syncs" "$work/wrk-$port.out"
   rate "$work/wrk-$port.out" >"$work/last.rate"
   local ignored
   ignored=$(sed -n 's/^Ignored syncs: .*(\(.*\)%)$/\1/p' "$work/wrk-$port.out")
@@ -74,7 +74,7 @@ measure() {
   fi
 }
 
-rate() { awk '/Requests\/sec/ { print $2 }' "$1"; }
+rate() { awk '/Answers\/sec/ { print $2 }' "$1"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
 wait_health() {
@@ -184,7 +184,7 @@ run_two_servers() {
   local a b
   a=$(rate "$work/two-a.txt")
   b=$(rate "$work/two-b.txt")
-  echo "   $a + $b requests/sec; two servers / one: $(ratio "$(awk -v a="$a" -v b="$b" 'BEGIN { print a + b }')" "$one_rate")"
+  echo "   $a + $b answers/sec; two servers / one: $(ratio "$(awk -v a="$a" -v b="$b" 'BEGIN { print a + b }')" "$one_rate")"
   stop_server "$pid1"
   stop_server "$pid2"
   server_pid=""

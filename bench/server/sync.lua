@@ -12,16 +12,8 @@ local sequence = 0
 local body = '{"username":"Bench","userstats":"{\\"RoundsPlayed\\":120}","email":"","balance":"%d",' ..
   '"appid":"15","level":"12","userid":"0","avatar_id":"1"}'
 
-local ffi = require("ffi")
-ffi.cdef [[
-  typedef struct { long tv_sec; long tv_nsec; } sync_timespec;
-  int clock_gettime(int clock, sync_timespec* now);
-]]
-local clock = ffi.new("sync_timespec")
-local function now_ms()
-  ffi.C.clock_gettime(1, clock) -- CLOCK_MONOTONIC
-  return tonumber(clock.tv_sec) * 1000 + tonumber(clock.tv_nsec) / 1e6
-end
+dofile(debug.getinfo(1, "S").source:sub(2):match("^(.-)[^/]*$") .. "window.lua")
+local now_ms = window.now_ms
 
 local threads = {}
 function setup(thread)
@@ -58,6 +50,7 @@ function request()
   next_player = next_player % #players + 1
   local p = players[next_player]
   sequence = sequence + 1
+  window.sent()
   return wrk.format("PATCH", "/usersession/" .. p.id, {
     ["Authorization"] = "Bearer " .. p.token,
     ["X-Device"] = device,
@@ -77,10 +70,9 @@ function delay()
   return wait
 end
 
-answered = 0
 ignored = 0
 function response(status, headers, body)
-  answered = answered + 1
+  window.answered()
   if body:find('"ignored', 1, true) then ignored = ignored + 1 end
 end
 
@@ -91,4 +83,5 @@ function done(summary, latency, requests)
     skipped = skipped + thread:get("ignored")
   end
   io.write(string.format("Ignored syncs: %d of %d (%.3f%%)\n", skipped, all, all > 0 and 100 * skipped / all or 0))
+  window.report(threads)
 end
