@@ -26,10 +26,6 @@ function delay()
   return pause
 end
 
-function response()
-  window.answered()
-end
-
 function done()
   window.report(threads)
 end

@@ -14,6 +14,7 @@ local body = '{"username":"Bench","userstats":"{\\"RoundsPlayed\\":120}","email"
 
 dofile(debug.getinfo(1, "S").source:sub(2):match("^(.-)[^/]*$") .. "window.lua")
 local now_ms = window.now_ms
+window.counts_answers = true
 
 local threads = {}
 function setup(thread)

@@ -1,5 +1,6 @@
--- Shared by the wrk scripts: each thread counts its answers over its own time, from its first
--- request to its last answer. wrk starts its threads one after another, each once it has read
+-- Shared by the wrk scripts: each thread counts its answers (or, in a script that does not look
+-- at answers, its requests: handing every answer to the script costs wrk more than reading it)
+-- over its own time, from its first request to its last count. wrk starts its threads one after another, each once it has read
 -- the tokens file, and divides all answers by the time since the last one started, which
 -- overstates the rate when the file is long (7,300 a second reported for 5,000 sent at a
 -- million players); the sum of the threads' own rates does not.
@@ -21,9 +22,15 @@ end
 first_ms = 0
 last_ms = 0
 answered = 0
+window.counts_answers = false
 
 function window.sent()
-  if first_ms == 0 then first_ms = window.now_ms() end
+  local now = window.now_ms()
+  if first_ms == 0 then first_ms = now end
+  if not window.counts_answers then
+    answered = answered + 1
+    last_ms = now
+  end
 end
 
 function window.answered()
@@ -38,5 +45,5 @@ function window.report(threads)
     if span > 0 then rate = rate + thread:get("answered") * 1000 / span end
     all = all + thread:get("answered")
   end
-  io.write(string.format("Answers/sec: %.2f (%d answers, each thread over its own time)\n", rate, all))
+  io.write(string.format("Answers/sec: %.2f (%d counted, each thread over its own time)\n", rate, all))
 end

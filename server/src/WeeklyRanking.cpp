@@ -1,6 +1,8 @@
 // The in-memory weekly ranking on GCC's order-statistics tree (policy-based data structures).
 #include "server/WeeklyRanking.h"
 
+#include <shared_mutex>
+
 
 #include <algorithm>
 #include <ext/pb_ds/assoc_container.hpp>
@@ -60,7 +62,7 @@ bool WeeklyRanking::Fresh() {
   int64_t week = WeekStart(now);
   bool loaded;
   {
-    std::lock_guard lock(mutex_);
+    std::shared_lock lock(mutex_);
     loaded = ranked_->week == week;
     if (loaded && now - refreshedAt_ < refreshMicros_) return true;
   }
@@ -75,14 +77,14 @@ bool WeeklyRanking::Fresh() {
   bool full;
   int64_t since;
   {
-    std::lock_guard lock(mutex_);
+    std::shared_lock lock(mutex_);
     now = clock_.NowMicros();
     if (ranked_->week == week && now - refreshedAt_ < refreshMicros_) return true;
     full = ranked_->week != week || now - reloadedAt_ >= fullReloadMicros_;
     since = refreshedAt_ - kRefreshOverlapMicros;
   }
   if (Load(week, full, full ? 0 : since)) return true;
-  std::lock_guard lock(mutex_);
+  std::shared_lock lock(mutex_);
   return ranked_->week == week;  // a failed refresh keeps serving the week already loaded
 }
 
@@ -200,7 +202,7 @@ void WeeklyRanking::Record(const Change& change) {
 
 bool WeeklyRanking::AnswersFromMemory() const {
   int64_t now = clock_.NowMicros();
-  std::lock_guard lock(mutex_);
+  std::shared_lock lock(mutex_);
   bool fresh = ranked_->week == WeekStart(now) && (loading_ || now - refreshedAt_ < refreshMicros_);
   return fresh && top_ && topBuiltFrom_ == topVersion_;
 }
@@ -219,7 +221,7 @@ void WeeklyRanking::Removed(int64_t playerId) { Record(Change{playerId, std::nul
 
 std::optional<int64_t> WeeklyRanking::RankOf(int64_t playerId) {
   if (!Fresh()) return std::nullopt;
-  std::lock_guard lock(mutex_);
+  std::shared_lock lock(mutex_);
   auto key = ranked_->keys.find(playerId);
   if (key == ranked_->keys.end()) return 0;
   return static_cast<int64_t>(ranked_->tree.order_of_key(key->second)) + 1;
@@ -228,7 +230,7 @@ std::optional<int64_t> WeeklyRanking::RankOf(int64_t playerId) {
 std::optional<std::shared_ptr<const std::string>> WeeklyRanking::Top() {
   if (!Fresh()) return std::nullopt;
   auto current = [&]() -> std::optional<std::shared_ptr<const std::string>> {
-    std::lock_guard lock(mutex_);
+    std::shared_lock lock(mutex_);
     if (topBuiltFrom_ == topVersion_ && top_) return top_;
     return std::nullopt;
   };
@@ -238,7 +240,7 @@ std::optional<std::shared_ptr<const std::string>> WeeklyRanking::Top() {
   uint64_t version;
   std::vector<int64_t> ids;
   {
-    std::lock_guard lock(mutex_);
+    std::shared_lock lock(mutex_);
     version = topVersion_;
     for (auto key = ranked_->tree.begin(); key != ranked_->tree.end() && ids.size() < static_cast<size_t>(topRows_);
          ++key)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,9 @@ class WeeklyRanking {
   const int64_t fullReloadMicros_;
 
   std::mutex loadMutex_;  // one load or refresh at a time
-  mutable std::mutex mutex_;  // guards everything below
+  // Guards everything below; readers share it, so leaderboard reads on several loops at once
+  // never wait for each other.
+  mutable std::shared_mutex mutex_;
   std::unique_ptr<Ranked> ranked_;
   int64_t reloadedAt_ = 0;   // start of the last full reload
   int64_t refreshedAt_ = 0;  // start of the last reload or refresh
