@@ -8,9 +8,8 @@ namespace {
 
 HttpResponse Failed() { return ErrorResponse(500, "the server failed on this request"); }
 
-}  // namespace
-
-HttpResponse HttpRouter::Run(const Handler& handler, const HttpRequest& request) {
+// The handler's answer, or a JSON 500 when it throws.
+HttpResponse Run(const HttpRouter::Handler& handler, const HttpRequest& request) {
   HttpResponse response;
   try {
     handler(request, response);
@@ -20,6 +19,8 @@ HttpResponse HttpRouter::Run(const Handler& handler, const HttpRequest& request)
   return response;
 }
 
+}  // namespace
+
 HttpResponse ErrorResponse(int status, const std::string& message) {
   HttpResponse response;
   response.status = status;
@@ -28,15 +29,16 @@ HttpResponse ErrorResponse(int status, const std::string& message) {
 }
 
 void HttpRouter::Add(const std::string& method, const std::string& pattern, Handler handler, Runs runs) {
-  if (runs == Runs::OnLoop) {
-    AddAsync(method, pattern, [handler = std::move(handler)](const HttpRequest& request, Respond respond) {
-      respond(Run(handler, request));
-    });
-    return;
-  }
-  AddAsync(method, pattern, [this, handler = std::move(handler)](const HttpRequest& request, Respond respond) {
-    RunOnWorker([&handler, &request, respond = std::move(respond)] { respond(Run(handler, request)); });
-  });
+  Add(method, pattern, std::move(handler), runs == Runs::OnWorker ? WaitsNow([] { return true; }) : WaitsNow());
+}
+
+void HttpRouter::Add(const std::string& method, const std::string& pattern, Handler handler, WaitsNow waitsNow) {
+  AddAsync(method, pattern,
+           [this, handler = std::move(handler), waitsNow = std::move(waitsNow)](const HttpRequest& request,
+                                                                                Respond respond) {
+             if (!offload_ || !waitsNow || !waitsNow()) return respond(Run(handler, request));
+             offload_([&handler, &request, respond = std::move(respond)] { respond(Run(handler, request)); });
+           });
 }
 
 void HttpRouter::AddAsync(const std::string& method, const std::string& pattern, AsyncHandler handler) {

@@ -198,15 +198,8 @@ void HttpServer::Mount(GameApi& api) {
   http.Get(R"(/useremaillogin/15/([^/]+))", route(&GameApi::SignInLookup), kWaits);
   // Answered on the loop from the ranking in memory; on a worker when it must read the store
   // first (its refresh each second, in full every 30 s, or top rows changed by a sync).
-  http.AddAsync("GET", R"(/userleaderboard/15/([^/]+))",
-                [&api, &http, board = HttpRouter::Handler(route(&GameApi::Leaderboard))](const HttpRequest& request,
-                                                                    HttpRouter::Respond respond) {
-                  auto answer = [&board, &request, respond = std::move(respond)] {
-                    respond(HttpRouter::Run(board, request));
-                  };
-                  if (api.Ranking().AnswersFromMemory()) return answer();
-                  http.RunOnWorker(std::move(answer));
-                });
+  http.Add("GET", R"(/userleaderboard/15/([^/]+))", route(&GameApi::Leaderboard),
+           [&api] { return !api.Ranking().AnswersFromMemory(); });
   http.Get(R"(/otherplayer/15/([^/]+))", route(&GameApi::OtherPlayer), kWaits);
   http.Post("/feedback", route(&GameApi::SubmitFeedback), kWaits);
   http.Get(R"(/feedbackhistory/15/([^/]+))", route(&GameApi::FeedbackHistory), kWaits);

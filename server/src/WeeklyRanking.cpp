@@ -1,9 +1,6 @@
 // The in-memory weekly ranking on GCC's order-statistics tree (policy-based data structures).
 #include "server/WeeklyRanking.h"
 
-#include <shared_mutex>
-
-
 #include <algorithm>
 #include <ext/pb_ds/assoc_container.hpp>
 #include <ext/pb_ds/tree_policy.hpp>

@@ -24,8 +24,11 @@ class HttpRouter {
   using Offload = std::function<void(std::function<void()>)>;
 
   enum class Runs { OnLoop, OnWorker };
+  // Asked at each request of a route that waits only sometimes: true runs it on a worker.
+  using WaitsNow = std::function<bool()>;
 
   void Add(const std::string& method, const std::string& pattern, Handler handler, Runs runs);
+  void Add(const std::string& method, const std::string& pattern, Handler handler, WaitsNow waitsNow);
   void AddAsync(const std::string& method, const std::string& pattern, AsyncHandler handler);
   void Get(const std::string& pattern, Handler handler, Runs runs = Runs::OnLoop) {
     Add("GET", pattern, std::move(handler), runs);
@@ -41,14 +44,6 @@ class HttpRouter {
   }
   // Where Runs::OnWorker routes run; without it they run where the request was read.
   void SetOffload(Offload offload) { offload_ = std::move(offload); }
-  // Runs `job` where Runs::OnWorker routes run, for a route that waits only sometimes.
-  void RunOnWorker(std::function<void()> job) const {
-    if (offload_) return offload_(std::move(job));
-    job();
-  }
-
-  // The handler's answer, or a JSON 500 when it throws.
-  static HttpResponse Run(const Handler& handler, const HttpRequest& request);
 
   // Runs the first route matching the request (filling `request.matches` for it) and answers
   // through `respond`, at once or later; `request` must stay as it is until the answer.

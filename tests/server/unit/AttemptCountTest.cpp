@@ -3,32 +3,14 @@
 // together; and the address keys the limits count by (IPv6 by its /64).
 #include <gtest/gtest.h>
 
-#include "ServerProcess.h"
+#include "SqliteStoreTest.h"
 #include "server/AddressKey.h"
-#include "server/Storage.h"
 
 namespace {
 
 using server::AttemptOutcome;
 
-class AttemptCountTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = servertest::MakeTempDir();
-    url_ = "sqlite:" + dir_ + "/attempts.db";
-    std::string error;
-    storage_ = server::OpenStorage(url_, 2, &error);
-    ASSERT_TRUE(storage_) << error;
-  }
-  void TearDown() override {
-    storage_.reset();
-    servertest::RemoveTree(dir_);
-  }
-
-  std::string dir_;
-  std::string url_;
-  std::unique_ptr<server::Storage> storage_;
-};
+using AttemptCountTest = servertest::SqliteStoreTest;
 
 TEST_F(AttemptCountTest, CountsPerKindAndCallerWithinTheWindow) {
   const server::AttemptLimit registrations{"register", 2, 60}, signIns{"signin", 2, 60};

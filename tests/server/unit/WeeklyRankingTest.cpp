@@ -8,7 +8,7 @@
 #include <tuple>
 #include <random>
 
-#include "ServerProcess.h"
+#include "SqliteStoreTest.h"
 #include "engine/JsonRecord.h"
 #include "server/Clock.h"
 #include "server/Storage.h"
@@ -21,20 +21,8 @@ namespace {
 constexpr int kTop = 5;
 const int64_t kWednesday = *server::ParseUtc("2024-03-06T12:00:00Z");
 
-class WeeklyRankingTest : public ::testing::Test {
+class WeeklyRankingTest : public servertest::SqliteStoreTest {
  protected:
-  void SetUp() override {
-    dir_ = servertest::MakeTempDir();
-    url_ = "sqlite:" + dir_ + "/rank.db";
-    std::string error;
-    storage_ = server::OpenStorage(url_, 2, &error);
-    ASSERT_TRUE(storage_) << error;
-  }
-  void TearDown() override {
-    storage_.reset();
-    servertest::RemoveTree(dir_);
-  }
-
   int64_t NewPlayer(server::Storage& storage) {
     return *storage.CreatePlayer("P", server::HashToken(std::to_string(next_++)), "", kWednesday);
   }
@@ -60,9 +48,6 @@ class WeeklyRankingTest : public ::testing::Test {
     return ids;
   }
 
-  std::string dir_;
-  std::string url_;
-  std::unique_ptr<server::Storage> storage_;
   int64_t next_ = 1;
 };
 
