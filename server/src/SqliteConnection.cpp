@@ -9,6 +9,9 @@
 namespace server {
 namespace {
 
+// What all of the process's SQLite connections may hold in memory before their caches give way.
+constexpr int64_t kHeapLimitBytes = 64 << 20;
+
 // SQLite calls this after each commit of the connection with the log's length in frames.
 int TellTheWriteLock(void* writeLock, sqlite3*, const char*, int frames) {
   static_cast<SqliteWriteLock*>(writeLock)->Committed(frames);
@@ -128,6 +131,15 @@ class SqliteConnection final : public SqlConnection {
 
 std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_ptr<SqliteWriteLock> writeLock,
                                           std::string* error) {
+  // The sync writer walks the same trees all the time: a cache that holds their inner pages
+  // spares it most reads at a million players. Readers start each statement with an empty
+  // cache while the writer commits, so the connections' caches together stay near one; the
+  // heap limit bounds them all the same.
+  static const bool heapLimited = [] {
+    sqlite3_soft_heap_limit64(kHeapLimitBytes);
+    return true;
+  }();
+  (void)heapLimited;
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -140,7 +152,7 @@ std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_p
   auto connection = std::make_unique<SqliteConnection>(db, std::move(writeLock));
   // Checkpoints run on the store's own checkpoint thread, never inside a commit.
   for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON",
-                             "PRAGMA wal_autocheckpoint=0"}) {
+                             "PRAGMA wal_autocheckpoint=0", "PRAGMA cache_size=-16384"}) {
     auto result = connection->Run(pragma, {});
     if (!result.ok) {
       if (error) *error = result.error;
