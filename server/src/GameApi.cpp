@@ -71,20 +71,20 @@ GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVeri
       ranking_(storage, clock, kLeaderboardRows),
       registrations_{"register", registrationsPerHour, kRegistrationWindowSeconds} {}
 
-GameApi::Caller GameApi::Authenticate(const ApiRequest& request) {
+GameApi::Caller GameApi::Authenticate(const ApiRequest& request, TokenAge age) {
   if (request.authorization.empty())
     return {std::nullopt, "", Error(401, "this call needs the player's token in \"Authorization: Bearer TOKEN\"")};
   std::string_view token = BearerToken(request.authorization);
   if (!LooksLikeToken(token)) return {std::nullopt, "", Error(401, "the Authorization header holds no valid token")};
   bool failed = false;
-  auto holder = storage_.PlayerForToken(HashToken(token), &failed);
+  auto holder = storage_.PlayerForToken(HashToken(token), &failed, age);
   if (failed) return {std::nullopt, "", StoreFailure()};
   if (!holder) return {std::nullopt, "", Error(401, "the token is not valid; register again")};
   return {holder->playerId, holder->account, {}};
 }
 
-GameApi::Caller GameApi::AuthenticateAs(const ApiRequest& request, int64_t playerId) {
-  Caller caller = Authenticate(request);
+GameApi::Caller GameApi::AuthenticateAs(const ApiRequest& request, int64_t playerId, TokenAge age) {
+  Caller caller = Authenticate(request, age);
   if (caller.playerId && *caller.playerId != playerId)
     return {std::nullopt, "", Error(403, "the token belongs to another player")};
   return caller;
@@ -128,7 +128,8 @@ ApiAnswer GameApi::Register(const ApiRequest& request) {
 void GameApi::Sync(const ApiRequest& request, Answered answered) {
   auto playerId = ParseId(request.pathId, 1, kMaxId);
   if (!playerId) return answered(BadPlayerId());
-  Caller caller = AuthenticateAs(request, *playerId);
+  // The write checks the player and its account, so a token remembered long ago will do.
+  Caller caller = AuthenticateAs(request, *playerId, TokenAge::Any);
   if (!caller.playerId) return answered(caller.refusal);
   if (!DeviceIdOk(request.device))
     return answered(Error(400, "a sync needs \"X-Device\": 1 to 64 letters, digits, '-', '_' or '.'"));

@@ -32,9 +32,9 @@ bool SqlPlayers::AddToken(int64_t playerId, const std::string& tokenHash, const 
   return db && LoggedResult(db->Run(kInsertToken, {tokenHash, playerId, device, nowMicros}));
 }
 
-std::optional<TokenHolder> SqlPlayers::PlayerForToken(const std::string& tokenHash, bool* failed) {
+std::optional<TokenHolder> SqlPlayers::PlayerForToken(const std::string& tokenHash, bool* failed, TokenAge age) {
   *failed = false;
-  if (auto holder = tokens_.Find(tokenHash)) return holder;
+  if (auto holder = tokens_.Find(tokenHash, age)) return holder;
   auto db = pool_.Borrow();
   if (!db) return *failed = true, std::nullopt;
   auto found = db->Run(

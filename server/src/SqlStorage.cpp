@@ -35,8 +35,8 @@ class SqlStorage final : public Storage {
   bool AddToken(int64_t playerId, const std::string& tokenHash, const std::string& device, int64_t nowMicros) override {
     return players_.AddToken(playerId, tokenHash, device, nowMicros);
   }
-  std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed) override {
-    return players_.PlayerForToken(tokenHash, failed);
+  std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed, TokenAge age) override {
+    return players_.PlayerForToken(tokenHash, failed, age);
   }
   std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed) override {
     return players_.PlayerForAccount(account, failed);

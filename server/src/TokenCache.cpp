@@ -1,47 +1,80 @@
-// A small cache of token holders with a lifetime per entry.
+// The token cache: digests decoded to four words, forgotten players dropped lazily.
 #include "server/TokenCache.h"
 
 namespace server {
+namespace {
 
-std::optional<TokenHolder> TokenCache::Find(const std::string& tokenHash) {
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::optional<TokenCache::Digest> TokenCache::ReadDigest(const std::string& tokenHash) {
+  if (tokenHash.size() != 64) return std::nullopt;
+  Digest digest{};
+  for (size_t i = 0; i < tokenHash.size(); ++i) {
+    int value = HexValue(tokenHash[i]);
+    if (value < 0) return std::nullopt;
+    digest[i / 16] = (digest[i / 16] << 4) | static_cast<uint64_t>(value);
+  }
+  return digest;
+}
+
+std::optional<TokenHolder> TokenCache::Find(const std::string& tokenHash, TokenAge age) {
+  auto digest = ReadDigest(tokenHash);
+  if (!digest) return std::nullopt;
   std::lock_guard lock(mutex_);
-  auto entry = byHash_.find(tokenHash);
-  if (entry == byHash_.end()) return std::nullopt;
-  if (entry->second.expires <= clock_.Now()) {
-    Erase(entry);
+  auto entry = byDigest_.find(*digest);
+  if (entry == byDigest_.end()) return std::nullopt;
+  if (Forgotten(entry->second)) {
+    byDigest_.erase(entry);
     return std::nullopt;
   }
-  return entry->second.holder;
+  if (age == TokenAge::Recent && entry->second.checked + lifetime_ <= clock_.Now()) return std::nullopt;
+  TokenHolder holder{entry->second.playerId, {}};
+  if (auto account = accounts_.find(holder.playerId); account != accounts_.end()) holder.account = account->second;
+  return holder;
 }
 
 void TokenCache::Remember(const std::string& tokenHash, const TokenHolder& holder) {
+  auto digest = ReadDigest(tokenHash);
+  if (!digest) return;
   std::lock_guard lock(mutex_);
-  if (auto old = byHash_.find(tokenHash); old != byHash_.end()) Erase(old);
-  // Full means many players at once; starting over is cheaper than tracking the oldest.
-  if (byHash_.size() >= kMaxEntries) {
-    byHash_.clear();
-    hashesOf_.clear();
+  // Full means very many players at once; starting over is cheaper than tracking the oldest.
+  if (byDigest_.size() >= kMaxEntries && !byDigest_.count(*digest)) {
+    byDigest_.clear();
+    accounts_.clear();
+    forgotten_.clear();
   }
-  byHash_.emplace(tokenHash, Entry{holder, clock_.Now() + lifetime_});
-  hashesOf_.emplace(holder.playerId, tokenHash);
+  byDigest_.insert_or_assign(*digest, Entry{holder.playerId, ++remembers_, clock_.Now()});
+  if (holder.account.empty()) accounts_.erase(holder.playerId);
+  else accounts_.insert_or_assign(holder.playerId, holder.account);
 }
 
 void TokenCache::ForgetPlayer(int64_t playerId) {
   std::lock_guard lock(mutex_);
-  auto [first, last] = hashesOf_.equal_range(playerId);
-  for (auto hash = first; hash != last; ++hash) byHash_.erase(hash->second);
-  hashesOf_.erase(first, last);
+  forgotten_.insert_or_assign(playerId, remembers_);
+  accounts_.erase(playerId);
+  if (forgotten_.size() >= kForgottenBeforeSweep) Sweep();
 }
 
-void TokenCache::Erase(Entries::iterator entry) {
-  auto [first, last] = hashesOf_.equal_range(entry->second.holder.playerId);
-  for (auto hash = first; hash != last; ++hash) {
-    if (hash->second == entry->first) {
-      hashesOf_.erase(hash);
-      break;
-    }
-  }
-  byHash_.erase(entry);
+size_t TokenCache::Size() {
+  std::lock_guard lock(mutex_);
+  return byDigest_.size();
+}
+
+bool TokenCache::Forgotten(const Entry& entry) const {
+  auto forgotten = forgotten_.find(entry.playerId);
+  return forgotten != forgotten_.end() && entry.remembered <= forgotten->second;
+}
+
+void TokenCache::Sweep() {
+  std::erase_if(byDigest_, [&](const auto& entry) { return Forgotten(entry.second); });
+  forgotten_.clear();
 }
 
 }  // namespace server

@@ -70,9 +70,9 @@ class GameApi {
   };
 
   // The player whose token the request carries; 401 when it carries none or an unknown one.
-  Caller Authenticate(const ApiRequest& request);
+  Caller Authenticate(const ApiRequest& request, TokenAge age = TokenAge::Recent);
   // As Authenticate, and 403 unless that player is `playerId`.
-  Caller AuthenticateAs(const ApiRequest& request, int64_t playerId);
+  Caller AuthenticateAs(const ApiRequest& request, int64_t playerId, TokenAge age = TokenAge::Recent);
   std::optional<PlayerRecord> Load(int64_t playerId, ApiAnswer& failure);
 
   // A sync on its way to the store.

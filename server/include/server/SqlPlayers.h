@@ -20,7 +20,7 @@ class SqlPlayers {
   std::optional<int64_t> CreatePlayer(const std::string& username, const std::string& tokenHash,
                                       const std::string& device, int64_t nowMicros);
   bool AddToken(int64_t playerId, const std::string& tokenHash, const std::string& device, int64_t nowMicros);
-  std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed);
+  std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed, TokenAge age);
   std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed);
   std::optional<PlayerRecord> FindPlayer(int64_t playerId, bool* failed);
   LinkOutcome LinkAccount(int64_t playerId, const std::string& account, const std::string& publicRow);

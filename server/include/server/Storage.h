@@ -36,6 +36,11 @@ struct RankKey {
 };
 
 // The player a token belongs to, with the account linked to it ("" for a guest).
+// How old a remembered token holder may be. `Recent` sees another server's deletion of the
+// player or link of its account within the token cache's lifetime; `Any` serves a sync, whose
+// write checks that the player still exists with the account it was looked up with.
+enum class TokenAge { Recent, Any };
+
 struct TokenHolder {
   int64_t playerId = 0;
   std::string account;
@@ -102,7 +107,8 @@ class Storage {
   virtual bool AddToken(int64_t playerId, const std::string& tokenHash, const std::string& device,
                         int64_t nowMicros) = 0;
   // The player a token hash belongs to. `failed` tells a database failure from "no such token".
-  virtual std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed) = 0;
+  virtual std::optional<TokenHolder> PlayerForToken(const std::string& tokenHash, bool* failed,
+                                                    TokenAge age = TokenAge::Recent) = 0;
   virtual std::optional<PlayerRecord> FindPlayer(int64_t playerId, bool* failed) = 0;
   virtual std::optional<int64_t> PlayerForAccount(const std::string& account, bool* failed) = 0;
 

@@ -1,9 +1,13 @@
-// Remembers which player each recently used token belongs to, so a player's frequent syncs do
-// not look their token up in the database every time. Entries live only a short while, since
-// another server on the same database may delete the player or link its account meanwhile;
-// this process's own changes forget the player's entries at once.
+// Remembers which player each token belongs to, so a player's calls do not look their token
+// up in the database every time. Another server on the same database may delete the player or
+// link its account meanwhile, so most calls take an entry only while it is recent; a sync may
+// take one of any age, since its own write checks that the player still exists with the
+// account it was looked up with. This process's own changes forget the player at once.
+// Entries are kept compact (a digest and a player id, about 70 bytes), so the tokens of a
+// million players fit in some 70 MB.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -19,32 +23,47 @@ namespace server {
 class TokenCache {
  public:
   static constexpr std::chrono::seconds kLifetime{30};
-  static constexpr size_t kMaxEntries = 200'000;
+  static constexpr size_t kMaxEntries = 2'000'000;
+  // Forgotten players are swept out of the entries once this many are waiting.
+  static constexpr size_t kForgottenBeforeSweep = 1024;
 
   // `clock` tells the entries' ages; it must outlive the cache.
   explicit TokenCache(std::chrono::steady_clock::duration lifetime = kLifetime,
                       const SteadyClock& clock = SteadyClock::System())
       : lifetime_(lifetime), clock_(clock) {}
 
-  std::optional<TokenHolder> Find(const std::string& tokenHash);
+  // `tokenHash` is a token's digest in hex (64 digits); other keys are never remembered.
+  std::optional<TokenHolder> Find(const std::string& tokenHash, TokenAge age = TokenAge::Recent);
   void Remember(const std::string& tokenHash, const TokenHolder& holder);
   // Drops every entry of the player: it was deleted, or its account changed.
   void ForgetPlayer(int64_t playerId);
+  size_t Size();
 
  private:
-  struct Entry {
-    TokenHolder holder;
-    SteadyClock::TimePoint expires;
+  using Digest = std::array<uint64_t, 4>;
+  // A digest's bits are uniform already: its first word is as good a hash as any.
+  struct FirstWord {
+    size_t operator()(const Digest& digest) const noexcept { return static_cast<size_t>(digest[0]); }
   };
-  using Entries = std::unordered_map<std::string, Entry>;
+  struct Entry {
+    int64_t playerId;
+    uint64_t remembered;  // the count of remembers when it was made, to tell it from a forget
+    SteadyClock::TimePoint checked;
+  };
 
-  void Erase(Entries::iterator entry);  // needs mutex_
+  static std::optional<Digest> ReadDigest(const std::string& tokenHash);
+  bool Forgotten(const Entry& entry) const;  // needs mutex_
+  void Sweep();                              // needs mutex_
 
   const std::chrono::steady_clock::duration lifetime_;
   const SteadyClock& clock_;
   std::mutex mutex_;
-  Entries byHash_;
-  std::unordered_multimap<int64_t, std::string> hashesOf_;  // exactly the keys of byHash_, by player
+  std::unordered_map<Digest, Entry, FirstWord> byDigest_;
+  std::unordered_map<int64_t, std::string> accounts_;  // of the players held, when linked
+  // Players forgotten since the last sweep, with the count of remembers at that moment: their
+  // entries made before it are gone, the ones made after it are good.
+  std::unordered_map<int64_t, uint64_t> forgotten_;
+  uint64_t remembers_ = 0;
 };
 
 }  // namespace server

@@ -7,6 +7,7 @@
 
 #include "LiveTest.h"
 #include "LoopbackClient.h"
+#include "server/Storage.h"
 
 namespace servertest {
 namespace {
@@ -37,6 +38,31 @@ TEST_P(SyncOrder, AnOlderSyncNeverOverwritesANewerOne) {
     EXPECT_EQ(RowOf(player)["balance"], std::to_string(step.storedAfter))
         << step.device << " #" << step.sequence;
   }
+}
+
+// A server remembers the players of the tokens it has seen, also past the lifetime of a
+// lookup for a sync. Another server's deletion and account link still show in the next sync:
+// the deleted player's sync is refused and its token is unknown after, and the linked
+// player's sync is stored with the new account.
+TEST_P(SyncOrder, ASyncSeesAnotherServersDeletionAndLink) {
+  TestPlayer kept = server_.Register();
+  TestPlayer gone = server_.Register();
+  for (const TestPlayer* player : {&kept, &gone})
+    ASSERT_EQ(server_.Sync(*player, Session("P", 100), "phone", 1).status, 200);
+  {
+    std::string error;
+    auto other = server::OpenStorage(server_.DatabaseUrl(), 1, &error);
+    ASSERT_TRUE(other) << error;
+    ASSERT_TRUE(other->DeletePlayer(gone.id));
+    ASSERT_EQ(other->LinkAccount(kept.id, "acct-elsewhere", ""), server::LinkOutcome::Linked);
+  }
+  EXPECT_EQ(server_.Sync(gone, Session("P", 200), "phone", 2).status, 404);
+  EXPECT_EQ(server_.Sync(gone, Session("P", 300), "phone", 3).status, 401);
+  auto stored = server_.Sync(kept, Session("P", 200), "phone", 2);
+  EXPECT_EQ(stored.status, 200) << stored.body;
+  auto row = RowOf(kept);
+  EXPECT_EQ(row["balance"], "200");
+  EXPECT_EQ(row["userid"], "acct-elsewhere");
 }
 
 // Syncs arriving together are committed together; the sequence rule holds among them, whatever
