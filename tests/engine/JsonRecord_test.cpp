@@ -55,7 +55,10 @@ TEST(JsonRecord, WritesTheSameTextAsDumpingTheJsonValue) {
       "\x01\x1f", "del \x7f",     "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x83\x8f", "bad \xff\xfe byte",
       "cut \xe2\x82", "\xc3", "overlong \xc0\xaf", "</script>",
   };
-  for (const auto& text : texts) {
+  std::vector<std::string> all = texts;
+  all.emplace_back();
+  for (int c = 0; c < 0x80; ++c) all.back() += static_cast<char>(c);  // every ASCII byte, escaped or not
+  for (const auto& text : all) {
     Outer o;
     o._balance = text;
     o.single.name = text;
