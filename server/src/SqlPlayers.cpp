@@ -1,6 +1,7 @@
 // Players and tokens in SQL; a player's rows in every table go in one transaction on deletion.
 #include "server/SqlPlayers.h"
 
+#include "engine/Log.h"
 #include "server/SqlRows.h"
 #include "server/SqlTransaction.h"
 
@@ -9,7 +10,60 @@ namespace {
 
 constexpr const char* kInsertToken = "INSERT INTO tokens (hash, player_id, device, created_at) VALUES ($1, $2, $3, $4)";
 
+// Rows read per statement of a preload: a short hold on a connection, a small transient list.
+constexpr int64_t kPreloadPage = 10'000;
+
 }  // namespace
+
+void SqlPlayers::StartPreload() {
+  preload_ = std::jthread([this](std::stop_token stop) { Preload(stop); });
+}
+
+std::optional<std::unordered_map<int64_t, std::string>> SqlPlayers::Accounts(const std::stop_token& stop) {
+  // In order of account, on the account's own index: no player's row is read.
+  std::unordered_map<int64_t, std::string> accounts;
+  std::string after;
+  while (!stop.stop_requested()) {
+    auto db = pool_.Borrow();
+    if (!db) return std::nullopt;
+    auto page = db->Run("SELECT account, id FROM players WHERE account > $1 ORDER BY account LIMIT $2",
+                        {after, kPreloadPage});
+    if (!LoggedResult(page)) return std::nullopt;
+    for (const auto& row : page.rows) accounts.emplace(ToInt(row[1]), row[0]);
+    if (page.rows.size() < static_cast<size_t>(kPreloadPage)) break;
+    after = page.rows.back()[0];
+  }
+  return accounts;
+}
+
+void SqlPlayers::Preload(const std::stop_token& stop) {
+  uint64_t since = tokens_.BeginPreload();
+  auto accounts = Accounts(stop);
+  int64_t lastId = 0;
+  if (accounts) {
+    auto db = pool_.Borrow();
+    auto last = db ? db->Run("SELECT COALESCE(MAX(id), 0) FROM players") : SqlResult{};
+    if (LoggedResult(last) && !last.rows.empty()) lastId = ToInt(last.rows[0][0]);
+  }
+  std::vector<std::pair<std::string, TokenHolder>> found;
+  for (int64_t from = 0; from < lastId && !stop.stop_requested(); from += kPreloadPage) {
+    if (tokens_.Size() >= TokenCache::kMaxEntries / 2) break;
+    auto db = pool_.Borrow();
+    if (!db) break;
+    auto page = db->Run("SELECT hash, player_id FROM tokens WHERE player_id > $1 AND player_id <= $2",
+                        {from, from + kPreloadPage});
+    if (!LoggedResult(page)) break;
+    found.clear();
+    for (const auto& row : page.rows) {
+      int64_t playerId = ToInt(row[1]);
+      auto account = accounts->find(playerId);
+      found.push_back({row[0], TokenHolder{playerId, account == accounts->end() ? "" : account->second}});
+    }
+    tokens_.Preload(found, since);
+  }
+  tokens_.EndPreload();
+  engine::Log::Debug("token cache: " + std::to_string(tokens_.Size()) + " tokens after the preload");
+}
 
 std::optional<int64_t> SqlPlayers::CreatePlayer(const std::string& username, const std::string& tokenHash,
                                                 const std::string& device, int64_t nowMicros) {

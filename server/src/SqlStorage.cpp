@@ -93,6 +93,8 @@ class SqlStorage final : public Storage {
     return attempts_.ForgetAttempts(limit, caller);
   }
 
+  void StartPreload() { players_.StartPreload(); }
+
   bool Ping() override {
     auto db = pool_->Borrow();
     return db && LoggedResult(db->Run("SELECT 1"));
@@ -118,6 +120,7 @@ std::unique_ptr<Storage> MakeSqlStorage(std::unique_ptr<ConnectionPool> pool,
                                         std::unique_ptr<WalCheckpointer> checkpointer, std::string* error) {
   auto storage = std::make_unique<SqlStorage>(std::move(pool), std::move(checkpointer));
   if (!storage->Migrate(error)) return nullptr;
+  storage->StartPreload();
   return storage;
 }
 

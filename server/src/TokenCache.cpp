@@ -48,7 +48,7 @@ void TokenCache::Remember(const std::string& tokenHash, const TokenHolder& holde
   if (byDigest_.size() >= kMaxEntries && !byDigest_.count(*digest)) {
     byDigest_.clear();
     accounts_.clear();
-    forgotten_.clear();
+    if (!preloadSince_) forgotten_.clear();
   }
   byDigest_.insert_or_assign(*digest, Entry{holder.playerId, ++remembers_, clock_.Now()});
   if (holder.account.empty()) accounts_.erase(holder.playerId);
@@ -59,12 +59,36 @@ void TokenCache::ForgetPlayer(int64_t playerId) {
   std::lock_guard lock(mutex_);
   forgotten_.insert_or_assign(playerId, remembers_);
   accounts_.erase(playerId);
-  if (forgotten_.size() >= kForgottenBeforeSweep) Sweep();
+  // A running preload still needs the players forgotten since it began: the sweep waits.
+  if (forgotten_.size() >= kForgottenBeforeSweep && !preloadSince_) Sweep();
 }
 
 size_t TokenCache::Size() {
   std::lock_guard lock(mutex_);
   return byDigest_.size();
+}
+
+uint64_t TokenCache::BeginPreload() {
+  std::lock_guard lock(mutex_);
+  preloadSince_ = remembers_;
+  return remembers_;
+}
+
+void TokenCache::Preload(const std::vector<std::pair<std::string, TokenHolder>>& found, uint64_t since) {
+  std::lock_guard lock(mutex_);
+  for (const auto& [tokenHash, holder] : found) {
+    auto digest = ReadDigest(tokenHash);
+    if (!digest || byDigest_.size() >= kMaxEntries) continue;
+    Entry entry{holder.playerId, since, clock_.Now()};
+    if (Forgotten(entry) || !byDigest_.emplace(*digest, entry).second) continue;
+    if (!holder.account.empty()) accounts_.try_emplace(holder.playerId, holder.account);
+  }
+}
+
+void TokenCache::EndPreload() {
+  std::lock_guard lock(mutex_);
+  preloadSince_.reset();
+  if (forgotten_.size() >= kForgottenBeforeSweep) Sweep();
 }
 
 bool TokenCache::Forgotten(const Entry& entry) const {

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "server/SteadyClock.h"
 #include "server/Storage.h"
@@ -38,6 +40,13 @@ class TokenCache {
   // Drops every entry of the player: it was deleted, or its account changed.
   void ForgetPlayer(int64_t playerId);
   size_t Size();
+
+  // A bulk load of the store's tokens, while calls go on: Preload takes what was read since
+  // BeginPreload returned `since`, keeps the entries already held, and leaves out the players
+  // forgotten meanwhile, whose rows may have been read before they changed.
+  uint64_t BeginPreload();
+  void Preload(const std::vector<std::pair<std::string, TokenHolder>>& found, uint64_t since);
+  void EndPreload();
 
  private:
   using Digest = std::array<uint64_t, 4>;
@@ -64,6 +73,7 @@ class TokenCache {
   // entries made before it are gone, the ones made after it are good.
   std::unordered_map<int64_t, uint64_t> forgotten_;
   uint64_t remembers_ = 0;
+  std::optional<uint64_t> preloadSince_;  // while a preload runs, forgets since then are kept
 };
 
 }  // namespace server

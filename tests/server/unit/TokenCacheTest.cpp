@@ -1,5 +1,6 @@
-// The token cache: recent lookups expire while a sync's do not, and forgetting a player drops
-// all of its tokens and only those, however often they were remembered again.
+// The token cache: recent lookups expire while a sync's do not, forgetting a player drops all
+// of its tokens and only those, however often they were remembered again, and a preload keeps
+// what changed while it ran.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -87,6 +88,20 @@ TEST(TokenCacheTest, RemembersOnlyDigests) {
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   cache.Remember(upper, {1, ""});
   EXPECT_TRUE(cache.Find(Digest("a")));
+}
+
+TEST(TokenCacheTest, APreloadKeepsWhatWasLookedUpOrForgottenMeanwhile) {
+  server::TokenCache cache;
+  uint64_t since = cache.BeginPreload();
+  // Looked up after the preload began: fresher than what the preload read.
+  cache.Remember(Digest("1"), {1, "linked-since"});
+  // Changed here after the preload may have read it.
+  cache.ForgetPlayer(2);
+  cache.Preload({{Digest("1"), {1, ""}}, {Digest("2"), {2, "acct-2"}}, {Digest("3"), {3, ""}}}, since);
+  cache.EndPreload();
+  EXPECT_EQ(cache.Find(Digest("1"))->account, "linked-since");
+  EXPECT_FALSE(cache.Find(Digest("2"), TokenAge::Any));
+  EXPECT_TRUE(cache.Find(Digest("3")));
 }
 
 }  // namespace
