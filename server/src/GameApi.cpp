@@ -128,6 +128,8 @@ ApiAnswer GameApi::Register(const ApiRequest& request) {
 void GameApi::Sync(const ApiRequest& request, Answered answered) {
   auto playerId = ParseId(request.pathId, 1, kMaxId);
   if (!playerId) return answered(BadPlayerId());
+  // The sync writer only queues its changes to the ranking; the loops have time to spare.
+  ranking_.ApplyQueued();
   // The write checks the player and its account, so a token remembered long ago will do.
   Caller caller = AuthenticateAs(request, *playerId, TokenAge::Any);
   if (!caller.playerId) return answered(caller.refusal);

@@ -192,12 +192,33 @@ bool WeeklyRanking::Apply(Ranked& ranked, const Change& change) const {
 }
 
 void WeeklyRanking::Record(const Change& change) {
-  std::lock_guard lock(mutex_);
-  if (loading_) duringLoad_.push_back(change);
-  if ((!change.key || change.week == ranked_->week) && Apply(*ranked_, change)) ++topVersion_;
+  std::lock_guard lock(queueMutex_);
+  queued_.push_back(change);
 }
 
-bool WeeklyRanking::AnswersFromMemory() const {
+void WeeklyRanking::ApplyQueued() {
+  {
+    std::lock_guard lock(queueMutex_);
+    if (queued_.empty()) return;
+  }
+  std::lock_guard lock(mutex_);
+  ApplyQueuedLocked();
+}
+
+void WeeklyRanking::ApplyQueuedLocked() {
+  std::vector<Change> changes;
+  {
+    std::lock_guard lock(queueMutex_);
+    changes.swap(queued_);
+  }
+  for (const Change& change : changes) {
+    if (loading_) duringLoad_.push_back(change);
+    if ((!change.key || change.week == ranked_->week) && Apply(*ranked_, change)) ++topVersion_;
+  }
+}
+
+bool WeeklyRanking::AnswersFromMemory() {
+  ApplyQueued();
   int64_t now = clock_.NowMicros();
   std::shared_lock lock(mutex_);
   bool fresh = ranked_->week == WeekStart(now) && (loading_ || now - refreshedAt_ < refreshMicros_);
@@ -210,6 +231,7 @@ void WeeklyRanking::Synced(int64_t playerId, int64_t balance, int64_t syncMicros
 
 void WeeklyRanking::RowChanged(int64_t playerId) {
   std::lock_guard lock(mutex_);
+  ApplyQueuedLocked();
   auto key = ranked_->keys.find(playerId);
   if (key != ranked_->keys.end() && ranked_->InTop(key->second)) ++topVersion_;
 }
@@ -218,6 +240,7 @@ void WeeklyRanking::Removed(int64_t playerId) { Record(Change{playerId, std::nul
 
 std::optional<int64_t> WeeklyRanking::RankOf(int64_t playerId) {
   if (!Fresh()) return std::nullopt;
+  ApplyQueued();
   std::shared_lock lock(mutex_);
   auto key = ranked_->keys.find(playerId);
   if (key == ranked_->keys.end()) return 0;
@@ -226,6 +249,7 @@ std::optional<int64_t> WeeklyRanking::RankOf(int64_t playerId) {
 
 std::optional<std::shared_ptr<const std::string>> WeeklyRanking::Top() {
   if (!Fresh()) return std::nullopt;
+  ApplyQueued();
   auto current = [&]() -> std::optional<std::shared_ptr<const std::string>> {
     std::shared_lock lock(mutex_);
     if (topBuiltFrom_ == topVersion_ && top_) return top_;

@@ -1,7 +1,8 @@
 // The current week's ranking held in memory, so a leaderboard read costs no database query:
 // an order-statistics tree of (balance, last sync, id) keys answers any player's rank in
 // O(log n), and the top rows' public JSON is cached until a write touches them. Writes made by
-// this process are applied at once. Writes made by other servers on the same database come in
+// this process are queued by the sync writer and applied by the next call that reads the
+// ranking or takes a sync, so the writer never waits for the tree. Writes made by other servers on the same database come in
 // by a refresh at most once per refresh interval (the rows synced since the last one), and a
 // full reload at most once per reload interval also brings in their deletions.
 #pragma once
@@ -43,10 +44,13 @@ class WeeklyRanking {
   // True when RankOf and Top would now answer from memory without reading the store: this week
   // is loaded and fresh (or another caller is refreshing it) and the top rows are cached. A
   // refresh may still fall due in between.
-  bool AnswersFromMemory() const;
+  bool AnswersFromMemory();
 
-  // A sync of this process was stored.
+  // A sync of this process was stored: queued, at little cost to the caller.
   void Synced(int64_t playerId, int64_t balance, int64_t syncMicros, int64_t week);
+  // Applies the changes queued so far. Every read does it first, so a read sees every change
+  // queued before it; a caller with time to spare does it so the queue stays short.
+  void ApplyQueued();
   // A player's public row changed without a sync (a sign-in linked its account).
   void RowChanged(int64_t playerId);
   void Removed(int64_t playerId);
@@ -73,6 +77,7 @@ class WeeklyRanking {
   // Applies a change to `ranked`; true when it touched the top rows. Needs mutex_.
   bool Apply(Ranked& ranked, const Change& change) const;
   void Record(const Change& change);
+  void ApplyQueuedLocked();  // needs mutex_
 
   Storage& storage_;
   const Clock& clock_;
@@ -93,6 +98,9 @@ class WeeklyRanking {
   uint64_t topVersion_ = 0;  // grows with every change to the top rows
   uint64_t topBuiltFrom_ = ~uint64_t{0};
   std::mutex topMutex_;  // one rebuild of the top rows at a time
+  // Taken after mutex_ when both are: the queue is applied in the order it was filled.
+  std::mutex queueMutex_;
+  std::vector<Change> queued_;
 };
 
 }  // namespace server
