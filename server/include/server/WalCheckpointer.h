@@ -21,10 +21,9 @@ class WalCheckpointer {
  public:
   // The log is looked at this often, and whenever commits have added kStepFrames to it since
   // the last look: a passive checkpoint copies each changed page once, however often it
-  // changed, so the longer the step the fewer copies of the busiest pages (and syncs of
-  // them). A step of 64 MiB still leaves the log far below its restart length.
-  static constexpr int kIntervalMillis = 1000;
-  static constexpr int kStepFrames = 16384;
+  // changed, so copying after every commit would write the busiest pages again and again.
+  static constexpr int kIntervalMillis = 50;
+  static constexpr int kStepFrames = 1000;
   // Before holding writes off, copying goes on while more than this is left, a few rounds at most.
   static constexpr int kCatchUpFrames = 256;
   static constexpr int kCatchUpRounds = 4;
