@@ -93,8 +93,8 @@ class SqliteConnection final : public SqlConnection {
   }
 
   sqlite3_stmt* Prepare(std::string_view sql, std::string& error) {
+    if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
     std::string key(sql);
-    if (auto it = statements_.find(key); it != statements_.end()) return it->second;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db_, key.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
       error = sqlite3_errmsg(db_);
@@ -105,7 +105,8 @@ class SqliteConnection final : public SqlConnection {
   }
 
   // Placeholders are named "$1", "$2", ...; SQLite numbers them by first appearance, so they
-  // are looked up by name.
+  // are looked up by name. The texts stay put until the statement is reset at the end of Run,
+  // so SQLite need not copy them.
   static void Bind(sqlite3_stmt* statement, const std::vector<SqlParam>& params) {
     for (size_t i = 0; i < params.size(); ++i) {
       std::string name(1, '$');
@@ -116,7 +117,7 @@ class SqliteConnection final : public SqlConnection {
         sqlite3_bind_int64(statement, index, *number);
       } else {
         const auto& text = std::get<std::string>(params[i]);
-        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
       }
     }
   }
@@ -124,7 +125,12 @@ class SqliteConnection final : public SqlConnection {
   sqlite3* db_;
   std::shared_ptr<SqliteWriteLock> writeLock_;
   bool inTransaction_ = false;
-  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  // Looked up by the caller's text without copying it.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
+  };
+  std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements_;
 };
 
 }  // namespace
