@@ -50,9 +50,12 @@ class TokenCache {
 
  private:
   using Digest = std::array<uint64_t, 4>;
-  // A digest's bits are uniform already: its first word is as good a hash as any.
-  struct FirstWord {
-    size_t operator()(const Digest& digest) const noexcept { return static_cast<size_t>(digest[0]); }
+  // A digest's bits are uniform already; all four words go in, so keys that are not digests
+  // (in tests) spread as well.
+  struct DigestHash {
+    size_t operator()(const Digest& digest) const noexcept {
+      return static_cast<size_t>(digest[0] ^ digest[1] ^ digest[2] ^ digest[3]);
+    }
   };
   struct Entry {
     int64_t playerId;
@@ -67,7 +70,7 @@ class TokenCache {
   const std::chrono::steady_clock::duration lifetime_;
   const SteadyClock& clock_;
   std::mutex mutex_;
-  std::unordered_map<Digest, Entry, FirstWord> byDigest_;
+  std::unordered_map<Digest, Entry, DigestHash> byDigest_;
   std::unordered_map<int64_t, std::string> accounts_;  // of the players held, when linked
   // Players forgotten since the last sweep, with the count of remembers at that moment: their
   // entries made before it are gone, the ones made after it are good.

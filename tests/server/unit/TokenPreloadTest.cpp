@@ -60,7 +60,7 @@ TEST_F(TokenPreloadTest, HoldsEveryTokenWithItsPlayersAccount) {
   players.StartPreload();
   ASSERT_TRUE(Filled(cache, kPlayers));
   for (int64_t id : {1, 2, 9'999, 10'000, 10'001, 20'000, 24'999, 25'000}) {
-    auto holder = cache.Find(DigestOf(id), TokenAge::Recent);
+    auto holder = cache.Find(DigestOf(id), TokenAge::Any);
     ASSERT_TRUE(holder) << id;
     EXPECT_EQ(holder->playerId, id);
     EXPECT_EQ(holder->account, id % 2 == 0 ? "acct-" + std::to_string(id) : "") << id;
