@@ -39,10 +39,11 @@ std::optional<std::unordered_map<int64_t, std::string>> SqlPlayers::Accounts(con
 void SqlPlayers::Preload(const std::stop_token& stop) {
   uint64_t since = tokens_.BeginPreload();
   auto accounts = Accounts(stop);
+  // Should the store fail, nothing more is preloaded: calls look their tokens up as they come.
+  if (!accounts) return tokens_.EndPreload();
   int64_t lastId = 0;
-  if (accounts) {
-    auto db = pool_.Borrow();
-    auto last = db ? db->Run("SELECT COALESCE(MAX(id), 0) FROM players") : SqlResult{};
+  if (auto db = pool_.Borrow()) {
+    auto last = db->Run("SELECT COALESCE(MAX(id), 0) FROM players");
     if (LoggedResult(last) && !last.rows.empty()) lastId = ToInt(last.rows[0][0]);
   }
   std::vector<std::pair<std::string, TokenHolder>> found;
