@@ -11,6 +11,7 @@
 
 #include "engine/JsonRecord.h"
 #include "engine/Base64Url.h"
+#include "server/HexDigits.h"
 #include "server/Token.h"
 
 namespace server {
@@ -30,15 +31,6 @@ std::string Sha256(std::string_view bytes) {
   return std::string(reinterpret_cast<char*>(digest), size);
 }
 
-std::string HexOf(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += kDigits[c >> 4];
-    out += kDigits[c & 15];
-  }
-  return out;
-}
 
 // RFC 7636: 43 to 128 characters of [A-Za-z0-9-._~].
 bool VerifierShaped(const std::string& verifier) {

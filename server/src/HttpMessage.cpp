@@ -3,6 +3,8 @@
 
 #include <strings.h>
 
+#include "server/HexDigits.h"
+
 namespace server {
 
 std::string HttpRequest::Header(const std::string& name) const {
@@ -16,17 +18,6 @@ std::string HttpRequest::Param(const std::string& name) const {
   auto found = params.find(name);
   return found == params.end() ? "" : found->second;
 }
-
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 std::string PercentDecode(const std::string& text, bool plusIsSpace) {
   std::string out;

@@ -48,7 +48,6 @@ void SqlPlayers::Preload(const std::stop_token& stop) {
   }
   std::vector<std::pair<std::string, TokenHolder>> found;
   for (int64_t from = 0; from < lastId && !stop.stop_requested(); from += kPreloadPage) {
-    if (tokens_.Size() >= TokenCache::kMaxEntries / 2) break;
     auto db = pool_.Borrow();
     if (!db) break;
     auto page = db->Run("SELECT hash, player_id FROM tokens WHERE player_id > $1 AND player_id <= $2",
@@ -60,7 +59,7 @@ void SqlPlayers::Preload(const std::stop_token& stop) {
       auto account = accounts->find(playerId);
       found.push_back({row[0], TokenHolder{playerId, account == accounts->end() ? "" : account->second}});
     }
-    tokens_.Preload(found, since);
+    if (!tokens_.Preload(found, since)) break;
   }
   tokens_.EndPreload();
   engine::Log::Debug("token cache: " + std::to_string(tokens_.Size()) + " tokens after the preload");

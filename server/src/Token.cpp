@@ -6,27 +6,19 @@
 
 #include <array>
 
+#include "server/HexDigits.h"
+
 namespace server {
 namespace {
 
 constexpr size_t kTokenBytes = 32;
-
-std::string Hex(const unsigned char* bytes, size_t size) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out(size * 2, '0');
-  for (size_t i = 0; i < size; ++i) {
-    out[2 * i] = kDigits[bytes[i] >> 4];
-    out[2 * i + 1] = kDigits[bytes[i] & 15];
-  }
-  return out;
-}
 
 }  // namespace
 
 std::optional<std::string> MintToken() {
   std::array<unsigned char, kTokenBytes> bytes{};
   if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return std::nullopt;
-  return Hex(bytes.data(), bytes.size());
+  return HexOf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool LooksLikeToken(std::string_view token) {
@@ -41,7 +33,7 @@ std::string HashToken(std::string_view token) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int size = 0;
   EVP_Digest(token.data(), token.size(), digest.data(), &size, EVP_sha256(), nullptr);
-  return Hex(digest.data(), size);
+  return HexOf(std::string_view(reinterpret_cast<const char*>(digest.data()), size));
 }
 
 }  // namespace server

@@ -1,17 +1,9 @@
 // The token cache: digests decoded to four words, forgotten players dropped lazily.
 #include "server/TokenCache.h"
 
+#include "server/HexDigits.h"
+
 namespace server {
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 std::optional<TokenCache::Digest> TokenCache::ReadDigest(const std::string& tokenHash) {
   if (tokenHash.size() != 64) return std::nullopt;
@@ -74,15 +66,18 @@ uint64_t TokenCache::BeginPreload() {
   return remembers_;
 }
 
-void TokenCache::Preload(const std::vector<std::pair<std::string, TokenHolder>>& found, uint64_t since) {
+bool TokenCache::Preload(const std::vector<std::pair<std::string, TokenHolder>>& found, uint64_t since) {
+  auto now = clock_.Now();
   std::lock_guard lock(mutex_);
   for (const auto& [tokenHash, holder] : found) {
+    if (byDigest_.size() >= kMaxEntries / 2) return false;
     auto digest = ReadDigest(tokenHash);
-    if (!digest || byDigest_.size() >= kMaxEntries) continue;
-    Entry entry{holder.playerId, since, clock_.Now()};
+    if (!digest) continue;
+    Entry entry{holder.playerId, since, now};
     if (Forgotten(entry) || !byDigest_.emplace(*digest, entry).second) continue;
     if (!holder.account.empty()) accounts_.try_emplace(holder.playerId, holder.account);
   }
+  return true;
 }
 
 void TokenCache::EndPreload() {

@@ -22,7 +22,7 @@ class SqlPlayers {
 
   // Fills the token cache from the store on a thread of its own, a page of players at a time,
   // so that the first call of each player after a start needs no lookup. Stops early when this
-  // goes, or the cache is half full.
+  // goes, or the cache has taken all it takes from a preload.
   void StartPreload();
 
   std::optional<int64_t> CreatePlayer(const std::string& username, const std::string& tokenHash,

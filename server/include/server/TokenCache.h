@@ -43,9 +43,10 @@ class TokenCache {
 
   // A bulk load of the store's tokens, while calls go on: Preload takes what was read since
   // BeginPreload returned `since`, keeps the entries already held, and leaves out the players
-  // forgotten meanwhile, whose rows may have been read before they changed.
+  // forgotten meanwhile, whose rows may have been read before they changed. It fills the cache
+  // half at most, leaving room for the tokens looked up later; false once that far.
   uint64_t BeginPreload();
-  void Preload(const std::vector<std::pair<std::string, TokenHolder>>& found, uint64_t since);
+  bool Preload(const std::vector<std::pair<std::string, TokenHolder>>& found, uint64_t since);
   void EndPreload();
 
  private:
