@@ -35,7 +35,12 @@ function init(args)
     if index % count == thread_number - 1 then players[#players + 1] = { id = id, token = token } end
     index = index + 1
   end
-  math.randomseed(os.time() + thread_number * 7919)
+  device = args[5] or "seed"
+  -- Another device's clients (the second server's, in load.sh) take the players in another
+  -- order, so that a player's two devices do not sync in lock-step.
+  local device_seed = 0
+  for i = 1, #device do device_seed = (device_seed * 31 + device:byte(i)) % 1000003 end
+  math.randomseed(os.time() + thread_number * 7919 + device_seed * 104729)
   -- A shuffled round: a player comes again only after all the thread's others, so two of its
   -- syncs are never in flight at once (they could be applied out of order and one ignored).
   for i = #players, 2, -1 do
@@ -43,7 +48,6 @@ function init(args)
     players[i], players[j] = players[j], players[i]
   end
   sequence = tonumber(args[4] or "0")
-  device = args[5] or "seed"
 end
 
 local next_player = 0

@@ -54,23 +54,14 @@ void SyncBatcher::Commit(std::vector<Pending>& batch) {
                    [](const Pending& a, const Pending& b) { return a.sync.playerId < b.sync.playerId; });
   auto db = pool_.Borrow();
   if (!db) return;
-  std::string error;
-  if (!db->Begin(&error)) {
-    engine::Log::Error("database: " + error);
+  std::vector<const SyncWrite*> syncs;
+  syncs.reserve(batch.size());
+  for (const Pending& pending : batch) syncs.push_back(&pending.sync);
+  std::vector<SyncOutcome> outcomes = statement_(*db, syncs);
+  if (outcomes.size() != batch.size() ||
+      std::find(outcomes.begin(), outcomes.end(), SyncOutcome::Failed) != outcomes.end())
     return;
-  }
-  bool usable = true;
-  for (Pending& pending : batch) {
-    pending.outcome = statement_(*db, pending.sync);
-    if (pending.outcome == SyncOutcome::Failed) {
-      usable = false;
-      break;
-    }
-  }
-  if (usable && db->Commit(&error)) return;
-  if (usable) engine::Log::Error("database: " + error);
-  db->Rollback();
-  for (Pending& pending : batch) pending.outcome = SyncOutcome::Failed;
+  for (size_t i = 0; i < batch.size(); ++i) batch[i].outcome = outcomes[i];
 }
 
 }  // namespace server

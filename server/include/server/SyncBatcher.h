@@ -2,8 +2,8 @@
 // takes one writer at a time; PostgreSQL flushes its log for each). Writer threads instead take
 // the syncs queued meanwhile and commit them in one transaction, then tell each sync's caller
 // its outcome: an answered sync is as durable as before, and no caller's thread waits for it.
-// The statement of one sync writes nothing unless it stores the sync, so an ignored sync needs
-// no undoing; a statement or commit that fails fails its whole batch.
+// A sync's statement writes nothing unless it stores the sync, so an ignored sync needs no
+// undoing; a statement or commit that fails fails its whole batch.
 #pragma once
 
 #include <condition_variable>
@@ -19,8 +19,9 @@ namespace server {
 
 class SyncBatcher {
  public:
-  // Writes one sync inside the open transaction.
-  using Statement = SyncOutcome (*)(SqlConnection& db, const SyncWrite& sync);
+  // Writes and commits a batch's syncs, in the order given, and gives one outcome per sync;
+  // when it has committed none of them, at least one outcome is Failed.
+  using Statement = std::vector<SyncOutcome> (*)(SqlConnection& db, const std::vector<const SyncWrite*>& syncs);
   using Done = std::function<void(SyncOutcome)>;
 
   // `writers` threads, each committing on a connection of `pool`. A batch writes its syncs in

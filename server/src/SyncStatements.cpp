@@ -1,0 +1,164 @@
+// The sync statements of SQLite and PostgreSQL, and PostgreSQL's array parameters.
+#include "server/SyncStatements.h"
+
+#include <unordered_map>
+
+#include "server/SqlTransaction.h"
+
+namespace server {
+namespace {
+
+// Why a sync that moved no sequence was not stored: no such player, another account linked
+// since the public row was made, or a sequence already as high.
+SyncOutcome WhyNotStored(SqlConnection& db, const SyncWrite& sync) {
+  auto player = db.Run("SELECT COALESCE(account, '') FROM players WHERE id = $1", {sync.playerId});
+  if (!LoggedResult(player)) return SyncOutcome::Failed;
+  if (player.rows.empty()) return SyncOutcome::NoPlayer;
+  return player.rows[0][0] == sync.account ? SyncOutcome::Stale : SyncOutcome::AccountChanged;
+}
+
+// The device's sequence moves first, only for the player with the expected account and only
+// upwards; the profile is written only when it moved. Nothing is written otherwise.
+SyncOutcome WriteSqliteSync(SqlConnection& db, const SyncWrite& sync) {
+  auto sequence = db.Run(
+      "INSERT INTO sync_devices (player_id, device, seq) SELECT $1, $2, $3"
+      " WHERE EXISTS (SELECT 1 FROM players WHERE id = $1 AND COALESCE(account, '') = $4)"
+      " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
+      " RETURNING seq",
+      {sync.playerId, sync.device, sync.sequence, sync.account});
+  if (!LoggedResult(sequence)) return SyncOutcome::Failed;
+  if (sequence.rows.empty()) return WhyNotStored(db, sync);
+  auto updated = db.Run(
+      "UPDATE players SET username = $1, balance = $2, last_sync_at = $3, sync_week = $4, session = $5,"
+      " public_row = $6 WHERE id = $7",
+      {sync.username, sync.balance, sync.nowMicros, sync.week, sync.session, sync.publicRow, sync.playerId});
+  return LoggedResult(updated) ? SyncOutcome::Stored : SyncOutcome::Failed;
+}
+
+// One round in one statement. The players' rows are locked first, in order of id (the batcher
+// sorts its batches, so batches committing at once never deadlock), so that syncs of one player
+// are applied one by one and an account linked meanwhile is seen; a device's sequence moves only
+// together with the profile. The answer holds, per sync in the order given: whether the player
+// exists, whether its account is the expected one, and whether the sync was stored.
+constexpr const char* kPostgresRound =
+    "WITH input AS (SELECT * FROM unnest($1::bigint[], $2::text[], $3::text[], $4::bigint[], $5::text[],"
+    " $6::bigint[], $7::text[], $8::text[], $9::bigint[], $10::bigint[]) WITH ORDINALITY"
+    " AS i (player_id, account, device, seq, username, balance, session, public_row, now_micros, week, n)),"
+    " player AS (SELECT input.n, COALESCE(players.account, '') = input.account AS same"
+    " FROM input JOIN players ON players.id = input.player_id ORDER BY players.id FOR UPDATE OF players),"
+    " sequence AS (INSERT INTO sync_devices (player_id, device, seq)"
+    " SELECT input.player_id, input.device, input.seq FROM input JOIN player USING (n) WHERE player.same"
+    " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
+    " RETURNING player_id),"
+    " stored AS (UPDATE players SET username = input.username, balance = input.balance,"
+    " last_sync_at = input.now_micros, sync_week = input.week, session = input.session,"
+    " public_row = input.public_row FROM input"
+    " WHERE players.id = input.player_id AND input.player_id IN (SELECT player_id FROM sequence) RETURNING players.id)"
+    " SELECT input.n, (player.same IS NOT NULL)::int, COALESCE(player.same, false)::int,"
+    " (input.player_id IN (SELECT id FROM stored))::int FROM input LEFT JOIN player USING (n) ORDER BY input.n";
+
+// A PostgreSQL array literal, built element by element: texts quoted, with their quotes and
+// backslashes escaped, so that no text can end an element or the array.
+class ArrayLiteral {
+ public:
+  void Add(int64_t number) {
+    Separate();
+    text_ += std::to_string(number);
+  }
+  void Add(const std::string& element) {
+    Separate();
+    text_ += '"';
+    for (char c : element) {
+      if (c == '"' || c == '\\') text_ += '\\';
+      text_ += c;
+    }
+    text_ += '"';
+  }
+  std::string Take() {
+    text_ += '}';
+    return std::move(text_);
+  }
+
+ private:
+  void Separate() { text_ += text_.empty() ? '{' : ','; }
+
+  std::string text_;
+};
+
+// The statement's ten arrays, one column of the round each.
+std::vector<SqlParam> RoundParams(const std::vector<const SyncWrite*>& round) {
+  ArrayLiteral ids, accounts, devices, sequences, usernames, balances, sessions, rows, times, weeks;
+  for (const SyncWrite* sync : round) {
+    ids.Add(sync->playerId);
+    accounts.Add(sync->account);
+    devices.Add(sync->device);
+    sequences.Add(sync->sequence);
+    usernames.Add(sync->username);
+    balances.Add(sync->balance);
+    sessions.Add(sync->session);
+    rows.Add(sync->publicRow);
+    times.Add(sync->nowMicros);
+    weeks.Add(sync->week);
+  }
+  return {ids.Take(),   accounts.Take(), devices.Take(), sequences.Take(), usernames.Take(),
+          balances.Take(), sessions.Take(), rows.Take(),  times.Take(),     weeks.Take()};
+}
+
+SyncOutcome OutcomeOf(const SqlRow& row) {
+  if (row[1] == "0") return SyncOutcome::NoPlayer;
+  if (row[2] == "0") return SyncOutcome::AccountChanged;
+  return row[3] == "0" ? SyncOutcome::Stale : SyncOutcome::Stored;
+}
+
+// Runs one round; `at` holds the position of each of its syncs in the batch.
+bool WriteRound(SqlConnection& db, const std::vector<const SyncWrite*>& round, const std::vector<size_t>& at,
+                std::vector<SyncOutcome>& outcomes) {
+  auto result = db.Run(kPostgresRound, RoundParams(round));
+  if (!LoggedResult(result)) return false;
+  if (result.rows.size() != round.size()) return false;
+  for (size_t i = 0; i < round.size(); ++i) outcomes[at[i]] = OutcomeOf(result.rows[i]);
+  return true;
+}
+
+}  // namespace
+
+std::vector<SyncOutcome> WriteSqliteSyncs(SqlConnection& db, const std::vector<const SyncWrite*>& syncs) {
+  std::vector<SyncOutcome> outcomes(syncs.size(), SyncOutcome::Failed);
+  bool committed = InTransaction(db, [&] {
+    for (size_t i = 0; i < syncs.size(); ++i) {
+      if ((outcomes[i] = WriteSqliteSync(db, *syncs[i])) == SyncOutcome::Failed) return false;
+    }
+    return true;
+  });
+  if (!committed) outcomes.assign(syncs.size(), SyncOutcome::Failed);
+  return outcomes;
+}
+
+std::vector<SyncOutcome> WritePostgresSyncs(SqlConnection& db, const std::vector<const SyncWrite*>& syncs) {
+  // A sync's round is the number of syncs of its player before it in the batch.
+  std::vector<std::vector<const SyncWrite*>> rounds;
+  std::vector<std::vector<size_t>> positions;
+  std::unordered_map<int64_t, size_t> seen;
+  for (size_t i = 0; i < syncs.size(); ++i) {
+    size_t round = seen[syncs[i]->playerId]++;
+    if (round == rounds.size()) {
+      rounds.emplace_back();
+      positions.emplace_back();
+    }
+    rounds[round].push_back(syncs[i]);
+    positions[round].push_back(i);
+  }
+  std::vector<SyncOutcome> outcomes(syncs.size(), SyncOutcome::Failed);
+  auto writeAll = [&] {
+    for (size_t round = 0; round < rounds.size(); ++round) {
+      if (!WriteRound(db, rounds[round], positions[round], outcomes)) return false;
+    }
+    return true;
+  };
+  // One statement commits by itself, without a BEGIN and a COMMIT to wait for.
+  bool committed = rounds.size() == 1 ? writeAll() : InTransaction(db, writeAll);
+  if (!committed) outcomes.assign(syncs.size(), SyncOutcome::Failed);
+  return outcomes;
+}
+
+}  // namespace server
