@@ -37,6 +37,7 @@ bool RunSteps(SqlConnection& db, const std::vector<SchemaStep>& steps, std::stri
   if (current.rows.empty() && !Check(db.Run("INSERT INTO schema_version (version) VALUES (0)"), error)) return false;
   for (const auto& step : steps) {
     if (step.number <= version) continue;
+    if (step.sqliteOnly && db.Dialect() != SqlDialect::Sqlite) continue;
     for (const auto& statement : step.statements) {
       if (!Check(db.Run(ForDialect(statement, db.Dialect())), error)) return false;
     }

@@ -1,4 +1,4 @@
-// The schema's steps, from the first tables to the rate limits' attempts.
+// The schema's steps, from the first tables to the devices' sequences by key.
 #include "server/SchemaSteps.h"
 
 namespace server {
@@ -52,6 +52,17 @@ const std::vector<SchemaStep>& SchemaSteps() {
            " expires_at BIGINT NOT NULL, PRIMARY KEY (kind, caller))",
            "CREATE INDEX attempts_expiry ON attempts (expires_at)",
        }},
+      {6,
+       {
+           // Devices' sequences are only ever found by their key. Without a rowid the table is
+           // one tree, not a table and an index, so a sync changes one page of it, not two.
+           "CREATE TABLE sync_devices_by_key (player_id BIGINT NOT NULL REFERENCES players (id) ON DELETE CASCADE,"
+           " device TEXT NOT NULL, seq BIGINT NOT NULL, PRIMARY KEY (player_id, device)) WITHOUT ROWID",
+           "INSERT INTO sync_devices_by_key (player_id, device, seq) SELECT player_id, device, seq FROM sync_devices",
+           "DROP TABLE sync_devices",
+           "ALTER TABLE sync_devices_by_key RENAME TO sync_devices",
+       },
+       true},
   };
   return steps;
 }

@@ -13,6 +13,7 @@ namespace server {
 struct SchemaStep {
   int64_t number = 0;
   std::vector<std::string> statements;
+  bool sqliteOnly = false;  // a step for what only SQLite has; PostgreSQL counts it as run
 };
 
 // Every step, numbered from 1 upwards.
