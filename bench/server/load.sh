@@ -2,7 +2,8 @@
 # Load benchmark of pelmora-server with wrk on loopback: seeds a store with players, then
 # measures syncs per second and leaderboard reads per second with their p99 latency, on
 # SQLite and (when the cluster script finds PostgreSQL) on PostgreSQL, and on SQLite the same
-# against an anchor server (AnchorServer.cpp) in the same run, printed as ratios.
+# against an anchor server (AnchorServer.cpp) in the same run, printed as ratios: the two are
+# measured by turns, twice each, so that a shared machine's drift weighs on both alike.
 #   bench/server/load.sh [BUILD-DIR] [PLAYERS] [SECONDS] [CONNECTIONS]
 # BUILD-DIR defaults to build/release; build the targets pelmora-server, server_bench_seed and
 # server_bench_anchor. STORES="sqlite postgresql" names the stores to measure. Syncs are
@@ -29,12 +30,12 @@ connections=${4:-64}
 STEADY_RATE=${STEADY_RATE:-5000}
 SLOW_CLIENTS=${SLOW_CLIENTS:-200}
 tokens=""
-anchor_sync=0
-anchor_read=0
 bin=$build/bin
 here=bench/server
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-load.XXXXXX")
 server_pid=""
+anchor_pid=""
+anchor_port=""
 pin=()
 client_pin=()
 pg_pin=()
@@ -46,6 +47,7 @@ fi
 
 cleanup() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+  [ -n "$anchor_pid" ] && kill "$anchor_pid" 2>/dev/null && wait "$anchor_pid" 2>/dev/null || true
   scripts/pg-test-cluster stop "$work/pg.state" || true
   rm -rf "$work"
 }
@@ -100,24 +102,35 @@ stop_server() {
   wait "$1" 2>/dev/null || true
 }
 
-# The anchor: the same kind of work on the same stack, less of it (bench/server/AnchorServer.cpp).
-run_anchor() {
-  local port leaderboard_bytes=$1
-  port=$(free_port)
-  echo "== anchor: $players players, server on cores ${SERVER_CPUS:-all}"
-  "${pin[@]}" "$bin/server_bench_anchor" "$port" "$work/anchor.db" "$players" $((connections + 16)) \
+# The anchor: the same kind of work on the same stack, less of it (bench/server/AnchorServer.cpp),
+# on the same cores as the server, beside it; each is idle while the other is measured.
+start_anchor() {
+  local leaderboard_bytes=$1
+  anchor_port=$(free_port)
+  "${pin[@]}" "$bin/server_bench_anchor" "$anchor_port" "$work/anchor.db" "$players" $((connections + 16)) \
     "$leaderboard_bytes" >"$work/anchor.log" 2>&1 &
-  server_pid=$!
-  wait_health "$port"
-  measure "$port" 2 sync.lua "$tokens" 4 0 >/dev/null  # warm-up
-  echo "== anchor: syncs, as fast as they are answered"
-  measure "$port" "$seconds" sync.lua "$tokens" 4 0
-  anchor_sync=$(cat "$work/last.rate")
-  echo "== anchor: a fixed leaderboard-sized body, as fast as it is answered"
-  measure "$port" "$seconds" leaderboard.lua "$tokens"
-  anchor_read=$(cat "$work/last.rate")
-  stop_server "$server_pid"
-  server_pid=""
+  anchor_pid=$!
+  wait_health "$anchor_port"
+  measure "$anchor_port" 2 sync.lua "$tokens" 4 0 >/dev/null  # warm-up
+}
+
+# alternate NAME PORT SCRIPT ARGS...: the server's and (beside it) the anchor's figures, measured
+# by turns, twice each, so that the machine's drift over a run (it is shared) weighs on both
+# alike; our_rate and anchor_rate are the sums of each one's two rates.
+alternate() {
+  local name=$1 port=$2
+  shift 2
+  our_rate=0
+  anchor_rate=0
+  for turn in 1 2; do
+    echo "== $name: $label (turn $turn)"
+    measure "$port" "$seconds" "$@"
+    our_rate=$(awk -v a="$our_rate" -v b="$(cat "$work/last.rate")" 'BEGIN { print a + b }')
+    [ -n "$anchor_pid" ] || continue
+    echo "== anchor: $anchor_label (turn $turn)"
+    measure "$anchor_port" "$seconds" "$anchor_script" "$tokens" "${@:3}"
+    anchor_rate=$(awk -v a="$anchor_rate" -v b="$(cat "$work/last.rate")" 'BEGIN { print a + b }')
+  done
 }
 
 run_store() {
@@ -134,16 +147,24 @@ run_store() {
   start_server "$url" "$port" "${SERVER_CPUS:-}" "$work/server-$name.log"
   local leaderboard_bytes
   leaderboard_bytes=$(curl -fs "http://127.0.0.1:$port/userleaderboard/15/$(head -c 20 "$tokens" | cut -d' ' -f1)" | wc -c)
+  anchor_pid=""
+  [ "$name" = sqlite ] && start_anchor "$leaderboard_bytes"
   measure "$port" 2 sync.lua "$tokens" 4 0 >/dev/null  # warm-up
-  echo "== $name: syncs, as fast as they are answered"
-  measure "$port" "$seconds" sync.lua "$tokens" 4 0
-  local sync_rate read_rate slow_rate
-  sync_rate=$(cat "$work/last.rate")
+  local sync_rate read_rate slow_rate sync_ratio="" read_ratio=""
+  label="syncs, as fast as they are answered" anchor_label="syncs, as fast as they are answered" \
+    anchor_script=sync.lua alternate "$name" "$port" sync.lua "$tokens" 4 0
+  sync_rate=$(awk -v r="$our_rate" 'BEGIN { print r / 2 }')
+  [ -n "$anchor_pid" ] && sync_ratio=$(ratio "$our_rate" "$anchor_rate")
   echo "== $name: syncs at a steady $STEADY_RATE a second"
   measure "$port" "$seconds" sync.lua "$tokens" 4 "$STEADY_RATE"
-  echo "== $name: leaderboard reads ($leaderboard_bytes bytes), as fast as they are answered"
-  measure "$port" "$seconds" leaderboard.lua "$tokens"
-  read_rate=$(cat "$work/last.rate")
+  label="leaderboard reads ($leaderboard_bytes bytes), as fast as they are answered" \
+    anchor_label="a fixed leaderboard-sized body, as fast as it is answered" \
+    anchor_script=leaderboard.lua alternate "$name" "$port" leaderboard.lua "$tokens"
+  [ -n "$anchor_pid" ] && read_ratio=$(ratio "$our_rate" "$anchor_rate")
+  if [ -n "$anchor_pid" ]; then
+    stop_server "$anchor_pid"
+    anchor_pid=""
+  fi
   echo "== $name: syncs, as fast as they are answered, while $SLOW_CLIENTS slow clients hold connections"
   "${client_pin[@]}" python3 "$here/slow_clients.py" "$port" "$SLOW_CLIENTS" $((seconds + 4)) &
   local slow_pid=$!
@@ -155,10 +176,8 @@ run_store() {
   stop_server "$server_pid"
   server_pid=""
   echo "== $name: with slow clients / without: $(ratio "$slow_rate" "$sync_rate")"
-  if [ "$name" = sqlite ]; then
-    run_anchor "$leaderboard_bytes"
-    echo "== ratios to the anchor at $players players: syncs $(ratio "$sync_rate" "$anchor_sync")," \
-      "leaderboard reads $(ratio "$read_rate" "$anchor_read")"
+  if [ -n "$sync_ratio" ]; then
+    echo "== ratios to the anchor at $players players: syncs $sync_ratio, leaderboard reads $read_ratio"
   fi
   if [ -n "${SERVER2_CPUS:-}" ] && [[ $url == postgresql://* ]]; then run_two_servers "$url" "$sync_rate"; fi
 }
