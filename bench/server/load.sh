@@ -9,8 +9,9 @@
 # server_bench_anchor. STORES="sqlite postgresql" names the stores to measure. Syncs are
 # measured as fast as the server answers (every connection always waiting), at a steady
 # STEADY_RATE syncs/s (default 5000) sent on a fixed schedule, where the latency shows the
-# server's own delays rather than the queue, and again as fast as answered while SLOW_CLIENTS (default 200) connections from
-# another loopback address send their heads a line every 4 s. Every sync carries a sequence
+# server's own delays rather than the queue, and as fast as answered without and then while
+# SLOW_CLIENTS (default 200) connections from another loopback address send their heads a line
+# every 4 s, by turns, twice each. Every sync carries a sequence
 # number above any sent before, and a run fails when the server ignored more than 0.1% of them.
 # SERVER_CPUS=2,3 pins the server to those cores (taskset), to stand in for a smaller machine
 # (core 0 takes much of the machine's interrupt work, so it is best left out); wrk then runs on
@@ -133,6 +134,25 @@ alternate() {
   done
 }
 
+# slow_turns NAME PORT: syncs without and then with SLOW_CLIENTS slow clients holding connections,
+# by turns, twice each; slow_ratio is the sum of the rates with them over the sum without.
+slow_turns() {
+  local name=$1 port=$2 without=0 with=0 slow_pid
+  for turn in 1 2; do
+    echo "== $name: syncs, as fast as they are answered, without slow clients (turn $turn)"
+    measure "$port" "$seconds" sync.lua "$tokens" 4 0
+    without=$(awk -v a="$without" -v b="$(cat "$work/last.rate")" 'BEGIN { print a + b }')
+    echo "== $name: syncs, as fast as they are answered, while $SLOW_CLIENTS slow clients hold connections (turn $turn)"
+    "${client_pin[@]}" python3 "$here/slow_clients.py" "$port" "$SLOW_CLIENTS" $((seconds + 4)) &
+    slow_pid=$!
+    sleep 2
+    measure "$port" "$seconds" sync.lua "$tokens" 4 0
+    with=$(awk -v a="$with" -v b="$(cat "$work/last.rate")" 'BEGIN { print a + b }')
+    wait "$slow_pid" || true
+  done
+  slow_ratio=$(ratio "$with" "$without")
+}
+
 run_store() {
   local name=$1 url=$2
   echo "== $name: seeding $players players"
@@ -150,7 +170,7 @@ run_store() {
   anchor_pid=""
   [ "$name" = sqlite ] && start_anchor "$leaderboard_bytes"
   measure "$port" 2 sync.lua "$tokens" 4 0 >/dev/null  # warm-up
-  local sync_rate read_rate slow_rate sync_ratio="" read_ratio=""
+  local sync_rate sync_ratio="" read_ratio=""
   label="syncs, as fast as they are answered" anchor_label="syncs, as fast as they are answered" \
     anchor_script=sync.lua alternate "$name" "$port" sync.lua "$tokens" 4 0
   sync_rate=$(awk -v r="$our_rate" 'BEGIN { print r / 2 }')
@@ -165,17 +185,11 @@ run_store() {
     stop_server "$anchor_pid"
     anchor_pid=""
   fi
-  echo "== $name: syncs, as fast as they are answered, while $SLOW_CLIENTS slow clients hold connections"
-  "${client_pin[@]}" python3 "$here/slow_clients.py" "$port" "$SLOW_CLIENTS" $((seconds + 4)) &
-  local slow_pid=$!
-  sleep 2
-  measure "$port" "$seconds" sync.lua "$tokens" 4 0
-  slow_rate=$(cat "$work/last.rate")
-  wait "$slow_pid" || true
+  slow_turns "$name" "$port"
   echo "== $name: server memory after the runs: $(resident_mb "$server_pid") MB"
   stop_server "$server_pid"
   server_pid=""
-  echo "== $name: with slow clients / without: $(ratio "$slow_rate" "$sync_rate")"
+  echo "== $name: with slow clients / without: $slow_ratio"
   if [ -n "$sync_ratio" ]; then
     echo "== ratios to the anchor at $players players: syncs $sync_ratio, leaderboard reads $read_ratio"
   fi
