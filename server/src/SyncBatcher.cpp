@@ -7,8 +7,7 @@
 
 namespace server {
 
-SyncBatcher::SyncBatcher(ConnectionPool& pool, Statement statement, int writers)
-    : pool_(pool), statement_(statement) {
+SyncBatcher::SyncBatcher(ConnectionPool& pool, Statement statement, int writers) : pool_(pool), statement_(statement) {
   for (int i = 0; i < writers; ++i) writers_.emplace_back([this] { Write(); });
 }
 

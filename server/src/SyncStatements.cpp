@@ -75,6 +75,7 @@ class ArrayLiteral {
     text_ += '"';
   }
   std::string Take() {
+    if (text_.empty()) text_ += '{';
     text_ += '}';
     return std::move(text_);
   }
@@ -100,8 +101,8 @@ std::vector<SqlParam> RoundParams(const std::vector<const SyncWrite*>& round) {
     times.Add(sync->nowMicros);
     weeks.Add(sync->week);
   }
-  return {ids.Take(),   accounts.Take(), devices.Take(), sequences.Take(), usernames.Take(),
-          balances.Take(), sessions.Take(), rows.Take(),  times.Take(),     weeks.Take()};
+  return {ids.Take(),      accounts.Take(), devices.Take(), sequences.Take(), usernames.Take(),
+          balances.Take(), sessions.Take(), rows.Take(),    times.Take(),     weeks.Take()};
 }
 
 SyncOutcome OutcomeOf(const SqlRow& row) {

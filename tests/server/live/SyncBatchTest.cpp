@@ -61,12 +61,18 @@ TEST_P(SyncBatch, EachSyncOfABatchGetsItsOwnOutcome) {
   missing.playerId = texts.id + 1000;
   // In order of player id, as the batcher gives them; a player's syncs keep their order.
   const std::vector<SyncWrite> batch = {
-      Sync(repeated, "phone", 5, 1), Sync(repeated, "phone", 7, 2), Sync(repeated, "phone", 6, 3),
-      Sync(repeated, "tablet", 1, 4), otherAccount, Sync(behind, "phone", 3, 30), quoted, missing,
+      Sync(repeated, "phone", 5, 1),
+      Sync(repeated, "phone", 7, 2),
+      Sync(repeated, "phone", 6, 3),
+      Sync(repeated, "tablet", 1, 4),
+      otherAccount,
+      Sync(behind, "phone", 3, 30),
+      quoted,
+      missing,
   };
   const std::vector<SyncOutcome> expected = {
-      SyncOutcome::Stored, SyncOutcome::Stored, SyncOutcome::Stale,  SyncOutcome::Stored,
-      SyncOutcome::AccountChanged, SyncOutcome::Stale, SyncOutcome::Stored, SyncOutcome::NoPlayer,
+      SyncOutcome::Stored,         SyncOutcome::Stored, SyncOutcome::Stale,  SyncOutcome::Stored,
+      SyncOutcome::AccountChanged, SyncOutcome::Stale,  SyncOutcome::Stored, SyncOutcome::NoPlayer,
   };
   EXPECT_EQ(Write(*db, batch), expected);
 
@@ -84,7 +90,7 @@ TEST_P(SyncBatch, EachSyncOfABatchGetsItsOwnOutcome) {
 
   // The same batch again is stale throughout, and changes nothing.
   const std::vector<SyncOutcome> again = {
-      SyncOutcome::Stale, SyncOutcome::Stale, SyncOutcome::Stale, SyncOutcome::Stale,
+      SyncOutcome::Stale,          SyncOutcome::Stale, SyncOutcome::Stale, SyncOutcome::Stale,
       SyncOutcome::AccountChanged, SyncOutcome::Stale, SyncOutcome::Stale, SyncOutcome::NoPlayer,
   };
   EXPECT_EQ(Write(*db, batch), again);
