@@ -115,12 +115,13 @@ start_anchor() {
   measure "$anchor_port" 2 sync.lua "$tokens" 4 0 >/dev/null  # warm-up
 }
 
-# alternate NAME PORT SCRIPT ARGS...: the server's and (beside it) the anchor's figures, measured
-# by turns, twice each, so that the machine's drift over a run (it is shared) weighs on both
-# alike; our_rate and anchor_rate are the sums of each one's two rates.
+# alternate NAME PORT LABEL ANCHOR-LABEL SCRIPT ARGS...: the server's and (beside it) the anchor's
+# figures with the same script, measured by turns, twice each, so that the machine's drift over
+# a run (it is shared) weighs on both alike; our_rate and anchor_rate are the sums of each one's
+# two rates.
 alternate() {
-  local name=$1 port=$2
-  shift 2
+  local name=$1 port=$2 label=$3 anchor_label=$4
+  shift 4
   our_rate=0
   anchor_rate=0
   for turn in 1 2; do
@@ -129,7 +130,7 @@ alternate() {
     our_rate=$(awk -v a="$our_rate" -v b="$(cat "$work/last.rate")" 'BEGIN { print a + b }')
     [ -n "$anchor_pid" ] || continue
     echo "== anchor: $anchor_label (turn $turn)"
-    measure "$anchor_port" "$seconds" "$anchor_script" "$tokens" "${@:3}"
+    measure "$anchor_port" "$seconds" "$@"
     anchor_rate=$(awk -v a="$anchor_rate" -v b="$(cat "$work/last.rate")" 'BEGIN { print a + b }')
   done
 }
@@ -171,15 +172,14 @@ run_store() {
   [ "$name" = sqlite ] && start_anchor "$leaderboard_bytes"
   measure "$port" 2 sync.lua "$tokens" 4 0 >/dev/null  # warm-up
   local sync_rate sync_ratio="" read_ratio=""
-  label="syncs, as fast as they are answered" anchor_label="syncs, as fast as they are answered" \
-    anchor_script=sync.lua alternate "$name" "$port" sync.lua "$tokens" 4 0
+  alternate "$name" "$port" "syncs, as fast as they are answered" "syncs, as fast as they are answered" \
+    sync.lua "$tokens" 4 0
   sync_rate=$(awk -v r="$our_rate" 'BEGIN { print r / 2 }')
   [ -n "$anchor_pid" ] && sync_ratio=$(ratio "$our_rate" "$anchor_rate")
   echo "== $name: syncs at a steady $STEADY_RATE a second"
   measure "$port" "$seconds" sync.lua "$tokens" 4 "$STEADY_RATE"
-  label="leaderboard reads ($leaderboard_bytes bytes), as fast as they are answered" \
-    anchor_label="a fixed leaderboard-sized body, as fast as it is answered" \
-    anchor_script=leaderboard.lua alternate "$name" "$port" leaderboard.lua "$tokens"
+  alternate "$name" "$port" "leaderboard reads ($leaderboard_bytes bytes), as fast as they are answered" \
+    "a fixed leaderboard-sized body, as fast as it is answered" leaderboard.lua "$tokens"
   [ -n "$anchor_pid" ] && read_ratio=$(ratio "$our_rate" "$anchor_rate")
   if [ -n "$anchor_pid" ]; then
     stop_server "$anchor_pid"

@@ -111,13 +111,17 @@ SyncOutcome OutcomeOf(const SqlRow& row) {
   return row[3] == "0" ? SyncOutcome::Stale : SyncOutcome::Stored;
 }
 
-// Runs one round; `at` holds the position of each of its syncs in the batch.
-bool WriteRound(SqlConnection& db, const std::vector<const SyncWrite*>& round, const std::vector<size_t>& at,
-                std::vector<SyncOutcome>& outcomes) {
-  auto result = db.Run(kPostgresRound, RoundParams(round));
+// A round's syncs, and the position of each in the batch.
+struct Round {
+  std::vector<const SyncWrite*> syncs;
+  std::vector<size_t> at;
+};
+
+bool WriteRound(SqlConnection& db, const Round& round, std::vector<SyncOutcome>& outcomes) {
+  auto result = db.Run(kPostgresRound, RoundParams(round.syncs));
   if (!LoggedResult(result)) return false;
-  if (result.rows.size() != round.size()) return false;
-  for (size_t i = 0; i < round.size(); ++i) outcomes[at[i]] = OutcomeOf(result.rows[i]);
+  if (result.rows.size() != round.syncs.size()) return false;
+  for (size_t i = 0; i < round.syncs.size(); ++i) outcomes[round.at[i]] = OutcomeOf(result.rows[i]);
   return true;
 }
 
@@ -137,22 +141,18 @@ std::vector<SyncOutcome> WriteSqliteSyncs(SqlConnection& db, const std::vector<c
 
 std::vector<SyncOutcome> WritePostgresSyncs(SqlConnection& db, const std::vector<const SyncWrite*>& syncs) {
   // A sync's round is the number of syncs of its player before it in the batch.
-  std::vector<std::vector<const SyncWrite*>> rounds;
-  std::vector<std::vector<size_t>> positions;
+  std::vector<Round> rounds;
   std::unordered_map<int64_t, size_t> seen;
   for (size_t i = 0; i < syncs.size(); ++i) {
     size_t round = seen[syncs[i]->playerId]++;
-    if (round == rounds.size()) {
-      rounds.emplace_back();
-      positions.emplace_back();
-    }
-    rounds[round].push_back(syncs[i]);
-    positions[round].push_back(i);
+    if (round == rounds.size()) rounds.emplace_back();
+    rounds[round].syncs.push_back(syncs[i]);
+    rounds[round].at.push_back(i);
   }
   std::vector<SyncOutcome> outcomes(syncs.size(), SyncOutcome::Failed);
   auto writeAll = [&] {
-    for (size_t round = 0; round < rounds.size(); ++round) {
-      if (!WriteRound(db, rounds[round], positions[round], outcomes)) return false;
+    for (const Round& round : rounds) {
+      if (!WriteRound(db, round, outcomes)) return false;
     }
     return true;
   };
