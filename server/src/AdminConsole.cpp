@@ -27,12 +27,17 @@ WebAnswer Ok(Json body, std::vector<std::pair<std::string, std::string>> headers
   return WebAnswer{200, "application/json", body.dump(), std::move(headers)};
 }
 
-WebAnswer StoreFailure() { return WebError(503, "the game server's database is unavailable; try again later"); }
+WebAnswer StoreFailure() {
+  return WebError(503, "the game server's database is unavailable; try again later");
+}
+
+bool SameHash(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
 
 bool SameSecret(const std::string& a, const std::string& b) {
   // Hashing first makes the comparison's time independent of where and whether they differ.
-  std::string ha = HashToken(a), hb = HashToken(b);
-  return CRYPTO_memcmp(ha.data(), hb.data(), ha.size()) == 0;
+  return SameHash(HashToken(a), HashToken(b));
 }
 
 std::string CookieValue(const std::string& header, const std::string& name) {
@@ -78,17 +83,20 @@ std::string AdminConsole::SessionKey(const ConsoleRequest& request) const {
 
 std::optional<WebAnswer> AdminConsole::Refuse(const ConsoleRequest& request) {
   std::string key = SessionKey(request);
+  if (key.empty()) return WebError(401, "sign in to the operator console first");
+  bool failed = false;
+  auto session = storage_.FindOperatorSession(key, &failed);
+  if (failed) return StoreFailure();
+  if (!session) return WebError(401, "sign in to the operator console first");
   int64_t now = clock_.NowSeconds();
-  std::lock_guard lock(mutex_);
-  auto session = key.empty() ? sessions_.end() : sessions_.find(key);
-  if (session == sessions_.end()) return WebError(401, "sign in to the operator console first");
-  if (now - session->second.lastUse > settings_.sessionSeconds || now - session->second.created > kMaxSessionSeconds) {
-    sessions_.erase(session);
+  if (now - session->lastUseSeconds > settings_.sessionSeconds || now - session->createdSeconds > kMaxSessionSeconds) {
+    storage_.RemoveOperatorSession(key);
     return WebError(401, "the operator session has expired; sign in again");
   }
-  if (request.csrf.empty() || !SameSecret(request.csrf, session->second.csrf))
+  if (request.csrf.empty() || !SameHash(HashToken(request.csrf), session->csrfHash))
     return WebError(403, "the request lacks the session's CSRF token");
-  session->second.lastUse = now;
+  // Once a second at most: the console's list refreshes itself every few seconds.
+  if (now > session->lastUseSeconds && !storage_.TouchOperatorSession(key, now)) return StoreFailure();
   return std::nullopt;
 }
 
@@ -112,15 +120,11 @@ WebAnswer AdminConsole::SignIn(const ConsoleRequest& request) {
   if (!secret || !csrf) return WebError(503, "the server could not make a session; try again");
   storage_.ForgetAttempts(byAddress_, address);
   storage_.ForgetAttempts(byName_, nameKey);
-  {
-    std::lock_guard lock(mutex_);
-    std::erase_if(sessions_, [&](const auto& entry) {
-      return now - entry.second.lastUse > settings_.sessionSeconds || now - entry.second.created > kMaxSessionSeconds;
-    });
-    sessions_[HashToken(*secret)] = OperatorSession{*csrf, now, now};
-  }
-  std::string cookie = std::string(kCookie) + "=" + *secret + "; Path=/admin; HttpOnly; SameSite=Strict; Max-Age=" +
-                       std::to_string(settings_.sessionSeconds) + (settings_.secureCookie ? "; Secure" : "");
+  storage_.RemoveOperatorSessions(now - settings_.sessionSeconds, now - kMaxSessionSeconds);
+  if (!storage_.AddOperatorSession(HashToken(*secret), HashToken(*csrf), now)) return StoreFailure();
+  std::string cookie = std::string(kCookie) + "=" + *secret +
+                       "; Path=/admin; HttpOnly; SameSite=Strict; Max-Age=" + std::to_string(settings_.sessionSeconds) +
+                       (settings_.secureCookie ? "; Secure" : "");
   return Ok(Json{{"name", settings_.name}, {"csrf", *csrf}}, {{"Set-Cookie", cookie}});
 }
 
@@ -139,10 +143,7 @@ std::optional<WebAnswer> AdminConsole::CountSignIn(const AttemptLimit& limit, co
 
 WebAnswer AdminConsole::SignOut(const ConsoleRequest& request) {
   if (auto refusal = Refuse(request)) return *refusal;
-  {
-    std::lock_guard lock(mutex_);
-    sessions_.erase(SessionKey(request));
-  }
+  if (!storage_.RemoveOperatorSession(SessionKey(request))) return StoreFailure();
   std::string cookie = std::string(kCookie) + "=; Path=/admin; HttpOnly; SameSite=Strict; Max-Age=0" +
                        (settings_.secureCookie ? "; Secure" : "");
   return Ok(Json::object(), {{"Set-Cookie", cookie}});
@@ -195,8 +196,7 @@ WebAnswer AdminConsole::Answer(const ConsoleRequest& request) {
   if (!body || !body->is_object()) return WebError(400, "the body should be {\"message\":\"...\"}");
   std::string message = TextField(*body, "message");
   size_t length = CharacterCount(message);
-  if (length < kMinAnswer || length > kMaxAnswer)
-    return WebError(400, "an answer is 10 to 50 characters long");
+  if (length < kMinAnswer || length > kMaxAnswer) return WebError(400, "an answer is 10 to 50 characters long");
   auto found = FindPlayer(*id);
   if (auto* refusal = std::get_if<WebAnswer>(&found)) return *refusal;
   if (!storage_.AddOperatorMessage(*id, message, clock_.NowMicros())) return StoreFailure();

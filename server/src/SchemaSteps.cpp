@@ -1,4 +1,4 @@
-// The schema's steps, from the first tables to the devices' sequences by key.
+// The schema's steps, from the first tables to the operator's sessions.
 #include "server/SchemaSteps.h"
 
 namespace server {
@@ -63,6 +63,13 @@ const std::vector<SchemaStep>& SchemaSteps() {
            "ALTER TABLE sync_devices_by_key RENAME TO sync_devices",
        },
        true},
+      {7,
+       {
+           // Operator console sessions, by the hash of the cookie's secret: every server on the
+           // database answers an operator signed in on any of them.
+           "CREATE TABLE operator_sessions (session_hash TEXT PRIMARY KEY, csrf_hash TEXT NOT NULL,"
+           " created_at BIGINT NOT NULL, last_use BIGINT NOT NULL)",
+       }},
   };
   return steps;
 }

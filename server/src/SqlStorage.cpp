@@ -1,11 +1,12 @@
 // The store on SQL: the schema brought up to date at opening, then each family of queries
-// (players and tokens, syncs, ranking, feedback, gifts, rate limits) in its own object.
+// (players and tokens, syncs, ranking, feedback, gifts, rate limits, operator sessions) in its own object.
 #include "server/SqlStorage.h"
 
 #include "server/SchemaMigrator.h"
 #include "server/SqlAttempts.h"
 #include "server/SqlFeedback.h"
 #include "server/SqlGifts.h"
+#include "server/SqlOperatorSessions.h"
 #include "server/SqlPlayers.h"
 #include "server/SqlRanking.h"
 #include "server/SqlSync.h"
@@ -95,6 +96,20 @@ class SqlStorage final : public Storage {
 
   void StartPreload() { players_.StartPreload(); }
 
+  bool AddOperatorSession(const std::string& key, const std::string& csrfHash, int64_t nowSeconds) override {
+    return operatorSessions_.Add(key, csrfHash, nowSeconds);
+  }
+  std::optional<OperatorSessionRecord> FindOperatorSession(const std::string& key, bool* failed) override {
+    return operatorSessions_.Find(key, failed);
+  }
+  bool TouchOperatorSession(const std::string& key, int64_t nowSeconds) override {
+    return operatorSessions_.Touch(key, nowSeconds);
+  }
+  bool RemoveOperatorSession(const std::string& key) override { return operatorSessions_.Remove(key); }
+  bool RemoveOperatorSessions(int64_t idleBefore, int64_t createdBefore) override {
+    return operatorSessions_.RemoveExpired(idleBefore, createdBefore);
+  }
+
   bool Ping() override {
     auto db = pool_->Borrow();
     return db && LoggedResult(db->Run("SELECT 1"));
@@ -112,6 +127,7 @@ class SqlStorage final : public Storage {
   SqlFeedback feedback_{*pool_};
   SqlGifts gifts_{*pool_};
   SqlAttempts attempts_{*pool_};
+  SqlOperatorSessions operatorSessions_{*pool_};
 };
 
 }  // namespace

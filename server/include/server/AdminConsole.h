@@ -2,12 +2,11 @@
 // password (checked against the salted hash in the settings, attempts rate-limited per address
 // and per name), a session cookie with a CSRF token that every route but sign-in must echo in
 // "X-CSRF-Token", the feedback conversations with the operator's answers, player look-up and
-// deletion, and the weekly leaderboard. Sessions live in memory and expire when idle.
+// deletion, and the weekly leaderboard. Sessions are kept in the store (as hashes), so that any
+// server on the database answers the operator; they expire when idle and at a fixed age.
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
@@ -66,11 +65,6 @@ class AdminConsole {
   static size_t CharacterCount(const std::string& text);
 
  private:
-  struct OperatorSession {
-    std::string csrf;
-    int64_t lastUse;
-    int64_t created;
-  };
   // Counts a sign-in attempt against `limit`; the refusal when it is used up or the store fails.
   std::optional<WebAnswer> CountSignIn(const AttemptLimit& limit, const std::string& caller, int64_t now,
                                        const char* where);
@@ -86,8 +80,6 @@ class AdminConsole {
   Storage& storage_;
   WeeklyRanking& ranking_;
   const Clock& clock_;
-  std::mutex mutex_;                                 // guards sessions_
-  std::map<std::string, OperatorSession> sessions_;  // by SHA-256 of the cookie's secret
   const AttemptLimit byAddress_{"signin-address", kMaxFailures, kFailureWindowSeconds};
   const AttemptLimit byName_{"signin-name", kMaxNameFailures, kFailureWindowSeconds};  // SHA-256 of the name
 };

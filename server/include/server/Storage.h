@@ -1,7 +1,7 @@
 // What the game server keeps: players with their token hashes, synced profiles and weekly
-// ranking keys, the feedback conversation, gifts and the counts of rate limits. One interface,
-// SQLite or PostgreSQL behind. No call throws; a failure of the database comes back as an error
-// outcome.
+// ranking keys, the feedback conversation, gifts, the counts of rate limits and the operator's
+// console sessions. One interface, SQLite or PostgreSQL behind. No call throws; a failure of
+// the database comes back as an error outcome.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +70,13 @@ struct AttemptLimit {
   std::string kind;  // what is counted, e.g. "register"
   int limit = 0;
   int64_t windowSeconds = 0;
+};
+
+// An operator's console session, found by the hash of its cookie's secret. Times in seconds.
+struct OperatorSessionRecord {
+  std::string csrfHash;
+  int64_t createdSeconds = 0;
+  int64_t lastUseSeconds = 0;
 };
 
 struct FeedbackRecord {
@@ -152,6 +159,16 @@ class Storage {
   virtual AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds) = 0;
   // Clears the caller's attempts of that kind (a sign-in that succeeded).
   virtual bool ForgetAttempts(const AttemptLimit& limit, const std::string& caller) = 0;
+
+  // Operator console sessions, kept here so that every server on the database knows them.
+  // `key` and `csrfHash` are hashes: the store never holds a session's secrets.
+  virtual bool AddOperatorSession(const std::string& key, const std::string& csrfHash, int64_t nowSeconds) = 0;
+  // `failed` tells a database failure from "no such session".
+  virtual std::optional<OperatorSessionRecord> FindOperatorSession(const std::string& key, bool* failed) = 0;
+  virtual bool TouchOperatorSession(const std::string& key, int64_t nowSeconds) = 0;
+  virtual bool RemoveOperatorSession(const std::string& key) = 0;
+  // Removes the sessions last used before `idleBefore` or created before `createdBefore`.
+  virtual bool RemoveOperatorSessions(int64_t idleBefore, int64_t createdBefore) = 0;
 
   // True when the database answers.
   virtual bool Ping() = 0;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <latch>
 #include <thread>
 
@@ -102,16 +104,15 @@ TEST_P(Console, SignInSetsAStrictHttpOnlyCookie) {
   EXPECT_EQ(cookie.find("Secure"), std::string::npos);  // plain HTTP here
   EXPECT_EQ(reply->body.find(kPassword), std::string::npos);
 
-  for (auto [name, password] : {std::pair{"ops", "wrong password"}, std::pair{"someone", kPassword},
-                                std::pair{"", ""}}) {
+  for (auto [name, password] :
+       {std::pair{"ops", "wrong password"}, std::pair{"someone", kPassword}, std::pair{"", ""}}) {
     EXPECT_EQ(SignInRaw(server_, name, password)->status, 401) << name;
   }
   EXPECT_EQ(server_.Call("POST", "/admin/api/signin", "not json").status, 400);
 }
 
 TEST_P(Console, FailedSignInsAreLimitedPerAddress) {
-  for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(SignInRaw(server_, kOperator, "guess " + std::to_string(i))->status, 401);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(SignInRaw(server_, kOperator, "guess " + std::to_string(i))->status, 401);
   auto blocked = SignInRaw(server_, kOperator, kPassword);
   EXPECT_EQ(blocked->status, 429) << blocked->body;
   EXPECT_FALSE(blocked->has_header("Set-Cookie"));
@@ -168,7 +169,8 @@ TEST_P(Console, EveryApiRouteNeedsASessionAndItsCsrfToken) {
   const std::vector<std::pair<const char*, Headers>> refused = {
       {"no session", Headers{}},
       {"no session but a token", Headers{{"X-CSRF-Token", session.csrf}}},
-      {"a made-up cookie", Headers{{"Cookie", "pelmora_operator=" + std::string(64, 'a')}, {"X-CSRF-Token", session.csrf}}},
+      {"a made-up cookie",
+       Headers{{"Cookie", "pelmora_operator=" + std::string(64, 'a')}, {"X-CSRF-Token", session.csrf}}},
       {"no CSRF token", Headers{{"Cookie", session.cookie}}},
       {"a forged CSRF token", Headers{{"Cookie", session.cookie}, {"X-CSRF-Token", std::string(64, '0')}}},
   };
@@ -210,14 +212,51 @@ TEST_P(Console, AnExpiredSessionIsRefusedEverywhere) {
   }
 }
 
+// Behind a balancer an operator's requests land on any server of the database: each knows a
+// session signed in on another, a restart keeps it, and signing out on one ends it on all.
+TEST_P(Console, ASessionHoldsOnEveryServerOfTheDatabase) {
+  LiveServer beside;
+  TurnConsoleOn(beside);
+  ASSERT_TRUE(beside.StartBeside(server_, kNow)) << "the second pelmora-server did not start";
+  OperatorSession session = SignIn(server_);
+
+  EXPECT_EQ(beside.Call("GET", "/admin/api/session", "", session.Auth()).status, 200);
+  Headers forged = {{"Cookie", session.cookie}, {"X-CSRF-Token", std::string(64, '0')}};
+  EXPECT_EQ(beside.Call("GET", "/admin/api/session", "", forged).status, 403);
+  ASSERT_TRUE(server_.Restart(kNow));
+  EXPECT_EQ(server_.Call("GET", "/admin/api/session", "", session.Auth()).status, 200);
+
+  EXPECT_EQ(beside.Call("POST", "/admin/api/signout", "", session.Auth()).status, 200);
+  EXPECT_EQ(server_.Call("GET", "/admin/api/session", "", session.Auth()).status, 401);
+  EXPECT_EQ(beside.Call("GET", "/admin/api/session", "", session.Auth()).status, 401);
+}
+
+// The store keeps hashes of a session's secrets: a copy of the database signs no one in.
+TEST_P(Console, TheStoreHoldsNoSessionSecretInTheClear) {
+  if (GetParam() != "sqlite") GTEST_SKIP() << "reads the SQLite files";
+  OperatorSession session = SignIn(server_);
+  ASSERT_EQ(server_.Call("GET", "/admin/api/session", "", session.Auth()).status, 200);
+  std::string secret = session.cookie.substr(session.cookie.find('=') + 1);
+  ASSERT_FALSE(secret.empty());
+  std::string stored;
+  for (const char* file : {"/test.db", "/test.db-wal"}) {
+    std::ifstream in(server_.Dir() + file, std::ios::binary);
+    stored += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_FALSE(stored.empty());
+  EXPECT_EQ(stored.find(secret), std::string::npos);
+  EXPECT_EQ(stored.find(session.csrf), std::string::npos);
+}
+
 TEST_P(Console, TheOperatorsAnswerReachesThePlayerAsTypeTwo) {
   TestPlayer quiet = Writer("an older question, answered");
   TestPlayer waiting = Writer("where are my coins?");
   OperatorSession session = SignIn(server_);
-  ASSERT_EQ(server_.Call("POST", "/admin/api/conversations/" + quiet.Id(), R"({"message":"answered already"})",
-                         session.Auth())
-                .status,
-            200);
+  ASSERT_EQ(
+      server_
+          .Call("POST", "/admin/api/conversations/" + quiet.Id(), R"({"message":"answered already"})", session.Auth())
+          .status,
+      200);
 
   auto list = server_.Call("GET", "/admin/api/conversations", "", session.Auth());
   ASSERT_EQ(list.status, 200) << list.body;
@@ -245,8 +284,7 @@ TEST_P(Console, TheOperatorsAnswerReachesThePlayerAsTypeTwo) {
   EXPECT_EQ(history.json["payload"][1]["messagetype"], "2");
   EXPECT_EQ(history.json["payload"][1]["message"], "1234567890");
   EXPECT_EQ(history.json["payload"][3]["message"], fiftyAccented);
-  EXPECT_EQ(server_.Call("POST", "/admin/api/conversations/999999", R"({"message":"to nobody at all"})",
-                         session.Auth())
+  EXPECT_EQ(server_.Call("POST", "/admin/api/conversations/999999", R"({"message":"to nobody at all"})", session.Auth())
                 .status,
             404);
 }

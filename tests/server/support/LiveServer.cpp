@@ -80,6 +80,16 @@ bool LiveServer::Start(const std::string& backend, const std::string& now, std::
   } else {
     database_ = "sqlite:" + dir_ + "/test.db";
   }
+  return Launch(now);
+}
+
+bool LiveServer::StartBeside(const LiveServer& first, const std::string& now) {
+  dir_ = MakeTempDir();
+  database_ = first.database_;
+  return Launch(now);
+}
+
+bool LiveServer::Launch(const std::string& now) {
   key_ = std::make_unique<TestKey>("test-key-1");
   std::ofstream(dir_ + "/jwks.json") << JwksOf(*key_);
   return process_.Start(Arguments(now));
@@ -155,8 +165,8 @@ HttpReply LiveServer::Sync(const TestPlayer& player, const online::UserSession& 
 
 std::string LiveServer::IdToken(const std::string& subject, int64_t nowSeconds) const {
   engine::json::Json header{{"alg", "RS256"}, {"kid", key_->Kid()}, {"typ", "JWT"}};
-  engine::json::Json claims{{"iss", kIssuer},           {"aud", kAudience},     {"sub", subject},
-                            {"iat", nowSeconds - 10},   {"exp", nowSeconds + 3600}};
+  engine::json::Json claims{
+      {"iss", kIssuer}, {"aud", kAudience}, {"sub", subject}, {"iat", nowSeconds - 10}, {"exp", nowSeconds + 3600}};
   return key_->Sign(header, claims);
 }
 
@@ -169,6 +179,8 @@ online::UserSession Session(const std::string& username, int64_t balance, const 
   return session;
 }
 
-int64_t Seconds(const std::string& utc) { return *server::ParseUtc(utc) / server::kMicrosPerSecond; }
+int64_t Seconds(const std::string& utc) {
+  return *server::ParseUtc(utc) / server::kMicrosPerSecond;
+}
 
 }  // namespace servertest

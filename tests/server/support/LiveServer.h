@@ -55,6 +55,9 @@ class LiveServer {
   std::string BaseUrl() const;
   // The temp folder of this server (data folder, key set); removed with the server.
   const std::string& Dir() const { return dir_; }
+  // Starts a second server on `first`'s database (which stays `first`'s to remove), as a
+  // server beside it behind a balancer would run.
+  bool StartBeside(const LiveServer& first, const std::string& now);
   // Stops (or kills) and starts again on the same database, optionally at another "now".
   bool Restart(const std::string& now);
   ServerProcess& Process() { return process_; }
@@ -71,6 +74,8 @@ class LiveServer {
   const TestKey& Key() const { return *key_; }
 
  private:
+  // Makes the test signing key and starts the process on `database_`.
+  bool Launch(const std::string& now);
   std::vector<std::string> Arguments(const std::string& now) const;
 
   ServerProcess process_;
