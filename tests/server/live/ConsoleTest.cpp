@@ -1,8 +1,9 @@
 // The operator console's routes against the real server: sign-in with the hashed password and
 // its rate limits per address and per name, also under guesses sent at once, the session
 // cookie, every /admin/api/ route refused without a session, with an expired one and with a
-// forged CSRF token, the operator's answers reaching the player, and threads that name the
-// sender by the stored account.
+// forged CSRF token, a session known to every server of the database and stored as hashes only,
+// the operator's answers reaching the player, and threads that name the sender by the stored
+// account.
 #include <httplib.h>
 
 #include <algorithm>
