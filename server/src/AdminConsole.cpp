@@ -83,9 +83,8 @@ std::string AdminConsole::SessionKey(const ConsoleRequest& request) const {
 
 std::optional<WebAnswer> AdminConsole::Refuse(const ConsoleRequest& request) {
   std::string key = SessionKey(request);
-  if (key.empty()) return WebError(401, "sign in to the operator console first");
   bool failed = false;
-  auto session = storage_.FindOperatorSession(key, &failed);
+  auto session = key.empty() ? std::nullopt : storage_.FindOperatorSession(key, &failed);
   if (failed) return StoreFailure();
   if (!session) return WebError(401, "sign in to the operator console first");
   int64_t now = clock_.NowSeconds();
