@@ -16,6 +16,7 @@
 #include "home/HomeSceneUIHandler.h"
 #include "home/RatingPop.h"
 #include "home/SpinWheelAnimation.h"
+#include "platform/PlatformLinks.h"
 #include "services/Analytics.h"
 
 namespace {
@@ -269,6 +270,46 @@ TEST_F(HomeHub, DeleteWithoutNetworkLeavesTheProfile) {
   EXPECT_TRUE(Showing("Your Not connected to Internet"));
   EXPECT_EQ(LocalPlayer::Get().balance, 900000);
   EXPECT_FALSE(engine::GameObject::Find("loadingscreen")->activeSelf());
+}
+
+// Deleting an account asks first, in words, naming the player and the balance that go; its YES
+// lies away from the tap that asked, so a double tap keeps the account.
+TEST_F(HomeHub, DeleteAccountAsksBeforeDeleting) {
+  int deletions = 0;
+  platform::PlatformLinks links = platform::PlatformLinks::Offline();
+  links.DELETEACCOUNT = [&deletions]() -> engine::Routine {
+    ++deletions;
+    co_return;
+  };
+  platform::PlatformLinks::Install(std::move(links));
+  OpenHub();
+  LocalPlayer::Get().name = "Alice";
+  LocalPlayer::Get().balance = 21012000;
+  Do("tap HomeCanvas/Header/settings");
+  auto* deleteButton = engine::GameObject::Find("SettingsPanel/Board/delete");
+  const Rect tapped = DrawnRect(*deleteButton);
+  Do("tap SettingsPanel/Board/delete");
+  Do("wait 0.2");
+  EXPECT_EQ(deletions, 0) << "nothing is deleted before the answer";
+  EXPECT_TRUE(Showing("Delete your account?\nAlice and the balance of $21.01M will be gone for good, on this "
+                      "device and on the game server."));
+  const Rect yes = DrawnRect(*engine::GameObject::Find("popDialog/YES Button"));
+  const float tapX = (tapped.left + tapped.right) / 2, tapY = (tapped.top + tapped.bottom) / 2;
+  EXPECT_FALSE(tapX >= yes.left && tapX <= yes.right && tapY >= yes.top && tapY <= yes.bottom)
+      << "YES is not where the tap was";
+  EXPECT_NE(TapTargetOver("SettingsPanel/Board/delete"), deleteButton) << "a second tap there deletes nothing";
+
+  Do("tap popDialog/NO Button");
+  Do("wait 0.2");
+  EXPECT_EQ(deletions, 0);
+  EXPECT_EQ(LocalPlayer::Get().balance, 21012000);
+  EXPECT_TRUE(Shown("SettingsPanel"));
+
+  Do("tap SettingsPanel/Board/delete");
+  Do("tap popDialog/YES Button");
+  Do("wait 0.2");
+  EXPECT_EQ(deletions, 1);
+  platform::PlatformLinks::Reset();
 }
 
 TEST_F(HomeHub, StartPromptsOnceAtTheThresholdAndRaisesIt) {

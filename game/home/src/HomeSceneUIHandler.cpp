@@ -26,6 +26,7 @@
 #include "home/RatingPop.h"
 #include "home/Saving.h"
 #include "home/SpinWheelAnimation.h"
+#include "platform/ExitDialog.h"
 #include "platform/HubFx.h"
 #include "platform/PlatformLinks.h"
 
@@ -408,10 +409,10 @@ bool HomeSceneUIHandler::CloseTopPanel() {
       {"HomeSceneSingleplayerLobby/LobbyPanel", "HomeSceneSingleplayerLobby/LobbyPanel/Close"},
   };
   // A dialog or pop-up sits above every panel and takes the back key as its "no".
-  if (platform::HubFx::AnswerTopDialogNo()) return true;
-  auto* canvas = platform::HubFx::ActiveCanvas();
-  if (auto ratings = canvas ? canvas->GetComponentsInChildren<RatingPop>() : std::vector<RatingPop*>{}; !ratings.empty()) {
-    ratings.back()->onNoClick();
+  if (auto* top = platform::HubFx::TopModal()) {
+    if (auto* rating = top->GetComponent<RatingPop>()) rating->onNoClick();
+    else if (auto* dialog = top->GetComponent<platform::ExitDialog>()) dialog->OnButtonClick("no");
+    else engine::GameObject::Destroy(top);  // a timed pop-up: back dismisses it early
     return true;
   }
   for (const Closable& entry : kPanels) {
