@@ -113,6 +113,7 @@ TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
   Do("tap HomeCanvas/ButtonRow/bouns");
   ASSERT_TRUE(engine::GameObject::Find("BounsPanel")->activeSelf());
   EXPECT_EQ(engine::GameObject::Find("BounsPanel/Board/Reel/Content")->childCount(), 101u);
+  const auto pulledAt = engine::Time::Now();
   Do("tap BounsPanel/Board/bouns");
   Do("wait 0.3");
   Do("tap BounsPanel/Board/bouns");  // during the roll: ignored
@@ -126,8 +127,10 @@ TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
   EXPECT_EQ(engine::PlayerPrefs::GetString("_lastBouns"), core::DateTimeText::Format(LocalPlayer::Get().lastBounsTime));
   EXPECT_TRUE(Showing("You won $" + std::to_string(prize)));
 
+  // The prize was decided at the pull, and the two hours run from there.
+  EXPECT_EQ(LocalPlayer::Get().lastBounsTime, pulledAt);
   Do("wait 1");
-  EXPECT_EQ(TextAt("bounstext"), "01:59:59");
+  EXPECT_EQ(TextAt("bounstext"), home::HomeSceneUIHandler::CountdownText(pulledAt + 2h, engine::Time::Now()));
   Do("wait 3");
   EXPECT_FALSE(engine::GameObject::Find("BounsPanel")->activeSelf());
   Do("tap HomeCanvas/ButtonRow/bouns");  // not due: nothing opens

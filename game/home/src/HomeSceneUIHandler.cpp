@@ -23,6 +23,7 @@
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneSettings.h"
 #include "home/MysteryGift.h"
+#include "home/PendingPrize.h"
 #include "home/RatingPop.h"
 #include "home/Saving.h"
 #include "home/SpinWheelAnimation.h"
@@ -94,11 +95,21 @@ void HomeSceneUIHandler::Start() {
   });
   StartCoroutine(Cover());
   RatingAtStart();
+  PayPrizesLeftWaiting();
   updateUI();
   RestartBackgroundMusic();
   InvokeRepeating([this] { StartCoroutine(platform::PlatformLinks::Get().CheckNetwork()); }, kProbeDelay,
                   kProbeEvery);
   core::GameVar::platform = "ANDROID";
+}
+
+void HomeSceneUIHandler::PayPrizesLeftWaiting() {
+  // A wheel or reel whose animation a kill cut short: its decided prize is paid now.
+  const std::int64_t wheel = PendingPrize::Wheel().Credit();
+  const std::int64_t bonus = PendingPrize::Bonus().Credit();
+  if (wheel > 0) platform::HubFx::Toast("You Won " + std::to_string(wheel), 2);
+  if (bonus > 0) platform::HubFx::Toast("You won $" + std::to_string(bonus), 2.5f);
+  if (wheel > 0 || bonus > 0) platform::PlatformLinks::Get().UpdateUserSeesion();
 }
 
 void HomeSceneUIHandler::OnDestroy() {

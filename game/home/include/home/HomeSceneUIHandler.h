@@ -100,6 +100,7 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
   // Shows what the online side reported (see core/HubEvents.h).
   void OnHubEvent(core::HubEvent event);
   void RatingAtStart();
+  void PayPrizesLeftWaiting();
   // Closes the open panel drawn on top; false when no panel is open.
   bool CloseTopPanel();
   void UpdateBonusCountdown();
