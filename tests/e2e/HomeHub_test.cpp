@@ -9,6 +9,7 @@
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
+#include "engine/Button.h"
 #include "engine/DrawList.h"
 #include "engine/Image.h"
 #include "engine/Time.h"
@@ -72,6 +73,10 @@ class HomeHub : public GameFixture {
     return engine::GameObject::Find("HomeCanvas")->GetComponentsInChildren<home::RatingPop>().size();
   }
   static home::HomeSceneUIHandler& Hub() { return *home::HomeSceneUIHandler::Instance; }
+  // The hub's spin button takes taps (it stays in the row, greyed, when no spin is due).
+  static bool SpinDue() {
+    return engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->GetComponent<engine::Button>()->interactable;
+  }
 
   RecordingAnalytics analytics;
 };
@@ -154,22 +159,22 @@ TEST_F(HomeHub, WheelPaysTheSegmentUnderThePointerAndHidesForADay) {
     SCOPED_TRACE(c.level);
     engine::PlayerPrefs::SetString("_level", std::to_string(c.level));
     OpenHub();
-    ASSERT_TRUE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
+    ASSERT_TRUE(SpinDue());
     Do("tap HomeCanvas/ButtonRow/spinwheel");
     const std::int64_t before = LocalPlayer::Get().balance;
     home::SpinWheelAnimation::instance->StartSpin(c.randomVal);
     ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().balance != before; }, 15));
     EXPECT_EQ(LocalPlayer::Get().balance - before, c.prize);
     EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::Get().balance.get()));
-    EXPECT_FALSE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
+    EXPECT_FALSE(SpinDue());
     Do("wait 2");
     EXPECT_FALSE(engine::GameObject::Find("SpinwheelPanel")->activeSelf());
     engine::Engine::Get().clock().SetNow(engine::Time::Now() + 23h);
     Hub().updateUI();
-    EXPECT_FALSE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
+    EXPECT_FALSE(SpinDue());
     engine::Engine::Get().clock().SetNow(engine::Time::Now() + 1h + 1s);
     Hub().updateUI();
-    EXPECT_TRUE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
+    EXPECT_TRUE(SpinDue());
     LocalPlayer::Get().SpinWheelTime = {};
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HubFixture.h"
+#include "engine/Button.h"
 #include "engine/Time.h"
 #include "home/SpinWheelAnimation.h"
 
@@ -67,7 +68,8 @@ TEST_P(HubPrizeKill, AKillDuringTheAnimationPaysTheDecidedPrizeAtTheNextStart) {
   EXPECT_EQ(Stored().balance, before + paid) << "the payment is stored";
   EXPECT_TRUE(OnScreen(c.shownPrefix + std::to_string(paid))) << "the restart shows the prize";
   if (c.wheel) {
-    EXPECT_FALSE(Shown("HomeCanvas/ButtonRow/spinwheel")) << "no second spin";
+    EXPECT_FALSE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->GetComponent<engine::Button>()->interactable)
+        << "no second spin";
   } else {
     EXPECT_FALSE(Hub().BonusDue()) << "no second pull";
   }

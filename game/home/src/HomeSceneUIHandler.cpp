@@ -72,6 +72,11 @@ void HomeSceneUIHandler::Awake() {
   StatisticsPanel = find("StatisticsPanel");
   DailyTask = find("DailyTask");
   spinbutton = find("spinwheel");
+  if (spinbutton) {
+    if (auto* face = spinbutton->GetComponent<engine::Image>()) spinReadyFace_ = face->sprite;
+    if (auto* caption = spinbutton->FindChild("Caption")) spinCaption_ = caption->GetComponent<engine::Text>();
+    if (spinCaption_) spinReadyCaption_ = spinCaption_->text;
+  }
   MystryGiftButton = find("mystrygift");
   BounsPanel = ComponentOn<HomeSceneBouns>("HomeSceneBouns");
   SettingsPanel = ComponentOn<HomeSceneSettings>("HomeSceneSettings");
@@ -146,7 +151,10 @@ void HomeSceneUIHandler::OnHubEvent(core::HubEvent event) {
 }
 
 void HomeSceneUIHandler::Update() {
+  // Every timed control follows the clock while shown, and at once after a pause.
   UpdateBonusCountdown();
+  CheckAndSetMysteryGift();
+  CheckSpinWheelTimeAndSet();
   if (engine::Input::GetBackKeyDown()) goBack();
 }
 
@@ -277,7 +285,16 @@ void HomeSceneUIHandler::CheckAndSetMysteryGift() {
 }
 
 void HomeSceneUIHandler::CheckSpinWheelTimeAndSet() {
-  SetShown(spinbutton, LocalPlayer::Get().SpinWheelTime + hours(24) < engine::Time::Now());
+  if (!spinbutton) return;
+  // Not due, the button keeps its place in the row, greyed, with the time left as its caption.
+  const auto due = LocalPlayer::Get().SpinWheelTime + hours(24);
+  const bool ready = due < engine::Time::Now();
+  if (auto* button = spinbutton->GetComponent<engine::Button>()) button->interactable = ready;
+  if (auto* face = spinbutton->GetComponent<engine::Image>()) face->sprite = ready ? spinReadyFace_ : SpinWaitingSprite;
+  if (spinCaption_) {
+    std::string caption = ready ? spinReadyCaption_ : CountdownText(due, engine::Time::Now());
+    if (spinCaption_->text != caption) spinCaption_->text = std::move(caption);
+  }
 }
 
 engine::Routine HomeSceneUIHandler::checkedAndsetGiftBling() {
