@@ -137,11 +137,12 @@ std::int64_t DailyTasks::Collect(int slot) {
   return Reward(slot);
 }
 
-bool DailyTasks::AnyCollectable() {
+int DailyTasks::CollectableCount() {
   Refresh();
+  int count = 0;
   for (int slot = 0; slot < kSlots; ++slot)
-    if (Reached(slot) && !Collected(slot)) return true;
-  return false;
+    if (Reached(slot) && !Collected(slot)) ++count;
+  return count;
 }
 
 engine::WallTime DailyTasks::NextReset() {

@@ -197,15 +197,16 @@ const std::vector<int>& GameRewards::CheckforRewardStatus() {
   return CompletedRewads;
 }
 
-bool GameRewards::AnyCollectable() {
+int GameRewards::CollectableCount() {
   RewardsTaskVariable.TablesUnlocked = GameVar::UnlockedTableCount(LocalPlayer::Get().level);
   const int visited = std::min(static_cast<int>(RewardsTask.size()), kTaskCount);
+  int count = 0;
   for (int key = 0; key < kTaskCount; ++key) {
     const std::int32_t status = RewardStatusEnum.Of(key);
-    if (status == RewardStatus::Complete) return true;
-    if (key < visited && status != RewardStatus::Collected && ConditionHolds(key)) return true;
+    if (status == RewardStatus::Complete || (key < visited && status != RewardStatus::Collected && ConditionHolds(key)))
+      ++count;
   }
-  return false;
+  return count;
 }
 
 void GameRewards::OnRankingReady() {

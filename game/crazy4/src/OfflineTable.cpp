@@ -333,6 +333,8 @@ void OfflineTable::CountFold() {
   booking_.decided = true;
   LocalPlayer::Get().FoldCount += 1;
   LocalPlayer::Get().FoldLocalCount += 1;
+  // A folded hand is a lost one in the play statistics, as a hand the dealer beats.
+  core::GameRewards::playerStats.MpPlayedNo += 1;
   LocalPlayer::Get().GamePlayedOfflineLocal += 1;
   LocalPlayer::Get().SaveLocalPlayer();
 }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Coins.h"
 #include "core/CommonExtensions.h"
+#include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/HubEvents.h"
@@ -78,11 +80,23 @@ std::int32_t HomeSceneStatistics::GetUnlockTablesNo() {
   return count;
 }
 
+std::int64_t HomeSceneStatistics::TasksDone() {
+  // The tasks whose reward was collected, and those complete and waiting to be.
+  std::int64_t waiting = core::DailyTasks::CollectableCount();
+  if (auto* rewards = core::GameRewards::instance) {
+    if (rewards->RewardsTask.empty()) rewards->SetRewards();
+    waiting += rewards->CollectableCount();
+  }
+  return core::GameRewards::playerStats.RewardNo + waiting;
+}
+
 void HomeSceneStatistics::DisplayStatistics() {
   const auto& stats = core::GameRewards::playerStats;
   SetText(TableSP, std::to_string(GetUnlockTablesNo()));
   SetText(PlayerBalance, "$" + core::CommonExtensions::ToMBT(LocalPlayer::Get().balance));
-  SetText(HandsPlayed, std::to_string(stats.TRoundNo));
+  // Every hand at the machines and the table is won or lost (a table push is neither and is
+  // not counted), so the hands played are the two together.
+  SetText(HandsPlayed, std::to_string(core::coins::Add(stats.MaxWinNo, stats.MpPlayedNo)));
   SetText(Playerwins, std::to_string(stats.MaxWinNo));
   SetText(Playerlose, std::to_string(stats.MpPlayedNo));
 }
@@ -92,7 +106,7 @@ void HomeSceneStatistics::Display() {
   gameObject().SetActive(true);
   DisplayStatistics();
   StartCoroutine(CoreWebAPI::Get().OtherUserData(LocalPlayer::Get().serverID, [this] { rank(); }));
-  SetText(TaskCompleteText, core::GameVar::taskcompleteNo);
+  SetText(TaskCompleteText, std::to_string(TasksDone()));
   SetText(RewardCompleteText, std::to_string(core::GameRewards::playerStats.RewardNo));
   SetText(PlayerLevel, std::to_string(LocalPlayer::Get().level.get()));
   SetText(Playername, LocalPlayer::Get().name);

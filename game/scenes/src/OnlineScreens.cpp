@@ -128,9 +128,11 @@ void BuildOnlineRank(GameObject& parent) {
   auto& tabs = AddImage(board, "Tabs", 40, 20, 700, 90, "button/blue");
   Tab(tabs, "WeeklyTab", 0, 350, 90, "WEEKLY", rank([](auto& r) { r.onTabClick(0); }));
   Tab(tabs, "TournamentTab", 350, 350, 90, "TOURNAMENT", rank([](auto& r) { r.onTabClick(1); }));
-  AddText(board, "timeLeftText", 800, 20, 300, 90, "--:--:--", 40, kGold);
-  AddText(board, "dayLeftText", 1110, 20, 200, 90, "-- Days", 40, kGold);
-  AddText(board, "balance", 1320, 20, 240, 90, "", 40, kGold);
+  AddText(board, "timeLeftCaption", 800, 18, 510, 28, "WEEK ENDS IN", 24, kCream);
+  AddText(board, "timeLeftText", 800, 42, 300, 76, "--:--:--", 40, kGold);
+  AddText(board, "dayLeftText", 1110, 42, 200, 76, "-- Days", 40, kGold);
+  AddText(board, "balanceCaption", 1320, 18, 240, 28, "BALANCE", 24, kCream);
+  AddText(board, "balance", 1320, 42, 240, 76, "", 40, kGold);
 
   auto& weekly = Place(board.AddChild("Weekly"), 40, 130, 1140, 740);
   auto& inner = AddImage(weekly, "InnerTabs", 0, 0, 600, 80, "button/blue");
@@ -181,19 +183,22 @@ void BuildOnlineStatistics(GameObject& parent) {
   auto& board = AddImage(screen, "Board", 260, 150, 1400, 860, "panel");
   AddImage(board, "playerimage", 60, 60, 240, 240, "avatar/0");
   AddText(board, "Playername", 340, 60, 600, 80, "", 48, kCream);
-  AddText(board, "PlayerLevel", 340, 150, 200, 70, "", 40, kGold);
+  AddText(board, "PlayerLevelCaption", 340, 150, 110, 70, "LEVEL", 30, kCream);
+  AddText(board, "PlayerLevel", 450, 150, 100, 70, "", 40, kGold);
   auto& bar = AddImage(board, "LevelBar", 560, 165, 500, 40, "bar/track");
   auto& fill = AddImage(bar, "playerlevelprogress", 0, 0, 500, 40, "bar/fill");
   fill.GetComponent<engine::Image>()->fillMethod = engine::FillMethod::Horizontal;
-  AddText(board, "PlayerBalance", 340, 230, 400, 70, "", 44, kGold);
-  AddText(board, "playerrank", 1100, 60, 240, 80, "--", 48, kGold);
+  AddText(board, "PlayerBalanceCaption", 340, 230, 160, 70, "BALANCE", 30, kCream);
+  AddText(board, "PlayerBalance", 500, 230, 400, 70, "", 44, kGold);
+  AddText(board, "playerrankCaption", 1100, 30, 240, 40, "WEEKLY RANK", 26, kCream);
+  AddText(board, "playerrank", 1100, 70, 240, 80, "--", 48, kGold);
   struct Stat {
     const char* name;
     const char* caption;
   };
   const Stat kStats[] = {{"TableSP", "TABLES UNLOCKED"},   {"HandsPlayed", "HANDS PLAYED"},
                          {"Playerwins", "HANDS WON"},      {"Playerlose", "HANDS LOST"},
-                         {"TaskCompleteText", "TASKS DONE"}, {"RewardCompleteText", "REWARDS"}};
+                         {"TaskCompleteText", "TASKS DONE"}, {"RewardCompleteText", "REWARDS COLLECTED"}};
   float y = 360;
   for (const Stat& s : kStats) {
     AddText(board, std::string(s.name) + "Caption", 60, y, 600, 60, s.caption, 34, kCream);

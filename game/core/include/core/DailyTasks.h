@@ -56,7 +56,9 @@ class DailyTasks {
   // nothing was due). The caller saves the profile.
   static std::int64_t Collect(int slot);
   // Some reached task waits to be collected.
-  static bool AnyCollectable();
+  static bool AnyCollectable() { return CollectableCount() > 0; }
+  // How many reached tasks wait to be collected.
+  static int CollectableCount();
   // The next local midnight, when the tasks start over.
   static engine::WallTime NextReset();
 

@@ -54,7 +54,9 @@ class GameRewards : public engine::BehaviourOf<GameRewards> {
   const std::vector<int>& CheckforRewardStatus();
   // Some task is complete, or would be found so by the next check; unlike the check it asks
   // the server nothing.
-  bool AnyCollectable();
+  bool AnyCollectable() { return CollectableCount() > 0; }
+  // How many tasks are complete (or would be found so) and wait to be collected.
+  int CollectableCount();
   // Takes the rank of GameVar::PlayerData into the task counters (0 means unranked).
   static void OnRankingReady();
   // `basevalue` grown `rewardcount` times (one fewer unless `dontdecrease`) by

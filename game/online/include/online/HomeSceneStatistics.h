@@ -48,6 +48,8 @@ class HomeSceneStatistics : public engine::BehaviourOf<HomeSceneStatistics> {
   void rank();
   void onTaskbuttonClick();
   std::int32_t GetUnlockTablesNo();
+  // Tasks done: the rewards collected and the tasks complete and waiting to be collected.
+  static std::int64_t TasksDone();
   void onEditBoxDIsplay();
   void HideEditBox();
   void OnNameEditClick();
