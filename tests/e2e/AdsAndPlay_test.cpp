@@ -75,7 +75,19 @@ TEST_F(InterstitialAtTheMachine, ADealBeforeTheAdSkipsThatShowingAndTheNextRound
   ASSERT_TRUE(RunUntil([] { return Shown("Controls/Draw"); }, 6));
   Do("tap Draw");
   ASSERT_TRUE(RunUntil(DealReady, 6));
-  EXPECT_TRUE(RunUntil([] { return Shown("HouseAd"); }, 3)) << "the ad comes after a round that is over";
+  ASSERT_TRUE(RunUntil([] { return Shown("HouseAd"); }, 3)) << "the ad comes after a round that is over";
+
+  // The back key closes it as its close control does: not before its countdown, and never
+  // reaches the machine beneath.
+  Do("key back");
+  Do("wait 0.2");
+  EXPECT_TRUE(Shown("HouseAd"));
+  EXPECT_FALSE(OnScreen("Are you sure you want to go back?"));
+  Do("wait 5");
+  Do("key back");
+  Do("wait 0.2");
+  EXPECT_FALSE(Shown("HouseAd"));
+  EXPECT_FALSE(OnScreen("Are you sure you want to go back?"));
 }
 
 class RewardedVideoClosedEarly : public HubFixture {

@@ -6,6 +6,7 @@
 
 #include "HubFixture.h"
 #include "online/HomeSceneStatistics.h"
+#include "platform/GeneralFX.h"
 #include "platform/HubFx.h"
 
 namespace {
@@ -96,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "Are you sure you want to RESET STATS?", "StatisticsPanel"},
         DialogCase{"RatingPrompt", [](BackOverDialog&) { platform::HubFx::RatingPopUp(); },
                    "Enjoying the game? Rate us", ""},
+        DialogCase{"LevelUpPopUp",
+                   [](BackOverDialog&) { platform::GeneralFX::instance->ShowLvlUpPop(nullptr, "25K"); }, "$25K CHIPS",
+                   ""},
+        DialogCase{"SignInChoices",
+                   [](BackOverDialog& t) {
+                     t.Do("tap HomeCanvas/Header/settings");
+                     t.Do("tap SettingsPanel/Board/login");
+                   },
+                   "Sign in to keep your chips safe on every device.", "SettingsPanel"},
         DialogCase{"DeleteAccountQuestion",
                    [](BackOverDialog& t) {
                      t.Do("tap HomeCanvas/Header/settings");
@@ -103,5 +113,44 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Delete your account?", "SettingsPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A rewarded video on the hub takes the back key as its close control: it asks whether to go
+// on watching, and back again answers that question by watching on.
+TEST_F(HubFixture, BackOverARewardedVideoAsksAndBackAgainWatchesOn) {
+  InstallAds();
+  OpenHub();
+  Do("tap HomeCanvas/ButtonRow/watchvideo");
+  Do("tap YES Button");
+  ASSERT_TRUE(RunUntil([] { return Shown("HouseAd"); }, 2));
+  Do("key back");
+  Do("wait 0.2");
+  EXPECT_TRUE(Shown("HouseAd/EarlyClose"));
+  EXPECT_FALSE(OnScreen(kExitQuestion));
+  Do("key back");
+  Do("wait 0.2");
+  EXPECT_TRUE(Shown("HouseAd"));
+  EXPECT_FALSE(Shown("HouseAd/EarlyClose"));
+  EXPECT_FALSE(OnScreen(kExitQuestion));
+  const std::int64_t before = core::LocalPlayer::Get().balance;
+  ASSERT_TRUE(RunUntil([&] { return core::LocalPlayer::Get().balance == before + 5000; }, 20)) << "it pays in full";
+}
+
+// At the table the back key answers the dialog on top too, here the one-button notice.
+TEST_F(HubFixture, BackAtTheTableAnswersItsNoticeAndStaysAtTheTable) {
+  core::LocalPlayer::Get().level = 5;
+  core::GameVar::joinedRoomIndex = 3;
+  core::GameVar::canShowAd = false;
+  engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+  app::HeadlessDriver::RunFrames(2);
+  Do("wait 1");
+  Do("tap Deal");  // no bet yet
+  Do("wait 0.2");
+  ASSERT_TRUE(OnScreen("Place bet first"));
+  Do("key back");
+  Do("wait 0.2");
+  EXPECT_FALSE(OnScreen("Place bet first"));
+  EXPECT_FALSE(ShowsText("Are you sure"));
+  EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene");
+}
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "home/Saving.h"
 #include "home/SpinWheelAnimation.h"
 #include "platform/ExitDialog.h"
+#include "platform/HouseAdPanel.h"
 #include "platform/HubFx.h"
 #include "platform/PlatformLinks.h"
 
@@ -436,7 +437,12 @@ bool HomeSceneUIHandler::CloseTopPanel() {
       {"BounsPanel", "BounsPanel/Board/back"},
       {"HomeSceneSingleplayerLobby/LobbyPanel", "HomeSceneSingleplayerLobby/LobbyPanel/Close"},
   };
-  // A dialog or pop-up sits above every panel and takes the back key as its "no".
+  // An ad covers the whole game; then a dialog or pop-up sits above every panel and takes the
+  // back key as its "no".
+  if (auto* ad = platform::HouseAdPanel::Shown()) {
+    ad->Back();
+    return true;
+  }
   if (auto* top = platform::HubFx::TopModal()) {
     if (auto* rating = top->GetComponent<RatingPop>()) rating->onNoClick();
     else if (auto* dialog = top->GetComponent<platform::ExitDialog>()) dialog->OnButtonClick("no");

@@ -140,6 +140,17 @@ void HouseAdPanel::OnCloseTapped() {
   earlyClose_->SetActive(true);
 }
 
+void HouseAdPanel::Back() {
+  if (Asking()) KeepWatching();
+  else if (close_->interactable) OnCloseTapped();
+}
+
+HouseAdPanel* HouseAdPanel::Shown() {
+  auto* panel = engine::GameObject::Find("HouseAd");
+  auto* ad = panel && panel->activeInHierarchy() ? panel->GetComponent<HouseAdPanel>() : nullptr;
+  return ad && !ad->closed_ ? ad : nullptr;
+}
+
 void HouseAdPanel::KeepWatching() {
   if (earlyClose_) earlyClose_->SetActive(false);
 }

@@ -8,7 +8,10 @@
 namespace scenes {
 
 namespace {
-// An open message dialog takes Escape first: it answers No, or closes the dialog.
+// An ad over the game takes Escape first, as its close control (a rewarded video's early-close
+// question answers by watching on); then an open message dialog: it answers No, or closes it.
+constexpr const char* kAdKeepWatching = "HouseAd/EarlyClose/KeepWatching";
+constexpr const char* kAdClose = "HouseAd/Close";
 constexpr const char* kDialogNo = "popDialog/NO Button";
 constexpr const char* kDialogClose = "popDialog/Back";
 // So do the boards over the game: the coach's warning keeps the choice open, the table's rules
@@ -27,14 +30,14 @@ void MachineKeys(engine::Scene& scene) {
   keys.Bind("h", {"Hint"});
   keys.Bind("b", {"Controls/BetX"});
   keys.Bind("m", {"Controls/Max Bet"});
-  keys.Bind("back", {kDialogNo, kDialogClose, kMachineWarningNo, "Top Bar/Back"});
+  keys.Bind("back", {kAdKeepWatching, kAdClose, kDialogNo, kDialogClose, kMachineWarningNo, "Top Bar/Back"});
 }
 
 void TableKeys(engine::Scene& scene) {
   auto& keys = scene.AddRoot("Keys").AddComponent<engine::KeyShortcuts>();
   for (const char* key : {"space", "enter"}) keys.Bind(key, {"ControlButtons/Deal", "ControlButtons/Rebet"});
-  keys.Bind("back", {kDialogNo, kDialogClose, kTableWarningNo, kTableRulesClose, kTableStatsClose,
-                     "ControlButtons/Back"});
+  keys.Bind("back", {kAdKeepWatching, kAdClose, kDialogNo, kDialogClose, kTableWarningNo, kTableRulesClose,
+                     kTableStatsClose, "ControlButtons/Back"});
 }
 
 }  // namespace scenes

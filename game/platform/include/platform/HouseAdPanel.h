@@ -34,6 +34,11 @@ class HouseAdPanel : public engine::BehaviourOf<HouseAdPanel> {
   void OnDestroy() override;
   // The close control.
   void Close();
+  // The back key: answers the early-close question by watching on, or acts as the close
+  // control (which an interstitial still counting down ignores).
+  void Back();
+  // The house ad on screen, or nullptr.
+  static HouseAdPanel* Shown();
 
   float remaining = 0;  // seconds of the countdown, in real time
 
