@@ -7,6 +7,7 @@
 #include "ServerProcess.h"
 #include "app/HeadlessDriver.h"
 #include "core/GameVar.h"
+#include "core/ValueText.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "platform/PlatformServices.h"
@@ -99,6 +100,32 @@ TEST_F(CreditSync, AChangeWhoseSyncNeverArrivedIsSentAtTheNextStart) {
   NewRun(server.Port());
   engine::Engine::Get().scenes().LoadScene("BootScene");
   EXPECT_EQ(WaitForServerBalance(123456), "123456");
+}
+
+// A machine stores each round in the profile and syncs when it is left: a game ended at the
+// machine sends the rounds stored since at the next start.
+TEST_F(CreditSync, RoundsStoredAtAMachineLeftByAKillAreSentAtTheNextStart) {
+  NewRun(server.Port());
+  LocalPlayer::Get().LoadLocalPlayer();
+  LocalPlayer::Get().balance = 100000;
+  platform::PlatformLinks::Get().UpdateUserSeesion();
+  ASSERT_EQ(WaitForServerBalance(100000), "100000");
+  engine::Engine::Get().scenes().LoadScene("VP_GameModeScene");
+  app::HeadlessDriver::RunFrames(2);
+  Do("tap JacksOrBetter");
+  Do("tap 1000");
+  Do("wait 0.6");
+  Do("stack-deck jacks AS AH AD 7C 4S");
+  Do("tap Deal");
+  Do("wait 3.2");
+  Do("tap Draw");
+  Do("wait 3.2");
+  const std::string stored = engine::PlayerPrefs::GetString("_balance");
+  ASSERT_NE(stored, "100000") << "the round is stored";
+
+  NewRun(server.Port());
+  engine::Engine::Get().scenes().LoadScene("BootScene");
+  EXPECT_EQ(WaitForServerBalance(*core::ValueText::ParseInt64(stored)), stored);
 }
 
 }  // namespace

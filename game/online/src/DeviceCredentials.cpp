@@ -150,6 +150,10 @@ bool DeviceCredentials::HasUnsentSync() {
   return stored.sequence > stored.acknowledged;
 }
 
+void DeviceCredentials::NoteUnsentChange() {
+  if (!HasUnsentSync()) NextSyncSeq();
+}
+
 void DeviceCredentials::Clear() {
   auto& state = Current();
   state.stored = {};

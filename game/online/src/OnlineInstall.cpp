@@ -54,6 +54,7 @@ void ConnectLinks(platform::PlatformLinks& links) {
     auto& client = CoreWebAPI::Get();
     client.StartCoroutine(client.UpdateUserSeesion());
   };
+  links.NoteUnsentChange = [] { DeviceCredentials::NoteUnsentChange(); };
   links.GetReceivedGifts = [](std::string userID) { return CoreWebAPI::Get().GetReceivedGifts(std::move(userID)); };
   links.DELETEACCOUNT = [] { return CoreWebAPI::Get().DELETEACCOUNT(); };
   links.DownloadPicture = [](std::string address, std::string* sprite) {

@@ -18,6 +18,7 @@ void EachEntry(Links& links, Visit&& visit) {
   visit("CheckInternet", links.CheckInternet);
   visit("CheckNetwork", links.CheckNetwork);
   visit("UpdateUserSeesion", links.UpdateUserSeesion);
+  visit("NoteUnsentChange", links.NoteUnsentChange);
   visit("GetReceivedGifts", links.GetReceivedGifts);
   visit("DELETEACCOUNT", links.DELETEACCOUNT);
   visit("DownloadPicture", links.DownloadPicture);
@@ -88,6 +89,7 @@ PlatformLinks PlatformLinks::Offline() {
   links.CheckInternet = [] { return core::GameVar::isConnected; };
   links.CheckNetwork = [] { return Nothing(); };
   links.UpdateUserSeesion = [] { core::GameVar::LogString("Session sync skipped: the game server is not available"); };
+  links.NoteUnsentChange = [] {};
   links.GetReceivedGifts = [](std::string) { return Nothing(); };
   links.DELETEACCOUNT = [] { return OfflineDeletion(); };
   links.DownloadPicture = [](std::string, std::string*) { return Nothing(); };

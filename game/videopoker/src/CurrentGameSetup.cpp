@@ -121,6 +121,8 @@ void CurrentGameSetup::OnApplicationQuit() {
 VideoPokerGame* CurrentGameSetup::CurrentRound() const { return controllers.ControllerOf(game); }
 
 void CurrentGameSetup::SaveMachine() {
+  // The machine syncs when it is left; until then the stored rounds are owed to the server.
+  platform::PlatformLinks::Get().NoteUnsentChange();
   VideoPokerGame* round = CurrentRound();
   const std::optional<RoundResult> ifLeft = round != nullptr ? round->ResultIfLeft() : std::nullopt;
   // From the deal on the profile holds the machine's balance, so no other save hands a taken

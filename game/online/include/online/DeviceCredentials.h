@@ -30,6 +30,9 @@ class DeviceCredentials {
   // A sync was numbered and the server has not taken it or any later one: a change that
   // never arrived (the game ended in flight, or no network).
   static bool HasUnsentSync();
+  // A change was stored that no sync carries yet: takes a number for it (stored once per
+  // change since the last acknowledged sync), so HasUnsentSync holds until a sync arrives.
+  static void NoteUnsentChange();
   // Forgets everything and removes the file (account deletion); a new device id follows.
   static void Clear();
 };

@@ -27,6 +27,9 @@ struct PlatformLinks {
   // Sends the profile's server copy from an object that outlives scene changes; the answer
   // is not examined.
   std::function<void()> UpdateUserSeesion;
+  // The profile was stored with a change that no sync sends now (a machine round): if no sync
+  // reaches the server before the game ends, the next start sends one.
+  std::function<void()> NoteUnsentChange;
   // Asks for the gifts received by the account `userID`.
   std::function<engine::Routine(std::string userID)> GetReceivedGifts;
   // Deletes the server copy, empties the store and restarts at the boot scene; without a
