@@ -1,5 +1,6 @@
 // The store on SQL: the schema brought up to date at opening, then each family of queries
-// (players and tokens, syncs, ranking, feedback, gifts, rate limits, operator sessions) in its own object.
+// (players and tokens, syncs, ranking, feedback, gifts, rate limits, operator sessions,
+// the tournament) in its own object.
 #include "server/SqlStorage.h"
 
 #include "server/SchemaMigrator.h"
@@ -10,6 +11,7 @@
 #include "server/SqlPlayers.h"
 #include "server/SqlRanking.h"
 #include "server/SqlSync.h"
+#include "server/SqlTournament.h"
 #include "server/TokenCache.h"
 
 namespace server {
@@ -28,6 +30,8 @@ class SqlStorage final : public Storage {
     }
     return MigrateSchema(*db, SchemaSteps(), error);
   }
+
+  TournamentStore& Tournament() override { return tournament_; }
 
   std::optional<int64_t> CreatePlayer(const std::string& username, const std::string& tokenHash,
                                       const std::string& device, int64_t nowMicros) override {
@@ -128,6 +132,7 @@ class SqlStorage final : public Storage {
   SqlGifts gifts_{*pool_};
   SqlAttempts attempts_{*pool_};
   SqlOperatorSessions operatorSessions_{*pool_};
+  SqlTournament tournament_{*pool_};
 };
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "server/TournamentStore.h"
+
 namespace server {
 
 // A player as stored. `session` is the last stored sync (a UserSession as JSON, "" before the
@@ -107,6 +109,9 @@ struct GiftRecord {
 class Storage {
  public:
   virtual ~Storage() = default;
+
+  // The weekly tournament's part of the store.
+  virtual TournamentStore& Tournament() = 0;
 
   // A new player holding one token hash; nullopt on failure.
   virtual std::optional<int64_t> CreatePlayer(const std::string& username, const std::string& tokenHash,
