@@ -3,8 +3,8 @@
 // its peer, whatever the header says.
 #pragma once
 
-#include <boost/asio/ip/address.hpp>
 #include <array>
+#include <boost/asio/ip/address.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -26,7 +26,8 @@ struct Harness {
     rules.headTimeout = std::chrono::seconds(5);
     rules.readTimeout = std::chrono::seconds(5);
     rules.trustedProxies = &proxies;
-    router.Get("/health", [](const HttpRequest&, HttpResponse& response) { response.SetContent("{}", "application/json"); });
+    router.Get("/health",
+               [](const HttpRequest&, HttpResponse& response) { response.SetContent("{}", "application/json"); });
     router.Post("/echo", [](const HttpRequest& request, HttpResponse& response) {
       response.SetContent(request.body + request.remoteAddress, "text/plain");
     });
@@ -34,13 +35,14 @@ struct Harness {
       if (request.matches.at(1) == "throw") throw std::runtime_error("the route failed");
       response.SetContent(request.matches.at(1), "text/plain");
     });
-    router.AddAsync("DELETE", R"(/later/([^/]+))", [this](const HttpRequest& request, server::HttpRouter::Respond respond) {
-      asio::post(context, [respond = std::move(respond), id = request.matches.at(1)] {
-        HttpResponse response;
-        response.SetContent(id, "text/plain");
-        respond(std::move(response));
-      });
-    });
+    router.AddAsync("DELETE", R"(/later/([^/]+))",
+                    [this](const HttpRequest& request, server::HttpRouter::Respond respond) {
+                      asio::post(context, [respond = std::move(respond), id = request.matches.at(1)] {
+                        HttpResponse response;
+                        response.SetContent(id, "text/plain");
+                        respond(std::move(response));
+                      });
+                    });
   }
 
   asio::io_context context{1};
@@ -52,10 +54,27 @@ struct Harness {
 
 // Reads the server's answers until it closes.
 void ReadAll(tcp::socket& client, std::string& answers, char* buffer) {
-  client.async_read_some(asio::buffer(buffer, 4096), [&client, &answers, buffer](boost::system::error_code error, size_t n) {
-    answers.append(buffer, n);
-    if (!error) ReadAll(client, answers, buffer);
-  });
+  client.async_read_some(asio::buffer(buffer, 4096),
+                         [&client, &answers, buffer](boost::system::error_code error, size_t n) {
+                           answers.append(buffer, n);
+                           if (!error) ReadAll(client, answers, buffer);
+                         });
+}
+
+// The server side of a fresh loopback connection; the fuzzer's timer signal may interrupt
+// the calls, which are then made again.
+tcp::socket Connected(Harness& harness, tcp::socket& client) {
+  boost::system::error_code error;
+  do {
+    client.connect(harness.acceptor.local_endpoint(), error);
+  } while (error == asio::error::interrupted);
+  if (error) std::abort();
+  tcp::socket served(harness.context);
+  do {
+    harness.acceptor.accept(served, error);
+  } while (error == asio::error::interrupted);
+  if (error) std::abort();
+  return served;
 }
 
 }  // namespace
@@ -63,8 +82,7 @@ void ReadAll(tcp::socket& client, std::string& answers, char* buffer) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Harness harness;
   tcp::socket client(harness.context);
-  client.connect(harness.acceptor.local_endpoint());
-  server::StartHttpConnection(harness.acceptor.accept(), nullptr, harness.router, harness.rules, nullptr, nullptr);
+  server::StartHttpConnection(Connected(harness, client), nullptr, harness.router, harness.rules, nullptr, nullptr);
   asio::async_write(client, asio::buffer(data, size), [&client](boost::system::error_code, size_t) {
     boost::system::error_code ignored;
     client.shutdown(tcp::socket::shutdown_send, ignored);

@@ -51,12 +51,12 @@ std::vector<Row> Rows() {
       {"a trailer field of 1 MB", trailer, std::string(64 * 1024, 'a'), 16, "\r\n\r\n", 431},
       {"4 MB of 1,000-byte trailer fields", Cat({kHead, kChunk, "0\r\n"}),
        Cat({"X-F: ", std::string(993, 'f'), "\r\n"}), 4000, "\r\n", 431},
-      {"a chunk extension of 1 KB", Cat({kHead, "21;e=", std::string(1024, 'e')}), "", 0,
-       Cat({chunkData, "0\r\n\r\n"}), 400},
+      {"a chunk extension of 1 KB", Cat({kHead, "21;e=", std::string(1024, 'e')}), "", 0, Cat({chunkData, "0\r\n\r\n"}),
+       400},
       {"a chunk extension of 10 MB", Cat({kHead, "21;e="}), std::string(64 * 1024, 'e'), 160,
        Cat({chunkData, "0\r\n\r\n"}), 400},
-      {"20,000 chunks of one byte", Cat({kHead, TinyChunks(R"({"username":"Guest","appid":"15"})", 20'000)}),
-       "", 0, "0\r\n\r\n", 413},
+      {"20,000 chunks of one byte", Cat({kHead, TinyChunks(R"({"username":"Guest","appid":"15"})", 20'000)}), "", 0,
+       "0\r\n\r\n", 413},
   };
 }
 

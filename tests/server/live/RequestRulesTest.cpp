@@ -39,8 +39,7 @@ TEST_F(RequestRules, EachRequestGetsItsStatus) {
       {"an unknown method on no route", "BREW /nowhere HTTP/1.1\r\nHost: x\r\n\r\n", 501, ""},
       {"DELETE on a GET route", "DELETE /health HTTP/1.1\r\nHost: x\r\n\r\n", 405, "GET"},
       {"PUT on a POST route", "PUT /usercreate HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 405, "POST"},
-      {"GET on a route of PATCH and DELETE", "GET /usersession/1 HTTP/1.1\r\nHost: x\r\n\r\n", 405,
-       "PATCH, DELETE"},
+      {"GET on a route of PATCH and DELETE", "GET /usersession/1 HTTP/1.1\r\nHost: x\r\n\r\n", 405, "PATCH, DELETE"},
       {"GET on no route", "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n", 404, ""},
   };
   for (const auto& c : cases) {

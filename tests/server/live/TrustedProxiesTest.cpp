@@ -1,10 +1,9 @@
 // A server behind proxies (--trusted-proxies): requests from a trusted proxy count against the
 // per-address limits by the client that X-Forwarded-For names, the rightmost entry not itself
 // trusted; the same header from any other peer is ignored.
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "LiveServer.h"
 #include "LiveTest.h"
@@ -19,8 +18,8 @@ constexpr const char* kStranger = "127.0.0.3";
 class TrustedProxiesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    server_.AddArguments({"--trusted-proxies", "127.0.0.2, 127.0.1.0/24", "--registrations-per-address",
-                          "2", "--connections-per-address", "2"});
+    server_.AddArguments({"--trusted-proxies", "127.0.0.2, 127.0.1.0/24", "--registrations-per-address", "2",
+                          "--connections-per-address", "2"});
     std::string skip;
     ASSERT_TRUE(server_.Start("sqlite", kNow, &skip)) << skip;
   }

@@ -1,14 +1,16 @@
 // Which addresses a list of trusted proxies holds, and which client a request through them
 // stands for.
-#include "server/TrustedProxies.h"
-
 #include <gtest/gtest.h>
+
+#include "server/TrustedProxies.h"
 
 namespace {
 
 using server::TrustedProxies;
 
-boost::asio::ip::address Ip(const std::string& text) { return boost::asio::ip::make_address(text); }
+boost::asio::ip::address Ip(const std::string& text) {
+  return boost::asio::ip::make_address(text);
+}
 
 TEST(TrustedProxies, HoldsTheAddressesAndRangesListed) {
   auto proxies = TrustedProxies::Parse("192.0.2.7, 10.0.0.0/8 172.16.0.0/12,fd00::/8 2001:db8::1", nullptr);
@@ -57,7 +59,7 @@ TEST(TrustedProxies, TheClientIsTheRightmostUntrustedHop) {
       {"10.0.0.1", {"6.6.6.6, 198.51.100.1"}, "198.51.100.1"},  // the client wrote the left one
       {"10.0.0.1", {"198.51.100.1, 10.2.2.2"}, "198.51.100.1"},
       {"10.0.0.1", {"198.51.100.1", "10.2.2.2 , 10.3.3.3"}, "198.51.100.1"},
-      {"10.0.0.1", {"10.2.2.2, 10.3.3.3"}, "10.2.2.2"},  // all trusted: the leftmost
+      {"10.0.0.1", {"10.2.2.2, 10.3.3.3"}, "10.2.2.2"},     // all trusted: the leftmost
       {"10.0.0.1", {"198.51.100.1, garbage"}, "10.0.0.1"},  // no address: the hop to its right
       {"10.0.0.1", {"198.51.100.1, unknown, 10.2.2.2"}, "10.2.2.2"},
       {"2001:db8::5", {"2001:db8:1::1, 2a00:1450::7"}, "2a00:1450::7"},
