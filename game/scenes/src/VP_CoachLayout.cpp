@@ -35,7 +35,7 @@ void HintMarks(GameObject& canvas) {
   }
 }
 
-// One line in the gap between the pay table and the cards, clear of the deuces' WILD badges.
+// One line in the gap between the pay table and the cards.
 void AdvicePanel(GameObject& canvas) {
   auto& panel = kit.AddImage(canvas, names::kHintPanel, 190, kPanelY, kPanelW, kPanelH, "machine/slot/Normal");
   kit.AddText(panel, names::kAdvice, 16, 1, kPanelW - 32, kPanelH - 2, "", 28, kMachineGold);
