@@ -173,6 +173,30 @@ TEST_F(MachineCoachFlow, EscapeAnswersTheWarningWithChangeHold) {
   EXPECT_EQ(TextAt("Winning Hand Text"), "");
 }
 
+// Each answer has its key, shown on its button: Enter or Space draws anyway, Escape changes the hold.
+TEST_F(MachineCoachFlow, TheWarningsAnswersHaveKeysShownOnTheirButtons) {
+  const struct {
+    const char* key;
+    bool draws;
+  } cases[] = {{"enter", true}, {"space", true}, {"escape", false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.key);
+    Deal("JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");
+    Do("tap Card3");
+    Do("key enter");
+    ASSERT_TRUE(Shown("Coach Warning"));
+    EXPECT_EQ(TextAt("Coach Warning/Board/Draw Anyway/Key"), "ENTER");
+    EXPECT_EQ(TextAt("Coach Warning/Board/Change Hold/Key"), "ESC");
+    Do(std::string("key ") + row.key);
+    EXPECT_FALSE(Shown("Coach Warning"));
+    Do("wait 3.2");
+    EXPECT_EQ(TextAt("Winning Hand Text"), row.draws ? "Game Over!!" : "");
+    EXPECT_EQ(Shown("Card3/Held"), !row.draws);
+    Do("tap Back");
+    Do("wait 1");
+  }
+}
+
 TEST_F(MachineCoachFlow, TheCoachSwitchOfTheSettingsTurnsTheWarningOff) {
   engine::Engine::Get().scenes().LoadScene("HomeScene");
   Do("wait 1");
