@@ -159,6 +159,35 @@ TEST_F(MachineCoachFlow, DrawAnywayPlaysTheHoldAsChosen) {
   EXPECT_EQ(TextAt("Winning Hand Text"), "Game Over!!");
 }
 
+// Draw with a page over the cards closes the page first, as Deal does: the warning never stands
+// over a page, and the cards it speaks of are in view.
+TEST_F(MachineCoachFlow, DrawClosesAnOpenPageBeforeItWarns) {
+  const struct {
+    const char* mode;
+    const char* game;
+    const char* page;
+    const char* opener;
+  } cases[] = {
+      {"JacksOrBetter", "jacks", "Rules Pages", "Rules"},
+      {"ThreeWayAction", "twa", "Three Way Rules", "Rules"},
+      {"ThreeWayAction", "twa", "Three Way Action Table", "Pay Table"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.page);
+    Deal(row.mode, row.game, "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");
+    Do("tap Card3");
+    Do(std::string("tap ") + row.opener);
+    ASSERT_TRUE(Shown(row.page));
+    Do("key enter");
+    EXPECT_TRUE(Shown("Coach Warning"));
+    EXPECT_FALSE(Shown(row.page));
+    EXPECT_TRUE(Shown("Cards/Card1"));
+    Do("key escape");
+    Do("tap Back");
+    Do("wait 1");
+  }
+}
+
 // Escape answers the warning as Change hold does: nothing is drawn and no exit is asked.
 TEST_F(MachineCoachFlow, EscapeAnswersTheWarningWithChangeHold) {
   Deal("JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");

@@ -174,6 +174,8 @@ void MachineCoach::HideHint() {
 void MachineCoach::OnDrawClick() {
   videopoker::VideoPokerGame* controller = Controller();
   if (controller == nullptr || !controller->CanDraw()) return;
+  // A warning speaks of the cards: they come into view first, as for the draw itself.
+  if (screen != nullptr) screen->CloseCoveringPages();
   const VideoPokerCoach* current = CoachSettings::WarningsOn() ? CurrentCoach() : nullptr;
   if (current == nullptr) return Draw();
   const HoldValues byHold = current->ValuesByHold(DealtCodes());
