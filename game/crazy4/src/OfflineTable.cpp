@@ -10,6 +10,7 @@
 #include "crazy4/Scoring.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "platform/PlatformLinks.h"
 #include "TableChildren.h"
@@ -73,6 +74,28 @@ void OfflineTable::SettleBeforeLeaving() {
   const TableRound::RoundEnd end = round_.SettleForLeaving();
   RefreshBalance();
   EndRound(end);
+}
+
+void OfflineTable::OnApplicationPause(bool paused) {
+  if (paused && !round_.Left()) StoreAsIfLeft();
+}
+
+void OfflineTable::StoreAsIfLeft() {
+  const TableRound live = round_;
+  const LocalPlayer profile = LocalPlayer::Get();
+  const auto rewards = core::GameRewards::RewardsTaskVariable;
+  const auto statuses = core::GameRewards::RewardStatusEnum;
+  const auto previous = core::GameRewards::Rewardprevious;
+  const auto stats = core::GameRewards::playerStats;
+  const auto random = engine::Random::Generator();
+  round_.SettleForLeaving();  // saves; the sync waits for the round's real end
+  round_ = live;
+  LocalPlayer::Get() = profile;
+  core::GameRewards::RewardsTaskVariable = rewards;
+  core::GameRewards::RewardStatusEnum = statuses;
+  core::GameRewards::Rewardprevious = previous;
+  core::GameRewards::playerStats = stats;
+  engine::Random::Generator() = random;
 }
 
 // ---------------------------------------------------------------- taps

@@ -55,6 +55,9 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void OnDestroy() override;
   // Quitting settles the round as leaving by Back does, and saves.
   void OnApplicationQuit() override;
+  // A pause stores the round as leaving would, for the system may end the game without another
+  // word; in memory the round plays on, for the player may come back.
+  void OnApplicationPause(bool paused) override;
 
   // --- taps ---
   void OnChipClicked(const std::string& btnName);
@@ -160,6 +163,9 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
 
   // Books the round's end: the level-up shown, the session sync started.
   void EndRound(TableRound::RoundEnd end);
+  // Stores the profile with the round settled as leaving would settle it, and puts the round,
+  // the profile, the reward records and the random stream back as they were.
+  void StoreAsIfLeft();
   void LeaveTable();
 };
 
