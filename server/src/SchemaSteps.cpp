@@ -70,6 +70,14 @@ const std::vector<SchemaStep>& SchemaSteps() {
            "CREATE TABLE operator_sessions (session_hash TEXT PRIMARY KEY, csrf_hash TEXT NOT NULL,"
            " created_at BIGINT NOT NULL, last_use BIGINT NOT NULL)",
        }},
+      {8,
+       {
+           // The operator console's daily figures: players active per day, and the days of
+           // registrations and feedback found by range.
+           "CREATE TABLE active_days (day BIGINT NOT NULL, player_id BIGINT NOT NULL, PRIMARY KEY (day, player_id))",
+           "CREATE INDEX players_created ON players (created_at)",
+           "CREATE INDEX feedback_created ON feedback (created_at)",
+       }},
   };
   return steps;
 }
