@@ -330,6 +330,7 @@ void HttpServer::Mount(AdminConsole& console) {
   http.Get(R"(/admin/api/players/([^/]+))", route(&AdminConsole::Player), kWaits);
   http.Delete(R"(/admin/api/players/([^/]+))", route(&AdminConsole::DeletePlayer), kWaits);
   http.Get("/admin/api/leaderboard", route(&AdminConsole::Leaderboard), kWaits);
+  http.Get("/admin/api/activity", route(&AdminConsole::Activity), kWaits);
 }
 
 int HttpServer::Bind(std::string* error) {

@@ -72,6 +72,14 @@ const std::vector<SchemaStep>& SchemaSteps() {
        }},
       {8,
        {
+           // The operator console's daily figures: players active per day, and the days of
+           // registrations and feedback found by range.
+           "CREATE TABLE active_days (day BIGINT NOT NULL, player_id BIGINT NOT NULL, PRIMARY KEY (day, player_id))",
+           "CREATE INDEX players_created ON players (created_at)",
+           "CREATE INDEX feedback_created ON feedback (created_at)",
+       }},
+      {9,
+       {
            // The weekly tournament's seeds: the active server seed (secret until rotated), the
            // committed next one, the player's client seed and the rounds dealt with the pair.
            "CREATE TABLE tournament_seeds (player_id BIGINT PRIMARY KEY REFERENCES players (id) ON DELETE CASCADE,"

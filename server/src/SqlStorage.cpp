@@ -1,9 +1,10 @@
 // The store on SQL: the schema brought up to date at opening, then each family of queries
-// (players and tokens, syncs, ranking, feedback, gifts, rate limits, operator sessions,
-// the tournament) in its own object.
+// (players and tokens, syncs, ranking, feedback, gifts, rate limits, operator sessions, daily
+// activity, the tournament) in its own object.
 #include "server/SqlStorage.h"
 
 #include "server/SchemaMigrator.h"
+#include "server/SqlActivity.h"
 #include "server/SqlAttempts.h"
 #include "server/SqlFeedback.h"
 #include "server/SqlGifts.h"
@@ -55,6 +56,12 @@ class SqlStorage final : public Storage {
   bool DeletePlayer(int64_t playerId) override { return players_.DeletePlayer(playerId); }
   std::optional<std::vector<PlayerRecord>> FindPlayersByName(const std::string& part, int limit) override {
     return players_.FindPlayersByName(part, limit);
+  }
+  std::optional<std::vector<DailyActivity>> Activity(int64_t nowMicros, int days) override {
+    sync_.WriteActivityNow();  // this server's latest; the others' come with their next syncs
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    return ReadDailyActivity(*db, nowMicros, days);
   }
 
   void ApplySync(SyncWrite sync, std::function<void(SyncOutcome)> done) override {
