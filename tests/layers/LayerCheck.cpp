@@ -40,7 +40,8 @@ std::map<std::string, std::vector<std::string>> ReadLinks(const std::string& tex
     while (std::getline(items, item, ';')) {
       item.erase(0, item.find_first_not_of(" \t"));
       if (item.rfind("$<LINK_ONLY:", 0) == 0 && item.back() == '>') item = item.substr(12, item.size() - 13);
-      if (!item.empty() && item.find("NOTFOUND") == std::string::npos) entry.push_back(item);
+      const bool listed = std::find(entry.begin(), entry.end(), item) != entry.end();
+      if (!item.empty() && !listed && item.find("NOTFOUND") == std::string::npos) entry.push_back(item);
     }
   }
   return links;

@@ -142,7 +142,7 @@ TEST_F(LayerCheckTest, LinksMustStayWithinWhatTheTableAllows) {
   std::vector<std::string> errors;
   layers::LayerCheck check(root_, layers::LayerTable::Parse(kTable, errors));
   const auto links = layers::ReadLinks(
-      "pelmora_online pelmora_core;$<LINK_ONLY:pelmora_home>;SQLite::SQLite3;::@(0x5601)\n"
+      "pelmora_online pelmora_core;pelmora_home;$<LINK_ONLY:pelmora_home>;SQLite::SQLite3;::@(0x5601)\n"
       "pelmora_home pelmora_core;pelmora_engine;pelmora_records\n"
       "pelmora_unlisted pelmora_home\n"
       "pelmora_core pelmora_engine;pelmora_records;pelmora_services;pelmora_core-NOTFOUND\n");
