@@ -407,7 +407,7 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
 
 void HomeSceneUIHandler::goBack() {
   if (CloseTopPanel()) return;
-  platform::HubFx::Dialog("Are you sure you want to exit?", false, [this] {
+  platform::HubFx::Dialog("Are you sure you want to exit?", false, [] {
     SaveProfileNow();
     platform::PlatformLinks::Get().UpdateUserSeesion();
     engine::Engine::Get().RequestQuit();
