@@ -93,6 +93,24 @@ TEST_F(Sync, EverySyncTakesTheNextNumberSoALateOlderOneCannotWin) {
   EXPECT_EQ(online::DeviceCredentials::NextSyncSeq(), 2);
 }
 
+// The last sync the server took is kept with the credentials: a relaunch owes nothing after it,
+// and a file written before that was kept still reads (token included) and owes one sync.
+TEST_F(Sync, TheAcknowledgedSyncOutlivesARelaunchAndAnOlderFileOwesOneSync) {
+  ASSERT_EQ(Register(), "1");
+  ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
+  EXPECT_FALSE(online::DeviceCredentials::HasUnsentSync());
+  const auto file = std::filesystem::path(dataDir) / online::kCredentialsFile;
+  online::DeviceCredentials::Open(file);
+  EXPECT_FALSE(online::DeviceCredentials::HasUnsentSync());
+  online::DeviceCredentials::NoteUnsentChange();
+  EXPECT_TRUE(online::DeviceCredentials::HasUnsentSync());
+
+  std::ofstream(file, std::ios::trunc) << R"({"device":"0123456789abcdef0123456789abcdef","sequence":5,"token":"t"})";
+  online::DeviceCredentials::Open(file);
+  EXPECT_EQ(online::DeviceCredentials::Token(), "t");
+  EXPECT_TRUE(online::DeviceCredentials::HasUnsentSync());
+}
+
 // A token the server refuses (here the device lost it; the end-to-end tests delete the player
 // through the operator console) makes the device a new guest that keeps its profile: the sync
 // goes out again under the new id, and only an automatic guest name follows the new id.
