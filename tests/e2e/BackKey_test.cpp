@@ -153,4 +153,24 @@ TEST_F(HubFixture, BackAtTheTableAnswersItsNoticeAndStaysAtTheTable) {
   EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene");
 }
 
+// On the game choice the back key answers its question or closes the table list before it asks
+// to go back; it never leaves the screen unasked.
+TEST_F(HubFixture, BackOnTheGameChoiceAnswersTheTopmostThingFirst) {
+  engine::Engine::Get().scenes().LoadScene("VP_GameModeScene");
+  app::HeadlessDriver::RunFrames(2);
+  Do("tap JacksOrBetter");
+  ASSERT_TRUE(Shown("Table Panel"));
+  Do("key back");
+  Do("wait 0.2");
+  EXPECT_FALSE(Shown("Table Panel")) << "back closes the table list";
+  EXPECT_FALSE(OnScreen("Go to Main Menu?"));
+  Do("key back");
+  Do("wait 0.2");
+  ASSERT_TRUE(OnScreen("Go to Main Menu?")) << "on the bare screen back asks";
+  Do("key back");
+  Do("wait 1");
+  EXPECT_FALSE(OnScreen("Go to Main Menu?")) << "and back again answers no";
+  EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameModeScene");
+}
+
 }  // namespace

@@ -44,4 +44,11 @@ void TableKeys(engine::Scene& scene) {
                      kTableStatsClose, "ControlButtons/Back"});
 }
 
+void GameChoiceKeys(engine::Scene& scene) {
+  auto& keys = scene.AddRoot("Keys").AddComponent<engine::KeyShortcuts>();
+  // The choice's own dialog first (its No, or the OK of a notice), then the table list, then
+  // the screen's back control, which asks before going.
+  keys.Bind("back", {"PopDialog/NO Button", "PopDialog/OK Button", "Table Panel/Box/Close", "back"});
+}
+
 }  // namespace scenes

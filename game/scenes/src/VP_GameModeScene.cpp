@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "scenes/GameKeys.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
@@ -118,6 +119,7 @@ void Build(engine::Scene& scene) {
   loader.Balance = &kit.AddText(balanceBox, "Balance", 90, 10, 330, 80, "", 52, kMachineGold).gameObject();
   Machines(canvas, loader);
   kit.AddText(canvas, "Footer", 460, 880, 1000, 60, "Choose a machine, then a table", 34, kCream);
+  GameChoiceKeys(scene);
 
   auto& panel = TablePanel(canvas, loader);
   loader.SelectPanel = &panel;
