@@ -20,7 +20,9 @@ struct DialogCase {
   const char* panelBeneath;                   // a panel that stays open, or ""
 };
 
-void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DialogCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BackOverDialog : public HubFixture, public ::testing::WithParamInterface<DialogCase> {
  public:
@@ -97,9 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Are you sure you want to RESET STATS?", "StatisticsPanel"},
         DialogCase{"RatingPrompt", [](BackOverDialog&) { platform::HubFx::RatingPopUp(); },
                    "Enjoying the game? Rate us", ""},
-        DialogCase{"LevelUpPopUp",
-                   [](BackOverDialog&) { platform::GeneralFX::instance->ShowLvlUpPop(nullptr, "25K"); }, "$25K CHIPS",
-                   ""},
+        DialogCase{"LevelUpPopUp", [](BackOverDialog&) { platform::GeneralFX::instance->ShowLvlUpPop(nullptr, "25K"); },
+                   "$25K CHIPS", ""},
         DialogCase{"SignInChoices",
                    [](BackOverDialog& t) {
                      t.Do("tap HomeCanvas/Header/settings");

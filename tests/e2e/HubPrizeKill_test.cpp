@@ -21,10 +21,12 @@ struct KillCase {
   double killAfter;                          // seconds of animation before the kill
   std::int64_t prize;                        // 0: any amount the reel's table allows
   const char* shownPrefix;                   // the start of the toast that shows the prize
-  bool wheel;                                 // the wheel (else the bonus reel)
+  bool wheel;                                // the wheel (else the bonus reel)
 };
 
-void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KillCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HubPrizeKill : public HubFixture, public ::testing::WithParamInterface<KillCase> {
  public:
@@ -68,7 +70,8 @@ TEST_P(HubPrizeKill, AKillDuringTheAnimationPaysTheDecidedPrizeAtTheNextStart) {
   EXPECT_EQ(Stored().balance, before + paid) << "the payment is stored";
   EXPECT_TRUE(OnScreen(c.shownPrefix + std::to_string(paid))) << "the restart shows the prize";
   if (c.wheel) {
-    EXPECT_FALSE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->GetComponent<engine::Button>()->interactable)
+    EXPECT_FALSE(
+        engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->GetComponent<engine::Button>()->interactable)
         << "no second spin";
   } else {
     EXPECT_FALSE(Hub().BonusDue()) << "no second pull";
@@ -79,34 +82,33 @@ TEST_P(HubPrizeKill, AKillDuringTheAnimationPaysTheDecidedPrizeAtTheNextStart) {
   EXPECT_EQ(LocalPlayer::Get().balance, before + paid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WheelAndReel, HubPrizeKill,
-    ::testing::Values(
-        // Level 2, 18 steps from angle 0: segment 1, 4000 (the spin takes about 8 s).
-        KillCase{"WheelAtTheStart",
-                 [](HubPrizeKill& t) {
-                   t.Do("tap HomeCanvas/ButtonRow/spinwheel");
-                   home::SpinWheelAnimation::instance->StartSpin(18);
-                 },
-                 0.05, 4000, "You Won ", true},
-        KillCase{"WheelWithTheLandingInSight",
-                 [](HubPrizeKill& t) {
-                   t.Do("tap HomeCanvas/ButtonRow/spinwheel");
-                   home::SpinWheelAnimation::instance->StartSpin(18);
-                 },
-                 6.5, 4000, "You Won ", true},
-        KillCase{"ReelWhileTheLeverMoves",
-                 [](HubPrizeKill& t) {
-                   t.Do("tap HomeCanvas/ButtonRow/bouns");
-                   t.Do("tap BounsPanel/Board/bouns");
-                 },
-                 0.1, 0, "You won $", false},
-        KillCase{"ReelWhileItRolls",
-                 [](HubPrizeKill& t) {
-                   t.Do("tap HomeCanvas/ButtonRow/bouns");
-                   t.Do("tap BounsPanel/Board/bouns");
-                 },
-                 2.0, 0, "You won $", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WheelAndReel, HubPrizeKill,
+                         ::testing::Values(
+                             // Level 2, 18 steps from angle 0: segment 1, 4000 (the spin takes about 8 s).
+                             KillCase{"WheelAtTheStart",
+                                      [](HubPrizeKill& t) {
+                                        t.Do("tap HomeCanvas/ButtonRow/spinwheel");
+                                        home::SpinWheelAnimation::instance->StartSpin(18);
+                                      },
+                                      0.05, 4000, "You Won ", true},
+                             KillCase{"WheelWithTheLandingInSight",
+                                      [](HubPrizeKill& t) {
+                                        t.Do("tap HomeCanvas/ButtonRow/spinwheel");
+                                        home::SpinWheelAnimation::instance->StartSpin(18);
+                                      },
+                                      6.5, 4000, "You Won ", true},
+                             KillCase{"ReelWhileTheLeverMoves",
+                                      [](HubPrizeKill& t) {
+                                        t.Do("tap HomeCanvas/ButtonRow/bouns");
+                                        t.Do("tap BounsPanel/Board/bouns");
+                                      },
+                                      0.1, 0, "You won $", false},
+                             KillCase{"ReelWhileItRolls",
+                                      [](HubPrizeKill& t) {
+                                        t.Do("tap HomeCanvas/ButtonRow/bouns");
+                                        t.Do("tap BounsPanel/Board/bouns");
+                                      },
+                                      2.0, 0, "You won $", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

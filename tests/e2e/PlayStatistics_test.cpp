@@ -49,8 +49,8 @@ class PlayStatistics : public HubFixture {
 TEST_F(PlayStatistics, HandsPlayedAreWonPlusLostAndTasksDoneCountTheRewards) {
   LocalPlayer::Get().balance = 1000000;
   LocalPlayer::Get().level = 5;
-  MachineRound("AS AH AD 7C 4S 2D 9H", "123");    // three aces: won
-  MachineRound("2H 5D 9C KS 3D 7C 8D 4H 6S TC", "");  // no pair after the draw: lost
+  MachineRound("AS AH AD 7C 4S 2D 9H", "123");             // three aces: won
+  MachineRound("2H 5D 9C KS 3D 7C 8D 4H 6S TC", "");       // no pair after the draw: lost
   TableRound("AS AH 9D 7C 4S", "KS KH 8D 6C 3S", "bet3");  // aces beat kings: won
   TableRound("KS KH 9D 7C 4S", "AS AH 8D 6C 3S", "Fold");  // folded: lost
 

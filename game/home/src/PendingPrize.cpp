@@ -32,7 +32,8 @@ std::int64_t PendingPrize::Credit() const {
   const std::string stored = engine::PlayerPrefs::GetString(key_);
   const std::int64_t amount = core::ValueText::ParseInt64(stored).value_or(0);
   if (amount < 0 || stored != std::to_string(amount))
-    engine::Log::Warn(std::string("The waiting prize under ") + key_ + " is not an amount (" + stored + "); it is dropped");
+    engine::Log::Warn(std::string("The waiting prize under ") + key_ + " is not an amount (" + stored +
+                      "); it is dropped");
   engine::PlayerPrefs::DeleteKey(key_);
   if (amount > 0) core::LocalPlayer::Get().balance += amount;
   SaveProfileNow();
