@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HubFixture.h"
+#include "home/SessionReview.h"
 #include "online/HomeSceneStatistics.h"
 #include "platform/GeneralFX.h"
 #include "platform/HubFx.h"
@@ -107,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                      t.Do("tap SettingsPanel/Board/login");
                    },
                    "Sign in to keep your chips safe on every device.", "SettingsPanel"},
+        DialogCase{"SessionReview",
+                   [](BackOverDialog&) {
+                     home::ReviewEntry entry;
+                     entry.round.staked = 100;
+                     home::SessionReview::instance->Display("Your session", {entry});
+                   },
+                   "Your session", ""},
         DialogCase{"DeleteAccountQuestion",
                    [](BackOverDialog& t) {
                      t.Do("tap HomeCanvas/Header/settings");

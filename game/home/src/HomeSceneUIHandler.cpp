@@ -421,6 +421,7 @@ bool HomeSceneUIHandler::CloseTopPanel() {
     const char* close;
   };
   static constexpr Closable kPanels[] = {
+      {"SessionReviewPanel", "SessionReviewPanel/Board/back"},
       {"Feedbackpanel", "Feedbackpanel/Board/back"},
       {"StatisticsPanel/EditBox", "StatisticsPanel/EditBox/Board/close"},
       {"StatisticsPanel", "StatisticsPanel/Board/back"},
