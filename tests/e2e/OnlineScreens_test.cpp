@@ -57,6 +57,7 @@ TEST_F(OnlineScreens, ThreePlayersShowThreeRowsInRankOrderOneUnderAnother) {
   auto board = DumpOf("leaderBoardPanel/Board/Frame");
   const auto& view = board["children"][0];
   ExpectListed(view, 3, "leaderboard");
+  EXPECT_FALSE(Shown("leaderBoardPanel/Board/Frame/EmptyLine"));
   const char* names[] = {"Alice", "Me", "Bob"};
   const auto rows = ShownChildren(view["children"][0]);
   for (std::size_t i = 0; i < 3; ++i) {

@@ -72,12 +72,17 @@ void LayoutKit::AddKeyName(engine::GameObject& button, std::string key) const {
           std::move(key), size.y * 0.22f, engine::Color::Rgb(0xfff4d6, 0.8f));
 }
 
+void LayoutKit::AddRibbon(engine::GameObject& board, std::string title) const {
+  const float w = board.transform.size.x;
+  AddImage(board, "Header", w / 2 - 380, -46, 760, 110, "panel/header");
+  AddText(board, "Title", w / 2 - 360, -40, 720, 96, std::move(title), 52, kGold);
+}
+
 engine::GameObject& LayoutKit::AddModal(engine::GameObject& parent, std::string name, float w, float h,
                                         std::string title) const {
   auto& shade = AddImage(parent, std::move(name), 0, 0, 1920, 1080, "", kShade);
   auto& board = AddImage(shade, "Board", (1920 - w) / 2, (1080 - h) / 2, w, h, "panel");
-  AddImage(board, "Header", w / 2 - 380, -46, 760, 110, "panel/header");
-  AddText(board, "Title", w / 2 - 360, -40, 720, 96, std::move(title), 52, kGold);
+  AddRibbon(board, std::move(title));
   shade.SetActive(false);
   return shade;
 }

@@ -1,0 +1,80 @@
+// How the hub's panels are laid out, as a player sees them: every panel wears the same title
+// ribbon on its board, and no control lies on another.
+#include <string>
+
+#include "HubFixture.h"
+
+namespace {
+
+class HubLayout : public HubFixture {
+ public:
+  static bool Apart(const Rect& a, const Rect& b) {
+    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  }
+  static bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+  }
+  static Rect RectOf(const std::string& path) {
+    auto* object = engine::GameObject::Find(path);
+    if (object == nullptr) {
+      ADD_FAILURE() << path << " is missing";
+      return {};
+    }
+    return DrawnRect(*object);
+  }
+};
+
+TEST_F(HubLayout, EveryPanelWearsTheSameTitleRibbon) {
+  const struct {
+    const char* button;
+    const char* panel;
+    const char* title;
+  } cases[] = {
+      {"rank", "leaderBoardPanel", "LEADERBOARD"}, {"stats", "StatisticsPanel", "STATISTICS"},
+      {"feedback", "Feedbackpanel", "FEEDBACK"},   {"rewards", "RewardsPanel", "REWARDS"},
+      {"dailytask", "DailyTask", "DAILY TASKS"},   {"settings", "SettingsPanel", "SETTINGS"},
+  };
+  OpenHub();
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.panel);
+    Do(std::string("tap ") + row.button);
+    Do("wait 0.5");
+    const std::string board = std::string(row.panel) + "/Board";
+    ASSERT_TRUE(Shown(board + "/Header"));
+    EXPECT_EQ(TextAt(board + "/Title"), row.title);
+    const Rect ribbon = RectOf(board + "/Header");
+    EXPECT_FLOAT_EQ(ribbon.right - ribbon.left, 760);
+    EXPECT_FLOAT_EQ(ribbon.bottom - ribbon.top, 110);
+    EXPECT_TRUE(Inside(RectOf(board + "/Title"), ribbon));
+    // The ribbon lies on the board's top edge, so no title text sits bare on the header's balance.
+    EXPECT_FLOAT_EQ(ribbon.top, RectOf(board).top - 46);
+    EXPECT_FALSE(Shown(std::string(row.panel) + "/Title")) << "a second title beside the ribbon";
+    Do("key back");
+    Do("wait 0.5");
+  }
+}
+
+TEST_F(HubLayout, TheLeaderboardsMoreKeepsClearOfTheCloseControlAndTheRibbon) {
+  OpenHub();
+  Do("tap rank");
+  Do("wait 0.5");
+  const Rect more = RectOf("leaderBoardPanel/Board/more");
+  EXPECT_TRUE(Apart(more, RectOf("leaderBoardPanel/Board/back")));
+  EXPECT_TRUE(Apart(more, RectOf("leaderBoardPanel/Board/Header")));
+}
+
+// Offline the leaderboard has no row: it says so, and the player's own row shows the profile.
+TEST_F(HubLayout, AnEmptyLeaderboardSaysSoAndShowsThePlayersOwnRow) {
+  OpenHub();
+  core::LocalPlayer::Get().name = "Me";
+  Do("tap rank");
+  Do("wait 1");
+  EXPECT_TRUE(Shown("leaderBoardPanel/Board/Frame/EmptyLine"));
+  EXPECT_EQ(TextAt("leaderBoardPanel/Board/Frame/EmptyLine"), "No one is on this week's board yet");
+  const std::string own = "leaderBoardPanel/Board/Frame/OwnRowHolder/OwnRow/";
+  EXPECT_EQ(TextAt(own + "Name"), "Me");
+  EXPECT_EQ(TextAt(own + "Rank"), "--");
+}
+
+}  // namespace
