@@ -96,7 +96,7 @@ std::string AvatarShown() {
 }
 
 TEST_F(HomeHub, TheAvatarFrameShowsTheChosenAvatarOrTheDefaultOne) {
-  for (const auto& [avatar, shown] : std::vector<std::pair<int, std::string>>{{-1, "avatar/0"}, {3, "avatar/3"}}) {
+  for (const auto& [avatar, shown] : std::vector<std::pair<int, std::string>>{{-1, "avatar/none"}, {3, "avatar/3"}}) {
     LocalPlayer::Get().AvatarIndex = avatar;
     OpenHub();
     EXPECT_EQ(AvatarShown(), shown) << "avatar index " << avatar;

@@ -77,4 +77,44 @@ TEST_F(HubLayout, AnEmptyLeaderboardSaysSoAndShowsThePlayersOwnRow) {
   EXPECT_EQ(TextAt(own + "Rank"), "--");
 }
 
+// The ranking's tab strips show which tab is chosen; the others let the strip show through.
+TEST_F(HubLayout, TheRankingsTabsShowWhichIsChosen) {
+  OpenHub();
+  Do("tap rank");
+  Do("tap leaderBoardPanel/Board/more");
+  Do("wait 0.5");
+  auto chosen = [](const char* tab) { return SpriteAt(std::string("RankPanel/Panel/Board/") + tab) == "button/gold"; };
+  EXPECT_TRUE(chosen("Tabs/WeeklyTab"));
+  EXPECT_FALSE(chosen("Tabs/TournamentTab"));
+  EXPECT_TRUE(chosen("Weekly/InnerTabs/GlobalTab"));
+  EXPECT_FALSE(chosen("Weekly/InnerTabs/FriendsTab"));
+  Do("tap TournamentTab");
+  EXPECT_TRUE(chosen("Tabs/TournamentTab"));
+  EXPECT_FALSE(chosen("Tabs/WeeklyTab"));
+  Do("tap WeeklyTab");
+  Do("tap FriendsTab");
+  EXPECT_TRUE(chosen("Weekly/InnerTabs/FriendsTab"));
+  EXPECT_FALSE(chosen("Weekly/InnerTabs/GlobalTab"));
+}
+
+// Where a player has no picture, a picture says so: no empty frame stands in for it.
+TEST_F(HubLayout, NoPictureIsDrawnAsAPictureOfItsOwn) {
+  core::LocalPlayer::Get().AvatarIndex = -1;
+  OpenHub();
+  Do("tap stats");
+  Do("wait 0.5");
+  EXPECT_EQ(SpriteAt("StatisticsPanel/Board/NoPicture"), "avatar/none");
+  // The figure lies behind the player's picture, on the same spot.
+  EXPECT_FLOAT_EQ(RectOf("StatisticsPanel/Board/NoPicture").left, RectOf("StatisticsPanel/Board/playerimage").left);
+  EXPECT_FLOAT_EQ(RectOf("StatisticsPanel/Board/NoPicture").top, RectOf("StatisticsPanel/Board/playerimage").top);
+  Do("tap edit");
+  EXPECT_EQ(SpriteAt("EditBox/Board/ImageGridParent/Cell5/Picture"), "avatar/none");
+  Do("key back");
+  Do("key back");
+  Do("tap rank");
+  Do("tap leaderBoardPanel/Board/more");
+  Do("tap TournamentTab");
+  EXPECT_EQ(SpriteAt("RankPanel/Panel/Board/Tournament/Tournmentrank/playerimg"), "avatar/none");
+}
+
 }  // namespace

@@ -31,6 +31,16 @@ void Show(engine::GameObject* object, bool shown) {
 
 bool SignedIn() { return LocalPlayer::Get().isLoggedIn; }
 
+// The chosen tab of a strip wears a face of its own; the others let the strip show through.
+void MarkChosenTab(const std::array<engine::GameObject*, 2>& tabs, std::size_t chosen) {
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    auto* image = tabs[i] ? tabs[i]->GetComponent<engine::Image>() : nullptr;
+    if (!image) continue;
+    image->sprite = i == chosen ? "button/gold" : "";
+    image->color = i == chosen ? engine::Color::White() : engine::Color::Clear();
+  }
+}
+
 }  // namespace
 
 void HomeSceneRank::Awake() {
@@ -43,6 +53,8 @@ void HomeSceneRank::Awake() {
   loadingtext = find("loadingtext");
   TabsImage = image("Tabs");
   TabsObject = {find("Weekly"), find("Tournament")};
+  tabButtons = {find("WeeklyTab"), find("TournamentTab")};
+  innerTabButtons = {find("FriendsTab"), find("GlobalTab")};
   WeekelyIneerTabImage = image("InnerTabs");
   WGLobalTab = find("WGLobalTab");
   WSocialTab = find("WSocialTab");
@@ -78,7 +90,7 @@ void HomeSceneRank::Display() {
   gameObject().SetActive(true);
   isActive = true;
   isWsocial = true;
-  istournment = false;
+  ShowTab(0);  // opens on the weekly ranking
   isDataLoaded = false;
   previousAvtarid = -1;
   previousfbid.clear();
@@ -123,6 +135,7 @@ void HomeSceneRank::DestroyRows(engine::GameObject* container) {
 void HomeSceneRank::onIneerTabClickWeekly(int index) {
   platform::HubFx::Click();
   ClearDetailCard();
+  MarkChosenTab(innerTabButtons, index == 1 ? 1 : 0);
   if (index == 1) {
     Show(WGLobalTab, true);
     Show(WSocialTab, false);
@@ -157,13 +170,17 @@ engine::Routine HomeSceneRank::LoadAfterlogin() {
 
 void HomeSceneRank::onTabClick(int tabindex) {
   platform::HubFx::Click();
-  const std::size_t shown = tabindex == 1 ? 1 : 0;
-  if (TabsImage) TabsImage->sprite = TabSprites[shown];
-  Show(TabsObject[shown], true);
-  Show(TabsObject[1 - shown], false);
-  istournment = tabindex == 1;
+  ShowTab(tabindex == 1 ? 1 : 0);
   if (istournment) ClearDetailCard();
   else onIneerTabClickWeekly(1);
+}
+
+void HomeSceneRank::ShowTab(std::size_t shown) {
+  if (TabsImage) TabsImage->sprite = TabSprites[shown];
+  MarkChosenTab(tabButtons, shown);
+  Show(TabsObject[shown], true);
+  Show(TabsObject[1 - shown], false);
+  istournment = shown == 1;
 }
 
 void HomeSceneRank::onIneerTabClickTournment(int) { ClearDetailCard(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "coachscreen/CoachSwitch.h"
+#include "core/PictureSprites.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -71,7 +72,7 @@ void BuildHeader(GameObject& canvas) {
   auto& bar = kit.AddImage(canvas, "Header", 0, 0, 1920, 150, "panel/header");
   kit.AddImage(bar, "AvatarFrame", 24, 14, 122, 122, "panel/light");
   // Shows through while the player's own picture is transparent (no picture chosen or downloaded).
-  kit.AddImage(bar, "DefaultAvatar", 30, 20, 110, 110, "avatar/0");
+  kit.AddImage(bar, "DefaultAvatar", 30, 20, 110, 110, core::kNoPictureSprite);
   kit.AddImage(bar, "PlayerImage", 30, 20, 110, 110, "avatar/0");
   kit.AddText(bar, "PlayerName", 165, 16, 420, 56, "Guest", 40).alignment = engine::TextAlign::Left;
   // The level sits beside its star, on a plate wide enough for five digits at full size.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/PictureSprites.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -79,7 +80,7 @@ void CardStat(GameObject& card, const char* name, float y, const char* caption, 
 void RankRowParts(GameObject& row) {
   auto& frame = Place(row.AddChild("Frame"), 0, 0, 1100, 90);
   AddImage(frame, "Selfselect", 0, 0, 1100, 90, "card/highlight").SetActive(false);
-  AddImage(row, "playerimg", 10, 5, 80, 80, "");
+  AddImage(row, "playerimg", 10, 5, 80, 80, core::kNoPictureSprite);
   AddText(row, "playername", 110, 0, 400, 90, "", 34, kCream);
   AddText(row, "playerlevel", 520, 0, 200, 90, "", 30, kCream);
   AddText(row, "playerbalance", 730, 0, 220, 90, "", 34, kGold);
@@ -185,6 +186,8 @@ void BuildOnlineStatistics(GameObject& parent) {
   auto stats = [](auto action) { return On<online::HomeSceneStatistics>("StatisticsPanel", action); };
   auto& screen = Screen(parent, "StatisticsPanel");
   auto& board = AddImage(screen, "Board", 260, 150, 1400, 860, "panel");
+  // Behind the player's picture, which is transparent while the player has chosen none.
+  AddImage(board, "NoPicture", 60, 60, 240, 240, core::kNoPictureSprite);
   AddImage(board, "playerimage", 60, 60, 240, 240, "avatar/0");
   AddText(board, "Playername", 340, 60, 600, 80, "", 48, kCream);
   AddText(board, "PlayerLevel", 340, 150, 200, 70, "", 40, kGold);
@@ -213,6 +216,7 @@ void BuildOnlineStatistics(GameObject& parent) {
 
   auto& edit = AddModal(screen, "EditBox", 1100, 760, "EDIT PROFILE");
   auto& editBoard = *edit.FindChild("Board");
+  AddImage(editBoard, "NoPicture", 60, 100, 200, 200, core::kNoPictureSprite);
   AddImage(editBoard, "previewImage", 60, 100, 200, 200, "avatar/0");
   AddText(editBoard, "PlayernameEditbox", 300, 120, 500, 80, "", 44, kCream);
   auto& input = AddImage(editBoard, "NameInput", 300, 120, 500, 80, "panel/light");
@@ -224,7 +228,7 @@ void BuildOnlineStatistics(GameObject& parent) {
   for (int i = 0; i < 7; ++i) {
     auto& cell = Place(grid.AddChild("Cell" + std::to_string(i)), static_cast<float>(i) * 140, 0, 130, 130);
     AddImage(cell, "Frame", 0, 0, 130, 130, "panel");
-    AddImage(cell, "Picture", 10, 10, 110, 110, i < 5 ? "avatar/" + std::to_string(i) : i == 5 ? "" : "avatar/0");
+    AddImage(cell, "Picture", 10, 10, 110, 110, i < 5 ? "avatar/" + std::to_string(i) : i == 5 ? core::kNoPictureSprite : "avatar/0");
     AddImage(cell, "Tap", 0, 0, 130, 130, "", Color::Clear()).AddComponent<engine::Button>();
   }
   AddImage(editBoard, "ImageSelector", 0, 0, 130, 130, "card/highlight").SetActive(false);
