@@ -117,4 +117,30 @@ TEST_F(HubLayout, NoPictureIsDrawnAsAPictureOfItsOwn) {
   EXPECT_EQ(SpriteAt("RankPanel/Panel/Board/Tournament/Tournmentrank/playerimg"), "avatar/none");
 }
 
+// The long captions stay inside their buttons: off the rounded ends and the top and bottom rims.
+TEST_F(HubLayout, LongCaptionsKeepOffTheirButtonsFrames) {
+  OpenHub();
+  Do("tap settings");
+  Do("tap login");
+  Do("wait 0.5");
+  const char* buttons[] = {"SettingsPanel/Board/delete", "Loginpop/Board/GoogleLogin", "RulesPanel/Board/Tabs/Tab1",
+                           "RulesPanel/Board/Tabs/Tab3", "RulesPanel/Board/Tabs/Tab4"};
+  for (const char* path : buttons) {
+    SCOPED_TRACE(path);
+    if (std::string(path).starts_with("Rules")) {
+      Do("key back");
+      Do("key back");
+      Do("tap rules");
+      Do("wait 0.5");
+    }
+    const Rect face = RectOf(path);
+    const Rect caption = RectOf(std::string(path) + "/Label");
+    const float height = face.bottom - face.top;
+    EXPECT_GE(caption.left, face.left + height / 4);
+    EXPECT_LE(caption.right, face.right - height / 4);
+    EXPECT_GE(caption.top, face.top + height * 0.12f - 0.01f);
+    EXPECT_LE(caption.bottom, face.bottom - height * 0.12f + 0.01f);
+  }
+}
+
 }  // namespace

@@ -343,7 +343,11 @@ void BuildSettings(GameObject& canvas) {
   kit.AddButton(board, "login", 760, 120, 360, 110, "button/blue", "SIGN IN", settings("login"));
   kit.AddButton(board, "rules", 760, 260, 360, 110, "button/purple", "RULES", settings("rules"));
   kit.AddButton(board, "feedback", 760, 400, 360, 110, "button/green", "FEEDBACK", settings("feedback"));
-  kit.AddButton(board, "delete", 760, 560, 360, 110, "button/red", "DELETE ACCOUNT", settings("delete"));
+  // On one line: two would crowd the button's frame.
+  kit.AddButton(board, "delete", 760, 560, 360, 110, "button/red", "DELETE ACCOUNT", settings("delete"))
+      .FindChild("Label")
+      ->GetComponent<engine::Text>()
+      ->wrap = false;
   kit.AddButton(board, "update", 80, 610, 360, 100, "button/gold", "RATE US",
             On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.oNUpdateBtnClick(); }));
   kit.AddText(board, "VersionNo", 80, 735, 400, 60, "V.", 34, kCream).alignment = engine::TextAlign::Left;
@@ -352,7 +356,7 @@ void BuildSettings(GameObject& canvas) {
   auto& login = kit.AddModal(holder, "Loginpop", 900, 520, "SIGN IN");
   auto& loginBoard = *login.FindChild("Board");
   kit.AddText(loginBoard, "Text", 60, 110, 780, 140, "Sign in to keep your chips safe on every device.", 40, kCream);
-  kit.AddButton(loginBoard, "GoogleLogin", 250, 300, 400, 120, "button/blue", "SIGN IN WITH GOOGLE",
+  kit.AddButton(loginBoard, "GoogleLogin", 170, 300, 560, 120, "button/blue", "SIGN IN WITH GOOGLE",
             On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.OnGoogleLoginClick(); }));
   CloseIcon(loginBoard, CloseObject("Loginpop"));
   holder.AddComponent<home::HomeSceneSettings>();

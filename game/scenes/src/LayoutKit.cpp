@@ -1,6 +1,8 @@
 // The layout builders.
 #include "scenes/LayoutKit.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -59,7 +61,11 @@ engine::GameObject& LayoutKit::AddButton(engine::GameObject& parent, std::string
   auto& button = object.AddComponent<engine::Button>();
   if (onTap) button.AddListener(std::move(onTap));
   if (caption.empty()) return object;
-  auto& label = AddText(object, "Label", style_.captionInset, 0, w - 2 * style_.captionInset, h, std::move(caption),
+  // A caption that may wrap keeps off the rounded ends (a quarter of the height in) and off the
+  // top and bottom rims, so two lines never lie on the frame.
+  const float inset = style_.captionWraps ? std::max(style_.captionInset, h / 4) : style_.captionInset;
+  const float rim = style_.captionWraps ? h * 0.12f : 0;
+  auto& label = AddText(object, "Label", inset, rim, w - 2 * inset, h - 2 * rim, std::move(caption),
                         h * style_.captionScale);
   label.wrap = style_.captionWraps;
   return object;
