@@ -1,5 +1,6 @@
 // How the hub's panels are laid out, as a player sees them: every panel wears the same title
 // ribbon on its board, and no control lies on another.
+#include <cmath>
 #include <string>
 
 #include "HubFixture.h"
@@ -140,6 +141,25 @@ TEST_F(HubLayout, LongCaptionsKeepOffTheirButtonsFrames) {
     EXPECT_LE(caption.right, face.right - height / 4);
     EXPECT_GE(caption.top, face.top + height * 0.12f - 0.01f);
     EXPECT_LE(caption.bottom, face.bottom - height * 0.12f + 0.01f);
+  }
+}
+
+// The wheel's prize labels read upright on both halves, at rest and wherever a spin leaves it.
+TEST_F(HubLayout, TheWheelsLabelsReadUprightWhereverTheWheelStands) {
+  OpenHub();
+  Do("tap spinwheel");
+  Do("wait 0.5");
+  auto* wheel = engine::GameObject::Find("SpinwheelPanel/Wheel");
+  ASSERT_NE(wheel, nullptr);
+  for (float stand : {0.f, 30.f, 150.f, 200.f, 330.f}) {
+    SCOPED_TRACE(stand);
+    wheel->transform.rotationZ = stand;
+    app::HeadlessDriver::RunFrames(1);
+    for (int i = 0; i < 12; ++i) {
+      const float turn = wheel->transform.rotationZ + wheel->FindChild("Label" + std::to_string(i))->transform.rotationZ;
+      const float onScreen = std::remainder(turn, 360.f);  // -180..180, 0 reads left to right
+      EXPECT_LE(std::abs(onScreen), 90.f + 0.01f) << "label " << i << " reads upside down";
+    }
   }
 }
 

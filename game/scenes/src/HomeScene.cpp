@@ -20,6 +20,7 @@
 #include "home/HomeSceneUIHandler.h"
 #include "home/HubBadges.h"
 #include "home/HubBalance.h"
+#include "home/UprightWheelLabels.h"
 #include "home/RatingPop.h"
 #include "home/RewardBar.h"
 #include "home/SpinWheelAnimation.h"
@@ -257,11 +258,12 @@ void BuildWheelPanel(GameObject& canvas) {
     // Radius and width keep the top label clear of the pointer's tip.
     label.transform.size = {190, 60};
     label.transform.position = {240 * std::sin(radians), -240 * std::cos(radians)};
-    label.transform.rotationZ = degrees - 90;
+    label.transform.rotationZ = home::UprightWheelLabels::LabelTurn(i, 0);
     auto& text = label.AddComponent<engine::Text>("", 40, Color::White());
     text.bold = true;
     text.outline = Color::Rgb(0x000000, 0.7f);
   }
+  wheel.AddComponent<home::UprightWheelLabels>();
   kit.AddImage(panel, "Hub", 880, 490, 160, 160, "wheel/hub");
   kit.AddImage(panel, "Pointer", 905, 90, 110, 140, "wheel/pointer");
   kit.AddText(panel, "Title", 60, 160, 400, 90, "DAILY SPIN", 64, kGold);
