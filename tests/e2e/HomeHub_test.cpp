@@ -114,7 +114,8 @@ TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
   EXPECT_EQ(engine::GameObject::Find("BounsPanel/Board/Reel/Content")->childCount(), 101u);
   Do("tap BounsPanel/Board/bouns");
   Do("wait 0.3");
-  Do("tap BounsPanel/Board/bouns");  // during the roll: ignored
+  // During the roll PULL is dimmed and takes no tap.
+  EXPECT_FALSE(driver.Execute("tap BounsPanel/Board/bouns").value("ok", true));
   ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().balance != before; }, 10));
 
   const std::int64_t prize = LocalPlayer::Get().balance - before;

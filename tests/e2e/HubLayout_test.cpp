@@ -4,6 +4,8 @@
 #include <string>
 
 #include "HubFixture.h"
+#include "engine/Animation.h"
+#include "engine/Button.h"
 
 namespace {
 
@@ -161,6 +163,32 @@ TEST_F(HubLayout, TheWheelsLabelsReadUprightWhereverTheWheelStands) {
       EXPECT_LE(std::abs(onScreen), 90.f + 0.01f) << "label " << i << " reads upside down";
     }
   }
+}
+
+// SPIN and PULL are lit only while they can act: once used they dim and SPIN stops pulsing.
+TEST_F(HubLayout, SpinAndPullDimOnceUsed) {
+  OpenHub();
+  auto interactable = [](const char* path) {
+    return engine::GameObject::Find(path)->GetComponent<engine::Button>()->interactable;
+  };
+  Do("tap spinwheel");
+  Do("wait 0.5");
+  const char* spin = "SpinwheelPanel/SpinWheelButtonEnable";
+  ASSERT_TRUE(interactable(spin));
+  Do(std::string("tap ") + spin);
+  Do("wait 0.1");
+  EXPECT_FALSE(interactable(spin));
+  EXPECT_FALSE(engine::GameObject::Find(spin)->GetComponent<engine::Animation>()->IsPlaying());
+  EXPECT_FLOAT_EQ(engine::GameObject::Find(spin)->transform.scale.x, 1);
+  Do("wait 12");
+
+  Do("tap bouns");
+  Do("wait 0.5");
+  const char* pull = "BounsPanel/Board/bouns";
+  ASSERT_TRUE(interactable(pull));
+  Do(std::string("tap ") + pull);
+  Do("wait 0.1");
+  EXPECT_FALSE(interactable(pull));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "home/HubBadges.h"
 #include "home/HubBalance.h"
 #include "home/UprightWheelLabels.h"
+#include "home/UsableWhile.h"
 #include "home/RatingPop.h"
 #include "home/RewardBar.h"
 #include "home/SpinWheelAnimation.h"
@@ -180,8 +181,13 @@ void BuildBonusPanel(GameObject& canvas) {
   auto& lever = kit.AddImage(board, "SlotImage", 760, 190, 180, 380, "button/gold");
   kit.AddImage(lever, "Coin", 30, 130, 120, 120, "icon/coins");
   kit.AddText(board, "BalanceText", 690, 100, 340, 60, "$0", 40, kCream);
-  kit.AddButton(board, "bouns", 720, 620, 270, 110, "button/gold", "PULL",
+  auto& pull = kit.AddButton(board, "bouns", 720, 620, 270, 110, "button/gold", "PULL",
             On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("bouns"); }));
+  pull.AddComponent<home::UsableWhile>().usable = [] {
+    auto* holder = GameObject::Find("HomeSceneBouns");
+    auto* bonus = holder ? holder->GetComponent<home::HomeSceneBouns>() : nullptr;
+    return bonus != nullptr && bonus->canRoll;
+  };
   CloseIcon(board, On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("back"); }));
 }
 
@@ -274,6 +280,13 @@ void BuildWheelPanel(GameObject& canvas) {
                   {{engine::Tween::Property::Scale, "", 0, 0.6f, {1, 1}, {1.08f, 1.08f}, engine::Ease::InOutQuad},
                    {engine::Tween::Property::Scale, "", 0.6f, 0.6f, {1.08f, 1.08f}, {1, 1}, engine::Ease::InOutQuad}},
                   true});
+  auto& lit = spin.AddComponent<home::UsableWhile>();
+  lit.pulseState = "Idle";
+  lit.usable = [] {
+    auto* holder = GameObject::Find("SpinWheelAnimation");
+    auto* wheel = holder ? holder->GetComponent<home::SpinWheelAnimation>() : nullptr;
+    return wheel != nullptr && wheel->Allow;
+  };
   kit.AddButton(panel, "SpinWheelCancelButton", 1760, 40, 110, 110, "icon/close", "", {});
   holder.AddComponent<home::SpinWheelAnimation>();
   panel.SetActive(false);
