@@ -6,6 +6,7 @@
 #include "HubFixture.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"
+#include "online/HomeSceneRank.h"
 
 namespace {
 
@@ -78,6 +79,26 @@ TEST_F(HubLayout, AnEmptyLeaderboardSaysSoAndShowsThePlayersOwnRow) {
   const std::string own = "leaderBoardPanel/Board/Frame/OwnRowHolder/OwnRow/";
   EXPECT_EQ(TextAt(own + "Name"), "Me");
   EXPECT_EQ(TextAt(own + "Rank"), "--");
+}
+
+// The ranking's weekly list says so when the week has no row, and drops the line once rows come.
+TEST_F(HubLayout, AnEmptyWeeklyRankingSaysSo) {
+  OpenHub();
+  Do("tap rank");
+  Do("tap leaderBoardPanel/Board/more");
+  Do("wait 0.5");
+  const char* line = "RankPanel/Panel/Board/Weekly/WGLobalTab/EmptyLine";
+  EXPECT_FALSE(Shown(line)) << "not before the server has answered";
+  auto& rank = *online::HomeSceneRank::instance;
+  rank.OnRankingReady(online::DashboardHeader{});
+  EXPECT_TRUE(Shown(line));
+  EXPECT_EQ(TextAt(line), "No one is on this week's board yet");
+  online::DashboardHeader week;
+  week.payload.push_back({});
+  week.payload.back().username = "Ada";
+  week.payload.back().balance = "900000";
+  rank.OnRankingReady(week);
+  EXPECT_FALSE(Shown(line));
 }
 
 // The ranking's tab strips show which tab is chosen; the others let the strip show through.

@@ -58,6 +58,7 @@ void HomeSceneRank::Awake() {
   WeekelyIneerTabImage = image("InnerTabs");
   WGLobalTab = find("WGLobalTab");
   WSocialTab = find("WSocialTab");
+  WGlobalEmptyLine = WGLobalTab ? WGLobalTab->FindChild("EmptyLine") : nullptr;
   WGlobalContainer = find("WGlobalContainer");
   WSocialContainer = find("WSocialContainer");
   TGlobalContainer = find("TGlobalContainer");
@@ -141,6 +142,7 @@ void HomeSceneRank::onIneerTabClickWeekly(int index) {
     Show(WSocialTab, false);
     if (WeekelyIneerTabImage) WeekelyIneerTabImage->sprite = IneerTabSprites[1];
     DestroyRows(WGlobalContainer);
+    Show(WGlobalEmptyLine, false);
     isDataLoaded = false;
     RequestRanking();
     return;
@@ -196,8 +198,8 @@ void HomeSceneRank::OnRankingReady(const DashboardHeader& result) {
   Playerinfo = result.payload;
   DestroyRows(WGlobalContainer);
   StartCoroutine(SetRankingTime(result.timeleft));
+  std::int32_t number = 0;
   if (rankingElement && WGlobalContainer) {
-    std::int32_t number = 0;
     for (const auto& row : result.payload) {
       if (!core::ValueText::ParseInt64(row.balance)) break;  // a row without a whole balance ends the list
       auto& copy = engine::GameObject::Instantiate(*rankingElement, WGlobalContainer);
@@ -209,6 +211,7 @@ void HomeSceneRank::OnRankingReady(const DashboardHeader& result) {
                               std::to_string(row.id));
     }
   }
+  Show(WGlobalEmptyLine, number == 0);
   FillLocalRank(core::ValueText::ParseInt32(result.message).value_or(0));
   isDataLoaded = true;
 }

@@ -145,6 +145,7 @@ void BuildOnlineRank(GameObject& parent) {
   Tab(inner, "GlobalTab", 300, 300, 80, "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
   auto& global = Place(weekly.AddChild("WGLobalTab"), 0, 90, 1140, 540);
   AddScroll(global, "Scroll", 0, 0, 1140, 540, "WGlobalContainer");
+  AddText(global, "EmptyLine", 0, 220, 1140, 100, online::HomeSceneLeaderboard::kEmptyLine, 40, kCream).gameObject().SetActive(false);
   auto& social = Place(weekly.AddChild("WSocialTab"), 0, 90, 1140, 540);
   AddScroll(social, "Scroll", 0, 0, 1140, 540, "WSocialContainer");
   social.SetActive(false);

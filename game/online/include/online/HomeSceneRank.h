@@ -39,6 +39,7 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   engine::GameObject *WGlobalContainer = nullptr, *WSocialContainer = nullptr, *TGlobalContainer = nullptr,
                      *TSocialContainer = nullptr;
   engine::GameObject *WGLobalTab = nullptr, *WSocialTab = nullptr;
+  engine::GameObject* WGlobalEmptyLine = nullptr;  // says so when the week's ranking has no row
   engine::GameObject* rankingElement = nullptr;
   RankElement *localRank = nullptr, *Tournmentrank = nullptr;
   engine::Text *timeLeftText = nullptr, *dayLeftText = nullptr, *balance = nullptr;
