@@ -17,9 +17,13 @@ float UprightWheelLabels::LabelTurn(int index, float wheelDegrees) {
 }
 
 void UprightWheelLabels::Update() {
+  if (!found) {
+    for (int i = 0; i < kLabelCount; ++i) labels[static_cast<std::size_t>(i)] = gameObject().FindChild("Label" + std::to_string(i));
+    found = true;
+  }
   const float wheel = gameObject().transform.rotationZ;
   for (int i = 0; i < kLabelCount; ++i) {
-    engine::GameObject* label = gameObject().FindChild("Label" + std::to_string(i));
+    engine::GameObject* label = labels[static_cast<std::size_t>(i)];
     if (label == nullptr) continue;
     const float turn = LabelTurn(i, wheel);
     if (label->transform.rotationZ != turn) label->transform.rotationZ = turn;

@@ -3,6 +3,8 @@
 // label reads upside down.
 #pragma once
 
+#include <array>
+
 #include "engine/Behaviour.h"
 
 namespace home {
@@ -19,6 +21,10 @@ class UprightWheelLabels : public engine::BehaviourOf<UprightWheelLabels> {
 
   // The label's own turn on the wheel for the wheel's angle (both clockwise, in degrees).
   static float LabelTurn(int index, float wheelDegrees);
+
+ private:
+  std::array<engine::GameObject*, kLabelCount> labels{};  // found at the first update
+  bool found = false;
 };
 
 }  // namespace home
