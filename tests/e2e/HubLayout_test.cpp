@@ -179,7 +179,8 @@ TEST_F(HubLayout, TheWheelsLabelsReadUprightWhereverTheWheelStands) {
     wheel->transform.rotationZ = stand;
     app::HeadlessDriver::RunFrames(1);
     for (int i = 0; i < 12; ++i) {
-      const float turn = wheel->transform.rotationZ + wheel->FindChild("Label" + std::to_string(i))->transform.rotationZ;
+      const float turn =
+          wheel->transform.rotationZ + wheel->FindChild("Label" + std::to_string(i))->transform.rotationZ;
       const float onScreen = std::remainder(turn, 360.f);  // -180..180, 0 reads left to right
       EXPECT_LE(std::abs(onScreen), 90.f + 0.01f) << "label " << i << " reads upside down";
     }

@@ -18,7 +18,8 @@ float UprightWheelLabels::LabelTurn(int index, float wheelDegrees) {
 
 void UprightWheelLabels::Update() {
   if (!found) {
-    for (int i = 0; i < kLabelCount; ++i) labels[static_cast<std::size_t>(i)] = gameObject().FindChild("Label" + std::to_string(i));
+    for (int i = 0; i < kLabelCount; ++i)
+      labels[static_cast<std::size_t>(i)] = gameObject().FindChild("Label" + std::to_string(i));
     found = true;
   }
   const float wheel = gameObject().transform.rotationZ;

@@ -20,12 +20,12 @@
 #include "home/HomeSceneUIHandler.h"
 #include "home/HubBadges.h"
 #include "home/HubBalance.h"
-#include "home/UprightWheelLabels.h"
-#include "home/UsableWhile.h"
 #include "home/RatingPop.h"
 #include "home/RewardBar.h"
 #include "home/SpinWheelAnimation.h"
 #include "home/ThemeShopManager.h"
+#include "home/UprightWheelLabels.h"
+#include "home/UsableWhile.h"
 #include "platform/GeneralFX.h"
 #include "scenes/HistoryLayout.h"
 #include "scenes/LayoutKit.h"
@@ -182,8 +182,9 @@ void BuildBonusPanel(GameObject& canvas) {
   auto& lever = kit.AddImage(board, "SlotImage", 760, 190, 180, 380, "button/gold");
   kit.AddImage(lever, "Coin", 30, 130, 120, 120, "icon/coins");
   kit.AddText(board, "BalanceText", 690, 100, 340, 60, "$0", 40, kCream);
-  auto& pull = kit.AddButton(board, "bouns", 720, 620, 270, 110, "button/gold", "PULL",
-            On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("bouns"); }));
+  auto& pull =
+      kit.AddButton(board, "bouns", 720, 620, 270, 110, "button/gold", "PULL",
+                    On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("bouns"); }));
   pull.AddComponent<home::UsableWhile>().usable = [] {
     auto* holder = GameObject::Find("HomeSceneBouns");
     auto* bonus = holder ? holder->GetComponent<home::HomeSceneBouns>() : nullptr;
@@ -373,7 +374,7 @@ void BuildSettings(GameObject& canvas) {
   auto& loginBoard = *login.FindChild("Board");
   kit.AddText(loginBoard, "Text", 60, 110, 780, 140, "Sign in to keep your chips safe on every device.", 40, kCream);
   kit.AddButton(loginBoard, "GoogleLogin", 170, 300, 560, 120, "button/blue", "SIGN IN WITH GOOGLE",
-            On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.OnGoogleLoginClick(); }));
+                On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.OnGoogleLoginClick(); }));
   CloseIcon(loginBoard, CloseObject("Loginpop"));
   holder.AddComponent<home::HomeSceneSettings>();
 }

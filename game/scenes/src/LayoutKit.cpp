@@ -65,8 +65,8 @@ engine::GameObject& LayoutKit::AddButton(engine::GameObject& parent, std::string
   // top and bottom rims, so two lines never lie on the frame.
   const float inset = style_.captionWraps ? std::max(style_.captionInset, h / 4) : style_.captionInset;
   const float rim = style_.captionWraps ? h * 0.12f : 0;
-  auto& label = AddText(object, "Label", inset, rim, w - 2 * inset, h - 2 * rim, std::move(caption),
-                        h * style_.captionScale);
+  auto& label =
+      AddText(object, "Label", inset, rim, w - 2 * inset, h - 2 * rim, std::move(caption), h * style_.captionScale);
   label.wrap = style_.captionWraps;
   return object;
 }

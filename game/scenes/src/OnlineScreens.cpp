@@ -145,7 +145,9 @@ void BuildOnlineRank(GameObject& parent) {
   Tab(inner, "GlobalTab", 300, 300, 80, "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
   auto& global = Place(weekly.AddChild("WGLobalTab"), 0, 90, 1140, 540);
   AddScroll(global, "Scroll", 0, 0, 1140, 540, "WGlobalContainer");
-  AddText(global, "EmptyLine", 0, 220, 1140, 100, online::HomeSceneLeaderboard::kEmptyLine, 40, kCream).gameObject().SetActive(false);
+  AddText(global, "EmptyLine", 0, 220, 1140, 100, online::HomeSceneLeaderboard::kEmptyLine, 40, kCream)
+      .gameObject()
+      .SetActive(false);
   auto& social = Place(weekly.AddChild("WSocialTab"), 0, 90, 1140, 540);
   AddScroll(social, "Scroll", 0, 0, 1140, 540, "WSocialContainer");
   social.SetActive(false);
@@ -229,7 +231,10 @@ void BuildOnlineStatistics(GameObject& parent) {
   for (int i = 0; i < 7; ++i) {
     auto& cell = Place(grid.AddChild("Cell" + std::to_string(i)), static_cast<float>(i) * 140, 0, 130, 130);
     AddImage(cell, "Frame", 0, 0, 130, 130, "panel");
-    AddImage(cell, "Picture", 10, 10, 110, 110, i < 5 ? "avatar/" + std::to_string(i) : i == 5 ? core::kNoPictureSprite : "avatar/0");
+    AddImage(cell, "Picture", 10, 10, 110, 110,
+             i < 5    ? "avatar/" + std::to_string(i)
+             : i == 5 ? core::kNoPictureSprite
+                      : "avatar/0");
     AddImage(cell, "Tap", 0, 0, 130, 130, "", Color::Clear()).AddComponent<engine::Button>();
   }
   AddImage(editBoard, "ImageSelector", 0, 0, 130, 130, "card/highlight").SetActive(false);

@@ -15,7 +15,7 @@ class HomeSceneLeaderboard : public engine::BehaviourOf<HomeSceneLeaderboard> {
   bool isActive = false;
   engine::GameObject* rowTemplate = nullptr;  // child 0 holds: 2 name, 4 level, 5 balance, 6 rank
   engine::GameObject* content = nullptr;
-  engine::GameObject* ownRow = nullptr;  // 1 name, 2 level, 3 balance, 4 rank
+  engine::GameObject* ownRow = nullptr;     // 1 name, 2 level, 3 balance, 4 rank
   engine::GameObject* emptyLine = nullptr;  // shown while the list has no row
 
   const char* TypeName() const override { return "HomeSceneLeaderboard"; }
