@@ -72,6 +72,19 @@ TEST_F(Crazy4Lobby, LevelTwelveOpensTableFive) {
   EXPECT_EQ(TextAt("chipLow/Label"), "1K");
 }
 
+// The table's picture answers a tap as its play mark does: it opens the table, or says when it opens.
+TEST_F(Crazy4Lobby, TappingATablesPictureOpensItAsThePlayMarkDoes) {
+  Open(11);
+  EXPECT_EQ(TapTargetOver("Table5"), engine::GameObject::Find("Table5"));
+  Do("tap Table5");
+  EXPECT_TRUE(OnScreen("This table unlocks at level 12"));
+  EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "LobbyHost");
+  Do("tap Table4");
+  driver.RunFrames(1);
+  EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene");
+  EXPECT_EQ(core::GameVar::joinedRoomIndex, 4);
+}
+
 TEST_F(Crazy4Lobby, OpenTablesCountIntoTheProfile) {
   for (auto [level, open] : {std::pair<std::int64_t, std::int64_t>{0, 1}, {2, 2}, {50, 11}, {3000, 38}}) {
     Open(level);

@@ -102,7 +102,7 @@ std::string AvatarShown() {
 }
 
 TEST_F(HomeHub, TheAvatarFrameShowsTheChosenAvatarOrTheDefaultOne) {
-  for (const auto& [avatar, shown] : std::vector<std::pair<int, std::string>>{{-1, "avatar/0"}, {3, "avatar/3"}}) {
+  for (const auto& [avatar, shown] : std::vector<std::pair<int, std::string>>{{-1, "avatar/none"}, {3, "avatar/3"}}) {
     LocalPlayer::Get().AvatarIndex = avatar;
     OpenHub();
     EXPECT_EQ(AvatarShown(), shown) << "avatar index " << avatar;
@@ -121,7 +121,8 @@ TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
   const auto pulledAt = engine::Time::Now();
   Do("tap BounsPanel/Board/bouns");
   Do("wait 0.3");
-  Do("tap BounsPanel/Board/bouns");  // during the roll: ignored
+  // During the roll PULL is dimmed and takes no tap.
+  EXPECT_FALSE(driver.Execute("tap BounsPanel/Board/bouns").value("ok", true));
   ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().balance != before; }, 10));
 
   const std::int64_t prize = LocalPlayer::Get().balance - before;

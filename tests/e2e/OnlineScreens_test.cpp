@@ -57,6 +57,7 @@ TEST_F(OnlineScreens, ThreePlayersShowThreeRowsInRankOrderOneUnderAnother) {
   auto board = DumpOf("leaderBoardPanel/Board/Frame");
   const auto& view = board["children"][0];
   ExpectListed(view, 3, "leaderboard");
+  EXPECT_FALSE(Shown("leaderBoardPanel/Board/Frame/EmptyLine"));
   const char* names[] = {"Alice", "Me", "Bob"};
   const auto rows = ShownChildren(view["children"][0]);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -79,6 +80,10 @@ TEST_F(OnlineScreens, ThreePlayersShowThreeRowsInRankOrderOneUnderAnother) {
   ExpectListed(scroll, 3, "rank panel");
   const auto ranked = ShownChildren(scroll["children"][0]);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(TextNamed(ranked[i], "playername"), names[i]);
+  // The podium's three places each wear their own colour.
+  EXPECT_EQ(ranked[0]["sprite"], "button/gold");
+  EXPECT_EQ(ranked[1]["sprite"], "button/grey");
+  EXPECT_EQ(ranked[2]["sprite"], "button/bronze");
   const auto mine = ranked[1]["children"];
   EXPECT_EQ(mine[2]["color"], "#ffff00ff") << "the player's own row is highlighted";
   const auto local = weekly["children"][3];

@@ -26,8 +26,9 @@ TEST_F(VideoPokerFlow, JacksOrBetterPaysHeldJacksAndSavesTheProfile) {
   Do("tap Draw");
   Do("wait 2.2");
   EXPECT_EQ(TextAt("Winning Hand Text"), "Congratulations! You have a Jacks or Better !");
-  EXPECT_EQ(TextAt("Total Win Text"), "Total Win: 2K");
   EXPECT_EQ(TextAt("Balance Text"), "51K");
+  Do("wait 1");  // the total win's count-up
+  EXPECT_EQ(TextAt("Total Win Text"), "Total Win: 2K");
   EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 50000 - 1000 + 2000);
   EXPECT_EQ(StoredBalance(), "51000");
   EXPECT_TRUE(Shown("Jacks Or Better Table/Highlights/Row 8"));
@@ -79,6 +80,46 @@ TEST_F(VideoPokerFlow, ThreeWayActionCreditsAllThreeStagesAfterDrawBlue) {
   EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 53000);
   EXPECT_EQ(StoredBalance(), "53000");
   EXPECT_EQ(core::LocalPlayer::Get().WinsCount, wins + 1);
+}
+
+// A win counts up on the total win; a four of a kind or better also gets the banner, which
+// counts with it, and goes by itself or with the next deal.
+TEST_F(VideoPokerFlow, AWinCountsUpAndAFourOfAKindGetsTheBanner) {
+  OpenMachine("JacksOrBetter", "1000");
+  Do("stack-deck jacks JS JH 5C 8D 9S 2C 7D 3H");
+  PlayRound("12");  // jacks or better: 2K, no banner
+  EXPECT_EQ(TextAt("Total Win Text"), "Total Win: 2K");
+  EXPECT_FALSE(Shown("Big Win"));
+
+  Do("stack-deck jacks AS AH AD AC 9S 2C");
+  Do("tap Deal");
+  Do("wait 3.2");
+  for (const char* card : {"Card1", "Card2", "Card3", "Card4"}) Do(std::string("tap ") + card);
+  Do("tap Draw");
+  Do("wait 0.7");  // one card drawn; the count has begun
+  ASSERT_TRUE(Shown("Big Win"));
+  EXPECT_EQ(TextAt("Big Win/Title"), "BIG WIN!");
+  const std::string counting = TextAt("Total Win Text");
+  EXPECT_NE(counting, "Total Win: 26K");
+  EXPECT_NE(counting, "Total Win: 0");
+  EXPECT_EQ(TextAt("Big Win/Amount"), "+" + counting.substr(counting.find(' ', 6) + 1));
+  EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 50000 - 2000 + 2000 + 26000) << "credited at once";
+  Do("wait 2");
+  EXPECT_EQ(TextAt("Total Win Text"), "Total Win: 26K");
+  EXPECT_EQ(TextAt("Big Win/Amount"), "+26K");
+  Do("wait 1.5");
+  EXPECT_FALSE(Shown("Big Win"));
+
+  Do("stack-deck jacks KS KH KD KC 9S 2C");
+  Do("tap Deal");
+  Do("wait 3.2");
+  for (const char* card : {"Card1", "Card2", "Card3", "Card4"}) Do(std::string("tap ") + card);
+  Do("tap Draw");
+  Do("wait 1");
+  ASSERT_TRUE(Shown("Big Win"));
+  Do("tap Deal");
+  EXPECT_FALSE(Shown("Big Win"));
+  EXPECT_EQ(TextAt("Total Win Text"), "Total Win: 0");
 }
 
 // The total win is the current round's: a deal puts it back to nothing until the round pays.

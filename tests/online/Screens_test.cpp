@@ -58,7 +58,8 @@ TEST_F(Leaderboard, TheScreenListsTheWeekBestFirstWithTheOwnRank) {
     EXPECT_EQ(TextOf(cells->GetChild(6)), std::to_string(i + 1));
   }
   EXPECT_EQ(TextOf(content->GetChild(0)->GetChild(0)->GetChild(5)), core::CommonExtensions::ToKMBT(900000));
-  auto* own = screen->GetChild(1)->GetChild(0)->GetChild(2)->GetChild(0);
+  auto* own = screen->FindChild("Board/Frame/OwnRowHolder/OwnRow");
+  ASSERT_NE(own, nullptr);
   EXPECT_EQ(TextOf(own->GetChild(4)), "4");
   EXPECT_EQ(TextOf(own->GetChild(1)), "Me");
 

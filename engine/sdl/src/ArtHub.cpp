@@ -34,6 +34,19 @@ Sprite Avatar(int n, Fonts& fonts) {
   return {c.surface};
 }
 
+// "avatar/none": the picture of a player who has chosen none, a plain grey figure.
+Sprite NoAvatar(Fonts& fonts) {
+  Canvas c(192, 192, fonts);
+  Painter& p = c.paint;
+  auto disc = Shape::Circle(96, 96, 88);
+  p.Shadow(disc, 0, 3, 6, 0.5f);
+  p.Fill(disc, RadialGradient(96, 70, 110, Color::Rgb(0x64748b), Color::Rgb(0x1e293b)));
+  p.Fill(Shape::Circle(96, 196, 66).Within(disc), Solid(Color::Rgb(0xcbd5e1)));
+  p.Fill(Shape::Circle(96, 84, 36), Solid(Color::Rgb(0xcbd5e1)));
+  p.Fill(Shape::Ring(96, 96, 88, 7), Gold(8, 184));
+  return {c.surface};
+}
+
 Sprite Star(bool filled, Fonts& fonts) {
   Canvas c(128, 128, fonts);
   auto star = Shape::Star(64, 68, 58, 25);
@@ -206,6 +219,7 @@ bool ButtonColour(const std::string& name, Color& colour) {
   else if (name == "gold") colour = Color::Rgb(0xd9a21b);
   else if (name == "grey") colour = Color::Rgb(0x6b7280);
   else if (name == "purple") colour = Color::Rgb(0x7c3aed);
+  else if (name == "bronze") colour = Color::Rgb(0xb4662f);
   else return false;
   return true;
 }
@@ -216,6 +230,7 @@ Sprite MakeHubArt(const Words& id, Fonts& fonts) {
   if (id.empty()) return {};
   const std::string& head = id[0];
   if (head == "avatar" && id.size() == 2) {
+    if (id[1] == "none") return NoAvatar(fonts);
     long long n = ParseNumber(id[1]);
     return n >= 0 && n < sprites::kAvatarCount ? Avatar(static_cast<int>(n), fonts) : Sprite{};
   }

@@ -166,10 +166,11 @@ std::vector<std::string> ArtLibrary::CatalogIds() {
   }
   ids.insert(ids.end(), {"table/spot", "mark/lock", "mark/play"});
   for (int i = 0; i < sprites::kAvatarCount; ++i) ids.push_back(sprites::Avatar(i));
+  ids.push_back(sprites::kNoAvatar);
   ids.insert(ids.end(), {"star", "star/empty", "wheel", "wheel/pointer", "wheel/hub", "bg/home", "bg/lobby",
                          "bg/table", "bg/splash", "panel", "panel/light", "panel/header", "toast", "bar/track",
                          "bar/fill"});
-  for (const char* colour : {"green", "red", "blue", "gold", "grey", "purple"}) {
+  for (const char* colour : {"green", "red", "blue", "gold", "grey", "purple", "bronze"}) {
     ids.push_back("button/" + std::string(colour));
     ids.push_back("button/" + std::string(colour) + "/pressed");
   }

@@ -62,8 +62,12 @@ int RunWindow(const WindowOptions& options) {
     return 1;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  std::unique_ptr<SDL_Window, WindowFree> window(SDL_CreateWindow(
-      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+  // Full screen starts at the display's own size and place: without a window manager to grow it,
+  // a window of the ordinary size would stay that size while drawing a display-sized frame.
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  if (SDL_Rect display{}; options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0) place = display;
+  std::unique_ptr<SDL_Window, WindowFree> window(
+      SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags));
   std::unique_ptr<SDL_Renderer, RendererFree> renderer(window ? CreateRenderer(window.get()) : nullptr);
   if (!renderer) {
     Log::Error(std::string("no window: ") + SDL_GetError());

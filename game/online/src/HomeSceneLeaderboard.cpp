@@ -16,21 +16,19 @@ engine::Text* TextOfChild(engine::GameObject* parent, std::size_t index) {
   return child ? child->GetComponent<engine::Text>() : nullptr;
 }
 
-engine::GameObject* ChildPath(engine::GameObject* object, std::initializer_list<std::size_t> path) {
-  for (std::size_t index : path) object = object ? object->GetChild(index) : nullptr;
-  return object;
-}
-
 }  // namespace
 
 void HomeSceneLeaderboard::Awake() {
   rowTemplate = gameObject().FindChild("RowTemplate");
   content = gameObject().FindChild("Board/Frame/ScrollView/Content");
-  ownRow = ChildPath(&gameObject(), {1, 0, 2, 0});
+  ownRow = gameObject().FindChild("Board/Frame/OwnRowHolder/OwnRow");
+  emptyLine = gameObject().FindChild("Board/Frame/EmptyLine");
 }
 
 void HomeSceneLeaderboard::OnEnable() {
   isActive = true;
+  if (emptyLine) emptyLine->SetActive(true);
+  ShowOwnRowUnranked();
   StartCoroutine(CoreWebAPI::Get().UpdateDashboard([this](const DashboardHeader& result) { PopulateScrollView(result); }));
 }
 
@@ -62,10 +60,17 @@ void HomeSceneLeaderboard::PopulateScrollView(const DashboardHeader& result) {
     detail::SetText(TextOfChild(cells, 5), core::CommonExtensions::ToKMBT(*coins));
     detail::SetText(TextOfChild(cells, 6), std::to_string(number));
   }
+  if (emptyLine) emptyLine->SetActive(number == 0);
   using core::LocalPlayer;
   // "0": not ranked this week (no sync yet), shown as the statistics screen shows it.
   SetOwnRow(result.message == "0" ? "--" : result.message, LocalPlayer::Get().name,
             std::to_string(LocalPlayer::Get().level.get()), core::CommonExtensions::ToKMBT(LocalPlayer::Get().balance));
+}
+
+void HomeSceneLeaderboard::ShowOwnRowUnranked() {
+  using core::LocalPlayer;
+  SetOwnRow("--", LocalPlayer::Get().name, std::to_string(LocalPlayer::Get().level.get()),
+            core::CommonExtensions::ToKMBT(LocalPlayer::Get().balance));
 }
 
 void HomeSceneLeaderboard::SetOwnRow(const std::string& rank, const std::string& name, const std::string& level,

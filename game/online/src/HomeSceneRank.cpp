@@ -31,6 +31,16 @@ void Show(engine::GameObject* object, bool shown) {
 
 bool SignedIn() { return LocalPlayer::Get().isLoggedIn; }
 
+// The chosen tab of a strip wears a face of its own; the others let the strip show through.
+void MarkChosenTab(const std::array<engine::GameObject*, 2>& tabs, std::size_t chosen) {
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    auto* image = tabs[i] ? tabs[i]->GetComponent<engine::Image>() : nullptr;
+    if (!image) continue;
+    image->sprite = i == chosen ? "button/gold" : "";
+    image->color = i == chosen ? engine::Color::White() : engine::Color::Clear();
+  }
+}
+
 }  // namespace
 
 void HomeSceneRank::Awake() {
@@ -43,9 +53,12 @@ void HomeSceneRank::Awake() {
   loadingtext = find("loadingtext");
   TabsImage = image("Tabs");
   TabsObject = {find("Weekly"), find("Tournament")};
+  tabButtons = {find("WeeklyTab"), find("TournamentTab")};
+  innerTabButtons = {find("FriendsTab"), find("GlobalTab")};
   WeekelyIneerTabImage = image("InnerTabs");
   WGLobalTab = find("WGLobalTab");
   WSocialTab = find("WSocialTab");
+  WGlobalEmptyLine = WGLobalTab ? WGLobalTab->FindChild("EmptyLine") : nullptr;
   WGlobalContainer = find("WGlobalContainer");
   WSocialContainer = find("WSocialContainer");
   TGlobalContainer = find("TGlobalContainer");
@@ -78,7 +91,7 @@ void HomeSceneRank::Display() {
   gameObject().SetActive(true);
   isActive = true;
   isWsocial = true;
-  istournment = false;
+  ShowTab(0);  // opens on the weekly ranking
   isDataLoaded = false;
   previousAvtarid = -1;
   previousfbid.clear();
@@ -123,11 +136,13 @@ void HomeSceneRank::DestroyRows(engine::GameObject* container) {
 void HomeSceneRank::onIneerTabClickWeekly(int index) {
   platform::HubFx::Click();
   ClearDetailCard();
+  MarkChosenTab(innerTabButtons, index == 1 ? 1 : 0);
   if (index == 1) {
     Show(WGLobalTab, true);
     Show(WSocialTab, false);
     if (WeekelyIneerTabImage) WeekelyIneerTabImage->sprite = IneerTabSprites[1];
     DestroyRows(WGlobalContainer);
+    Show(WGlobalEmptyLine, false);
     isDataLoaded = false;
     RequestRanking();
     return;
@@ -157,13 +172,17 @@ engine::Routine HomeSceneRank::LoadAfterlogin() {
 
 void HomeSceneRank::onTabClick(int tabindex) {
   platform::HubFx::Click();
-  const std::size_t shown = tabindex == 1 ? 1 : 0;
-  if (TabsImage) TabsImage->sprite = TabSprites[shown];
-  Show(TabsObject[shown], true);
-  Show(TabsObject[1 - shown], false);
-  istournment = tabindex == 1;
+  ShowTab(tabindex == 1 ? 1 : 0);
   if (istournment) ClearDetailCard();
   else onIneerTabClickWeekly(1);
+}
+
+void HomeSceneRank::ShowTab(std::size_t shown) {
+  if (TabsImage) TabsImage->sprite = TabSprites[shown];
+  MarkChosenTab(tabButtons, shown);
+  Show(TabsObject[shown], true);
+  Show(TabsObject[1 - shown], false);
+  istournment = shown == 1;
 }
 
 void HomeSceneRank::onIneerTabClickTournment(int) { ClearDetailCard(); }
@@ -179,8 +198,8 @@ void HomeSceneRank::OnRankingReady(const DashboardHeader& result) {
   Playerinfo = result.payload;
   DestroyRows(WGlobalContainer);
   StartCoroutine(SetRankingTime(result.timeleft));
+  std::int32_t number = 0;
   if (rankingElement && WGlobalContainer) {
-    std::int32_t number = 0;
     for (const auto& row : result.payload) {
       if (!core::ValueText::ParseInt64(row.balance)) break;  // a row without a whole balance ends the list
       auto& copy = engine::GameObject::Instantiate(*rankingElement, WGlobalContainer);
@@ -192,6 +211,7 @@ void HomeSceneRank::OnRankingReady(const DashboardHeader& result) {
                               std::to_string(row.id));
     }
   }
+  Show(WGlobalEmptyLine, number == 0);
   FillLocalRank(core::ValueText::ParseInt32(result.message).value_or(0));
   isDataLoaded = true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "coachscreen/CoachSwitch.h"
+#include "core/PictureSprites.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -23,6 +24,8 @@
 #include "home/RewardBar.h"
 #include "home/SpinWheelAnimation.h"
 #include "home/ThemeShopManager.h"
+#include "home/UprightWheelLabels.h"
+#include "home/UsableWhile.h"
 #include "platform/GeneralFX.h"
 #include "scenes/HistoryLayout.h"
 #include "scenes/LayoutKit.h"
@@ -72,7 +75,7 @@ void BuildHeader(GameObject& canvas) {
   auto& bar = kit.AddImage(canvas, "Header", 0, 0, 1920, 150, "panel/header");
   kit.AddImage(bar, "AvatarFrame", 24, 14, 122, 122, "panel/light");
   // Shows through while the player's own picture is transparent (no picture chosen or downloaded).
-  kit.AddImage(bar, "DefaultAvatar", 30, 20, 110, 110, "avatar/0");
+  kit.AddImage(bar, "DefaultAvatar", 30, 20, 110, 110, core::kNoPictureSprite);
   kit.AddImage(bar, "PlayerImage", 30, 20, 110, 110, "avatar/0");
   kit.AddText(bar, "PlayerName", 165, 16, 420, 56, "Guest", 40).alignment = engine::TextAlign::Left;
   // The level sits beside its star, on a plate wide enough for five digits at full size.
@@ -179,8 +182,14 @@ void BuildBonusPanel(GameObject& canvas) {
   auto& lever = kit.AddImage(board, "SlotImage", 760, 190, 180, 380, "button/gold");
   kit.AddImage(lever, "Coin", 30, 130, 120, 120, "icon/coins");
   kit.AddText(board, "BalanceText", 690, 100, 340, 60, "$0", 40, kCream);
-  kit.AddButton(board, "bouns", 720, 620, 270, 110, "button/gold", "PULL",
-            On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("bouns"); }));
+  auto& pull =
+      kit.AddButton(board, "bouns", 720, 620, 270, 110, "button/gold", "PULL",
+                    On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("bouns"); }));
+  pull.AddComponent<home::UsableWhile>().usable = [] {
+    auto* holder = GameObject::Find("HomeSceneBouns");
+    auto* bonus = holder ? holder->GetComponent<home::HomeSceneBouns>() : nullptr;
+    return bonus != nullptr && bonus->canRoll;
+  };
   CloseIcon(board, On<home::HomeSceneBouns>("HomeSceneBouns", [](auto& panel) { panel.OnUIButtonClick("back"); }));
 }
 
@@ -257,11 +266,12 @@ void BuildWheelPanel(GameObject& canvas) {
     // Radius and width keep the top label clear of the pointer's tip.
     label.transform.size = {190, 60};
     label.transform.position = {240 * std::sin(radians), -240 * std::cos(radians)};
-    label.transform.rotationZ = degrees - 90;
+    label.transform.rotationZ = home::UprightWheelLabels::LabelTurn(i, 0);
     auto& text = label.AddComponent<engine::Text>("", 40, Color::White());
     text.bold = true;
     text.outline = Color::Rgb(0x000000, 0.7f);
   }
+  wheel.AddComponent<home::UprightWheelLabels>();
   kit.AddImage(panel, "Hub", 880, 490, 160, 160, "wheel/hub");
   kit.AddImage(panel, "Pointer", 905, 90, 110, 140, "wheel/pointer");
   kit.AddText(panel, "Title", 60, 160, 400, 90, "DAILY SPIN", 64, kGold);
@@ -272,6 +282,13 @@ void BuildWheelPanel(GameObject& canvas) {
                   {{engine::Tween::Property::Scale, "", 0, 0.6f, {1, 1}, {1.08f, 1.08f}, engine::Ease::InOutQuad},
                    {engine::Tween::Property::Scale, "", 0.6f, 0.6f, {1.08f, 1.08f}, {1, 1}, engine::Ease::InOutQuad}},
                   true});
+  auto& lit = spin.AddComponent<home::UsableWhile>();
+  lit.pulseState = "Idle";
+  lit.usable = [] {
+    auto* holder = GameObject::Find("SpinWheelAnimation");
+    auto* wheel = holder ? holder->GetComponent<home::SpinWheelAnimation>() : nullptr;
+    return wheel != nullptr && wheel->Allow;
+  };
   kit.AddButton(panel, "SpinWheelCancelButton", 1760, 40, 110, 110, "icon/close", "", {});
   holder.AddComponent<home::SpinWheelAnimation>();
   panel.SetActive(false);
@@ -343,7 +360,11 @@ void BuildSettings(GameObject& canvas) {
   kit.AddButton(board, "login", 760, 120, 360, 110, "button/blue", "SIGN IN", settings("login"));
   kit.AddButton(board, "rules", 760, 260, 360, 110, "button/purple", "RULES", settings("rules"));
   kit.AddButton(board, "feedback", 760, 400, 360, 110, "button/green", "FEEDBACK", settings("feedback"));
-  kit.AddButton(board, "delete", 760, 560, 360, 110, "button/red", "DELETE ACCOUNT", settings("delete"));
+  // On one line: two would crowd the button's frame.
+  kit.AddButton(board, "delete", 760, 560, 360, 110, "button/red", "DELETE ACCOUNT", settings("delete"))
+      .FindChild("Label")
+      ->GetComponent<engine::Text>()
+      ->wrap = false;
   kit.AddButton(board, "update", 80, 610, 360, 100, "button/gold", "RATE US",
             On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.oNUpdateBtnClick(); }));
   kit.AddText(board, "VersionNo", 80, 735, 400, 60, "V.", 34, kCream).alignment = engine::TextAlign::Left;
@@ -352,8 +373,8 @@ void BuildSettings(GameObject& canvas) {
   auto& login = kit.AddModal(holder, "Loginpop", 900, 520, "SIGN IN");
   auto& loginBoard = *login.FindChild("Board");
   kit.AddText(loginBoard, "Text", 60, 110, 780, 140, "Sign in to keep your chips safe on every device.", 40, kCream);
-  kit.AddButton(loginBoard, "GoogleLogin", 250, 300, 400, 120, "button/blue", "SIGN IN WITH GOOGLE",
-            On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.OnGoogleLoginClick(); }));
+  kit.AddButton(loginBoard, "GoogleLogin", 170, 300, 560, 120, "button/blue", "SIGN IN WITH GOOGLE",
+                On<home::HomeSceneSettings>("HomeSceneSettings", [](auto& s) { s.OnGoogleLoginClick(); }));
   CloseIcon(loginBoard, CloseObject("Loginpop"));
   holder.AddComponent<home::HomeSceneSettings>();
 }

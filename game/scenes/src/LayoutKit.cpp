@@ -1,6 +1,8 @@
 // The layout builders.
 #include "scenes/LayoutKit.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -59,8 +61,12 @@ engine::GameObject& LayoutKit::AddButton(engine::GameObject& parent, std::string
   auto& button = object.AddComponent<engine::Button>();
   if (onTap) button.AddListener(std::move(onTap));
   if (caption.empty()) return object;
-  auto& label = AddText(object, "Label", style_.captionInset, 0, w - 2 * style_.captionInset, h, std::move(caption),
-                        h * style_.captionScale);
+  // A caption that may wrap keeps off the rounded ends (a quarter of the height in) and off the
+  // top and bottom rims, so two lines never lie on the frame.
+  const float inset = style_.captionWraps ? std::max(style_.captionInset, h / 4) : style_.captionInset;
+  const float rim = style_.captionWraps ? h * 0.12f : 0;
+  auto& label =
+      AddText(object, "Label", inset, rim, w - 2 * inset, h - 2 * rim, std::move(caption), h * style_.captionScale);
   label.wrap = style_.captionWraps;
   return object;
 }
@@ -72,12 +78,17 @@ void LayoutKit::AddKeyName(engine::GameObject& button, std::string key) const {
           std::move(key), size.y * 0.22f, engine::Color::Rgb(0xfff4d6, 0.8f));
 }
 
+void LayoutKit::AddRibbon(engine::GameObject& board, std::string title) const {
+  const float w = board.transform.size.x;
+  AddImage(board, "Header", w / 2 - 380, -46, 760, 110, "panel/header");
+  AddText(board, "Title", w / 2 - 360, -40, 720, 96, std::move(title), 52, kGold);
+}
+
 engine::GameObject& LayoutKit::AddModal(engine::GameObject& parent, std::string name, float w, float h,
                                         std::string title) const {
   auto& shade = AddImage(parent, std::move(name), 0, 0, 1920, 1080, "", kShade);
   auto& board = AddImage(shade, "Board", (1920 - w) / 2, (1080 - h) / 2, w, h, "panel");
-  AddImage(board, "Header", w / 2 - 380, -46, 760, 110, "panel/header");
-  AddText(board, "Title", w / 2 - 360, -40, 720, 96, std::move(title), 52, kGold);
+  AddRibbon(board, std::move(title));
   shade.SetActive(false);
   return shade;
 }

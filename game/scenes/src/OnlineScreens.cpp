@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/PictureSprites.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -45,10 +46,10 @@ GameObject& AddScroll(GameObject& parent, const std::string& name, float x, floa
   return view;
 }
 
-GameObject& Screen(GameObject& parent, const char* name, const std::string& title, Color shade = kShade) {
-  auto& screen = AddImage(parent, name, 0, 0, 1920, 1080, "", shade);
-  AddText(screen, "Title", 560, 40, 800, 100, title, 60, kGold);
-  return screen;
+// A screen over the hub; its board wears the hub's title ribbon (AddRibbon, added last so it
+// lies over the board's own parts).
+GameObject& Screen(GameObject& parent, const char* name, Color shade = kShade) {
+  return AddImage(parent, name, 0, 0, 1920, 1080, "", shade);
 }
 
 // A leaderboard row: child 0 holds 2 name, 4 level, 5 balance, 6 rank.
@@ -79,7 +80,7 @@ void CardStat(GameObject& card, const char* name, float y, const char* caption, 
 void RankRowParts(GameObject& row) {
   auto& frame = Place(row.AddChild("Frame"), 0, 0, 1100, 90);
   AddImage(frame, "Selfselect", 0, 0, 1100, 90, "card/highlight").SetActive(false);
-  AddImage(row, "playerimg", 10, 5, 80, 80, "");
+  AddImage(row, "playerimg", 10, 5, 80, 80, core::kNoPictureSprite);
   AddText(row, "playername", 110, 0, 400, 90, "", 34, kCream);
   AddText(row, "playerlevel", 520, 0, 200, 90, "", 30, kCream);
   AddText(row, "playerbalance", 730, 0, 220, 90, "", 34, kGold);
@@ -89,18 +90,21 @@ void RankRowParts(GameObject& row) {
 }  // namespace
 
 void BuildOnlineLeaderboard(GameObject& parent) {
-  auto& screen = Screen(parent, "leaderBoardPanel", "LEADERBOARD");  // children: 0 Title, 1 Board, 2 RowTemplate
+  auto& screen = Screen(parent, "leaderBoardPanel");
   auto& board = AddImage(screen, "Board", 260, 150, 1400, 880, "panel");
-  auto& frame = Place(board.AddChild("Frame"), 50, 40, 1300, 800);
-  AddScroll(frame, "ScrollView", 0, 46, 1300, 594);
-  AddText(frame, "Caption", 0, 650, 1300, 40, "YOU", 30, kGold);
-  auto& ownHolder = Place(frame.AddChild("OwnRowHolder"), 0, 700, 1300, 90);
+  // Below the title ribbon, which reaches 64 into the board.
+  auto& frame = Place(board.AddChild("Frame"), 50, 76, 1300, 770);
+  AddScroll(frame, "ScrollView", 0, 46, 1300, 560);
+  AddText(frame, "Caption", 0, 614, 1300, 40, "YOU", 30, kGold);
+  auto& ownHolder = Place(frame.AddChild("OwnRowHolder"), 0, 662, 1300, 90);
   // Column heads over the rows' cells (the rows sit 10 in from the list's edge).
   auto& heads = Place(frame.AddChild("Heads"), 10, 0, 1280, 40);
   AddText(heads, "Name", 100, 0, 500, 40, "PLAYER", 26, kGold);
   AddText(heads, "Level", 630, 0, 200, 40, "LEVEL", 26, kGold);
   AddText(heads, "Balance", 840, 0, 300, 40, "BALANCE", 26, kGold);
   AddText(heads, "Rank", 1130, 0, 150, 40, "RANK", 26, kGold);
+  // Over the list while it has no row (offline, or before anyone has played this week).
+  AddText(frame, "EmptyLine", 0, 276, 1300, 100, online::HomeSceneLeaderboard::kEmptyLine, 40, kCream);
   auto& own = Place(ownHolder.AddChild("OwnRow"), 0, 0, 1300, 90);  // 1 name, 2 level, 3 balance, 4 rank
   AddImage(own, "Bg", 0, 0, 1300, 90, "panel/header");
   AddText(own, "Name", 100, 0, 500, 90, "", 36, kCream);
@@ -110,11 +114,13 @@ void BuildOnlineLeaderboard(GameObject& parent) {
   auto& row = Place(screen.AddChild("RowTemplate"), 10, 0, 1280, 80);
   LeaderboardCells(row, 1280);
   row.SetActive(false);
-  AddButton(board, "more", 1080, -60, 280, 90, "button/purple", "MORE",
+  // Left of the ribbon, clear of it and of the close control on the right.
+  AddButton(board, "more", 40, -40, 260, 80, "button/purple", "MORE",
             On<online::HomeSceneRank>("RankPanel", [](auto& rank) { rank.Display(); }));
   AddButton(board, "back", 1330, -30, 100, 100, "icon/close", "", [] {
     if (auto* object = GameObject::Find("leaderBoardPanel")) object->SetActive(false);
   });
+  AddRibbon(board, "LEADERBOARD");
   screen.AddComponent<online::HomeSceneLeaderboard>();
   screen.SetActive(false);
 }
@@ -123,7 +129,8 @@ void BuildOnlineRank(GameObject& parent) {
   auto& holder = Place(parent.AddChild("RankPanel"), 0, 0, 1920, 1080);
   auto rank = [](auto action) { return On<online::HomeSceneRank>("RankPanel", action); };
   // A page of its own over the leaderboard, whose title would show through a shade.
-  auto& panel = Screen(holder, "Panel", "RANKING", Color::Rgb(0x05070f));
+  auto& panel = Screen(holder, "Panel", Color::Rgb(0x05070f));
+  AddText(panel, "Title", 560, 40, 800, 100, "RANKING", 60, kGold);
   auto& board = AddImage(panel, "Board", 160, 140, 1600, 900, "panel");
   auto& tabs = AddImage(board, "Tabs", 40, 20, 700, 90, "button/blue");
   Tab(tabs, "WeeklyTab", 0, 350, 90, "WEEKLY", rank([](auto& r) { r.onTabClick(0); }));
@@ -140,6 +147,9 @@ void BuildOnlineRank(GameObject& parent) {
   Tab(inner, "GlobalTab", 300, 300, 80, "GLOBAL", rank([](auto& r) { r.onIneerTabClickWeekly(1); }));
   auto& global = Place(weekly.AddChild("WGLobalTab"), 0, 90, 1140, 540);
   AddScroll(global, "Scroll", 0, 0, 1140, 540, "WGlobalContainer");
+  AddText(global, "EmptyLine", 0, 220, 1140, 100, online::HomeSceneLeaderboard::kEmptyLine, 40, kCream)
+      .gameObject()
+      .SetActive(false);
   auto& social = Place(weekly.AddChild("WSocialTab"), 0, 90, 1140, 540);
   AddScroll(social, "Scroll", 0, 0, 1140, 540, "WSocialContainer");
   social.SetActive(false);
@@ -179,8 +189,10 @@ void BuildOnlineRank(GameObject& parent) {
 
 void BuildOnlineStatistics(GameObject& parent) {
   auto stats = [](auto action) { return On<online::HomeSceneStatistics>("StatisticsPanel", action); };
-  auto& screen = Screen(parent, "StatisticsPanel", "STATISTICS");
+  auto& screen = Screen(parent, "StatisticsPanel");
   auto& board = AddImage(screen, "Board", 260, 150, 1400, 860, "panel");
+  // Behind the player's picture, which is transparent while the player has chosen none.
+  AddImage(board, "NoPicture", 60, 60, 240, 240, core::kNoPictureSprite);
   AddImage(board, "playerimage", 60, 60, 240, 240, "avatar/0");
   AddText(board, "Playername", 340, 60, 600, 80, "", 48, kCream);
   AddText(board, "PlayerLevelCaption", 340, 150, 110, 70, "LEVEL", 30, kCream);
@@ -208,9 +220,11 @@ void BuildOnlineStatistics(GameObject& parent) {
   AddButton(board, "edit", 1100, 180, 240, 90, "button/blue", "EDIT", stats([](auto& s) { s.onEditBoxDIsplay(); }));
   AddButton(board, "reset", 1100, 760, 240, 80, "button/red", "RESET", stats([](auto& s) { s.OnButtonclick("reset"); }));
   AddButton(board, "back", 1330, -30, 100, 100, "icon/close", "", stats([](auto& s) { s.OnButtonclick("back"); }));
+  AddRibbon(board, "STATISTICS");
 
   auto& edit = AddModal(screen, "EditBox", 1100, 760, "EDIT PROFILE");
   auto& editBoard = *edit.FindChild("Board");
+  AddImage(editBoard, "NoPicture", 60, 100, 200, 200, core::kNoPictureSprite);
   AddImage(editBoard, "previewImage", 60, 100, 200, 200, "avatar/0");
   AddText(editBoard, "PlayernameEditbox", 300, 120, 500, 80, "", 44, kCream);
   auto& input = AddImage(editBoard, "NameInput", 300, 120, 500, 80, "panel/light");
@@ -222,7 +236,10 @@ void BuildOnlineStatistics(GameObject& parent) {
   for (int i = 0; i < 7; ++i) {
     auto& cell = Place(grid.AddChild("Cell" + std::to_string(i)), static_cast<float>(i) * 140, 0, 130, 130);
     AddImage(cell, "Frame", 0, 0, 130, 130, "panel");
-    AddImage(cell, "Picture", 10, 10, 110, 110, i < 5 ? "avatar/" + std::to_string(i) : i == 5 ? "" : "avatar/0");
+    AddImage(cell, "Picture", 10, 10, 110, 110,
+             i < 5    ? "avatar/" + std::to_string(i)
+             : i == 5 ? core::kNoPictureSprite
+                      : "avatar/0");
     AddImage(cell, "Tap", 0, 0, 130, 130, "", Color::Clear()).AddComponent<engine::Button>();
   }
   AddImage(editBoard, "ImageSelector", 0, 0, 130, 130, "card/highlight").SetActive(false);
@@ -236,7 +253,7 @@ void BuildOnlineFeedback(GameObject& parent) {
   auto feedback = [](const char* name) {
     return On<online::HomeSceneFeedback>("Feedbackpanel", [name](auto& f) { f.OnUIButtonClick(name); });
   };
-  auto& screen = Screen(parent, "Feedbackpanel", "FEEDBACK");
+  auto& screen = Screen(parent, "Feedbackpanel");
   auto& board = AddImage(screen, "Board", 360, 150, 1200, 860, "panel");
   AddScroll(board, "scrollView", 40, 40, 1120, 600, "Content", 6);
   auto& field = AddImage(board, "feedbackText", 40, 670, 860, 140, "panel/light");
@@ -245,6 +262,7 @@ void BuildOnlineFeedback(GameObject& parent) {
   input.multiLine = true;
   AddButton(board, "feedback", 920, 690, 240, 100, "button/green", "SEND", feedback("feedback"));
   AddButton(board, "back", 1130, -30, 100, 100, "icon/close", "", feedback("back"));
+  AddRibbon(board, "FEEDBACK");
   auto& templates = Place(screen.AddChild("Templates"), 0, 0, 0, 0);
   auto& bubble = AddImage(templates, "TableObject", 20, 0, 1080, 80, "panel");
   AddText(bubble, "Text", 20, 0, 1040, 80, "", 32, kCream).alignment = engine::TextAlign::Left;

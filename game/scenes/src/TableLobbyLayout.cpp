@@ -9,6 +9,7 @@
 #include "crazy4/GameStatsPanel.h"
 #include "crazy4/GameValues.h"
 #include "crazy4/HomeSceneSingleplayerLobby.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/ScrollView.h"
 #include "scenes/LayoutKit.h"
@@ -34,6 +35,8 @@ void AddTable(engine::GameObject& container, int index, crazy4::HomeSceneSinglep
   auto& table = kit.AddImage(container, "Table" + std::to_string(index), x + 10, y + 10, 280, 180,
                          TablePicture(index, true));
   table.GetComponent<engine::Image>()->cornerRadius = 16;
+  // The whole picture takes a tap, as its play mark does.
+  table.AddComponent<engine::Button>().AddListener([&lobby, index] { lobby.JoinRoom(index); });
   // The lock text sits along the picture's top edge: the picture paints its own name at the bottom.
   kit.AddText(table, "LockText", 8, 6, 264, 40, "", 24, kGold).wrap = false;
   auto& play = kit.AddButton(table, "PlayButton", 65, 262, 150, 56, "mark/play", "",

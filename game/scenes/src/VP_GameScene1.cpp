@@ -32,6 +32,7 @@
 #include "videopoker/ThemeManager.h"
 #include "videopoker/ThreeWayActionGame.h"
 #include "videopoker/UIManager.h"
+#include "videopoker/WinCelebration.h"
 
 namespace scenes::vp {
 namespace {
@@ -260,6 +261,18 @@ void LevelUpBanner(GameObject& canvas) {
   banner.SetActive(false);
 }
 
+// The big win's banner over the cards' middle, and the count-up that runs it and the total win.
+void WinCelebration(engine::Scene& scene, GameObject& canvas) {
+  auto& banner = kit.AddImage(canvas, names::kBigWin, 0, 0, 760, 210, "panel/header");
+  PlaceCentred(banner, 960, kCardAreaY + kCardH / 2, 760, 210);
+  kit.AddText(banner, "Title", 30, 14, 700, 100, "BIG WIN!", 80, kMachineGold);
+  auto& amount = kit.AddText(banner, "Amount", 30, 112, 700, 80, "", 64, kCream);
+  banner.SetActive(false);
+  auto& celebration = scene.AddRoot(names::kWinCelebration).AddComponent<videopoker::WinCelebration>();
+  celebration.banner = &banner;
+  celebration.bannerAmount = &amount;
+}
+
 void Build(engine::Scene& scene) {
   AddSharedUi(scene);
   auto& canvas = CanvasRoot(scene);
@@ -292,6 +305,7 @@ void Build(engine::Scene& scene) {
   Controls(canvas, screen);
   RulesPages(canvas, screen, kTableX, kTableY, kTableW, 740);
   ThreeWayPayPanel(canvas, screen);
+  WinCelebration(scene, canvas);
   LevelUpBanner(canvas);
   CoachLayout(scene, canvas);
   MachineKeys(scene);

@@ -9,6 +9,7 @@
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/Payout.h"
 #include "videopoker/UIManager.h"
+#include "videopoker/WinCelebration.h"
 
 namespace videopoker {
 
@@ -30,6 +31,7 @@ void ThreeWayActionGame::PayStage(AllEvaluatorBase& evaluator, Hand cards, int i
   if (evaluator.EvaluateRules(cards, winningHand) && payout != nullptr) {
     engine::Log::Debug("Reward Coins " + std::to_string(payout->PayoutCalculationThreewayAction(winningHand, iteration)));
   }
+  bigWin = bigWin || WinCelebration::IsBigHand(winningHand);
   animationManager->TableHighlightThreeWayActionRowSet(iteration - 1, winningHand);
   if (winningHand != WinningHand::None) animationManager->DisplayCoinParticles(iteration - 1);
 }

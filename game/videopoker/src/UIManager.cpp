@@ -17,6 +17,7 @@
 #include "videopoker/ThemeManager.h"
 #include "videopoker/ThreeWayActionGame.h"
 #include "videopoker/VP_GameModeLoader.h"
+#include "videopoker/WinCelebration.h"
 #include "videopoker/WinningHandMessages.h"
 
 namespace videopoker {
@@ -108,6 +109,10 @@ void UIManager::Awake() {
   betXButton = engine::GameObject::Find(names::kBetX);
   payoutButton = engine::GameObject::Find(names::kPayTableButton);
   levelUp = engine::GameObject::Find(names::kLevelUp);
+  if (auto* object = engine::GameObject::Find(names::kWinCelebration)) {
+    celebration = object->GetComponent<WinCelebration>();
+    if (celebration != nullptr) celebration->totalWinText = totalWinText;
+  }
 }
 
 void UIManager::Start() {
@@ -182,6 +187,7 @@ void UIManager::OnDealButtonClick() {
   VideoPokerGame* controller = CurrentController();
   if (controller == nullptr || !controller->CanDeal()) return;
   Click();
+  if (celebration != nullptr) celebration->Stop();
   CloseCoveringPages();
   const std::int64_t stake = core::coins::Multiply(currentGameSetup->betAmount, currentGameSetup->betMultiplier);
   if (currentGameSetup->BalanceAmount() < stake) {
@@ -404,6 +410,10 @@ engine::Routine UIManager::LevelUp() {
 
 void UIManager::SetTotalWinText() {
   SetLabel(totalWinText, "Total Win: " + CommonExtensions::ToKMBT(currentGameSetup->TotalWinAmount()));
+}
+
+void UIManager::CelebrateWin(bool bigHand) {
+  if (celebration != nullptr) celebration->Play(currentGameSetup->TotalWinAmount(), bigHand);
 }
 
 void UIManager::SetBalanceText() { SetLabel(balanceText, CommonExtensions::ToKMBT(currentGameSetup->BalanceAmount())); }

@@ -12,6 +12,7 @@
 #include "videopoker/MachineNames.h"
 #include "videopoker/Payout.h"
 #include "videopoker/UIManager.h"
+#include "videopoker/WinCelebration.h"
 
 namespace videopoker {
 
@@ -50,6 +51,7 @@ void VideoPokerGame::SetShown(engine::GameObject* control, bool shown) const {
 
 void VideoPokerGame::BeginDeal() {
   SetStep(MachineStep::Dealing);
+  bigWin = false;
   SetClickable(dealButton, false);
   cardUI->CardButtonInteractable(false);
   deck->stackedGame = std::string(StackedDeckName(Game()));
@@ -147,6 +149,7 @@ void VideoPokerGame::FinishDraw() {
   if (FinalEvaluator().EvaluateRules(hand, winningHand) && payout != nullptr) {
     engine::Log::Debug("Reward Coins: " + std::to_string(payout->PayoutCalculation(winningHand)));
   }
+  bigWin = WinCelebration::IsBigHand(winningHand);
   SetTableHighlight(winningHand);
   animationManager->DisplayCoinParticles(winningHand);
   uiManager->SetWiningResultText(winningHand);
@@ -161,6 +164,7 @@ void VideoPokerGame::FinishDraw() {
 
 void VideoPokerGame::EndRound() {
   SetStep(MachineStep::Idle);
+  if (uiManager != nullptr) uiManager->CelebrateWin(bigWin);
   currentGameSetup->SaveMachine();
   currentGameSetup->ShowAdWithDelay(kAdDelay);
 }

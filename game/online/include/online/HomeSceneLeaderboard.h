@@ -10,10 +10,13 @@ namespace online {
 
 class HomeSceneLeaderboard : public engine::BehaviourOf<HomeSceneLeaderboard> {
  public:
+  static constexpr const char* kEmptyLine = "No one is on this week's board yet";
+
   bool isActive = false;
   engine::GameObject* rowTemplate = nullptr;  // child 0 holds: 2 name, 4 level, 5 balance, 6 rank
   engine::GameObject* content = nullptr;
-  engine::GameObject* ownRow = nullptr;  // child path 1/0/2/0: 1 name, 2 level, 3 balance, 4 rank
+  engine::GameObject* ownRow = nullptr;     // 1 name, 2 level, 3 balance, 4 rank
+  engine::GameObject* emptyLine = nullptr;  // shown while the list has no row
 
   const char* TypeName() const override { return "HomeSceneLeaderboard"; }
   void Awake() override;
@@ -24,6 +27,8 @@ class HomeSceneLeaderboard : public engine::BehaviourOf<HomeSceneLeaderboard> {
   void PopulateScrollView(const DashboardHeader& result);
 
  private:
+  // The player's own row from the profile, unranked until the server answers.
+  void ShowOwnRowUnranked();
   void SetOwnRow(const std::string& rank, const std::string& name, const std::string& level,
                  const std::string& balance);
 };

@@ -32,11 +32,14 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   engine::Image* TabsImage = nullptr;
   std::array<std::string, 2> TabSprites{"button/blue", "button/purple"};
   std::array<engine::GameObject*, 2> TabsObject{};
+  // The tabs themselves, weekly then tournament, and friends then global: the chosen one wears a face.
+  std::array<engine::GameObject*, 2> tabButtons{}, innerTabButtons{};
   engine::Image* WeekelyIneerTabImage = nullptr;
   std::array<std::string, 2> IneerTabSprites{"button/green", "button/blue"};
   engine::GameObject *WGlobalContainer = nullptr, *WSocialContainer = nullptr, *TGlobalContainer = nullptr,
                      *TSocialContainer = nullptr;
   engine::GameObject *WGLobalTab = nullptr, *WSocialTab = nullptr;
+  engine::GameObject* WGlobalEmptyLine = nullptr;  // says so when the week's ranking has no row
   engine::GameObject* rankingElement = nullptr;
   RankElement *localRank = nullptr, *Tournmentrank = nullptr;
   engine::Text *timeLeftText = nullptr, *dayLeftText = nullptr, *balance = nullptr;
@@ -67,6 +70,8 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   static std::pair<std::string, std::string> TimeLeftTexts(engine::WallTime weekStart, engine::WallTime now);
 
  private:
+  // Shows the weekly (0) or the tournament (1) ranking and marks its tab.
+  void ShowTab(std::size_t shown);
   void FillLocalRank(std::int32_t rank);
   void ClearDetailCard();
   void SetOtherPlayerData(std::int32_t rank, const std::string& FBId);

@@ -17,7 +17,7 @@ class RankElement : public engine::BehaviourOf<RankElement> {
  public:
   static constexpr engine::Color kHighlight{1, 1, 0, 1};
 
-  std::vector<std::string> rankBackground{"", "button/gold", "button/grey", "button/red"};  // by rank 1..3
+  std::vector<std::string> rankBackground{"", "button/gold", "button/grey", "button/bronze"};  // by rank 1..3
   std::vector<std::string> generalrank{"panel", "panel/header"};
   engine::Image* rannkbgobject = nullptr;
   engine::Image* playerimg = nullptr;

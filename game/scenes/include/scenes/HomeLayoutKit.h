@@ -29,6 +29,9 @@ inline engine::GameObject& AddButton(engine::GameObject& parent, std::string nam
   return kHubKit.AddButton(parent, std::move(name), x, y, w, h, std::move(sprite), std::move(caption),
                            std::move(onTap));
 }
+inline void AddRibbon(engine::GameObject& board, std::string title) {
+  kHubKit.AddRibbon(board, std::move(title));
+}
 inline engine::GameObject& AddModal(engine::GameObject& parent, std::string name, float w, float h, std::string title) {
   return kHubKit.AddModal(parent, std::move(name), w, h, std::move(title));
 }

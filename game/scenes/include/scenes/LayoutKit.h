@@ -57,6 +57,8 @@ class LayoutKit {
                                 std::function<void()> onTap = {}) const;
   // Names the key that answers as `button` does ("ENTER") on a small line "Key" under its caption.
   void AddKeyName(engine::GameObject& button, std::string key) const;
+  // The title ribbon every board wears across its top edge: a strip "Header" and the text "Title".
+  void AddRibbon(engine::GameObject& board, std::string title) const;
   // A hidden full-screen shade holding a framed board "Board" of the given size, centred, with
   // its title on a header strip.
   engine::GameObject& AddModal(engine::GameObject& parent, std::string name, float w, float h,

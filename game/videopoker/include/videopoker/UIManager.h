@@ -21,6 +21,7 @@ class CardUI;
 class CurrentGameSetup;
 class ThemeManager;
 class VideoPokerGame;
+class WinCelebration;
 
 class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers {
  public:
@@ -96,6 +97,8 @@ class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers 
   engine::Routine LevelUp();
 
   void SetTotalWinText();
+  // The round's credit counted up, with the banner for a four of a kind or better.
+  void CelebrateWin(bool bigHand);
   void SetBalanceText();
   void SetTotalBetText();
 
@@ -107,6 +110,7 @@ class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers 
   bool StakeControlsUsable() const;
   engine::GameObject* CurrentPayTable() const;
   static void Click();
+  WinCelebration* celebration = nullptr;
   int winListener = 0, balanceListener = 0, betListener = 0;
   bool subscribed = false;
 };

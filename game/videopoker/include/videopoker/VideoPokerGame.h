@@ -49,6 +49,7 @@ class VideoPokerGame : public engine::Behaviour {
   engine::GameObject* drawButton = nullptr;
   engine::GameObject* drawBlueButton = nullptr;
   WinningHand winningHand = WinningHand::None;  // the result of the last evaluation
+  bool bigWin = false;                          // the round made a four of a kind or better
 
   MachineStep step() const { return step_; }
   bool CanDeal() const { return step_ == MachineStep::Idle; }

@@ -58,6 +58,7 @@ inline std::string TablePicture(int index, bool open) {
   return "table/" + std::to_string(index) + (open ? "/open" : "/locked");
 }
 inline std::string Avatar(int index) { return "avatar/" + std::to_string(index); }
+inline constexpr const char* kNoAvatar = "avatar/none";  // a player who has chosen no picture
 inline std::string Icon(std::string_view name) { return "icon/" + std::string(name); }
 // `style` is right, left or back.
 inline std::string ThemeButton(std::string_view theme, std::string_view style, bool pressed = false) {
