@@ -60,6 +60,16 @@ ApiRequest ToApiRequest(const HttpRequest& request) {
   return out;
 }
 
+// A route answering with a part's handler of the request, as JSON.
+template <class Part>
+using ApiHandler = ApiAnswer (Part::*)(const ApiRequest&);
+template <class Part>
+auto ApiRoute(Part& part, ApiHandler<Part> handler) {
+  return [&part, handler](const HttpRequest& request, HttpResponse& response) {
+    SendJson(response, (part.*handler)(ToApiRequest(request)));
+  };
+}
+
 // Only the route's first segment is logged: paths may name accounts, and no header is logged.
 std::string RouteName(const std::string& path) {
   size_t end = path.find('/', 1);
@@ -210,12 +220,7 @@ HttpServer::HttpServer(const ServerSettings& settings)
 HttpServer::~HttpServer() = default;
 
 void HttpServer::Mount(GameApi& api) {
-  using Handler = ApiAnswer (GameApi::*)(const ApiRequest&);
-  auto route = [&api](Handler handler) {
-    return [&api, handler](const HttpRequest& request, HttpResponse& response) {
-      SendJson(response, (api.*handler)(ToApiRequest(request)));
-    };
-  };
+  auto route = [&api](ApiHandler<GameApi> handler) { return ApiRoute(api, handler); };
   constexpr auto kWaits = HttpRouter::Runs::OnWorker;
   HttpRouter& http = listener_->router;
   http.Post("/usercreate", route(&GameApi::Register), kWaits);
@@ -248,6 +253,14 @@ void HttpServer::Mount(GameApi& api) {
   }, kWaits);
   http.Get("/health", [&api](const HttpRequest&, HttpResponse& response) { SendJson(response, api.Health()); }, kWaits);
   http.Get("/version", [&api](const HttpRequest&, HttpResponse& response) { SendJson(response, api.Version()); });
+}
+
+void HttpServer::Mount(TournamentApi& tournament) {
+  auto route = [&tournament](ApiHandler<TournamentApi> handler) { return ApiRoute(tournament, handler); };
+  constexpr auto kWaits = HttpRouter::Runs::OnWorker;
+  HttpRouter& http = listener_->router;
+  http.Get("/tournament/seed", route(&TournamentApi::Seed), kWaits);
+  http.Post("/tournament/seed", route(&TournamentApi::Rotate), kWaits);
 }
 
 void HttpServer::Mount(DevIssuer& issuer) {
@@ -317,6 +330,7 @@ void HttpServer::Mount(AdminConsole& console) {
   http.Get(R"(/admin/api/players/([^/]+))", route(&AdminConsole::Player), kWaits);
   http.Delete(R"(/admin/api/players/([^/]+))", route(&AdminConsole::DeletePlayer), kWaits);
   http.Get("/admin/api/leaderboard", route(&AdminConsole::Leaderboard), kWaits);
+  http.Get("/admin/api/activity", route(&AdminConsole::Activity), kWaits);
 }
 
 int HttpServer::Bind(std::string* error) {
