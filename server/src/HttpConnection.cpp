@@ -42,7 +42,9 @@ struct HeadEnd {
 };
 
 // A head the read stopped at for a bare LF does not end in a blank line.
-bool EndsWithBlankLine(std::string_view head) { return head.size() >= 4 && head.substr(head.size() - 4) == "\r\n\r\n"; }
+bool EndsWithBlankLine(std::string_view head) {
+  return head.size() >= 4 && head.substr(head.size() - 4) == "\r\n\r\n";
+}
 
 // What is left unparsed when the body's buffer is full: the line of a chunk's size (after the
 // line end of the chunk before) with no end yet, or the last chunk's line and its trailers.
@@ -141,8 +143,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
       if (used == 0 && !parseError) parseError = http::error::need_more;
       parsed += used;
     }
-    if (parseError == http::error::body_limit)
-      return Refuse({413, "the request body is larger than " + std::to_string(rules_.bodyLimit) + " bytes"});
+    if (parseError == http::error::body_limit) return Refuse(TooLarge());
     if (parseError || !parser_->is_header_done()) return Refuse({400, "the request could not be read"});
     // What follows the head is the body, or the next request of a pipelining client.
     buffer_.commit(asio::buffer_copy(buffer_.prepare(raw_.size() - headSize),
@@ -158,8 +159,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     size_t query = target.find('?');
     request_.path = PercentDecode(target.substr(0, query), false);
     if (query != std::string::npos) AddUrlEncodedParams(target.substr(query + 1), request_.params);
-    request_.remoteAddress = rules_.trustedProxies ? rules_.trustedProxies->ClientOf(remote_, request_.HeaderValues("X-Forwarded-For"))
-                                                   : remote_.to_string();
+    request_.remoteAddress = rules_.trustedProxies
+                                 ? rules_.trustedProxies->ClientOf(remote_, request_.HeaderValues("X-Forwarded-For"))
+                                 : remote_.to_string();
     if (parser_->is_done()) return Answer();
     if (beast::iequals(message[http::field::expect], "100-continue")) return SendContinue();
     ReadBody();
@@ -212,7 +214,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   // Chunk extensions mean nothing to this server; only a few bytes of them are let through.
   void OnChunkHeader(std::uint64_t, beast::string_view extensions, ErrorCode& error) {
     if (extensions.size() <= kMaxChunkExtensionBytes) return;
-    chunkRefusal_ = Refusal{400, "a chunk extension is longer than " + std::to_string(kMaxChunkExtensionBytes) + " bytes"};
+    chunkRefusal_ =
+        Refusal{400, "a chunk extension is longer than " + std::to_string(kMaxChunkExtensionBytes) + " bytes"};
     error = http::error::bad_chunk_extension;
   }
 

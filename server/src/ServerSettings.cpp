@@ -25,7 +25,7 @@ const engine::SettingsSpec& ServerSettingsSpec() {
           {"id-jwks-file", "", "the issuer's signing keys as a JWKS file"},
           {"id-jwks-url", "", "the issuer's signing keys fetched from an https:// address and kept fresh"},
           {"id-jwks-ca-file", "", "CA certificates (PEM) trusted for --id-jwks-url (default the system's)"},
-          {"body-limit", "65536", "largest request body in bytes"},
+          {"body-limit", "65536", "largest request body in bytes (a chunked one as sent, its framing included)"},
           {"log-level", "info", "debug, info, warn or error"},
           {"threads", "0", "event loops serving connections; 0 for one per core the server may use"},
           {"workers", "16", "threads for requests that wait: database calls other than syncs, sign-in, speech"},

@@ -1,7 +1,8 @@
 // The HTTP(S) front of the game server: an event-driven listener (Boost.Beast on Asio) whose
 // waiting connections hold no thread, a cap on each address's open connections, a deadline for
-// each request head, the body limit, framing checks, JSON error bodies, and routes mapped onto
-// GameApi and the optional web parts (the development issuer, the operator console).
+// each request head, the body limit, framing checks, JSON error bodies, the client address of
+// requests from trusted proxies, and routes mapped onto GameApi and the optional web parts (the
+// development issuer, the operator console). No request's failure ends the process.
 #pragma once
 
 #include <memory>
