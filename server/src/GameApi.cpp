@@ -69,6 +69,7 @@ GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVeri
       verifier_(std::move(verifier)),
       version_(std::move(version)),
       ranking_(storage, clock, kLeaderboardRows),
+      writeProbe_(storage, clock),
       registrations_{"register", registrationsPerHour, kRegistrationWindowSeconds} {}
 
 GameApi::Caller GameApi::Authenticate(const ApiRequest& request, TokenAge age) {
@@ -382,7 +383,7 @@ ApiAnswer GameApi::ConsumeGift(const ApiRequest& request) {
 }
 
 ApiAnswer GameApi::Health() {
-  if (!storage_.Ping()) return StoreFailure();
+  if (auto problem = writeProbe_.Problem()) return Error(503, "the database takes no writes: " + *problem);
   return Ok("ok");
 }
 

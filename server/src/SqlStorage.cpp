@@ -110,9 +110,25 @@ class SqlStorage final : public Storage {
     return operatorSessions_.RemoveExpired(idleBefore, createdBefore);
   }
 
-  bool Ping() override {
+  std::optional<std::string> WriteProblem() override {
     auto db = pool_->Borrow();
-    return db && LoggedResult(db->Run("SELECT 1"));
+    if (!db) return "no database connection";
+    std::string error;
+    if (!db->Begin(&error)) return error;
+    // Rewrites one row as it is: a real write, which changes nothing.
+    auto written = db->Run("UPDATE schema_version SET version = version");
+    if (!written.ok) {
+      db->Rollback();
+      return written.error;
+    }
+    if (!db->Commit(&error)) {
+      db->Rollback();
+      return error;
+    }
+    // On SQLite a commit lands in the log; the database file must take it too.
+    if (auto problem = checkpointer_ ? checkpointer_->Problem() : std::nullopt)
+      return "the database file does not take the log's pages: " + *problem;
+    return std::nullopt;
   }
 
  private:

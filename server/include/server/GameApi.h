@@ -15,6 +15,7 @@
 #include "server/IdTokenVerifier.h"
 #include "server/Storage.h"
 #include "server/WeeklyRanking.h"
+#include "server/WriteProbe.h"
 
 namespace server {
 
@@ -56,6 +57,7 @@ class GameApi {
   ApiAnswer ReceivedGifts(const ApiRequest& request);   // GET sendgift/15/{account}
   ApiAnswer CreateGift(const ApiRequest& request);      // POST creategift
   ApiAnswer ConsumeGift(const ApiRequest& request);     // PATCH giftpatch/{giftid}
+  // 200 while the store takes writes, else 503 with the database's reason.
   ApiAnswer Health();
   ApiAnswer Version();
 
@@ -89,6 +91,7 @@ class GameApi {
   std::optional<IdTokenVerifier> verifier_;
   std::string version_;
   WeeklyRanking ranking_;
+  WriteProbe writeProbe_;
   AttemptLimit registrations_;  // by caller's address
 };
 

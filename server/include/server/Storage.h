@@ -170,8 +170,9 @@ class Storage {
   // Removes the sessions last used before `idleBefore` or created before `createdBefore`.
   virtual bool RemoveOperatorSessions(int64_t idleBefore, int64_t createdBefore) = 0;
 
-  // True when the database answers.
-  virtual bool Ping() = 0;
+  // Whether the database takes a write now: one committed and, on SQLite, the log copied into
+  // the database file. nullopt when it does, else the database's reason.
+  virtual std::optional<std::string> WriteProblem() = 0;
 };
 
 // Opens the store named by a URL: "sqlite:PATH" or "postgresql://..." (also "postgres://"),
