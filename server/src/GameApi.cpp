@@ -1,6 +1,7 @@
 // Route handlers: validate, authenticate, change the store, answer.
 #include "server/GameApi.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/Log.h"
@@ -63,14 +64,18 @@ std::string SpliceRows(const std::string& written, const std::string& rows) {
 }  // namespace
 
 GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version,
-                 int registrationsPerHour)
+                 const ApiLimits& limits)
     : storage_(storage),
       clock_(clock),
       verifier_(std::move(verifier)),
       version_(std::move(version)),
       ranking_(storage, clock, kLeaderboardRows),
       writeProbe_(storage, clock),
-      registrations_{"register", registrationsPerHour, kRegistrationWindowSeconds} {}
+      registrations_{"register", limits.registrationsPerHour, kHourSeconds},
+      feedbackPerMinute_{"feedback-minute", limits.feedbackPerMinute, kMinuteSeconds},
+      feedbackPerHour_{"feedback-hour", limits.feedbackPerHour, kHourSeconds},
+      giftsPerHour_{"gift-hour", limits.giftsPerHour, kHourSeconds},
+      giftsPerReceiver_{"gift-receiver", limits.giftsPerReceiver, kHourSeconds} {}
 
 GameApi::Caller GameApi::Authenticate(const ApiRequest& request, TokenAge age) {
   if (request.authorization.empty())
@@ -99,18 +104,31 @@ std::optional<PlayerRecord> GameApi::Load(int64_t playerId, ApiAnswer& failure) 
   return player;
 }
 
+std::optional<ApiAnswer> GameApi::Limit(const AttemptLimit& limit, const std::string& caller, const std::string& what) {
+  int64_t now = clock_.NowSeconds();
+  int64_t retryAt = now;
+  switch (storage_.CountAttempt(limit, caller, now, &retryAt)) {
+    case AttemptOutcome::Counted:
+      return std::nullopt;
+    case AttemptOutcome::Refused:
+      break;
+    case AttemptOutcome::Failed:
+      return StoreFailure();
+  }
+  int64_t wait = std::max<int64_t>(1, retryAt - now);
+  LimitReply reply{false, what + ": at most " + std::to_string(limit.limit) + " per " +
+                              (limit.windowSeconds == kMinuteSeconds ? "minute" : "hour") + "; try again in " +
+                              std::to_string(wait) + " s",
+                   wait};
+  return ApiAnswer{429, engine::json::Write(reply), wait};
+}
+
 ApiAnswer GameApi::Register(const ApiRequest& request) {
   std::string error;
   auto registration = ReadRegistration(request.body, &error);
   if (!registration) return Error(400, error);
-  switch (storage_.CountAttempt(registrations_, AddressKey(request.remote), clock_.NowSeconds())) {
-    case AttemptOutcome::Counted:
-      break;
-    case AttemptOutcome::Refused:
-      return Error(429, "too many new players from this address; try again in an hour");
-    case AttemptOutcome::Failed:
-      return StoreFailure();
-  }
+  if (auto refused = Limit(registrations_, AddressKey(request.remote), "too many new players from this address"))
+    return *refused;
   auto token = MintToken();
   if (!token) return Error(503, "the server could not make a token; try again");
   std::string username = registration->username.empty() ? "Guest" : registration->username;
@@ -296,6 +314,10 @@ ApiAnswer GameApi::SubmitFeedback(const ApiRequest& request) {
   if (!message) return Error(400, error);
   if (ParseId(message->userid, 1, kMaxId) != caller.playerId)
     return Error(403, "the token belongs to another player than \"userid\"");
+  std::string player = std::to_string(*caller.playerId);
+  for (const AttemptLimit* limit : {&feedbackPerMinute_, &feedbackPerHour_}) {
+    if (auto refused = Limit(*limit, player, "too many feedback messages")) return *refused;
+  }
   FeedbackRecord record{"1", message->name, message->message, message->location, message->language, 0};
   if (!storage_.AddFeedback(*caller.playerId, record, clock_.NowMicros())) return StoreFailure();
   return Ok("message stored");

@@ -87,8 +87,9 @@ class SqlStorage final : public Storage {
     return gifts_.ConsumeGift(giftid, account);
   }
 
-  AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds) override {
-    return attempts_.CountAttempt(limit, caller, nowSeconds);
+  AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds,
+                              int64_t* retryAt) override {
+    return attempts_.CountAttempt(limit, caller, nowSeconds, retryAt);
   }
   bool ForgetAttempts(const AttemptLimit& limit, const std::string& caller) override {
     return attempts_.ForgetAttempts(limit, caller);

@@ -32,17 +32,27 @@ struct ApiRequest {
 struct ApiAnswer {
   int status = 200;
   std::string body;
+  int64_t retryAfterSeconds = 0;  // a 429's "Retry-After" when above 0
+};
+
+// How often a caller may do what others see, counted by all servers on the database.
+struct ApiLimits {
+  int registrationsPerHour = 30;  // per address
+  int feedbackPerMinute = 10;     // per player
+  int feedbackPerHour = 60;
+  int giftsPerHour = 100;  // per sender
+  int giftsPerReceiver = 10;  // per sender and receiver, an hour
 };
 
 class GameApi {
  public:
   static constexpr int kLeaderboardRows = 100;
-  static constexpr int64_t kRegistrationWindowSeconds = 3600;
+  static constexpr int64_t kHourSeconds = 3600;
+  static constexpr int64_t kMinuteSeconds = 60;
 
-  // `verifier` may be empty: sign-in is then refused as not configured. One address may
-  // register `registrationsPerHour` players an hour, counted by all servers on the database.
+  // `verifier` may be empty: sign-in is then refused as not configured.
   GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version,
-          int registrationsPerHour);
+          const ApiLimits& limits);
 
   ApiAnswer Register(const ApiRequest& request);        // POST usercreate
   // Answers once the sync is committed, on the store's writer thread; a refusal at once.
@@ -76,6 +86,9 @@ class GameApi {
   // As Authenticate, and 403 unless that player is `playerId`.
   Caller AuthenticateAs(const ApiRequest& request, int64_t playerId, TokenAge age = TokenAge::Recent);
   std::optional<PlayerRecord> Load(int64_t playerId, ApiAnswer& failure);
+  // Counts one attempt of `caller`; a 429 naming `what` and when to retry once the limit is
+  // reached, a 503 when the store fails, nullopt when counted.
+  std::optional<ApiAnswer> Limit(const AttemptLimit& limit, const std::string& caller, const std::string& what);
 
   // A sync on its way to the store.
   struct PendingSync {
@@ -93,6 +106,9 @@ class GameApi {
   WeeklyRanking ranking_;
   WriteProbe writeProbe_;
   AttemptLimit registrations_;  // by caller's address
+  AttemptLimit feedbackPerMinute_, feedbackPerHour_;  // by player
+  AttemptLimit giftsPerHour_;  // by sender
+  AttemptLimit giftsPerReceiver_;  // by sender and receiver
 };
 
 }  // namespace server

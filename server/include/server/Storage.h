@@ -156,7 +156,9 @@ class Storage {
   virtual ConsumeOutcome ConsumeGift(int64_t giftid, const std::string& account) = 0;
 
   // Counts one attempt by `caller` unless its window is used up; a passed window starts afresh.
-  virtual AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds) = 0;
+  // On a refusal `retryAt`, when given, receives the second the window ends.
+  virtual AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds,
+                                      int64_t* retryAt = nullptr) = 0;
   // Clears the caller's attempts of that kind (a sign-in that succeeded).
   virtual bool ForgetAttempts(const AttemptLimit& limit, const std::string& caller) = 0;
 

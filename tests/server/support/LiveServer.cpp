@@ -141,6 +141,7 @@ HttpReply LiveServer::Call(const std::string& method, const std::string& path, c
   if (!result) return reply;
   reply.status = result->status;
   reply.body = result->body;
+  for (const auto& [name, value] : result->headers) reply.headers[name] = value;
   reply.json = engine::json::Json::parse(reply.body, nullptr, false);
   return reply;
 }

@@ -20,13 +20,14 @@ namespace servertest {
 inline constexpr const char* kIssuer = "https://accounts.pelmora.test";
 inline constexpr const char* kAudience = "pelmora-game.test";
 
+using Headers = std::map<std::string, std::string>;
+
 struct HttpReply {
   int status = 0;  // 0 when the request failed at the connection
   std::string body;
   engine::json::Json json;  // discarded value when the body is not JSON
+  Headers headers;          // the last value of each name
 };
-
-using Headers = std::map<std::string, std::string>;
 
 struct TestPlayer {
   int64_t id = 0;
