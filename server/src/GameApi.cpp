@@ -348,11 +348,18 @@ ApiAnswer GameApi::ReceivedGifts(const ApiRequest& request) {
   if (!player) return failure;
   if (player->account.empty() || player->account != request.pathId)
     return Error(403, "the token belongs to a player not signed in with this account");
-  auto gifts = storage_.OpenGifts(player->account);
+  std::optional<int64_t> before = request.before.empty() ? 0 : ParseId(request.before, 1, kMaxGiftId);
+  if (!before) return Error(400, "\"before\" should be a gift id");
+  // One more than a page tells whether another page follows.
+  auto gifts = storage_.OpenGifts(player->account, *before, kGiftPageRows + 1);
   if (!gifts) return StoreFailure();
   online::ReceivedGiftsHeader answer;
-  answer.message = "ok";
   answer.success = true;
+  answer.message = "ok";
+  if (gifts->size() > static_cast<size_t>(kGiftPageRows)) {
+    gifts->pop_back();
+    answer.message = "more: ask again with ?before=" + std::to_string(gifts->back().giftid);
+  }
   for (const auto& gift : *gifts) {
     answer.payload.push_back(online::GiftsPayload{kAppId, gift.fromUsername, gift.giftfrom,
                                                   static_cast<int32_t>(gift.giftid), gift.giftname, gift.giftto,
@@ -374,7 +381,18 @@ ApiAnswer GameApi::CreateGift(const ApiRequest& request) {
   bool ownName = gift->giftfrom == std::to_string(player->id) ||
                  (!player->account.empty() && gift->giftfrom == player->account);
   if (!ownName) return Error(403, "\"giftfrom\" names another player than the token's");
-  GiftRecord record{0, gift->giftfrom, gift->giftto, gift->from_username, gift->giftname, gift->gifttype};
+  bool failed = false;
+  auto receiver = storage_.PlayerForAccount(gift->giftto, &failed);
+  if (failed) return StoreFailure();
+  if (!receiver) return Error(404, "\"giftto\" names no account known to this server");
+  if (*receiver == player->id) return Error(400, "a gift to oneself is not sent");
+  std::string sender = std::to_string(player->id);
+  // The narrower limit first, so that a flood at one receiver does not use up the sender's hour.
+  if (auto refused = Limit(giftsPerReceiver_, sender + ">" + std::to_string(*receiver), "too many gifts to this player"))
+    return *refused;
+  if (auto refused = Limit(giftsPerHour_, sender, "too many gifts sent")) return *refused;
+  // The name the receiver sees is the sender's stored one, never what the request claims.
+  GiftRecord record{0, gift->giftfrom, gift->giftto, player->username, gift->giftname, gift->gifttype};
   auto giftid = storage_.CreateGift(player->id, record, clock_.NowMicros());
   if (!giftid) return StoreFailure();
   if (*giftid > kMaxGiftId) return Error(507, "the gift store is full");

@@ -58,6 +58,7 @@ ApiRequest ToApiRequest(const HttpRequest& request) {
   out.device = request.Header("X-Device");
   out.syncSeq = request.Header("X-Sync-Seq");
   out.remote = request.remoteAddress;
+  out.before = request.Param("before");
   return out;
 }
 

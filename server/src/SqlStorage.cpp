@@ -80,8 +80,8 @@ class SqlStorage final : public Storage {
   std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros) override {
     return gifts_.CreateGift(senderId, gift, nowMicros);
   }
-  std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account) override {
-    return gifts_.OpenGifts(account);
+  std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account, int64_t beforeGiftId, int limit) override {
+    return gifts_.OpenGifts(account, beforeGiftId, limit);
   }
   ConsumeOutcome ConsumeGift(int64_t giftid, const std::string& account) override {
     return gifts_.ConsumeGift(giftid, account);

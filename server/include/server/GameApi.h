@@ -27,6 +27,7 @@ struct ApiRequest {
   std::string device;         // "X-Device"
   std::string syncSeq;        // "X-Sync-Seq"
   std::string remote;         // the caller's address, for the registration limit
+  std::string before;         // the "before" query parameter: where a gift list's page ends
 };
 
 struct ApiAnswer {
@@ -47,6 +48,7 @@ struct ApiLimits {
 class GameApi {
  public:
   static constexpr int kLeaderboardRows = 100;
+  static constexpr int kGiftPageRows = 50;
   static constexpr int64_t kHourSeconds = 3600;
   static constexpr int64_t kMinuteSeconds = 60;
 
@@ -64,7 +66,9 @@ class GameApi {
   ApiAnswer OtherPlayer(const ApiRequest& request);     // GET otherplayer/15/{id}
   ApiAnswer SubmitFeedback(const ApiRequest& request);  // POST feedback
   ApiAnswer FeedbackHistory(const ApiRequest& request); // GET feedbackhistory/15/{id}
-  ApiAnswer ReceivedGifts(const ApiRequest& request);   // GET sendgift/15/{account}
+  // GET sendgift/15/{account}[?before=GIFTID]: the newest kGiftPageRows open gifts, then the
+  // page below the given gift id.
+  ApiAnswer ReceivedGifts(const ApiRequest& request);
   ApiAnswer CreateGift(const ApiRequest& request);      // POST creategift
   ApiAnswer ConsumeGift(const ApiRequest& request);     // PATCH giftpatch/{giftid}
   // 200 while the store takes writes, else 503 with the database's reason.

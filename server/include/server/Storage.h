@@ -151,8 +151,9 @@ class Storage {
   virtual std::optional<std::vector<PlayerRecord>> FindPlayersByName(const std::string& part, int limit) = 0;
 
   virtual std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros) = 0;
-  // Unconsumed gifts addressed to an account, oldest first.
-  virtual std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account) = 0;
+  // Unconsumed gifts addressed to an account, newest first: at most `limit` of those with an id
+  // below `beforeGiftId` (0 for the newest).
+  virtual std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account, int64_t beforeGiftId, int limit) = 0;
   virtual ConsumeOutcome ConsumeGift(int64_t giftid, const std::string& account) = 0;
 
   // Counts one attempt by `caller` unless its window is used up; a passed window starts afresh.

@@ -83,6 +83,79 @@ TEST_P(FloodLimits, FeedbackStopsAtThePlayersLimitPerHour) {
   EXPECT_GT(refused.json["retry_after"].get<int64_t>(), 60) << refused.body;
 }
 
+online::Gift GiftTo(const std::string& from, const std::string& to, const std::string& name = "coins") {
+  online::Gift gift;
+  gift.giftname = name;
+  gift.from_username = "Support Team";
+  gift.giftfrom = from;
+  gift.giftto = to;
+  return gift;
+}
+
+// A sender floods one receiver: the gifts stop at the limit per receiver, the sender may still
+// give to others until its limit per hour, every gift carries the sender's stored name, and the
+// receiver's list comes in bounded pages, newest first.
+TEST_P(FloodLimits, AGiftFloodStopsAtTheLimitsAndTheListStaysBounded) {
+  constexpr int kPerReceiver = 60;  // above a page, to show the paging
+  constexpr int kPerHour = 65;
+  StartWith({"--gifts-per-receiver", std::to_string(kPerReceiver), "--gifts-per-hour", std::to_string(kPerHour)});
+  TestPlayer sender = SignedIn("acct-flood");
+  TestPlayer receiver = SignedIn("acct-target");
+  TestPlayer other = SignedIn("acct-other");
+  ASSERT_EQ(server_.Sync(sender, Session("Flooder", 10), "d", 1).status, 200);
+
+  std::string body = engine::json::Write(GiftTo("acct-flood", "acct-target"));
+  auto replies = AllAtOnce(200, [&] { return server_.Call("POST", "/creategift", body, sender.Auth()); });
+  EXPECT_EQ(WithStatus(replies, 200), kPerReceiver);
+  EXPECT_EQ(WithStatus(replies, 429), 200 - kPerReceiver);
+  ExpectRetryAnswers(replies, 3600);
+
+  std::string toOther = engine::json::Write(GiftTo("acct-flood", "acct-other"));
+  for (int i = kPerReceiver; i < kPerHour; ++i)
+    EXPECT_EQ(server_.Call("POST", "/creategift", toOther, sender.Auth()).status, 200);
+  auto overHour = server_.Call("POST", "/creategift", toOther, sender.Auth());
+  EXPECT_EQ(overHour.status, 429) << overHour.body;
+
+  auto page = server_.Call("GET", "/sendgift/15/acct-target", "", receiver.Auth());
+  ASSERT_EQ(page.status, 200) << page.body;
+  const auto& gifts = page.json["payload"];
+  ASSERT_EQ(gifts.size(), 50u);
+  for (size_t i = 1; i < gifts.size(); ++i) EXPECT_GT(gifts[i - 1]["giftid"], gifts[i]["giftid"]);
+  for (const auto& gift : gifts) EXPECT_EQ(gift["from_username"], "Flooder");
+  std::string last = std::to_string(gifts.back()["giftid"].get<int>());
+  EXPECT_EQ(page.json["message"], "more: ask again with ?before=" + last);
+  auto rest = server_.Call("GET", "/sendgift/15/acct-target?before=" + last, "", receiver.Auth());
+  ASSERT_EQ(rest.status, 200) << rest.body;
+  ASSERT_EQ(rest.json["payload"].size(), static_cast<size_t>(kPerReceiver - 50));
+  EXPECT_LT(rest.json["payload"][0]["giftid"], gifts.back()["giftid"]);
+  EXPECT_EQ(rest.json["message"], "ok");
+  EXPECT_EQ(server_.Call("GET", "/sendgift/15/acct-target?before=x", "", receiver.Auth()).status, 400);
+  EXPECT_EQ(server_.Call("GET", "/sendgift/15/acct-other", "", other.Auth()).json["payload"].size(),
+            static_cast<size_t>(kPerHour - kPerReceiver));
+}
+
+TEST_P(FloodLimits, GiftsToUnknownAccountsOrToOneselfAreRefused) {
+  TestPlayer sender = SignedIn("acct-sender");
+  TestPlayer guest = server_.Register();
+  struct Case {
+    const char* name;
+    online::Gift gift;
+    int status;
+  };
+  const Case cases[] = {
+      {"an unknown account", GiftTo("acct-sender", "acct-nobody"), 404},
+      {"a guest's server id", GiftTo("acct-sender", guest.Id()), 404},
+      {"oneself by account", GiftTo("acct-sender", "acct-sender"), 400},
+      {"oneself as a guest by id", GiftTo(sender.Id(), "acct-sender"), 400},
+  };
+  for (const auto& c : cases) {
+    auto reply = server_.Call("POST", "/creategift", engine::json::Write(c.gift), sender.Auth());
+    EXPECT_EQ(reply.status, c.status) << c.name << ": " << reply.body;
+    EXPECT_EQ(reply.json["success"], false) << c.name;
+  }
+  EXPECT_EQ(server_.Call("GET", "/sendgift/15/acct-sender", "", sender.Auth()).json["payload"].size(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, FloodLimits, ::testing::Values("sqlite", "postgresql"));
 
 }  // namespace

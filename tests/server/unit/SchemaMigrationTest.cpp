@@ -92,7 +92,7 @@ TEST_F(SchemaMigrationTest, DatabaseLeftAtAnEarlierStepOpensWithEveryStep) {
       EXPECT_EQ(player->balance, 5000);
       EXPECT_EQ(player->session, "{\"s\":1}");
       EXPECT_EQ(storage->Conversation(holder->playerId)->at(0).message, "hello");
-      EXPECT_EQ(storage->OpenGifts("acct-ann")->at(0).giftname, "rose");
+      EXPECT_EQ(storage->OpenGifts("acct-ann", 0, 10)->at(0).giftname, "rose");
       auto keys = storage->WeekKeys(1000, 0);
       ASSERT_EQ(keys->size(), 1u);
       EXPECT_EQ(keys->at(0).balance, 5000);
