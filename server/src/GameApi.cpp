@@ -14,6 +14,7 @@
 #include "server/PlayerView.h"
 #include "server/Replies.h"
 #include "server/RequestBody.h"
+#include "server/SessionCheck.h"
 #include "server/TimeText.h"
 #include "server/Token.h"
 
@@ -162,6 +163,8 @@ void GameApi::Sync(const ApiRequest& request, Answered answered) {
   if (!session) return answered(Error(400, error));
   auto balance = ParseId(session->balance, 0, kMaxId);
   if (!balance) return answered(Error(400, kBalanceRule));
+  // Other clients read these fields back, so they hold only what a game writes there.
+  if (auto problem = SessionFieldProblem(*session)) return answered(Error(400, *problem));
   // The account link comes only from a verified sign-in, never from what a sync claims.
   session->userid.clear();
 
