@@ -22,13 +22,21 @@ bool WholeIn(std::string_view text, int64_t min, int64_t max) {
   return value && *value >= min && *value <= max;
 }
 
-bool Count(std::string_view text) { return WholeIn(text, 0, std::numeric_limits<int64_t>::max()); }
-bool Level(std::string_view text) { return WholeIn(text, 0, kMaxLevel); }
-bool Avatar(std::string_view text) { return WholeIn(text, kMinAvatar, kMaxAvatar); }
+bool Count(std::string_view text) {
+  return WholeIn(text, 0, std::numeric_limits<int64_t>::max());
+}
+bool Level(std::string_view text) {
+  return WholeIn(text, 0, kMaxLevel);
+}
+bool Avatar(std::string_view text) {
+  return WholeIn(text, kMinAvatar, kMaxAvatar);
+}
 bool TaskNumber(std::string_view text) {
   return WholeIn(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
 }
-bool DateTime(std::string_view text) { return ParseUtc(text).has_value(); }
+bool DateTime(std::string_view text) {
+  return ParseUtc(text).has_value();
+}
 
 template <class R>
 bool RecordText(std::string_view text) {
@@ -77,8 +85,7 @@ const FieldRule kRules[] = {
 std::optional<std::string> SessionFieldProblem(const online::UserSession& session) {
   for (const auto& rule : kRules) {
     const std::string& text = session.*(rule.member);
-    if (!text.empty() && !rule.holds(text))
-      return std::string("\"") + rule.key + "\" should be empty or " + rule.rule;
+    if (!text.empty() && !rule.holds(text)) return std::string("\"") + rule.key + "\" should be empty or " + rule.rule;
   }
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
 // The server with a store it cannot use as it is: a database a newer server migrated is refused
-// at start and left as it was, and a database file made read-only under the running server
-// turns the health answer to 503 with the reason.
+// at start and left as it was, and a database made read-only under the running server (the
+// SQLite file, the PostgreSQL database) turns the health answer to 503 with the reason.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -14,7 +14,6 @@ namespace servertest {
 namespace {
 
 using StoreState = LiveTest;
-using ReadOnlyStore = LiveTest;  // the file is SQLite's
 
 std::unique_ptr<server::SqlConnection> Connect(const std::string& url) {
   std::string error;
@@ -79,25 +78,44 @@ class ReadOnlyFile {
   bool done_ = false;
 };
 
-TEST_P(ReadOnlyStore, HealthTellsWhenTheDatabaseTakesNoWrites) {
+// Makes the server's PostgreSQL database read-only: new sessions start read-only, and the
+// server's sessions are ended, so that the ones its pool opens again are new.
+bool MakeReadOnly(server::SqlConnection& db) {
+  auto name = db.Run("SELECT current_database()");
+  if (!name.ok) return false;
+  std::string readOnly = "ALTER DATABASE \"" + name.rows.at(0).at(0) + "\" SET default_transaction_read_only = on";
+  const char* endSessions =
+      "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+      " WHERE datname = current_database() AND pid <> pg_backend_pid()";
+  return db.Run(readOnly).ok && db.Run(endSessions).ok;
+}
+
+TEST_P(StoreState, HealthTellsWhenTheDatabaseTakesNoWrites) {
   auto healthy = server_.Call("GET", "/health");
   EXPECT_EQ(healthy.status, 200) << healthy.body;
-  ReadOnlyFile readOnly(server_.DatabaseUrl().substr(7));
-  if (!readOnly.Done())
-    GTEST_SKIP() << "the database file cannot be made immutable here (it takes root and a file system with the flag)";
+  std::unique_ptr<ReadOnlyFile> readOnlyFile;
+  std::string reason;
+  if (GetParam() == "sqlite") {
+    readOnlyFile = std::make_unique<ReadOnlyFile>(server_.DatabaseUrl().substr(7));
+    if (!readOnlyFile->Done())
+      GTEST_SKIP() << "the database file cannot be made immutable here (it takes root and a file system with the flag)";
+    reason = "database file";
+  } else {
+    auto db = Connect(server_.DatabaseUrl());
+    ASSERT_TRUE(db && MakeReadOnly(*db));
+    reason = "read-only";
+  }
   HttpReply answer;
-  // The probe runs at most once a second; the next one sees the file read-only.
+  // The probe runs at most once a second; a later one sees the store read-only.
   EXPECT_TRUE(Eventually([&] {
     answer = server_.Call("GET", "/health");
-    return answer.status == 503;
-  }));
+    return answer.status == 503 && answer.body.find(reason) != std::string::npos;
+  })) << answer.body;
   EXPECT_EQ(answer.json["success"], false) << answer.body;
   EXPECT_NE(answer.body.find("takes no writes"), std::string::npos) << answer.body;
-  EXPECT_NE(answer.body.find("database file"), std::string::npos) << answer.body;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreState, ::testing::Values("sqlite", "postgresql"));
-INSTANTIATE_TEST_SUITE_P(Backends, ReadOnlyStore, ::testing::Values("sqlite"));
 
 }  // namespace
 }  // namespace servertest
