@@ -137,7 +137,9 @@ int main(int argc, char** argv) {
   if (!verifier)
     engine::Log::Warn("pelmora-server: no --id-jwks-file or --id-jwks-url set; sign-in lookups are refused");
 
-  server::GameApi api(*storage, clock, std::move(verifier), PELMORA_VERSION, settings.registrationsPerAddress);
+  server::GameApi api(*storage, clock, std::move(verifier), PELMORA_VERSION,
+                      {settings.registrationsPerAddress, settings.feedbackPerMinute, settings.feedbackPerHour,
+                       settings.giftsPerHour, settings.giftsPerReceiver});
   // The week's ranking is loaded before the first request, so no early reader waits for it.
   if (!api.Ranking().RankOf(0)) return Fail("cannot read the weekly ranking from the database");
   http.Mount(api);

@@ -1,6 +1,7 @@
 // Route handlers: validate, authenticate, change the store, answer.
 #include "server/GameApi.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/Log.h"
@@ -13,6 +14,7 @@
 #include "server/PlayerView.h"
 #include "server/Replies.h"
 #include "server/RequestBody.h"
+#include "server/SessionCheck.h"
 #include "server/TimeText.h"
 #include "server/Token.h"
 
@@ -63,13 +65,18 @@ std::string SpliceRows(const std::string& written, const std::string& rows) {
 }  // namespace
 
 GameApi::GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version,
-                 int registrationsPerHour)
+                 const ApiLimits& limits)
     : storage_(storage),
       clock_(clock),
       verifier_(std::move(verifier)),
       version_(std::move(version)),
       ranking_(storage, clock, kLeaderboardRows),
-      registrations_{"register", registrationsPerHour, kRegistrationWindowSeconds} {}
+      writeProbe_(storage, clock),
+      registrations_{"register", limits.registrationsPerHour, kHourSeconds},
+      feedbackPerMinute_{"feedback-minute", limits.feedbackPerMinute, kMinuteSeconds},
+      feedbackPerHour_{"feedback-hour", limits.feedbackPerHour, kHourSeconds},
+      giftsPerHour_{"gift-hour", limits.giftsPerHour, kHourSeconds},
+      giftsPerReceiver_{"gift-receiver", limits.giftsPerReceiver, kHourSeconds} {}
 
 GameApi::Caller GameApi::Authenticate(const ApiRequest& request, TokenAge age) {
   if (request.authorization.empty())
@@ -98,18 +105,31 @@ std::optional<PlayerRecord> GameApi::Load(int64_t playerId, ApiAnswer& failure) 
   return player;
 }
 
+std::optional<ApiAnswer> GameApi::Limit(const AttemptLimit& limit, const std::string& caller, const std::string& what) {
+  int64_t now = clock_.NowSeconds();
+  int64_t retryAt = now;
+  switch (storage_.CountAttempt(limit, caller, now, &retryAt)) {
+    case AttemptOutcome::Counted:
+      return std::nullopt;
+    case AttemptOutcome::Refused:
+      break;
+    case AttemptOutcome::Failed:
+      return StoreFailure();
+  }
+  int64_t wait = std::max<int64_t>(1, retryAt - now);
+  LimitReply reply{false, what + ": at most " + std::to_string(limit.limit) + " per " +
+                              (limit.windowSeconds == kMinuteSeconds ? "minute" : "hour") + "; try again in " +
+                              std::to_string(wait) + " s",
+                   wait};
+  return ApiAnswer{429, engine::json::Write(reply), wait};
+}
+
 ApiAnswer GameApi::Register(const ApiRequest& request) {
   std::string error;
   auto registration = ReadRegistration(request.body, &error);
   if (!registration) return Error(400, error);
-  switch (storage_.CountAttempt(registrations_, AddressKey(request.remote), clock_.NowSeconds())) {
-    case AttemptOutcome::Counted:
-      break;
-    case AttemptOutcome::Refused:
-      return Error(429, "too many new players from this address; try again in an hour");
-    case AttemptOutcome::Failed:
-      return StoreFailure();
-  }
+  if (auto refused = Limit(registrations_, AddressKey(request.remote), "too many new players from this address"))
+    return *refused;
   auto token = MintToken();
   if (!token) return Error(503, "the server could not make a token; try again");
   std::string username = registration->username.empty() ? "Guest" : registration->username;
@@ -143,6 +163,8 @@ void GameApi::Sync(const ApiRequest& request, Answered answered) {
   if (!session) return answered(Error(400, error));
   auto balance = ParseId(session->balance, 0, kMaxId);
   if (!balance) return answered(Error(400, kBalanceRule));
+  // Other clients read these fields back, so they hold only what a game writes there.
+  if (auto problem = SessionFieldProblem(*session)) return answered(Error(400, *problem));
   // The account link comes only from a verified sign-in, never from what a sync claims.
   session->userid.clear();
 
@@ -295,6 +317,10 @@ ApiAnswer GameApi::SubmitFeedback(const ApiRequest& request) {
   if (!message) return Error(400, error);
   if (ParseId(message->userid, 1, kMaxId) != caller.playerId)
     return Error(403, "the token belongs to another player than \"userid\"");
+  std::string player = std::to_string(*caller.playerId);
+  for (const AttemptLimit* limit : {&feedbackPerMinute_, &feedbackPerHour_}) {
+    if (auto refused = Limit(*limit, player, "too many feedback messages")) return *refused;
+  }
   FeedbackRecord record{"1", message->name, message->message, message->location, message->language, 0};
   if (!storage_.AddFeedback(*caller.playerId, record, clock_.NowMicros())) return StoreFailure();
   return Ok("message stored");
@@ -325,11 +351,18 @@ ApiAnswer GameApi::ReceivedGifts(const ApiRequest& request) {
   if (!player) return failure;
   if (player->account.empty() || player->account != request.pathId)
     return Error(403, "the token belongs to a player not signed in with this account");
-  auto gifts = storage_.OpenGifts(player->account);
+  std::optional<int64_t> before = request.before.empty() ? 0 : ParseId(request.before, 1, kMaxGiftId);
+  if (!before) return Error(400, "\"before\" should be a gift id");
+  // One more than a page tells whether another page follows.
+  auto gifts = storage_.OpenGifts(player->account, *before, kGiftPageRows + 1);
   if (!gifts) return StoreFailure();
   online::ReceivedGiftsHeader answer;
-  answer.message = "ok";
   answer.success = true;
+  answer.message = "ok";
+  if (gifts->size() > static_cast<size_t>(kGiftPageRows)) {
+    gifts->pop_back();
+    answer.message = "more: ask again with ?before=" + std::to_string(gifts->back().giftid);
+  }
   for (const auto& gift : *gifts) {
     answer.payload.push_back(online::GiftsPayload{kAppId, gift.fromUsername, gift.giftfrom,
                                                   static_cast<int32_t>(gift.giftid), gift.giftname, gift.giftto,
@@ -351,7 +384,18 @@ ApiAnswer GameApi::CreateGift(const ApiRequest& request) {
   bool ownName = gift->giftfrom == std::to_string(player->id) ||
                  (!player->account.empty() && gift->giftfrom == player->account);
   if (!ownName) return Error(403, "\"giftfrom\" names another player than the token's");
-  GiftRecord record{0, gift->giftfrom, gift->giftto, gift->from_username, gift->giftname, gift->gifttype};
+  bool failed = false;
+  auto receiver = storage_.PlayerForAccount(gift->giftto, &failed);
+  if (failed) return StoreFailure();
+  if (!receiver) return Error(404, "\"giftto\" names no account known to this server");
+  if (*receiver == player->id) return Error(400, "a gift to oneself is not sent");
+  std::string sender = std::to_string(player->id);
+  // The narrower limit first, so that a flood at one receiver does not use up the sender's hour.
+  if (auto refused = Limit(giftsPerReceiver_, sender + ">" + std::to_string(*receiver), "too many gifts to this player"))
+    return *refused;
+  if (auto refused = Limit(giftsPerHour_, sender, "too many gifts sent")) return *refused;
+  // The name the receiver sees is the sender's stored one, never what the request claims.
+  GiftRecord record{0, gift->giftfrom, gift->giftto, player->username, gift->giftname, gift->gifttype};
   auto giftid = storage_.CreateGift(player->id, record, clock_.NowMicros());
   if (!giftid) return StoreFailure();
   if (*giftid > kMaxGiftId) return Error(507, "the gift store is full");
@@ -382,7 +426,7 @@ ApiAnswer GameApi::ConsumeGift(const ApiRequest& request) {
 }
 
 ApiAnswer GameApi::Health() {
-  if (!storage_.Ping()) return StoreFailure();
+  if (auto problem = writeProbe_.Problem()) return Error(503, "the database takes no writes: " + *problem);
   return Ok("ok");
 }
 

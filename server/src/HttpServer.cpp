@@ -28,6 +28,7 @@ using tcp = asio::ip::tcp;
 
 void SendJson(HttpResponse& response, const ApiAnswer& answer) {
   response.status = answer.status;
+  if (answer.retryAfterSeconds > 0) response.SetHeader("Retry-After", std::to_string(answer.retryAfterSeconds));
   response.SetContent(answer.body, "application/json");
 }
 
@@ -57,6 +58,7 @@ ApiRequest ToApiRequest(const HttpRequest& request) {
   out.device = request.Header("X-Device");
   out.syncSeq = request.Header("X-Sync-Seq");
   out.remote = request.remoteAddress;
+  out.before = request.Param("before");
   return out;
 }
 

@@ -5,4 +5,5 @@
 
 ENGINE_JSON_RECORD(server::Reply);
 ENGINE_JSON_RECORD(server::GiftCreatedReply);
+ENGINE_JSON_RECORD(server::LimitReply);
 ENGINE_JSON_RECORD(server::RegistrationRequest);

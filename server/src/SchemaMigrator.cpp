@@ -34,6 +34,13 @@ bool RunSteps(SqlConnection& db, const std::vector<SchemaStep>& steps, std::stri
   auto current = db.Run("SELECT version FROM schema_version");
   if (!Check(current, error)) return false;
   int64_t version = current.rows.empty() ? 0 : ToInt(current.rows[0][0]);
+  int64_t last = steps.empty() ? 0 : steps.back().number;
+  // A newer server wrote steps this one does not know: setting its version back would make that
+  // server run them again over what they made.
+  if (version > last)
+    return Fail(error, "the database's schema is at version " + std::to_string(version) +
+                           ", newer than this server's last version " + std::to_string(last) +
+                           "; run a server at least as new as the one that wrote it");
   if (current.rows.empty() && !Check(db.Run("INSERT INTO schema_version (version) VALUES (0)"), error)) return false;
   for (const auto& step : steps) {
     if (step.number <= version) continue;
@@ -42,7 +49,7 @@ bool RunSteps(SqlConnection& db, const std::vector<SchemaStep>& steps, std::stri
       if (!Check(db.Run(ForDialect(statement, db.Dialect())), error)) return false;
     }
   }
-  int64_t last = steps.empty() ? 0 : steps.back().number;
+  if (version == last) return true;
   return Check(db.Run("UPDATE schema_version SET version = $1", {last}), error);
 }
 

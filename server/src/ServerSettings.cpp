@@ -44,6 +44,10 @@ const engine::SettingsSpec& ServerSettingsSpec() {
           {"operator-password-hash", "", "the operator's password hash, as printed by --hash-password"},
           {"operator-session-seconds", "1800", "idle seconds before an operator session ends"},
           {"registrations-per-address", "30", "new players one address may register per hour"},
+          {"feedback-per-minute", "10", "feedback messages one player may send per minute"},
+          {"feedback-per-hour", "60", "feedback messages one player may send per hour"},
+          {"gifts-per-hour", "100", "gifts one player may send per hour"},
+          {"gifts-per-receiver", "10", "gifts one player may send to one receiver per hour"},
           {"hash-password", "false", "read a password on standard input, print its operator-password-hash, exit",
            true},
           {"test-clock", "false", "tests only: start the clock at --now instead of the system time", true},
@@ -90,6 +94,10 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
   s.operatorSessionSeconds = static_cast<int>(number("operator-session-seconds", 1, 86400, s.operatorSessionSeconds));
   s.registrationsPerAddress =
       static_cast<int>(number("registrations-per-address", 1, 1'000'000, s.registrationsPerAddress));
+  s.feedbackPerMinute = static_cast<int>(number("feedback-per-minute", 1, 1'000'000, s.feedbackPerMinute));
+  s.feedbackPerHour = static_cast<int>(number("feedback-per-hour", 1, 1'000'000, s.feedbackPerHour));
+  s.giftsPerHour = static_cast<int>(number("gifts-per-hour", 1, 1'000'000, s.giftsPerHour));
+  s.giftsPerReceiver = static_cast<int>(number("gifts-per-receiver", 1, 1'000'000, s.giftsPerReceiver));
   s.hashPassword = read.GetBool("hash-password").value_or(false);
   s.testClock = read.GetBool("test-clock").value_or(false);
   s.now = read.GetString("now");

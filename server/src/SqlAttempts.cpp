@@ -1,6 +1,8 @@
 // The attempts table: one statement counts or refuses, and passed windows are swept now and then.
 #include "server/SqlAttempts.h"
 
+#include "server/SqlRows.h"
+
 namespace server {
 namespace {
 
@@ -17,7 +19,8 @@ constexpr int64_t kSweepSeconds = 60;
 
 }  // namespace
 
-AttemptOutcome SqlAttempts::CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds) {
+AttemptOutcome SqlAttempts::CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds,
+                                         int64_t* retryAt) {
   auto db = pool_.Borrow();
   if (!db) return AttemptOutcome::Failed;
   // Passed windows are swept now and then, so callers who never come back leave no rows.
@@ -27,7 +30,13 @@ AttemptOutcome SqlAttempts::CountAttempt(const AttemptLimit& limit, const std::s
   auto counted = db->Run(kCountAttempt, {limit.kind, caller, nowSeconds + limit.windowSeconds, nowSeconds,
                                          static_cast<int64_t>(limit.limit)});
   if (!LoggedResult(counted)) return AttemptOutcome::Failed;
-  return counted.rows.empty() ? AttemptOutcome::Refused : AttemptOutcome::Counted;
+  if (!counted.rows.empty()) return AttemptOutcome::Counted;
+  if (retryAt) {
+    auto window = db->Run("SELECT expires_at FROM attempts WHERE kind = $1 AND caller = $2", {limit.kind, caller});
+    // A window that ended meanwhile lets the caller try again at once.
+    *retryAt = LoggedResult(window) && !window.rows.empty() ? ToInt(window.rows[0][0]) : nowSeconds;
+  }
+  return AttemptOutcome::Refused;
 }
 
 bool SqlAttempts::ForgetAttempts(const AttemptLimit& limit, const std::string& caller) {

@@ -16,13 +16,14 @@ std::optional<int64_t> SqlGifts::CreateGift(int64_t senderId, const GiftRecord& 
   return ToInt(inserted.rows[0][0]);
 }
 
-std::optional<std::vector<GiftRecord>> SqlGifts::OpenGifts(const std::string& account) {
+std::optional<std::vector<GiftRecord>> SqlGifts::OpenGifts(const std::string& account, int64_t beforeGiftId,
+                                                          int limit) {
   auto db = pool_.Borrow();
   if (!db) return std::nullopt;
   auto rows = db->Run(
       "SELECT giftid, giftfrom, giftto, from_username, giftname, gifttype FROM gifts"
-      " WHERE giftto = $1 AND consumed = 0 ORDER BY giftid",
-      {account});
+      " WHERE giftto = $1 AND consumed = 0 AND ($2 = 0 OR giftid < $2) ORDER BY giftid DESC LIMIT $3",
+      {account, beforeGiftId, static_cast<int64_t>(limit)});
   if (!LoggedResult(rows)) return std::nullopt;
   std::vector<GiftRecord> gifts;
   for (const auto& row : rows.rows)

@@ -91,15 +91,16 @@ class SqlStorage final : public Storage {
   std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros) override {
     return gifts_.CreateGift(senderId, gift, nowMicros);
   }
-  std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account) override {
-    return gifts_.OpenGifts(account);
+  std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account, int64_t beforeGiftId, int limit) override {
+    return gifts_.OpenGifts(account, beforeGiftId, limit);
   }
   ConsumeOutcome ConsumeGift(int64_t giftid, const std::string& account) override {
     return gifts_.ConsumeGift(giftid, account);
   }
 
-  AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds) override {
-    return attempts_.CountAttempt(limit, caller, nowSeconds);
+  AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds,
+                              int64_t* retryAt) override {
+    return attempts_.CountAttempt(limit, caller, nowSeconds, retryAt);
   }
   bool ForgetAttempts(const AttemptLimit& limit, const std::string& caller) override {
     return attempts_.ForgetAttempts(limit, caller);
@@ -121,9 +122,25 @@ class SqlStorage final : public Storage {
     return operatorSessions_.RemoveExpired(idleBefore, createdBefore);
   }
 
-  bool Ping() override {
+  std::optional<std::string> WriteProblem() override {
     auto db = pool_->Borrow();
-    return db && LoggedResult(db->Run("SELECT 1"));
+    if (!db) return "no database connection";
+    std::string error;
+    if (!db->Begin(&error)) return error;
+    // Rewrites one row as it is: a real write, which changes nothing.
+    auto written = db->Run("UPDATE schema_version SET version = version");
+    if (!written.ok) {
+      db->Rollback();
+      return written.error;
+    }
+    if (!db->Commit(&error)) {
+      db->Rollback();
+      return error;
+    }
+    // On SQLite a commit lands in the log; the database file must take it too.
+    if (auto problem = checkpointer_ ? checkpointer_->Problem() : std::nullopt)
+      return "the database file does not take the log's pages: " + *problem;
+    return std::nullopt;
   }
 
  private:

@@ -3,7 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 namespace server {
@@ -11,6 +13,18 @@ namespace {
 
 // What all of the process's SQLite connections may hold in memory before their caches give way.
 constexpr int64_t kHeapLimitBytes = 64 << 20;
+
+// How long a statement waits for another process's lock on the file, and how often it looks.
+constexpr int kBusyWaitMillis = 10'000;
+constexpr int kBusyStepMillis = 5;
+
+// SQLite's busy handler: waits up to kBusyWaitMillis, and says in the debug log that it does.
+int WaitForOtherProcess(void*, int tries) {
+  if (tries == 0) engine::Log::Debug("database: a statement waits for another process's lock on the file");
+  if (tries * kBusyStepMillis >= kBusyWaitMillis) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(kBusyStepMillis));
+  return 1;
+}
 
 // SQLite calls this after each commit of the connection with the log's length in frames.
 int TellTheWriteLock(void* writeLock, sqlite3*, const char*, int frames) {
@@ -153,7 +167,7 @@ std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::shared_p
     sqlite3_close(db);
     return nullptr;
   }
-  sqlite3_busy_timeout(db, 10'000);
+  sqlite3_busy_handler(db, WaitForOtherProcess, nullptr);
   SqliteWriteLock* lock = writeLock.get();
   auto connection = std::make_unique<SqliteConnection>(db, std::move(writeLock));
   // Checkpoints run on the store's own checkpoint thread, never inside a commit.

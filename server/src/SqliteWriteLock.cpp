@@ -1,10 +1,15 @@
 // The write lock of one SQLite file and the wait at its log's bound.
 #include "server/SqliteWriteLock.h"
 
+#include "engine/Log.h"
+
 namespace server {
 
 void SqliteWriteLock::lock() {
-  write_.lock();
+  if (!write_.try_lock()) {
+    engine::Log::Debug("database: a write waits for another write of this server");
+    write_.lock();
+  }
   std::unique_lock state(state_);
   while (OverBoundLocked()) {
     // The checkpointer needs the write lock for its restart, so it is let go meanwhile.

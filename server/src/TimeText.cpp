@@ -59,7 +59,7 @@ std::optional<int64_t> ParseUtc(std::string_view text) {
   if (zone != "Z") {
     int oh, om;
     if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':' || !ReadDigits(zone, 1, 2, oh) ||
-        !ReadDigits(zone, 4, 2, om) || oh > 23 || om > 59)
+        !ReadDigits(zone, 4, 2, om) || oh > 18 || om > 59)
       return std::nullopt;
     offsetSeconds = (oh * 3600 + om * 60) * (zone[0] == '+' ? 1 : -1);
   }

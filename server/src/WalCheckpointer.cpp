@@ -109,6 +109,10 @@ bool WalCheckpointer::Checkpoint() {
   int copied = 0;
   int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
   if (code != SQLITE_OK && code != SQLITE_BUSY) return Report(code);
+  if (code == SQLITE_OK) {
+    std::lock_guard lock(problemMutex_);
+    problem_.clear();
+  }
   if (copied < syncedCopies_) syncedCopies_ = 0;  // the log started over
   if (copied - syncedCopies_ >= kStepFrames) {
     SyncFile(path_);
@@ -137,9 +141,19 @@ bool WalCheckpointer::Checkpoint() {
 
 // Logs a failed checkpoint (one that found the log busy is tried again later); false.
 bool WalCheckpointer::Report(int code) {
-  if (code != SQLITE_OK && code != SQLITE_BUSY)
-    engine::Log::Error(std::string("database checkpoint: ") + sqlite3_errmsg(db_));
+  if (code != SQLITE_OK && code != SQLITE_BUSY) {
+    std::string message = sqlite3_errmsg(db_);
+    engine::Log::Error("database checkpoint: " + message);
+    std::lock_guard lock(problemMutex_);
+    problem_ = std::move(message);
+  }
   return false;
+}
+
+std::optional<std::string> WalCheckpointer::Problem() const {
+  std::lock_guard lock(problemMutex_);
+  if (problem_.empty()) return std::nullopt;
+  return problem_;
 }
 
 // Writes a file's changed pages to the disk ahead of the checkpoint's own sync, which then has

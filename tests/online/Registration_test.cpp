@@ -81,6 +81,41 @@ TEST_F(Sync, AGuestSyncCarriesUseridZeroAndTheStoredBonusTime) {
   EXPECT_EQ(row.json["payload"]["balance"], "123456");
 }
 
+// The server checks the fields other clients read; what the game sends at the ends of their
+// ranges still gets through: the account picture, a high level, counts past 32 bits, a bonus
+// never collected at a western offset, and the reward records as the game writes them.
+TEST_F(Sync, TheGamesSessionAtTheEndsOfItsRangesIsStored) {
+  ASSERT_EQ(Register(), "1");
+  engine::Engine::Get().clock().SetNow(*core::DateTimeText::Parse(kNow), -330);
+  auto& player = LocalPlayer::Get();
+  player.level = 40000;
+  player.AvatarIndex = -2;
+  player.WinsCount = 5'000'000'000;
+  player.GamePlayedOffline = 9'000'000'000;
+  player.lastBounsTime = {};
+  player.Activetask1 = 0;
+  core::RewardData rewards;
+  rewards.rank = 999999;
+  rewards.Tab6 = true;
+  core::RewardStatus statuses;
+  statuses.task12 = core::RewardStatus::Collected;
+  core::PlayerStatistics stats;
+  stats.TBetAmt = 8'000'000'000'000;
+  player.RewardData = engine::json::Write(rewards);
+  player.RewardDataStatus = engine::json::Write(statuses);
+  player.RewardDataPevious = engine::json::Write(core::RewardPreviousTask{});
+  player.PlayerStats = engine::json::Write(stats);
+  auto session = online::CoreWebAPI::BuildSession();
+  EXPECT_EQ(session._dailybettask1, "1969-12-31T18:30:00-05:30");
+
+  ASSERT_TRUE(Run(online::CoreWebAPI::Get().UpdateUserSeesion()));
+  auto row = PublicRow("1").json["payload"];
+  EXPECT_EQ(row["level"], "40000");
+  EXPECT_EQ(row["avatar_id"], "-2");
+  EXPECT_EQ(row["wins"], "5000000000");
+  EXPECT_EQ(row["userstats"], player.PlayerStats);
+}
+
 TEST_F(Sync, EverySyncTakesTheNextNumberSoALateOlderOneCannotWin) {
   ASSERT_EQ(Register(), "1");
   LocalPlayer::Get().balance = 700;

@@ -15,6 +15,7 @@
 #include "server/IdTokenVerifier.h"
 #include "server/Storage.h"
 #include "server/WeeklyRanking.h"
+#include "server/WriteProbe.h"
 
 namespace server {
 
@@ -26,22 +27,34 @@ struct ApiRequest {
   std::string device;         // "X-Device"
   std::string syncSeq;        // "X-Sync-Seq"
   std::string remote;         // the caller's address, for the registration limit
+  std::string before;         // the "before" query parameter: where a gift list's page ends
 };
 
 struct ApiAnswer {
   int status = 200;
   std::string body;
+  int64_t retryAfterSeconds = 0;  // a 429's "Retry-After" when above 0
+};
+
+// How often a caller may do what others see, counted by all servers on the database.
+struct ApiLimits {
+  int registrationsPerHour = 30;  // per address
+  int feedbackPerMinute = 10;     // per player
+  int feedbackPerHour = 60;
+  int giftsPerHour = 100;  // per sender
+  int giftsPerReceiver = 10;  // per sender and receiver, an hour
 };
 
 class GameApi {
  public:
   static constexpr int kLeaderboardRows = 100;
-  static constexpr int64_t kRegistrationWindowSeconds = 3600;
+  static constexpr int kGiftPageRows = 50;
+  static constexpr int64_t kHourSeconds = 3600;
+  static constexpr int64_t kMinuteSeconds = 60;
 
-  // `verifier` may be empty: sign-in is then refused as not configured. One address may
-  // register `registrationsPerHour` players an hour, counted by all servers on the database.
+  // `verifier` may be empty: sign-in is then refused as not configured.
   GameApi(Storage& storage, const Clock& clock, std::optional<IdTokenVerifier> verifier, std::string version,
-          int registrationsPerHour);
+          const ApiLimits& limits);
 
   ApiAnswer Register(const ApiRequest& request);        // POST usercreate
   // Answers once the sync is committed, on the store's writer thread; a refusal at once.
@@ -53,9 +66,12 @@ class GameApi {
   ApiAnswer OtherPlayer(const ApiRequest& request);     // GET otherplayer/15/{id}
   ApiAnswer SubmitFeedback(const ApiRequest& request);  // POST feedback
   ApiAnswer FeedbackHistory(const ApiRequest& request); // GET feedbackhistory/15/{id}
-  ApiAnswer ReceivedGifts(const ApiRequest& request);   // GET sendgift/15/{account}
+  // GET sendgift/15/{account}[?before=GIFTID]: the newest kGiftPageRows open gifts, then the
+  // page below the given gift id.
+  ApiAnswer ReceivedGifts(const ApiRequest& request);
   ApiAnswer CreateGift(const ApiRequest& request);      // POST creategift
   ApiAnswer ConsumeGift(const ApiRequest& request);     // PATCH giftpatch/{giftid}
+  // 200 while the store takes writes, else 503 with the database's reason.
   ApiAnswer Health();
   ApiAnswer Version();
 
@@ -75,6 +91,9 @@ class GameApi {
   // As Authenticate, and 403 unless that player is `playerId`.
   Caller AuthenticateAs(const ApiRequest& request, int64_t playerId, TokenAge age = TokenAge::Recent);
   std::optional<PlayerRecord> Load(int64_t playerId, ApiAnswer& failure);
+  // Counts one attempt of `caller`; a 429 naming `what` and when to retry once the limit is
+  // reached, a 503 when the store fails, nullopt when counted.
+  std::optional<ApiAnswer> Limit(const AttemptLimit& limit, const std::string& caller, const std::string& what);
 
   // A sync on its way to the store.
   struct PendingSync {
@@ -90,7 +109,11 @@ class GameApi {
   std::optional<IdTokenVerifier> verifier_;
   std::string version_;
   WeeklyRanking ranking_;
+  WriteProbe writeProbe_;
   AttemptLimit registrations_;  // by caller's address
+  AttemptLimit feedbackPerMinute_, feedbackPerHour_;  // by player
+  AttemptLimit giftsPerHour_;  // by sender
+  AttemptLimit giftsPerReceiver_;  // by sender and receiver
 };
 
 }  // namespace server

@@ -1,5 +1,5 @@
-// The server's own small answer records: the error and status body, and the gift creation
-// answer. Errors are {"success":false,"message":"..."} with a 4xx or 5xx status.
+// The server's own small answer records: the error and status body, the refusal of a rate
+// limit, and the gift creation answer. Errors are {"success":false,"message":"..."} with a 4xx or 5xx status.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,20 @@ struct Reply {
 
   static constexpr auto Fields() {
     return std::tuple{engine::json::Field("success", &Reply::success), engine::json::Field("message", &Reply::message)};
+  }
+};
+
+// A 429: the error body with the seconds until the caller may try again, which the
+// "Retry-After" header carries too.
+struct LimitReply {
+  bool success = false;
+  std::string message;
+  int64_t retry_after = 0;
+
+  static constexpr auto Fields() {
+    return std::tuple{engine::json::Field("success", &LimitReply::success),
+                      engine::json::Field("message", &LimitReply::message),
+                      engine::json::Field("retry_after", &LimitReply::retry_after)};
   }
 };
 

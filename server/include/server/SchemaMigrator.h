@@ -10,7 +10,8 @@
 
 namespace server {
 
-// False with the reason in `error` when a statement fails; nothing of the steps is kept then.
+// False with the reason in `error` when a statement fails (nothing of the steps is kept then)
+// or when the database records a version above the last step (it is left as it is).
 bool MigrateSchema(SqlConnection& db, const std::vector<SchemaStep>& steps, std::string* error);
 
 }  // namespace server

@@ -39,6 +39,10 @@ struct ServerSettings {
   std::string operatorPasswordHash;  // "pbkdf2-sha256$..." from --hash-password
   int operatorSessionSeconds = 30 * 60;
   int registrationsPerAddress = 30;  // new players one address may register per hour
+  int feedbackPerMinute = 10;        // feedback messages one player may send a minute
+  int feedbackPerHour = 60;          // and an hour
+  int giftsPerHour = 100;            // gifts one player may send an hour
+  int giftsPerReceiver = 10;         // gifts one player may send one receiver an hour
   bool hashPassword = false;         // print the hash of the password on standard input and exit
   bool testClock = false;
   std::string now;  // start of the test clock; honoured only with testClock

@@ -15,7 +15,8 @@ class SqlAttempts {
   // `pool` must outlive this.
   explicit SqlAttempts(ConnectionPool& pool) : pool_(pool) {}
 
-  AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds);
+  AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds,
+                              int64_t* retryAt);
   bool ForgetAttempts(const AttemptLimit& limit, const std::string& caller);
 
  private:

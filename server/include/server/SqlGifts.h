@@ -17,7 +17,7 @@ class SqlGifts {
   explicit SqlGifts(ConnectionPool& pool) : pool_(pool) {}
 
   std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros);
-  std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account);
+  std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account, int64_t beforeGiftId, int limit);
   ConsumeOutcome ConsumeGift(int64_t giftid, const std::string& account);
 
  private:

@@ -34,7 +34,8 @@ class SqliteWriteLock {
   static int64_t LogBytes(int frames, int pageSize) { return 32 + int64_t{frames} * (pageSize + 24); }
 
   // For the connections (a BasicLockable, so std::unique_lock works): takes the lock for one
-  // write, first waiting while the log is over its bound and a checkpointer is attached.
+  // write, first waiting while the log is over its bound and a checkpointer is attached. A
+  // write that finds the lock held says so in the debug log.
   void lock();
   // Lets the lock go; after a commit, records the log's length first and wakes the
   // checkpointer after, so the next writer sees the length and the checkpointer the lock free.

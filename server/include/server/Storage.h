@@ -166,12 +166,15 @@ class Storage {
   virtual std::optional<std::vector<PlayerRecord>> FindPlayersByName(const std::string& part, int limit) = 0;
 
   virtual std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros) = 0;
-  // Unconsumed gifts addressed to an account, oldest first.
-  virtual std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account) = 0;
+  // Unconsumed gifts addressed to an account, newest first: at most `limit` of those with an id
+  // below `beforeGiftId` (0 for the newest).
+  virtual std::optional<std::vector<GiftRecord>> OpenGifts(const std::string& account, int64_t beforeGiftId, int limit) = 0;
   virtual ConsumeOutcome ConsumeGift(int64_t giftid, const std::string& account) = 0;
 
   // Counts one attempt by `caller` unless its window is used up; a passed window starts afresh.
-  virtual AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds) = 0;
+  // On a refusal `retryAt`, when given, receives the second the window ends.
+  virtual AttemptOutcome CountAttempt(const AttemptLimit& limit, const std::string& caller, int64_t nowSeconds,
+                                      int64_t* retryAt = nullptr) = 0;
   // Clears the caller's attempts of that kind (a sign-in that succeeded).
   virtual bool ForgetAttempts(const AttemptLimit& limit, const std::string& caller) = 0;
 
@@ -185,8 +188,9 @@ class Storage {
   // Removes the sessions last used before `idleBefore` or created before `createdBefore`.
   virtual bool RemoveOperatorSessions(int64_t idleBefore, int64_t createdBefore) = 0;
 
-  // True when the database answers.
-  virtual bool Ping() = 0;
+  // Whether the database takes a write now: one committed and, on SQLite, the log copied into
+  // the database file. nullopt when it does, else the database's reason.
+  virtual std::optional<std::string> WriteProblem() = 0;
 };
 
 // Opens the store named by a URL: "sqlite:PATH" or "postgresql://..." (also "postgres://"),

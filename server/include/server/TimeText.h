@@ -18,7 +18,8 @@ int64_t WeekStart(int64_t micros);
 // "YYYY-MM-DDTHH:MM:SS+00:00", whole seconds.
 std::string FormatUtc(int64_t micros);
 
-// Reads "YYYY-MM-DDTHH:MM:SS" followed by "Z" or "+00:00" (or an offset +HH:MM / -HH:MM);
+// Reads "YYYY-MM-DDTHH:MM:SS" followed by "Z" or "+00:00" (or an offset +HH:MM / -HH:MM up to
+// 18 hours, as the game reads them);
 // nullopt for anything else.
 std::optional<int64_t> ParseUtc(std::string_view text);
 

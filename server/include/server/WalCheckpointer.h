@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -46,6 +47,10 @@ class WalCheckpointer {
   // when it is past the restart length or writes wait at the bound. True when it was started over.
   bool CheckpointNow();
 
+  // The reason the last round could not copy the log into the database file (it cannot be
+  // written, say); nullopt once a round has copied again.
+  std::optional<std::string> Problem() const;
+
  private:
   WalCheckpointer(sqlite3* db, const std::string& path, std::shared_ptr<SqliteWriteLock> writeLock, Rounds rounds);
   void Wake(int frames);
@@ -64,6 +69,8 @@ class WalCheckpointer {
   bool committed_ = false;
   int lookedAt_ = 0;  // the log's length when the last round began
   int syncedCopies_ = 0;  // frames copied into the database file and synced there, on its thread
+  mutable std::mutex problemMutex_;  // guards problem_, written on the checkpoint's thread
+  std::string problem_;
   std::thread thread_;  // last: starts once the members it uses exist
 };
 

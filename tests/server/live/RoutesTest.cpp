@@ -224,7 +224,8 @@ TEST_P(LiveTest, GiftsAreListedUnconsumedForTheReceiverAndConsumedOnce) {
   ASSERT_EQ(listed.status, 200) << listed.body;
   EXPECT_EQ(Keys(listed.json), (std::vector<std::string>{"message", "payload", "success"}));
   ASSERT_EQ(listed.json["payload"].size(), 2u);
-  auto first = listed.json["payload"][0];
+  EXPECT_EQ(listed.json["payload"][0]["giftname"], "spin");  // newest first
+  auto first = listed.json["payload"][1];
   EXPECT_EQ(Keys(first), (std::vector<std::string>{"appid", "from_username", "giftfrom", "giftid", "giftname",
                                                    "giftto", "gifttype"}));
   EXPECT_EQ(first["giftname"], "coins");

@@ -148,6 +148,65 @@ TEST_P(Limits, BadBodiesGet4xxAndChangeNothing) {
   EXPECT_EQ(server_.Sync(player, Session("P", 30), "d", ++sequence).status, 200);
 }
 
+// Fields that other clients read back hold only what a game writes there: each bad value is
+// refused with a 400 naming its field, and what is stored stays as it was.
+TEST_P(Limits, SessionFieldsOthersReadAreChecked) {
+  TestPlayer player = server_.Register();
+  auto good = Session("P", 10, "7");
+  good.avatar_id = "-2";
+  good.userstats = R"({"TRoundNo":12,"TBetAmt":500})";
+  good._rewarddata = R"({"rank":999999,"Tab1":true})";
+  good._rewardprevious = R"({"LevelToset":-1})";
+  good._rewardsatus = R"({"task1":2})";
+  good._dailybettask1 = "1969-12-31T19:00:00-05:00";
+  good._activetask1 = "-1";
+  good.wins = "9223372036854775807";
+  ASSERT_EQ(server_.Sync(player, good, "d", 1).status, 200);
+  using Session = online::UserSession;
+  struct Case {
+    const char* field;
+    std::string Session::*member;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"level", &Session::level, "abc"},
+      {"level", &Session::level, "2147483647"},
+      {"level", &Session::level, "-1"},
+      {"level", &Session::level, "07"},
+      {"avatar_id", &Session::avatar_id, "999999"},
+      {"avatar_id", &Session::avatar_id, "-3"},
+      {"avatar_id", &Session::avatar_id, "1.5"},
+      {"wins", &Session::wins, "9223372036854775808"},
+      {"gameplayedOffline", &Session::gameplayedOffline, "-5"},
+      {"multibalance", &Session::multibalance, "lots"},
+      {"_activetask1", &Session::_activetask1, "2147483648"},
+      {"_dailybettask1", &Session::_dailybettask1, "yesterday"},
+      {"_dailybettask1", &Session::_dailybettask1, "2024-03-04T18:00:00+23:00"},
+      {"userstats", &Session::userstats, "not json {"},
+      {"userstats", &Session::userstats, R"({"TRoundNo":"many"})"},
+      {"userstats", &Session::userstats, "[1,2]"},
+      {"_rewarddata", &Session::_rewarddata, R"({"Tab1":"yes"})"},
+      {"_rewardprevious", &Session::_rewardprevious, "{"},
+      {"_rewardsatus", &Session::_rewardsatus, R"({"task1":99999999999})"},
+  };
+  int64_t sequence = 1;
+  for (const auto& c : cases) {
+    Session bad = good;
+    bad.balance = "999";
+    bad.*(c.member) = c.value;
+    auto reply = server_.Sync(player, bad, "d", ++sequence);
+    EXPECT_EQ(reply.status, 400) << c.field << " = " << c.value << ": " << reply.body;
+    EXPECT_EQ(reply.json["success"], false);
+    EXPECT_NE(reply.json.value("message", "").find(std::string("\"") + c.field + "\""), std::string::npos)
+        << c.field << " = " << c.value << ": " << reply.body;
+  }
+  auto row = RowOf(player);
+  EXPECT_EQ(row["balance"], "10");
+  EXPECT_EQ(row["level"], "7");
+  EXPECT_EQ(row["avatar_id"], "-2");
+  EXPECT_EQ(row["userstats"], good.userstats);
+}
+
 TEST_P(Limits, RegistrationRefusesAnotherGame) {
   EXPECT_EQ(server_.Call("POST", "/usercreate", R"({"username":"Guest","appid":"16"})").status, 400);
   EXPECT_EQ(server_.Call("POST", "/usercreate", "nonsense").status, 400);

@@ -1,9 +1,12 @@
 // A request that waits for the database never holds up the other requests of its event loop:
 // the server runs on one loop here, the database's write lock is held from outside, and
-// requests that need no write are answered while a registration and a sync wait for it.
+// requests that need no write are answered while a registration and a sync wait for it, as
+// the server's debug log shows them waiting.
 #include <sqlite3.h>
 
+#include <fstream>
 #include <future>
+#include <string>
 
 #include "LiveTest.h"
 
@@ -34,12 +37,23 @@ class HeldWriteLock {
   bool held_ = false;
 };
 
+// The lines of the server's log that tell of a write waiting for another one, or for another
+// process: each write waiting for the lock says so once.
+int WaitingWrites(const std::string& logFile) {
+  std::ifstream log(logFile);
+  int count = 0;
+  for (std::string line; std::getline(log, line);) count += line.find(" waits for another ") != std::string::npos;
+  return count;
+}
+
 bool Pending(const std::future<HttpReply>& reply) {
   return reply.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
 }
 
 TEST_P(WaitingRoutes, OtherRequestsOfTheLoopAreAnsweredWhileWritesWait) {
-  server_.AddArguments({"--threads", "1"});
+  server_.AddArguments({"--threads", "1", "--log-level", "debug"});
+  const std::string logFile = server_.Dir() + "/server.log";
+  server_.Process().SetLogFile(logFile);
   ASSERT_TRUE(server_.Restart(kNow));
   TestPlayer player = server_.Register();
   const std::string& url = server_.DatabaseUrl();
@@ -50,8 +64,8 @@ TEST_P(WaitingRoutes, OtherRequestsOfTheLoopAreAnsweredWhileWritesWait) {
     return server_.Call("POST", "/usercreate", R"({"username":"Late","appid":"15"})");
   });
   auto sync = std::async(std::launch::async, [&] { return server_.Sync(player, Session("P", 42), "d", 1); });
-  // Both are sent before the reads below, and neither can finish while the lock is held.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Both wait for the lock before the reads below, and neither can finish while it is held.
+  ASSERT_TRUE(Eventually([&] { return WaitingWrites(logFile) >= 2; })) << WaitingWrites(logFile) << " waiting";
   EXPECT_EQ(server_.Call("GET", "/version").status, 200);
   EXPECT_EQ(server_.Call("GET", "/userleaderboard/15/" + player.Id()).status, 200);
   EXPECT_TRUE(Pending(registration));

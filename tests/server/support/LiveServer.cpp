@@ -3,7 +3,9 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -56,31 +58,44 @@ LiveServer::~LiveServer() {
 bool LiveServer::Start(const std::string& backend, const std::string& now, std::string* skipReason) {
   skipReason->clear();
   dir_ = MakeTempDir();
-  if (backend == "postgresql") {
-#ifdef PELMORA_TEST_POSTGRES
-    postgresAdmin_ = ReadPostgresUrl();
-    if (postgresAdmin_.empty()) {
-      *skipReason = "no throwaway PostgreSQL cluster is running (scripts/pg-test-cluster found no binaries)";
-      return false;
-    }
-    try {
-      pqxx::connection admin(postgresAdmin_);
-      std::string name = RandomName();
-      pqxx::nontransaction(admin).exec("CREATE DATABASE " + name);
-      postgresName_ = name;
-    } catch (const std::exception& e) {
-      *skipReason = std::string("the PostgreSQL cluster does not answer: ") + e.what();
-      return false;
-    }
-    database_ = WithDatabase(postgresAdmin_, postgresName_);
-#else
-    *skipReason = "this build has no libpqxx";
+  if (backend == "postgresql" && !StartPostgres(skipReason)) {
+    if (!PostgresRequired()) return false;
+    // A run that must test PostgreSQL (CI) fails where one by hand would skip.
+    std::cerr << kRequirePostgres << "=1, but " << *skipReason << "\n";
+    skipReason->clear();
     return false;
-#endif
-  } else {
-    database_ = "sqlite:" + dir_ + "/test.db";
   }
+  if (backend != "postgresql") database_ = "sqlite:" + dir_ + "/test.db";
   return Launch(now);
+}
+
+bool LiveServer::PostgresRequired() {
+  const char* value = std::getenv(kRequirePostgres);
+  return value && std::string(value) == "1";
+}
+
+bool LiveServer::StartPostgres(std::string* skipReason) {
+#ifdef PELMORA_TEST_POSTGRES
+  postgresAdmin_ = ReadPostgresUrl();
+  if (postgresAdmin_.empty()) {
+    *skipReason = "no throwaway PostgreSQL cluster is running (scripts/pg-test-cluster found no binaries)";
+    return false;
+  }
+  try {
+    pqxx::connection admin(postgresAdmin_);
+    std::string name = RandomName();
+    pqxx::nontransaction(admin).exec("CREATE DATABASE " + name);
+    postgresName_ = name;
+  } catch (const std::exception& e) {
+    *skipReason = std::string("the PostgreSQL cluster does not answer: ") + e.what();
+    return false;
+  }
+  database_ = WithDatabase(postgresAdmin_, postgresName_);
+  return true;
+#else
+  *skipReason = "this build has no libpqxx";
+  return false;
+#endif
 }
 
 bool LiveServer::StartBeside(const LiveServer& first, const std::string& now) {
@@ -141,6 +156,7 @@ HttpReply LiveServer::Call(const std::string& method, const std::string& path, c
   if (!result) return reply;
   reply.status = result->status;
   reply.body = result->body;
+  for (const auto& [name, value] : result->headers) reply.headers[name] = value;
   reply.json = engine::json::Json::parse(reply.body, nullptr, false);
   return reply;
 }

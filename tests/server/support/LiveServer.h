@@ -19,14 +19,16 @@ namespace servertest {
 
 inline constexpr const char* kIssuer = "https://accounts.pelmora.test";
 inline constexpr const char* kAudience = "pelmora-game.test";
+inline constexpr const char* kRequirePostgres = "PELMORA_REQUIRE_POSTGRESQL";
+
+using Headers = std::map<std::string, std::string>;
 
 struct HttpReply {
   int status = 0;  // 0 when the request failed at the connection
   std::string body;
   engine::json::Json json;  // discarded value when the body is not JSON
+  Headers headers;          // the last value of each name
 };
-
-using Headers = std::map<std::string, std::string>;
 
 struct TestPlayer {
   int64_t id = 0;
@@ -41,8 +43,11 @@ class LiveServer {
   ~LiveServer();
 
   // Starts on "sqlite" or "postgresql" with the test clock at `now`. Returns false with
-  // `skipReason` set when the backend is not available here, or with it empty on failure.
+  // `skipReason` set when the backend is not available here, or with it empty on failure
+  // (also when PostgreSQL is not available but required).
   bool Start(const std::string& backend, const std::string& now, std::string* skipReason);
+  // Whether PostgreSQL must be tested: the variable kRequirePostgres is "1" (scripts/test sets it).
+  static bool PostgresRequired();
   // Settings passed on every start after the fixed ones, e.g. {"--dev-issuer"}.
   void AddArguments(const std::vector<std::string>& arguments) {
     extra_.insert(extra_.end(), arguments.begin(), arguments.end());
@@ -74,6 +79,8 @@ class LiveServer {
   const TestKey& Key() const { return *key_; }
 
  private:
+  // A fresh database on the throwaway cluster into `database_`; false with the reason.
+  bool StartPostgres(std::string* skipReason);
   // Makes the test signing key and starts the process on `database_`.
   bool Launch(const std::string& now);
   std::vector<std::string> Arguments(const std::string& now) const;

@@ -2,6 +2,7 @@
 #include "ServerProcess.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -80,6 +81,10 @@ bool ServerProcess::Start(const std::vector<std::string>& arguments) {
   pid_ = fork();
   if (pid_ == 0) {
     dup2(output[1], STDOUT_FILENO);
+    if (!logFile_.empty()) {
+      int log = open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      if (log >= 0) dup2(log, STDERR_FILENO);
+    }
     close(output[0]);
     close(output[1]);
     std::vector<char*> argv;

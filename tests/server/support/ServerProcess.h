@@ -21,6 +21,8 @@ class ServerProcess {
   // Starts the server with `arguments` plus --listen 127.0.0.1 --port 0; false when it exits
   // or does not report a port within a minute.
   bool Start(const std::vector<std::string>& arguments);
+  // The next starts append the server's log (its standard error) to `path`.
+  void SetLogFile(std::string path) { logFile_ = std::move(path); }
   void Stop();  // SIGTERM, then wait
   void Kill();  // SIGKILL, then wait
   int Port() const { return port_; }
@@ -36,6 +38,7 @@ class ServerProcess {
 
   pid_t pid_ = -1;
   int port_ = 0;
+  std::string logFile_;
 };
 
 // A loopback port that refuses every connection for as long as this object lives: it is bound

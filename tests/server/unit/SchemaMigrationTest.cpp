@@ -1,6 +1,7 @@
 // The schema's steps on a real SQLite file: a database left at any earlier step, holding the
 // rows that code wrote then, opens with every step, keeps its rows, works, and ends with the
-// schema a new database has; a failing step keeps nothing.
+// schema a new database has; a failing step keeps nothing; a database a newer server wrote is
+// refused and left as it is.
 #include <gtest/gtest.h>
 
 #include "ServerProcess.h"
@@ -91,7 +92,7 @@ TEST_F(SchemaMigrationTest, DatabaseLeftAtAnEarlierStepOpensWithEveryStep) {
       EXPECT_EQ(player->balance, 5000);
       EXPECT_EQ(player->session, "{\"s\":1}");
       EXPECT_EQ(storage->Conversation(holder->playerId)->at(0).message, "hello");
-      EXPECT_EQ(storage->OpenGifts("acct-ann")->at(0).giftname, "rose");
+      EXPECT_EQ(storage->OpenGifts("acct-ann", 0, 10)->at(0).giftname, "rose");
       auto keys = storage->WeekKeys(1000, 0);
       ASSERT_EQ(keys->size(), 1u);
       EXPECT_EQ(keys->at(0).balance, 5000);
@@ -124,6 +125,42 @@ TEST_F(SchemaMigrationTest, FailingStepKeepsNothingOfTheSteps) {
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
   EXPECT_EQ(Version(*db), "1");
   EXPECT_TRUE(db->Run("SELECT name FROM sqlite_master WHERE name = 'added'").rows.empty());
+}
+
+// The version a database records against the last step this server knows: below runs the
+// steps above it, equal changes nothing, above is refused with both versions named and the
+// database left as it was.
+TEST_F(SchemaMigrationTest, RecordedVersionAgainstTheLastStep) {
+  const std::vector<SchemaStep> steps = {{1, {"CREATE TABLE one (id INTEGER)"}},
+                                         {2, {"CREATE TABLE two (id INTEGER)"}}};
+  struct Case {
+    int64_t recorded;
+    bool opens;
+    std::string versionAfter;
+    bool secondTableMade;
+  };
+  const Case cases[] = {
+      {1, true, "2", true},
+      {2, true, "2", false},
+      {99, false, "99", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("recorded version " + std::to_string(c.recorded));
+    auto db = Connect("at-" + std::to_string(c.recorded) + ".db");
+    ::Run(*db, "CREATE TABLE one (id INTEGER)");
+    ::Run(*db, "CREATE TABLE schema_version (version BIGINT NOT NULL)");
+    ::Run(*db, "INSERT INTO schema_version (version) VALUES (" + std::to_string(c.recorded) + ")");
+    const auto before = Schema(*db);
+    std::string error;
+    EXPECT_EQ(server::MigrateSchema(*db, steps, &error), c.opens) << error;
+    EXPECT_EQ(Version(*db), c.versionAfter);
+    EXPECT_EQ(!db->Run("SELECT name FROM sqlite_master WHERE name = 'two'").rows.empty(), c.secondTableMade);
+    if (!c.opens) {
+      EXPECT_EQ(Schema(*db), before);
+      EXPECT_NE(error.find("version 99"), std::string::npos) << error;
+      EXPECT_NE(error.find("version 2"), std::string::npos) << error;
+    }
+  }
 }
 
 }  // namespace

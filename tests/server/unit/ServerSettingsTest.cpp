@@ -24,7 +24,8 @@ TEST(ServerSettings, ReadsEveryFlagTheScriptsAndTestsPass) {
        "--tls-cert", "c.pem", "--tls-key", "k.pem", "--test-clock", "--now", "2024-03-06T12:00:00Z",
        "--id-issuer", "https://i", "--id-audience", "aud", "--id-jwks-file", "j.json", "--threads", "64",
        "--workers", "4", "--db-connections", "16", "--body-limit=1024", "--log-level", "debug", "--registrations-per-address",
-       "1000000"},
+       "1000000", "--feedback-per-minute", "3", "--feedback-per-hour", "5", "--gifts-per-hour", "7",
+       "--gifts-per-receiver", "2"},
       Env({{"HOME", "/nohome"}}));
   ASSERT_EQ(load.error, "");
   const auto& s = load.settings;
@@ -45,6 +46,10 @@ TEST(ServerSettings, ReadsEveryFlagTheScriptsAndTestsPass) {
   EXPECT_EQ(s.bodyLimit, 1024u);
   EXPECT_EQ(s.logLevel, "debug");
   EXPECT_EQ(s.registrationsPerAddress, 1'000'000);
+  EXPECT_EQ(s.feedbackPerMinute, 3);
+  EXPECT_EQ(s.feedbackPerHour, 5);
+  EXPECT_EQ(s.giftsPerHour, 7);
+  EXPECT_EQ(s.giftsPerReceiver, 2);
 }
 
 TEST(ServerSettings, ReadsTheKeySetAddressAndItsCaFile) {

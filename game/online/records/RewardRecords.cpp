@@ -1,10 +1,10 @@
 // Task status by key (key k is field task<k+1>), and the JSON of the reward and statistics
 // records, compiled once here.
-#include "core/RewardRecords.h"
+#include "online/records/RewardRecords.h"
 
 #include "engine/JsonRecord.h"
 
-namespace core {
+namespace online {
 
 std::int32_t& RewardStatus::Of(int key) {
   static constexpr std::int32_t RewardStatus::*kByKey[] = {
@@ -14,9 +14,9 @@ std::int32_t& RewardStatus::Of(int key) {
   return this->*kByKey[key];
 }
 
-}  // namespace core
+}  // namespace online
 
-ENGINE_JSON_RECORD(core::RewardData);
-ENGINE_JSON_RECORD(core::RewardStatus);
-ENGINE_JSON_RECORD(core::RewardPreviousTask);
-ENGINE_JSON_RECORD(core::PlayerStatistics);
+ENGINE_JSON_RECORD(online::RewardData);
+ENGINE_JSON_RECORD(online::RewardStatus);
+ENGINE_JSON_RECORD(online::RewardPreviousTask);
+ENGINE_JSON_RECORD(online::PlayerStatistics);
