@@ -2,6 +2,7 @@
 // automation driver are exported as JSON lines and checked by the round verifier, which agrees
 // with all of them and refuses a record whose pay was altered.
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Crazy4Flow.h"
@@ -125,6 +126,23 @@ TEST_F(VideoPokerFlow, AnAlteredPayIsRefusedAndNamed) {
   EXPECT_NE(outcome.message.find("pay"), std::string::npos) << outcome.message;
   lines[1] = "{not json";
   EXPECT_EQ(Verify(lines).exitCode, 2);
+
+  // Other alterations of the unstacked round, each refused with what is wrong.
+  const rules::RoundRecord played = Read(ExportedLines()[1]);
+  const std::pair<std::function<void(rules::RoundRecord&)>, const char*> alterations[] = {
+      {[](rules::RoundRecord& r) { std::swap(r.dealt[0], r.dealt[1]); }, "the deal"},
+      {[](rules::RoundRecord& r) { r.key.nonce += 1; }, "the deal"},
+      {[](rules::RoundRecord& r) { r.holds = {0}; }, "the draw"},
+      {[](rules::RoundRecord& r) { r.balanceAfter += 1; }, "the balance after"},
+      {[](rules::RoundRecord& r) { r.hands[0] = "RoyalFlush"; }, "the hands"},
+      {[](rules::RoundRecord& r) { r.game = "roulette"; }, "none of jacks"},
+      {[](rules::RoundRecord& r) { r.holds = {7}; }, "no slot"},
+  };
+  for (const auto& [alter, reason] : alterations) {
+    rules::RoundRecord record = played;
+    alter(record);
+    EXPECT_NE(verify::CheckRound(record).find(reason), std::string::npos) << reason << ": " << verify::CheckRound(record);
+  }
 }
 
 }  // namespace

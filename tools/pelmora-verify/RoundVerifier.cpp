@@ -56,70 +56,64 @@ std::string Differs(const std::string& what, const std::string& recorded, const 
   return what + " is recorded as '" + recorded + "' but the rules give '" + rules + "'";
 }
 
-std::string CheckMachineDeal(const rules::RoundRecord& record) {
-  std::uint8_t holds = 0;
-  for (int slot : record.holds) {
-    if (slot < 0 || slot > 4) return "hold " + std::to_string(slot) + " is no slot";
-    holds |= static_cast<std::uint8_t>(1 << slot);
+std::string Number(std::int64_t value) { return std::to_string(value); }
+
+std::string Shape(const rules::RoundRecord& record) {
+  if (record.IsTable()) {
+    if (record.dealt.size() != 10) return "the table needs ten dealt cards";
+    if (record.bets.superBonus != record.bets.ante) return "the Super Bonus differs from the Ante";
+    if (record.decision != 0 && record.decision != 1 && record.decision != 3)
+      return "decision " + Number(record.decision) + " is none of the table's";
+    if (record.bets.play != record.bets.ante * record.decision) return "the Play bet is not the decision times the Ante";
+    return {};
   }
-  const rules::MachineRound round = rules::ReplayMachineRound(record.key, holds);
-  if (Text(round.dealt) != Text(record.dealt)) return Differs("the deal", Text(record.dealt), Text(round.dealt));
-  if (Text(round.final) != Text(record.final)) return Differs("the draw", Text(record.final), Text(round.final));
-  if (record.game == "twa") {
-    std::vector<rules::Card> seven(round.final.begin(), round.final.end());
-    seven.insert(seven.end(), round.blueExtra.begin(), round.blueExtra.end());
-    if (Text(seven) != Text(record.blue)) return Differs("Draw Blue", Text(record.blue), Text(seven));
+  const auto game = MachineNamed(record.game);
+  if (!game) return "the game '" + record.game + "' is none of jacks, deuces, ddb, twa, crazy4";
+  if (record.multiplier < 1 || record.multiplier > 5) return "multiplier " + Number(record.multiplier) + " is none of the machine's";
+  if (record.dealt.size() != 5 || record.final.size() != 5) return "the machine needs five dealt and five final cards";
+  if (*game == GameType::ThreeWaysAction && record.blue.size() != 7) return "Three Way Action needs seven Draw Blue cards";
+  for (int slot : record.holds) {
+    if (slot < 0 || slot > 4) return "hold " + Number(slot) + " is no slot";
   }
   return {};
 }
 
-std::string CheckMachinePays(const rules::RoundRecord& record, GameType game) {
+void RecomputeMachine(rules::RoundRecord& round, GameType game) {
+  if (!round.stacked) {
+    std::uint8_t holds = 0;
+    for (int slot : round.holds) holds |= static_cast<std::uint8_t>(1 << slot);
+    const rules::MachineRound replay = rules::ReplayMachineRound(round.key, holds);
+    round.dealt.assign(replay.dealt.begin(), replay.dealt.end());
+    round.final.assign(replay.final.begin(), replay.final.end());
+    if (game == GameType::ThreeWaysAction) {
+      round.blue = round.final;
+      round.blue.insert(round.blue.end(), replay.blueExtra.begin(), replay.blueExtra.end());
+    }
+  }
   std::vector<WinningHand> hands;
-  std::vector<std::int64_t> pays;
+  round.pays.clear();
   if (game == GameType::ThreeWaysAction) {
-    if (record.dealt.size() != 5 || record.final.size() != 5 || record.blue.size() != 7)
-      return "Three Way Action needs five dealt, five final and seven Draw Blue cards";
     videopoker::EvaluatorThreeWayActionRulesDeal deal;
     videopoker::EvaluatorThreeWayActionRulesDraw draw;
     videopoker::EvaluatorThreeWayActionRulesDrawBlue blue;
-    hands = {NameHand(deal, record.dealt), NameHand(draw, record.final), NameHand(blue, record.blue)};
-    for (int stage = 1; stage <= 3; ++stage) pays.push_back(videopoker::ThreeWayStageCredit(hands[stage - 1], record.stake, stage));
+    hands = {NameHand(deal, round.dealt), NameHand(draw, round.final), NameHand(blue, round.blue)};
+    for (int stage = 1; stage <= 3; ++stage)
+      round.pays.push_back(videopoker::ThreeWayStageCredit(hands[stage - 1], round.stake, stage));
   } else {
-    if (record.final.size() != 5) return "the machine needs five final cards";
     videopoker::EvaluatorJacksOrBetterRules jacks;
     videopoker::EvaluatorDecuceWildRules deuces;
     videopoker::EvaluatorDoubleDoubleBonusRules bonus;
     videopoker::AllEvaluatorBase& evaluator = game == GameType::JacksOrBetter ? static_cast<videopoker::AllEvaluatorBase&>(jacks)
                                               : game == GameType::DeuceWild   ? static_cast<videopoker::AllEvaluatorBase&>(deuces)
                                                                               : bonus;
-    hands = {NameHand(evaluator, record.final)};
-    pays = {videopoker::FiveCardCredit(game, hands[0], record.stake, record.multiplier)};
+    hands = {NameHand(evaluator, round.final)};
+    round.pays = {videopoker::FiveCardCredit(game, hands[0], round.stake, round.multiplier)};
   }
-  if (record.hands.size() != hands.size() || record.pays.size() != pays.size())
-    return "the record has " + std::to_string(record.hands.size()) + " hands and " + std::to_string(record.pays.size()) +
-           " pays; the game has " + std::to_string(hands.size()) + " stages";
-  for (std::size_t stage = 0; stage < hands.size(); ++stage) {
-    const std::string which = "stage " + std::to_string(stage + 1) + "'s ";
-    if (record.hands[stage] != HandText(hands[stage])) return Differs(which + "hand", record.hands[stage], HandText(hands[stage]));
-    if (record.pays[stage] != pays[stage])
-      return Differs(which + "pay", std::to_string(record.pays[stage]), std::to_string(pays[stage]));
-  }
-  return {};
-}
-
-std::string CheckMachine(const rules::RoundRecord& record, GameType game) {
-  if (record.multiplier < 1 || record.multiplier > 5) return "multiplier " + std::to_string(record.multiplier) + " is none of the machine's";
-  if (!record.stacked) {
-    if (std::string fault = CheckMachineDeal(record); !fault.empty()) return fault;
-  }
-  if (std::string fault = CheckMachinePays(record, game); !fault.empty()) return fault;
-  std::int64_t win = 0;
-  for (std::int64_t pay : record.pays) win += pay;
-  if (record.win != win) return Differs("the win", std::to_string(record.win), std::to_string(win));
-  const std::int64_t after = record.balanceBefore - record.stake * record.multiplier + win;
-  if (record.balanceAfter != after)
-    return Differs("the balance after", std::to_string(record.balanceAfter), std::to_string(after));
-  return {};
+  round.hands.clear();
+  for (WinningHand hand : hands) round.hands.push_back(HandText(hand));
+  round.win = 0;
+  for (std::int64_t pay : round.pays) round.win += pay;
+  round.balanceAfter = round.balanceBefore - round.stake * round.multiplier + round.win;
 }
 
 std::vector<crazy4::Model::Cards> TableCards(const std::vector<rules::Card>& cards) {
@@ -129,48 +123,72 @@ std::vector<crazy4::Model::Cards> TableCards(const std::vector<rules::Card>& car
   return table;
 }
 
-std::string CheckTable(const rules::RoundRecord& record) {
-  if (record.dealt.size() != 10) return "the table needs ten dealt cards";
-  const rules::TableBets& bets = record.bets;
-  if (bets.superBonus != bets.ante) return "the Super Bonus differs from the Ante";
-  if (record.decision != 0 && record.decision != 1 && record.decision != 3) return "decision " + std::to_string(record.decision) + " is none of the table's";
-  if (bets.play != bets.ante * record.decision) return "the Play bet is not the decision times the Ante";
-  if (!record.stacked) {
-    rules::DealStream stream(record.key);
-    std::vector<rules::Card> dealt;
-    for (const auto& card : crazy4::ArrangeCards::getBiasedValue(record.dealerWins, stream)) dealt.push_back(crazy4::TableCard(card));
-    if (Text(dealt) != Text(record.dealt)) return Differs("the deal", Text(record.dealt), Text(dealt));
+void RecomputeTable(rules::RoundRecord& round) {
+  if (!round.stacked) {
+    rules::DealStream stream(round.key);
+    round.dealt.clear();
+    for (const auto& card : crazy4::ArrangeCards::getBiasedValue(round.dealerWins, stream))
+      round.dealt.push_back(crazy4::TableCard(card));
   }
-  const auto cards = TableCards(record.dealt);
+  const auto cards = TableCards(round.dealt);
   const crazy4::Hand all(cards);
-  const bool folded = record.decision == 0;
+  const rules::TableBets& bets = round.bets;
+  const bool folded = round.decision == 0;
   const crazy4::RoundStakes stakes{folded ? 0 : bets.ante, bets.play, folded ? 0 : bets.superBonus, bets.queensUp > 0,
                                    bets.queensUp};
   const crazy4::SettlementPlan plan = crazy4::Settlement::Decide(stakes, all.first(5), all.last(5));
   const bool superPaid = plan.super == crazy4::SideOutcome::Win || plan.super == crazy4::SideOutcome::Push;
-  const rules::TableCredits credits{plan.mainCredit, superPaid ? plan.superCredit : 0,
-                                    plan.queens == crazy4::SideOutcome::Win ? plan.queensCredit : 0};
-  if (record.hands.size() != 2 || record.hands[0] != plan.playerName || record.hands[1] != plan.dealerName)
-    return "the hands are not named '" + plan.playerName + "' and '" + plan.dealerName + "'";
-  if (record.credits.main != credits.main) return Differs("the Ante and Play credit", std::to_string(record.credits.main), std::to_string(credits.main));
-  if (record.credits.superBonus != credits.superBonus)
-    return Differs("the Super Bonus credit", std::to_string(record.credits.superBonus), std::to_string(credits.superBonus));
-  if (record.credits.queensUp != credits.queensUp)
-    return Differs("the Queens Up credit", std::to_string(record.credits.queensUp), std::to_string(credits.queensUp));
-  const std::int64_t win = credits.main + credits.superBonus + credits.queensUp;
-  if (record.win != win) return Differs("the win", std::to_string(record.win), std::to_string(win));
-  const std::int64_t after = record.balanceBefore - bets.ante - bets.superBonus - bets.queensUp - bets.play + win;
-  if (record.balanceAfter != after)
-    return Differs("the balance after", std::to_string(record.balanceAfter), std::to_string(after));
-  return {};
+  round.hands = {plan.playerName, plan.dealerName};
+  round.credits = {plan.mainCredit, superPaid ? plan.superCredit : 0,
+                   plan.queens == crazy4::SideOutcome::Win ? plan.queensCredit : 0};
+  round.win = round.credits.main + round.credits.superBonus + round.credits.queensUp;
+  round.balanceAfter = round.balanceBefore - bets.ante - bets.superBonus - bets.queensUp - bets.play + round.win;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string text;
+  for (const std::string& part : texts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+std::string Joined(const std::vector<std::int64_t>& numbers) {
+  std::vector<std::string> texts;
+  for (std::int64_t number : numbers) texts.push_back(Number(number));
+  return Joined(texts);
 }
 
 }  // namespace
 
+std::optional<rules::RoundRecord> Recomputed(const rules::RoundRecord& record, std::string* fault) {
+  if (std::string shape = Shape(record); !shape.empty()) {
+    if (fault != nullptr) *fault = shape;
+    return std::nullopt;
+  }
+  rules::RoundRecord round = record;
+  if (round.IsTable()) {
+    RecomputeTable(round);
+  } else {
+    RecomputeMachine(round, *MachineNamed(round.game));
+  }
+  return round;
+}
+
 std::string CheckRound(const rules::RoundRecord& record) {
-  if (record.IsTable()) return CheckTable(record);
-  if (auto game = MachineNamed(record.game)) return CheckMachine(record, *game);
-  return "the game '" + record.game + "' is none of jacks, deuces, ddb, twa, crazy4";
+  std::string fault;
+  const auto rules = Recomputed(record, &fault);
+  if (!rules) return fault;
+  if (record.dealt != rules->dealt) return Differs("the deal", Text(record.dealt), Text(rules->dealt));
+  if (record.final != rules->final) return Differs("the draw", Text(record.final), Text(rules->final));
+  if (record.blue != rules->blue) return Differs("Draw Blue", Text(record.blue), Text(rules->blue));
+  if (record.hands != rules->hands) return Differs("the hands", Joined(record.hands), Joined(rules->hands));
+  if (record.pays != rules->pays) return Differs("the stages' pays", Joined(record.pays), Joined(rules->pays));
+  const std::vector<std::int64_t> credits{record.credits.main, record.credits.superBonus, record.credits.queensUp};
+  const std::vector<std::int64_t> ruleCredits{rules->credits.main, rules->credits.superBonus, rules->credits.queensUp};
+  if (credits != ruleCredits) return Differs("the Ante and Play, Super Bonus, Queens Up credits", Joined(credits), Joined(ruleCredits));
+  if (record.win != rules->win) return Differs("the win", Number(record.win), Number(rules->win));
+  if (record.balanceAfter != rules->balanceAfter)
+    return Differs("the balance after", Number(record.balanceAfter), Number(rules->balanceAfter));
+  return {};
 }
 
 Outcome CheckLines(std::istream& lines) {
