@@ -107,6 +107,21 @@ TEST_F(Crazy4Table, TableRoundsAreRecordedAndVerify) {
   EXPECT_EQ(folded.dealt.size(), 10u);
 }
 
+// A pause stores the round as leaving would, but the round plays on: it is recorded once, when
+// it really ends, as it was played.
+TEST_F(Crazy4Table, APauseMidRoundRecordsTheRoundOnceAsPlayed) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  DealStacked("AS AH 9D 7C 4S", "KS KH 8D 6C 3S");
+  Do("pause");
+  Do("resume");
+  Decide("bet3");
+  const std::vector<std::string> lines = ExportedLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Read(lines[0]).decision, 3);
+  EXPECT_EQ(Verify(lines).exitCode, 0);
+}
+
 TEST_F(VideoPokerFlow, AnAlteredPayIsRefusedAndNamed) {
   OpenMachine("JacksOrBetter", "1000");
   Do("stack-deck jacks JS JH 4D 7C 9S");

@@ -10,7 +10,6 @@
 #include "core/GameRewards.h"
 #include "core/DealSource.h"
 #include "core/LocalPlayer.h"
-#include "core/RoundHistory.h"
 #include "core/StackedCards.h"
 #include "crazy4/ArrangeCards.h"
 #include "crazy4/GameValues.h"
@@ -300,9 +299,8 @@ void TableRound::BookQueens() {
 TableRound::RoundEnd TableRound::BookRoundEnd() {
   if (!booking_.dealt || booking_.ended) return {};
   booking_.ended = true;
-  core::RoundHistory::Shared().Add(RoundRecordOf());
+  RoundEnd end{true, 0, RoundRecordOf()};
   EndRound();
-  RoundEnd end{true, 0};
   LocalPlayer& profile = LocalPlayer::Get();
   if (profile.CompleteFullLevel()) {
     end.levelBonus = LevelUpBonus();

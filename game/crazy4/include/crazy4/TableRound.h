@@ -27,6 +27,7 @@ class TableRound {
   struct RoundEnd {
     bool ended = false;          // the round was dealt and is over now
     std::int64_t levelBonus = 0;  // above 0 when the round completed a full level bar
+    std::optional<rules::RoundRecord> record;  // the ended round, for the caller to keep
   };
 
   // Table `room`'s rack and limit (a room outside the 38 takes the last table's limit).
@@ -87,9 +88,8 @@ class TableRound {
   void BookMain();
   void BookSuper();
   void BookQueens();
-  // The round written to the round history, the level, the save, and the bets gone (a played
-  // round's kept for Rebet): the round is over once this ran. The caller starts the session sync
-  // when it ended.
+  // The level, the save, and the bets gone (a played round's kept for Rebet): the round is over
+  // once this ran. When it ended, the caller records it and starts the session sync.
   RoundEnd BookRoundEnd();
   // The settled round as the round history keeps it.
   rules::RoundRecord RoundRecordOf() const;
