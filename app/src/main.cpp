@@ -7,9 +7,12 @@
 #include "app/AppSettings.h"
 #include "app/GameServices.h"
 #include "app/HeadlessDriver.h"
+#include "app/HistoryExport.h"
 #include "app/ServerAddress.h"
+#include "core/DealSource.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
+#include "core/RoundHistory.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -43,11 +46,18 @@ int RunHeadless(const engine::Settings& settings) {
   return 0;
 }
 
-std::uint64_t SeedFrom(const engine::Settings& settings) {
+// Seeds the shared generator and the deals: a --seed run replays exactly, deals included; any
+// other run takes the clock and the device's deal seed kept in the data folder.
+void SeedFrom(const engine::Settings& settings, const std::filesystem::path& dataDir) {
   std::string error;
-  if (auto seed = settings.GetInt("seed", 0, INT64_MAX, &error)) return static_cast<std::uint64_t>(*seed);
+  if (auto seed = settings.GetInt("seed", 0, INT64_MAX, &error)) {
+    engine::Random::Seed(static_cast<std::uint64_t>(*seed));
+    core::DealSource::UseFixedSeed(static_cast<std::uint64_t>(*seed));
+    return;
+  }
   if (!settings.GetString("seed").empty()) engine::Log::Warn(error + "; seeding from the clock");
-  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  engine::Random::Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  core::DealSource::Open(dataDir / "deal-seed");
 }
 
 // The online client's settings: the server's address, the probe, pictures and sign-in.
@@ -102,8 +112,14 @@ int main(int argc, char** argv) {
     std::cerr << "pelmora: " << error << "\n";
     return 2;
   }
+  core::RoundHistory::Shared().Open(*dataDir / "rounds.db");
+  if (auto file = settings.GetString("export-history"); !file.empty()) {
+    const long long written = app::ExportHistory(core::RoundHistory::Shared(), file, &error);
+    if (written < 0) std::cerr << "pelmora: " << error << "\n";
+    return written < 0 ? 1 : 0;
+  }
   engine::PlayerPrefs::Open(*dataDir / "profile.db");
-  engine::Random::Seed(SeedFrom(settings));
+  SeedFrom(settings, *dataDir);
   core::LocalPlayer::SetLegacyPrefsRoot(settings.GetString("legacy-prefs-root"));
 
   auto& engine = engine::Engine::Get();

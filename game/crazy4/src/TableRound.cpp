@@ -8,6 +8,7 @@
 #include "core/CommonExtensions.h"
 #include "core/DailyTasks.h"
 #include "core/GameRewards.h"
+#include "core/DealSource.h"
 #include "core/LocalPlayer.h"
 #include "core/StackedCards.h"
 #include "crazy4/ArrangeCards.h"
@@ -58,7 +59,7 @@ std::int64_t LevelUpBonus() {
 
 }  // namespace
 
-TableRound::TableRound(int room) : chipValues_(GameValues::getchipsValues(room)) {
+TableRound::TableRound(int room) : room_(room), chipValues_(GameValues::getchipsValues(room)) {
   const int table = room >= 0 && room < GameValues::kTableCount ? room : GameValues::kTableCount - 1;
   tableMax_ = GameValues::MaxValue[static_cast<std::size_t>(table)];
 }
@@ -165,8 +166,17 @@ bool TableRound::Deal() {
     booking_ = {};
     booking_.dealt = true;
     core::GameRewards::RewardsTaskVariable.RoundCount += 1;
+    dealKey_ = core::DealSource::Next();
+    dealerWins_ = LocalPlayer::Get()._lastwin;
+    balanceBefore_ = core::coins::Add(LocalPlayer::Get().balance, TotalBet());
+    decision_ = 0;
+    verdict_.reset();
     cards_ = StackedDeal();
-    if (cards_.empty()) cards_ = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin);
+    dealStacked_ = !cards_.empty();
+    if (!dealStacked_) {
+      rules::DealStream stream(dealKey_);
+      cards_ = ArrangeCards::getBiasedValue(dealerWins_, stream);
+    }
   }
   LocalPlayer::Get().GamePlayedOffline += 1;
   LocalPlayer::Get().SaveLocalPlayer();
@@ -179,6 +189,7 @@ bool TableRound::CoversPlay(std::int32_t factor) const {
 
 void TableRound::Play(std::int32_t factor) {
   booking_.decided = true;
+  decision_ = factor;
   OfflinePokerBetStruct play;
   if (const auto* anteBet = bets_.Find(kAnteBox)) {
     play = anteBet->Clone();
@@ -191,6 +202,7 @@ void TableRound::Play(std::int32_t factor) {
 
 void TableRound::Fold() {
   folded_ = true;
+  decision_ = 0;
   booking_.decided = true;
   LocalPlayer::Get().FoldCount += 1;
   LocalPlayer::Get().FoldLocalCount += 1;
@@ -213,6 +225,7 @@ void TableRound::EndRound() {
 const SettlementPlan& TableRound::Plan() {
   if (booking_.planned) return plan_;
   booking_.planned = true;
+  roundBets_ = {bets_.ValueOf(kAnteBox), bets_.ValueOf(kSuperBox), bets_.ValueOf(kQueensUp), bets_.ValueOf(kPlayBox)};
   // A fold has lost the Ante and the Super Bonus; only the Queens Up is left to settle.
   if (folded_) {
     if (auto* bet = bets_.Find(kAnteBox)) bet->betValue = 0;
@@ -288,8 +301,8 @@ void TableRound::BookQueens() {
 TableRound::RoundEnd TableRound::BookRoundEnd() {
   if (!booking_.dealt || booking_.ended) return {};
   booking_.ended = true;
+  RoundEnd end{true, 0, RoundRecordOf()};
   EndRound();
-  RoundEnd end{true, 0};
   LocalPlayer& profile = LocalPlayer::Get();
   if (profile.CompleteFullLevel()) {
     end.levelBonus = LevelUpBonus();

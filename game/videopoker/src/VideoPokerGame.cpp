@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/Coins.h"
+#include "core/RoundHistory.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "videopoker/AnimationManager.h"
@@ -56,6 +58,8 @@ void VideoPokerGame::BeginDeal() {
   cardUI->CardButtonInteractable(false);
   deck->stackedGame = std::string(StackedDeckName(Game()));
   deck->Shuffle();
+  balanceBefore = core::coins::Add(currentGameSetup->BalanceAmount(), currentGameSetup->TotalBetAmount());
+  stageHands.fill(WinningHand::None);
   cardUI->DisableCards();
   cardUI->DisplayEmptyCards(5, holdStatus);
   currentGameSetup->SetTotalWinAmount(0);  // the last round's win is not this one's
@@ -90,6 +94,7 @@ engine::Routine VideoPokerGame::DealRoutine() {
 }
 
 void VideoPokerGame::FinishDeal() {
+  dealtHand = hand;
   deck->SetAvailableCards(deck->GetCards());
   SetShown(drawButton, true);
   SetShown(dealButton, false);
@@ -117,6 +122,8 @@ void VideoPokerGame::BeginDraw() {
   SetStep(MachineStep::Drawing);
   SetClickable(drawButton, false);
   InitHoldingCards();
+  heldAtDraw = 0;
+  for (int i = 0; i < 5; ++i) heldAtDraw |= static_cast<std::uint8_t>(holdStatus[static_cast<std::size_t>(i)] << i);
   holdtoggle = false;
   OnDrawStarted();
   for (int i = 0; i < 5; ++i) {
@@ -150,6 +157,7 @@ void VideoPokerGame::FinishDraw() {
     engine::Log::Debug("Reward Coins: " + std::to_string(payout->PayoutCalculation(winningHand)));
   }
   bigWin = WinCelebration::IsBigHand(winningHand);
+  stageHands[0] = winningHand;
   SetTableHighlight(winningHand);
   animationManager->DisplayCoinParticles(winningHand);
   uiManager->SetWiningResultText(winningHand);
@@ -165,6 +173,7 @@ void VideoPokerGame::FinishDraw() {
 void VideoPokerGame::EndRound() {
   SetStep(MachineStep::Idle);
   if (uiManager != nullptr) uiManager->CelebrateWin(bigWin);
+  core::RoundHistory::Shared().Add(RoundRecordOf());
   currentGameSetup->SaveMachine();
   currentGameSetup->ShowAdWithDelay(kAdDelay);
 }
