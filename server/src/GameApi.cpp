@@ -295,7 +295,7 @@ ApiAnswer GameApi::SubmitFeedback(const ApiRequest& request) {
   if (!message) return Error(400, error);
   if (ParseId(message->userid, 1, kMaxId) != caller.playerId)
     return Error(403, "the token belongs to another player than \"userid\"");
-  FeedbackRecord record{"1", message->name, message->message, message->location, message->language, 0};
+  FeedbackRecord record{"1", message->name, message->message, message->location, message->language, 0, message->round};
   if (!storage_.AddFeedback(*caller.playerId, record, clock_.NowMicros())) return StoreFailure();
   return Ok("message stored");
 }
@@ -312,7 +312,7 @@ ApiAnswer GameApi::FeedbackHistory(const ApiRequest& request) {
   answer.success = true;
   for (const auto& stored : *conversation) {
     answer.payload.push_back(online::FeedbackPayload{kAppId, request.pathId, stored.name, stored.message,
-                                                     stored.location, stored.language, stored.messagetype});
+                                                     stored.location, stored.language, stored.messagetype, stored.round});
   }
   return Answer(200, answer);
 }

@@ -170,7 +170,7 @@ TEST_P(LiveTest, SignInRefusesAnIdTokenOfAnotherAccountThanThePath) {
 TEST_P(LiveTest, ConversationIsAnsweredOldestFirstWithTheOperatorsAnswers) {
   TestPlayer player = server_.Register();
   auto post = [&](const std::string& text) {
-    online::FeedbackPayload message{"15", player.Id(), "Guest1", text, "", "desktop", "1"};
+    online::FeedbackPayload message{"15", player.Id(), "Guest1", text, "", "desktop", "1", ""};
     return server_.Call("POST", "/feedback", engine::json::Write(message), player.Auth());
   };
   ASSERT_EQ(post("first message here").status, 200);
@@ -200,7 +200,7 @@ TEST_P(LiveTest, ConversationIsAnsweredOldestFirstWithTheOperatorsAnswers) {
 
 TEST_P(LiveTest, FeedbackCannotBeSentAsTheOperator) {
   TestPlayer player = server_.Register();
-  online::FeedbackPayload message{"15", player.Id(), "Guest1", "pretending to be staff", "", "", "2"};
+  online::FeedbackPayload message{"15", player.Id(), "Guest1", "pretending to be staff", "", "", "2", ""};
   EXPECT_EQ(server_.Call("POST", "/feedback", engine::json::Write(message), player.Auth()).status, 400);
   auto history = server_.Call("GET", "/feedbackhistory/15/" + player.Id(), "", player.Auth());
   EXPECT_EQ(history.json["payload"].size(), 0u);
