@@ -391,6 +391,8 @@ bool HomeSceneUIHandler::CloseTopPanel() {
     const char* close;
   };
   static constexpr Closable kPanels[] = {
+      {"SessionReviewPanel", "SessionReviewPanel/Board/back"},
+      {"HistoryPanel", "HistoryPanel/Board/back"},
       {"Feedbackpanel", "Feedbackpanel/Board/back"},
       {"StatisticsPanel/EditBox", "StatisticsPanel/EditBox/Board/close"},
       {"StatisticsPanel", "StatisticsPanel/Board/back"},

@@ -5,6 +5,8 @@
 #include "engine/Button.h"
 #include "engine/Chart.h"
 #include "engine/Image.h"
+#include "engine/ScrollView.h"
+#include "home/HistoryPanel.h"
 #include "home/SessionReview.h"
 #include "scenes/LayoutKit.h"
 
@@ -20,7 +22,63 @@ std::function<void()> OnReview(F action) {
   };
 }
 
+template <class F>
+std::function<void()> OnHistory(F action) {
+  return [action] {
+    if (auto* history = home::HistoryPanel::instance) action(*history);
+  };
+}
+
+// Columns of a history row: time, game, hand, stake, win.
+struct Column {
+  const char* name;
+  const char* caption;
+  float x, w;
+  engine::TextAlign align;
+};
+constexpr Column kColumns[] = {
+    {"Time", "TIME", 70, 250, engine::TextAlign::Left},
+    {"Game", "GAME", 330, 420, engine::TextAlign::Left},
+    {"Hand", "HAND", 760, 420, engine::TextAlign::Left},
+    {"Stake", "STAKE", 1190, 170, engine::TextAlign::Right},
+    {"Win", "WIN", 1380, 200, engine::TextAlign::Right},
+};
+constexpr float kListWidth = 1620;
+constexpr int kPoolRows = 9;  // the eight rows in view, and one more for a part-scrolled row
+
 }  // namespace
+
+void AddHistoryButton(engine::GameObject& header) {
+  kit.AddButton(header, "history", 1235, 35, 200, 80, "button/blue", "HISTORY", OnHistory([](auto& h) { h.Display(); }));
+}
+
+void BuildHistoryPanel(engine::GameObject& parent) {
+  auto& holder = Place(parent.AddChild("History"), 0, 0, 1920, 1080);
+  auto& shade = kit.AddModal(holder, "HistoryPanel", 1720, 940, "HISTORY");
+  auto& board = *shade.FindChild("Board");
+  for (const Column& c : kColumns)
+    kit.AddText(board, std::string(c.name) + "Caption", 50 + c.x, 80, c.w, 50, c.caption, 28, kGold, c.align);
+  auto& view = kit.AddImage(board, "List", 50, 140, kListWidth, static_cast<float>(kPoolRows - 1) * home::HistoryPanel::kRowHeight,
+                            "", engine::Color::Rgb(0x000000, 0.25f));
+  view.AddComponent<engine::ScrollView>();
+  auto& content = Place(view.AddChild("Content"), 0, 0, kListWidth, 0);
+  for (int i = 0; i < kPoolRows; ++i) {
+    auto& row = kit.AddButton(content, "Row" + std::to_string(i), 0, 0, kListWidth, home::HistoryPanel::kRowHeight - 6,
+                              "panel", "", OnHistory([i](auto& h) { h.OnRowClick(i); }));
+    for (const Column& c : kColumns) kit.AddText(row, c.name, c.x, 0, c.w, home::HistoryPanel::kRowHeight - 6, "", 30, kCream, c.align);
+    // The mark of a costly choice: a small red badge before the time.
+    auto& mark = kit.AddImage(row, "Mark", 18, 22, 36, 36, "", engine::Color::Rgb(0xef4444));
+    mark.GetComponent<engine::Image>()->cornerRadius = 18;
+    kit.AddText(mark, "Sign", 0, 0, 36, 36, "!", 28, engine::Color::White());
+    row.SetActive(false);
+  }
+  kit.AddText(board, "Empty", 50, 400, kListWidth, 80, "No rounds played yet.", 40, kCream).gameObject().SetActive(false);
+  kit.AddText(board, "Legend", 50, 850, kListWidth, 44, "! marks a choice that cost 1% of the bet or more. Tap a round to replay it.",
+              26, kCream, engine::TextAlign::Left);
+  kit.AddButton(board, "back", board.transform.size.x - 70, -30, 100, 100, "icon/close", "",
+                OnHistory([](auto& h) { h.Hide(); }));
+  holder.AddComponent<home::HistoryPanel>();
+}
 
 void BuildSessionReview(engine::GameObject& parent) {
   auto& holder = Place(parent.AddChild("SessionReview"), 0, 0, 1920, 1080);

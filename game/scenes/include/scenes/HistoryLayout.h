@@ -6,7 +6,11 @@
 
 namespace scenes {
 
+// "History" holding "HistoryPanel" (home::HistoryPanel): the list of rounds.
+void BuildHistoryPanel(engine::GameObject& parent);
 // "SessionReview" holding "SessionReviewPanel" (home::SessionReview).
 void BuildSessionReview(engine::GameObject& parent);
+// The header's "history" control (caption HISTORY), which opens the history.
+void AddHistoryButton(engine::GameObject& header);
 
 }  // namespace scenes
