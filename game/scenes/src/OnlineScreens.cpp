@@ -239,6 +239,11 @@ void BuildOnlineFeedback(GameObject& parent) {
   input.placeholder = online::HomeSceneFeedback::kWritePrompt;
   input.multiLine = true;
   AddButton(board, "feedback", 920, 690, 240, 100, "button/green", "SEND", feedback("feedback"));
+  // The round attached by "Report this hand", over the foot of the conversation.
+  auto& attached = AddImage(board, "Attached", 40, 590, 1120, 60, "", Color::Rgb(0x0b1830, 0.92f));
+  AddText(attached, "Text", 20, 0, 1000, 60, "", 30, kGold).alignment = engine::TextAlign::Left;
+  AddButton(attached, "detach", 1060, 0, 60, 60, "icon/close", "", feedback("detach"));
+  attached.SetActive(false);
   AddButton(board, "back", 1130, -30, 100, 100, "icon/close", "", feedback("back"));
   auto& templates = Place(screen.AddChild("Templates"), 0, 0, 0, 0);
   auto& bubble = AddImage(templates, "TableObject", 20, 0, 1080, 80, "panel");
