@@ -1,7 +1,7 @@
 // The online screens as a player meets them, against the real server: the leaderboard and the
 // rank panel list every player one under another, the feedback chat shows the whole
-// conversation, an attached round goes with one message, feedback that cannot be sent says so, and a device whose player the operator
-// deleted becomes a new guest with its profile.
+// conversation, an attached round goes with one message, feedback that cannot be sent says so,
+// and a device whose player the operator deleted becomes a new guest with its profile.
 #include <set>
 
 #include "LiveHubFlow.h"
