@@ -1,6 +1,7 @@
 # The layers as drawn, checked by CTest: engine/ includes nothing of the game and no SDL (its
 # SDL backend, engine/sdl/, aside), game/ includes no SDL, no curl and nothing of engine/sdl/,
-# and game/online neither includes nor links the hub (game/home). Run as
+# game/online neither includes nor links the hub (game/home), and game/rules includes and links
+# nothing of the game above it. Run as
 #   cmake -DSOURCE_DIR=<source root> -DLINKS_FILE=<file> -P CheckLayers.cmake
 # where LINKS_FILE sets LINKS_<target> to each game and engine library's direct link libraries.
 cmake_minimum_required(VERSION 3.25)
@@ -59,6 +60,19 @@ foreach(entry IN LISTS gameIncludes)
   endif()
 endforeach()
 
+# game/rules: what the server links too, so only its own headers, the C++ library, OpenSSL and
+# the JSON library; and it links no library of ours.
+CollectIncludes(game/rules "" rulesIncludes)
+foreach(entry IN LISTS rulesIncludes)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 file)
+  list(GET parts 1 delimiter)
+  list(GET parts 2 path)
+  if(delimiter STREQUAL "\"" AND path MATCHES "/" AND NOT path MATCHES "^(rules|crazy4)/")
+    Report("${file} includes ${path}: game/rules links no screen and nothing of the game above it")
+  endif()
+endforeach()
+
 # game/online links nothing that links the hub, directly or through another library.
 include("${LINKS_FILE}")
 set(reached "")
@@ -78,6 +92,12 @@ if(NOT DEFINED LINKS_pelmora_online)
 elseif(pelmora_home IN_LIST reached)
   Report("pelmora_online links pelmora_home: the online code reports to the hub through core/HubEvents.h")
 endif()
+
+foreach(link IN LISTS LINKS_pelmora_rules)
+  if(link MATCHES "^pelmora_")
+    Report("pelmora_rules links ${link}: game/rules links nothing of the game above it")
+  endif()
+endforeach()
 
 if(problems)
   list(LENGTH problems count)

@@ -7,6 +7,7 @@
 #include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/DailyTasks.h"
+#include "core/DealSource.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
@@ -263,8 +264,13 @@ void OfflineTable::Deal() {
 }
 
 engine::Routine OfflineTable::DealCards() {
+  dealKey = core::DealSource::Next();
   AllCards = StackedDeal();
-  if (AllCards.empty()) AllCards = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin);
+  dealStacked = !AllCards.empty();
+  if (!dealStacked) {
+    rules::DealStream stream(dealKey);
+    AllCards = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin, stream);
+  }
   RevealButton(2);
   for (std::size_t i = 0; i < 5; ++i) {
     fx::PlayClip("dealing_card");

@@ -20,6 +20,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "rules/RoundKey.h"
 
 namespace crazy4 {
 
@@ -112,6 +113,8 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   std::array<std::int64_t, 4> offlineChipsValues{};
   std::int64_t TABLEMAX = 0;
   std::vector<Model::Cards> AllCards;  // player's five, then the dealer's five
+  rules::RoundKey dealKey;             // the key the deal was arranged from
+  bool dealStacked = false;            // the cards were stacked, not arranged
   DecisionReview reviewDecision;
 
   // --- pictures, from the layout ---
