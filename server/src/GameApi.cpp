@@ -312,7 +312,7 @@ ApiAnswer GameApi::FeedbackHistory(const ApiRequest& request) {
   answer.success = true;
   for (const auto& stored : *conversation) {
     answer.payload.push_back(online::FeedbackPayload{kAppId, request.pathId, stored.name, stored.message,
-                                                     stored.location, stored.language, stored.messagetype, stored.round});
+                                                     stored.location, stored.language, stored.messagetype, ""});
   }
   return Answer(200, answer);
 }

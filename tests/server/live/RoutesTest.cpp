@@ -188,8 +188,10 @@ TEST_P(LiveTest, ConversationIsAnsweredOldestFirstWithTheOperatorsAnswers) {
   EXPECT_EQ(Keys(history.json), (std::vector<std::string>{"message", "payload", "success"}));
   auto messages = history.json["payload"];
   ASSERT_EQ(messages.size(), 3u);
+  // "round" is the optional attached round; the history leaves it empty (the operator sees it).
   EXPECT_EQ(Keys(messages[0]), (std::vector<std::string>{"appid", "userid", "name", "message", "location",
-                                                         "language", "messagetype"}));
+                                                         "language", "messagetype", "round"}));
+  EXPECT_EQ(messages[0]["round"], "");
   EXPECT_EQ(messages[0]["message"], "first message here");
   EXPECT_EQ(messages[0]["messagetype"], "1");
   EXPECT_EQ(messages[1]["message"], "thanks, we look into it");
