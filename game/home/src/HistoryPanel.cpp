@@ -8,6 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "core/RoundHistory.h"
+#include "home/ReplayPanel.h"
+#include "home/RoundViews.h"
 #include "platform/HubFx.h"
 
 namespace home {
@@ -27,6 +30,10 @@ constexpr int kPagesKept = 4;
 
 void HistoryPanel::Awake() {
   instance = this;
+  source = HistorySource(core::RoundHistory::Shared());
+  openReplay = [](std::int64_t id) {
+    if (ReplayPanel::instance) ReplayPanel::instance->DisplayRound(id);
+  };
   panel = gameObject().FindChild("HistoryPanel");
   if (!panel) return;
   if (auto* o = panel->FindChild("Board/List")) list = o->GetComponent<engine::ScrollView>();

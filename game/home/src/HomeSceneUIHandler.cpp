@@ -391,6 +391,7 @@ bool HomeSceneUIHandler::CloseTopPanel() {
     const char* close;
   };
   static constexpr Closable kPanels[] = {
+      {"ReplayPanel", "ReplayPanel/Board/back"},
       {"SessionReviewPanel", "SessionReviewPanel/Board/back"},
       {"HistoryPanel", "HistoryPanel/Board/back"},
       {"Feedbackpanel", "Feedbackpanel/Board/back"},

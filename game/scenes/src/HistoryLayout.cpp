@@ -7,6 +7,9 @@
 #include "engine/Image.h"
 #include "engine/ScrollView.h"
 #include "home/HistoryPanel.h"
+#include "home/HomeSceneUIHandler.h"
+#include "home/ReplayPanel.h"
+#include "online/HomeSceneFeedback.h"
 #include "home/SessionReview.h"
 #include "scenes/LayoutKit.h"
 
@@ -78,6 +81,48 @@ void BuildHistoryPanel(engine::GameObject& parent) {
   kit.AddButton(board, "back", board.transform.size.x - 70, -30, 100, 100, "icon/close", "",
                 OnHistory([](auto& h) { h.Hide(); }));
   holder.AddComponent<home::HistoryPanel>();
+}
+
+void BuildReplayPanel(engine::GameObject& parent) {
+  auto replay = [](const char* name) {
+    return [name] {
+      if (auto* panel = home::ReplayPanel::instance) panel->OnUIButtonClick(name);
+    };
+  };
+  auto& holder = Place(parent.AddChild("Replay"), 0, 0, 1920, 1080);
+  auto& shade = kit.AddModal(holder, "ReplayPanel", 1720, 940, "REPLAY");
+  auto& board = *shade.FindChild("Board");
+  kit.AddText(board, "Heading", 60, 76, 1600, 56, "", 40, kCream);
+  kit.AddText(board, "Step", 60, 134, 1600, 50, "", 34, kGold);
+  for (const char* row : {"Upper", "Lower"}) {
+    float y = std::string(row) == "Upper" ? 200 : 440;
+    auto& group = Place(board.AddChild(row), 0, y, 1720, 230);
+    kit.AddText(group, "Label", 60, 60, 250, 80, "", 30, kCream, engine::TextAlign::Left);
+    for (int i = 0; i < home::ReplayPanel::kRowCards; ++i) {
+      auto& card = kit.AddImage(group, "Card" + std::to_string(i), 320 + static_cast<float>(i) * 180, 0, 150, 200, "card/AS");
+      auto& held = kit.AddText(card, "Held", 0, 160, 150, 40, "HELD", 28, kGold);
+      held.outline = engine::Color::Black();
+      held.gameObject().SetActive(false);
+      card.SetActive(false);
+    }
+  }
+  auto& detail = kit.AddText(board, "Detail", 60, 670, 1600, 140, "", 32, kCream, engine::TextAlign::TopLeft);
+  detail.bestFit = true;
+  kit.AddButton(board, "prev", 60, 830, 220, 84, "button/blue", "BACK", replay("prev"));
+  kit.AddButton(board, "next", 300, 830, 220, 84, "button/green", "NEXT", replay("next"));
+  kit.AddButton(board, "report", 880, 830, 380, 84, "button/purple", "REPORT THIS HAND", replay("report"));
+  kit.AddButton(board, "review", 1290, 830, 380, 84, "button/gold", "REVIEW SESSION", replay("review"));
+  kit.AddButton(board, "back", board.transform.size.x - 70, -30, 100, 100, "icon/close", "", replay("back"));
+  auto& panel = holder.AddComponent<home::ReplayPanel>();
+  // The chat lies under the history: the history closes, the hub opens the chat (it needs the
+  // network, and says so without it), and the round goes with the next message.
+  panel.report = [](std::string record, std::string caption) {
+    if (auto* history = home::HistoryPanel::instance) history->Hide();
+    if (auto* hub = home::HomeSceneUIHandler::Instance) hub->OnUIButtonClick("feedback");
+    auto* chat = engine::GameObject::Find("Feedbackpanel");
+    if (chat && chat->activeInHierarchy())
+      if (auto* feedback = chat->GetComponent<online::HomeSceneFeedback>()) feedback->AttachRound(std::move(record), caption);
+  };
 }
 
 void BuildSessionReview(engine::GameObject& parent) {

@@ -462,6 +462,7 @@ void BuildHomeScene(engine::Scene& scene) {
   scenes::BuildOnlineScreens(canvas);
   BuildHistoryPanel(canvas);
   BuildSessionReview(canvas);
+  BuildReplayPanel(canvas);
   auto& notice = kit.AddImage(canvas, "gmailLoginReward", 660, 400, 600, 200, "panel");
   kit.AddText(notice, "Text", 30, 30, 540, 140, "Signed in! Your reward is on its way.", 40, kGold);
   notice.SetActive(false);
