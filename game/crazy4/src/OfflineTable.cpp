@@ -160,6 +160,8 @@ void OfflineTable::ControlButtonClicked(const std::string& btnName) {
 }
 
 void OfflineTable::Decide(const std::string& decision, std::function<void()> make) {
+  decision_ = decision == "bet3" ? 3 : decision == "bet1" ? 1 : 0;
+  verdict_ = judgeRound ? judgeRound(decision_) : std::nullopt;
   if (!reviewDecision) return make();
   reviewDecision(decision, [make = std::move(make), alive = gameObject().AliveToken()] {
     if (!alive.expired()) make();
@@ -265,6 +267,10 @@ void OfflineTable::Deal() {
 
 engine::Routine OfflineTable::DealCards() {
   dealKey = core::DealSource::Next();
+  balanceBefore_ = LocalPlayer::Get().balance + tableBets.ValueOf(kAnteBox) + tableBets.ValueOf(kSuperBox) +
+                   tableBets.ValueOf(kQueensUp);
+  decision_ = 0;
+  verdict_.reset();
   AllCards = StackedDeal();
   dealStacked = !AllCards.empty();
   if (!dealStacked) {

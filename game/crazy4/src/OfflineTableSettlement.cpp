@@ -8,6 +8,7 @@
 #include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
+#include "core/RoundHistory.h"
 #include "crazy4/OfflineTable.h"
 #include "crazy4/Scoring.h"
 #include "engine/Random.h"
@@ -38,6 +39,8 @@ void SetFirstHandFlag(std::int32_t scorewin) {
 void OfflineTable::PlanRound() {
   if (booking_.planned) return;
   booking_.planned = true;
+  roundBets_ = {tableBets.ValueOf(kAnteBox), tableBets.ValueOf(kSuperBox), tableBets.ValueOf(kQueensUp),
+                tableBets.ValueOf(kPlayBox)};
   // A fold has lost the Ante and the Super Bonus; only the Queens Up is left to settle.
   if (isFold) {
     if (auto* bet = tableBets.Find(kAnteBox)) bet->betValue = 0;
@@ -108,6 +111,7 @@ void OfflineTable::BookQueens() {
 // The level, the save and the sync of a settled round; the round is over once this ran.
 void OfflineTable::BookRoundEnd() {
   if (!booking_.dealt) return;
+  core::RoundHistory::Shared().Add(RoundRecordOf());
   booking_ = {};
   AppendRoundProgress();
   LocalPlayer::Get().SaveLocalPlayer();

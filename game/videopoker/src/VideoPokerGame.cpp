@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/Coins.h"
+#include "core/RoundHistory.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "videopoker/AnimationManager.h"
@@ -54,6 +56,8 @@ void VideoPokerGame::BeginDeal() {
   cardUI->CardButtonInteractable(false);
   deck->stackedGame = std::string(StackedDeckName(Game()));
   deck->Shuffle();
+  balanceBefore = core::coins::Add(currentGameSetup->BalanceAmount(), currentGameSetup->TotalBetAmount());
+  stageHands.fill(WinningHand::None);
   cardUI->DisableCards();
   cardUI->DisplayEmptyCards(5, holdStatus);
   // The stake was taken just before: from now on the profile keeps it, whatever happens.
@@ -87,6 +91,7 @@ engine::Routine VideoPokerGame::DealRoutine() {
 }
 
 void VideoPokerGame::FinishDeal() {
+  dealtHand = hand;
   deck->SetAvailableCards(deck->GetCards());
   SetShown(drawButton, true);
   SetShown(dealButton, false);
@@ -114,6 +119,8 @@ void VideoPokerGame::BeginDraw() {
   SetStep(MachineStep::Drawing);
   SetClickable(drawButton, false);
   InitHoldingCards();
+  heldAtDraw = 0;
+  for (int i = 0; i < 5; ++i) heldAtDraw |= static_cast<std::uint8_t>(holdStatus[static_cast<std::size_t>(i)] << i);
   holdtoggle = false;
   OnDrawStarted();
   for (int i = 0; i < 5; ++i) {
@@ -146,6 +153,7 @@ void VideoPokerGame::FinishDraw() {
   if (FinalEvaluator().EvaluateRules(hand, winningHand) && payout != nullptr) {
     engine::Log::Debug("Reward Coins: " + std::to_string(payout->PayoutCalculation(winningHand)));
   }
+  stageHands[0] = winningHand;
   SetTableHighlight(winningHand);
   animationManager->DisplayCoinParticles(winningHand);
   uiManager->SetWiningResultText(winningHand);
@@ -160,6 +168,7 @@ void VideoPokerGame::FinishDraw() {
 
 void VideoPokerGame::EndRound() {
   SetStep(MachineStep::Idle);
+  core::RoundHistory::Shared().Add(RoundRecordOf());
   currentGameSetup->SaveMachine();
   currentGameSetup->ShowAdWithDelay(kAdDelay);
 }

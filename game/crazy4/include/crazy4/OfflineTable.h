@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "rules/RoundKey.h"
+#include "rules/RoundRecord.h"
 
 namespace crazy4 {
 
@@ -39,9 +41,14 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   // once the player confirms it.
   using DecisionReview = std::function<void(const std::string& decision, std::function<void()> make)>;
 
+  // The coach's verdict on a decision (0 fold, 1 or 3 times the Ante) as the round record keeps it.
+  using RoundJudge = std::function<std::optional<rules::CoachVerdict>(int decision)>;
+
   void SetPictures(Pictures pictures);
   // Set by the table's coach; without one, decisions go at once.
   void SetDecisionReview(DecisionReview review) { reviewDecision = std::move(review); }
+  // Set by the table's coach; without one, rounds are recorded without a verdict.
+  void SetRoundJudge(RoundJudge judge) { judgeRound = std::move(judge); }
   // The betting phase: bets may be placed, "Deal" and "Undo" act.
   bool BettingPhase() const { return ante; }
   bool Folded() const { return isFold; }
@@ -116,6 +123,12 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   rules::RoundKey dealKey;             // the key the deal was arranged from
   bool dealStacked = false;            // the cards were stacked, not arranged
   DecisionReview reviewDecision;
+  RoundJudge judgeRound;
+  // What the round record needs beyond the settlement plan.
+  std::int64_t balanceBefore_ = 0;
+  rules::TableBets roundBets_;
+  int decision_ = 0;
+  std::optional<rules::CoachVerdict> verdict_;
 
   // --- pictures, from the layout ---
   std::vector<std::string> TableSprites;  // felts, at least six
@@ -186,6 +199,8 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void BookSuper();
   void BookQueens();
   void BookRoundEnd();
+  // The settled round as the round history keeps it.
+  rules::RoundRecord RoundRecordOf() const;
   void RefundBets();
   void LeaveTable();
 
