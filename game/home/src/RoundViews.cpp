@@ -131,9 +131,10 @@ std::vector<rules::RoundRecord> SessionOf(const core::RoundHistory& history, std
 
 std::string SessionHeading(const std::vector<rules::RoundRecord>& session) {
   if (session.empty()) return "";
-  std::string last = ShortTime(session.back().time);
-  return GameTitle(session.front()) + ", " + ShortTime(session.front().time) + " to " +
-         (last.size() >= 5 ? last.substr(last.size() - 5) : last);
+  std::string first = ShortTime(session.front().time), last = ShortTime(session.back().time);
+  std::string heading = GameTitle(session.front()) + ", " + first;
+  if (last != first) heading += " to " + (last.size() >= 5 ? last.substr(last.size() - 5) : last);
+  return heading;
 }
 
 HistoryRows HistorySource(const core::RoundHistory& history) {
