@@ -1,11 +1,12 @@
 // Sessions really played, then looked back at: rounds at a machine and at the table are recorded
 // as they end; back at the hub the session review shows them with exact figures; the history
 // lists them newest first and replays them, the table's bets, cards, decision, dealer and
-// settlement included. Pictures go to the screenshot folder.
+// settlement included; the statistics chart the balance over time. Pictures go to the screenshot folder.
 #include "Crazy4Flow.h"
 #include "ScreenshotFolder.h"
 #include "VideoPokerFlow.h"
 #include "core/RoundHistory.h"
+#include "engine/Chart.h"
 #include "engine/sdl/Backend.h"
 #include "home/HistoryPanel.h"
 #include "home/ReplayPanel.h"
@@ -71,6 +72,18 @@ TEST_F(MachineSession, ThreeRoundsAtJacksAreReviewedOnReturnAndReplayedFromTheHi
   Do("tap ReplayPanel/Board/next");
   EXPECT_NE(TextAt("ReplayPanel/Board/Detail").find("stacked"), std::string::npos) << TextAt("ReplayPanel/Board/Detail");
   Shoot("replay-machine-stacked.png");
+
+  // The statistics chart the balance around each round, and the balance now.
+  Do("key back");
+  Do("key back");
+  Do("tap stats");
+  auto* chart = engine::GameObject::Find("StatisticsPanel/Board/BalanceChart")->GetComponent<engine::Chart>();
+  ASSERT_EQ(chart->series.size(), 1u);
+  const auto& line = chart->series[0].values;
+  ASSERT_EQ(line.size(), 7u);  // before and after each of three rounds, then now
+  EXPECT_EQ(line.back(), static_cast<double>(core::LocalPlayer::Get().balance.get()));
+  EXPECT_GT(line[1], line[0]);  // the royal
+  Shoot("statistics-balance.png");
 }
 
 class TableSession : public Crazy4Table {
