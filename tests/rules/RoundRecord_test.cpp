@@ -46,6 +46,7 @@ RoundRecord TableRound() {
   record.dealt = Cards({"2H", "6H", "2S", "5H", "JH", "TS", "3H", "8S", "JD", "8C"});
   record.hands = {"Flush", "One Pair"};
   record.bets = {100, 100, 25, 300};
+  record.dealerWins = 3;
   record.decision = 3;
   record.credits = {800, 0, 0};
   record.win = 800;

@@ -273,9 +273,10 @@ engine::Routine OfflineTable::DealCards() {
   verdict_.reset();
   AllCards = StackedDeal();
   dealStacked = !AllCards.empty();
+  dealerWins_ = LocalPlayer::Get()._lastwin;
   if (!dealStacked) {
     rules::DealStream stream(dealKey);
-    AllCards = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin, stream);
+    AllCards = ArrangeCards::getBiasedValue(dealerWins_, stream);
   }
   RevealButton(2);
   for (std::size_t i = 0; i < 5; ++i) {

@@ -18,6 +18,7 @@ rules::RoundRecord OfflineTable::RoundRecordOf() const {
   for (const Model::Cards& card : AllCards) record.dealt.push_back(TableCard(card));
   record.hands = {plan_.playerName, plan_.dealerName};
   record.bets = roundBets_;
+  record.dealerWins = dealerWins_;
   record.decision = isFold ? 0 : decision_;
   record.credits = {plan_.mainCredit, plan_.super == SideOutcome::Win || plan_.super == SideOutcome::Push ? plan_.superCredit : 0,
                     plan_.queens == SideOutcome::Win ? plan_.queensCredit : 0};

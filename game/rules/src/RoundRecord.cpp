@@ -64,6 +64,7 @@ std::string RoundRecordLine(const RoundRecord& record) {
                     {"superBonus", record.bets.superBonus},
                     {"queensUp", record.bets.queensUp},
                     {"play", record.bets.play}};
+    line["dealerWins"] = record.dealerWins;
     line["decision"] = record.decision;
     line["credits"] = {{"main", record.credits.main},
                        {"superBonus", record.credits.superBonus},
@@ -114,6 +115,7 @@ std::optional<RoundRecord> ParseRoundRecord(std::string_view text, std::string* 
     if (auto bets = line.find("bets"); bets != line.end()) {
       record.bets = {bets->at("ante"), bets->at("superBonus"), bets->at("queensUp"), bets->at("play")};
     }
+    ReadIf(line, "dealerWins", record.dealerWins);
     ReadIf(line, "decision", record.decision);
     if (auto credits = line.find("credits"); credits != line.end()) {
       record.credits = {credits->at("main"), credits->at("superBonus"), credits->at("queensUp")};

@@ -126,6 +126,7 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   RoundJudge judgeRound;
   // What the round record needs beyond the settlement plan.
   std::int64_t balanceBefore_ = 0;
+  std::int32_t dealerWins_ = 0;
   rules::TableBets roundBets_;
   int decision_ = 0;
   std::optional<rules::CoachVerdict> verdict_;

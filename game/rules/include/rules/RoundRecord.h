@@ -5,7 +5,7 @@
 //
 // The JSON line (one object, keys in this order): version, id, time, game, multiplier (machines)
 // or table (the table), stake, seed (hex), nonce, stacked, dealt, holds, final, blue (Three Way
-// Action), hands, pays, bets and decision and credits (the table), win, balanceBefore,
+// Action), hands, pays, bets and dealerWins and decision and credits (the table), win, balanceBefore,
 // balanceAfter, coach.
 #pragma once
 
@@ -80,6 +80,7 @@ struct RoundRecord {
   std::vector<std::string> hands;
   std::vector<std::int64_t> pays;  // the machines: each stage's credit, stake included
   TableBets bets;
+  int dealerWins = 0;  // the table: the dealer's run of wins the deal was arranged with (its bias)
   int decision = 0;  // the table: 0 fold, 1 or 3 times the Ante
   TableCredits credits;
   std::int64_t win = 0;  // everything the round credited
