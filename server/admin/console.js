@@ -131,7 +131,7 @@ function cardRow(caption, cards, held) {
   return row;
 }
 
-// The slots a record holds, from a list of slots or a bit mask.
+// The slots a record holds: its list of the slots kept, or a bit mask.
 function heldSlots(value) {
   if (Array.isArray(value)) return value.map(Number);
   if (typeof value === "number") return [0, 1, 2, 3, 4].filter((slot) => (value >> slot) & 1);
@@ -142,13 +142,19 @@ function heldSlots(value) {
 // whole record below for anything else.
 function roundView(round) {
   const box = element("div", "round");
-  const stake = round.stake !== undefined ? " · stake " + round.stake : "";
+  const stake = round.stake === undefined ? "" : " · stake " + round.stake + (round.multiplier ? " × " + round.multiplier : "");
   box.append(element("div", "round-title", "Attached round: " + (GAMES[round.game] || round.game || "unknown game") + stake));
-  const firstHolds = Array.isArray(round.holds) ? heldSlots(round.holds[0]) : heldSlots(round.holds ?? round.held);
-  if (Array.isArray(round.dealt)) box.append(cardRow("Dealt", round.dealt, firstHolds));
+  const table = round.game === "crazy4";
+  if (Array.isArray(round.dealt) && table) {
+    box.append(cardRow("Player", round.dealt.slice(0, 5)), cardRow("Dealer", round.dealt.slice(5)));
+  } else if (Array.isArray(round.dealt)) {
+    box.append(cardRow("Dealt", round.dealt, heldSlots(round.holds)));
+  }
   if (Array.isArray(round.final)) box.append(cardRow("Final", round.final));
   if (Array.isArray(round.blue)) box.append(cardRow("Draw Blue", round.blue));
   const pays = [];
+  if (table && round.decision !== undefined) pays.push(round.decision ? "played " + round.decision + "×" : "folded");
+  if (Array.isArray(round.hands) && round.hands.some((hand) => hand)) pays.push(round.hands.filter((hand) => hand).join(" / "));
   if (round.win !== undefined) pays.push("won " + Number(round.win).toLocaleString("en-US"));
   if (round.balanceBefore !== undefined && round.balanceAfter !== undefined) {
     pays.push("balance " + Number(round.balanceBefore).toLocaleString("en-US") + " \u2192 " +

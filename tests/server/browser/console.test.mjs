@@ -164,12 +164,13 @@ test("messages that arrive while the console is open appear without a reload", a
 });
 
 test("a reported hand shows its cards, holds and pays in the thread", async () => {
-  const round = { version: 1, game: "jacks", stake: 5, dealt: ["AS", "KS", "QS", "JS", "9D"], holds: [15],
+  const round = { version: 1, game: "jacks", multiplier: 5, stake: 1, dealt: ["AS", "KS", "QS", "JS", "9D"],
+    holds: [0, 1, 2, 3],
     final: ["AS", "KS", "QS", "JS", "TS"], win: 4000, balanceBefore: 1000, balanceAfter: 4995 };
   await write(mia, "Look at this hand I just played!", mia.name, round);
   await page.waitForSelector("#thread-messages .round");
   const box = page.locator("#thread-messages .round").last();
-  assert.match(await box.textContent(), /Jacks or Better · stake 5/);
+  assert.match(await box.textContent(), /Jacks or Better · stake 1 × 5/);
   assert.equal(await box.locator(".cards").first().locator(".card").count(), 5);
   assert.equal(await box.locator(".card.held").count(), 4);
   assert.deepEqual(await box.locator(".cards").nth(1).locator(".card").allTextContents(), ["A\u2660", "K\u2660",
