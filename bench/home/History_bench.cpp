@@ -3,9 +3,9 @@
 // down, and the review of a 1,000-round session from the store (the session found, its records
 // read and the exact figures summed).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "core/RoundHistory.h"
 #include "home/HistoryPanel.h"

@@ -2,10 +2,11 @@
 // binds the pool of rows to the rounds in view (far down the list as near its top), a costly
 // choice carries its mark, a row opens its round's replay, and the back key closes the list.
 // Pictures for people to look at go to the screenshot folder.
+#include "home/HistoryPanel.h"
+
 #include "HubFixture.h"
 #include "ScreenshotFolder.h"
 #include "engine/sdl/Backend.h"
-#include "home/HistoryPanel.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ home::HistoryRows FakeRounds(int* pagesRead) {
             std::vector<home::HistoryRow> rows;
             for (int i = offset; i < std::min(kRounds, offset + limit); ++i) {
               std::int64_t id = kRounds - i;  // newest first
-              rows.push_back({id, "03 Jan 20:" + std::to_string(10 + i % 50), i % 3 == 0 ? "Crazy 4 Poker #2" : "Jacks or Better",
-                              i % 2 == 0 ? "Two Pair" : "Nothing", "$25", i % 2 == 0 ? "$50" : "-", i % 7 == 0});
+              rows.push_back({id, "03 Jan 20:" + std::to_string(10 + i % 50),
+                              i % 3 == 0 ? "Crazy 4 Poker #2" : "Jacks or Better", i % 2 == 0 ? "Two Pair" : "Nothing",
+                              "$25", i % 2 == 0 ? "$50" : "-", i % 7 == 0});
             }
             return rows;
           }};

@@ -59,7 +59,10 @@ rules::RoundRecord JacksRound(std::uint64_t nonce, unsigned held, const std::str
   r.holds = SlotsOf(held);
   auto values = coach.ValuesByHold(Codes(played.dealt)), ranked = values;
   coach::SortBestFirst(ranked);
-  r.coach = {true, SlotsOf(ranked[0].held), 0, {ranked[0].value.numerator, ranked[0].value.denominator},
+  r.coach = {true,
+             SlotsOf(ranked[0].held),
+             0,
+             {ranked[0].value.numerator, ranked[0].value.denominator},
              {values[held].value.numerator, values[held].value.denominator}};
   auto finalCodes = Codes(played.final);
   auto hand = ranking.Rank(finalCodes);
@@ -121,7 +124,8 @@ TEST_F(HistoryReplay, ARowReplaysTheRoundWithTheCoachsDrawAndReportsIt) {
   Shoot("replay-deal.png");
   Do("tap ReplayPanel/Board/next");
   EXPECT_EQ(TextAt("ReplayPanel/Board/Step"), "Step 2 of 4: Hold");
-  EXPECT_NE(TextAt("ReplayPanel/Board/Detail").find("Your choice cost"), std::string::npos) << TextAt("ReplayPanel/Board/Detail");
+  EXPECT_NE(TextAt("ReplayPanel/Board/Detail").find("Your choice cost"), std::string::npos)
+      << TextAt("ReplayPanel/Board/Detail");
   Shoot("replay-hold.png");
   Do("tap ReplayPanel/Board/next");
   EXPECT_EQ(TextAt("ReplayPanel/Board/Step"), "Step 3 of 4: Draw");
@@ -131,7 +135,8 @@ TEST_F(HistoryReplay, ARowReplaysTheRoundWithTheCoachsDrawAndReportsIt) {
   auto coachDraw = rules::ReplayMachineRound(round.key, static_cast<std::uint8_t>(best));
   ASSERT_TRUE(Shown("ReplayPanel/Board/Lower/Card4"));
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(SpriteAt("ReplayPanel/Board/Lower/Card" + std::to_string(i)), "card/" + rules::CardText(coachDraw.final[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(SpriteAt("ReplayPanel/Board/Lower/Card" + std::to_string(i)),
+              "card/" + rules::CardText(coachDraw.final[static_cast<std::size_t>(i)]));
   Shoot("replay-draw.png");
 
   Do("tap ReplayPanel/Board/report");
@@ -160,7 +165,8 @@ TEST_F(HistoryReplay, BackAtTheHubAfterRoundsTheReviewShowsAndItsCostliestOpensA
   ASSERT_EQ(f.costliest.size(), 2u);  // the two rounds thrown away
   EXPECT_TRUE(Shown("SessionReviewPanel/Board/Costly1"));
   EXPECT_FALSE(Shown("SessionReviewPanel/Board/Costly2"));
-  EXPECT_EQ(engine::GameObject::Find("SessionReviewPanel/Board/Chart")->GetComponent<engine::Chart>()->series.size(), 3u);
+  EXPECT_EQ(engine::GameObject::Find("SessionReviewPanel/Board/Chart")->GetComponent<engine::Chart>()->series.size(),
+            3u);
   Shoot("review.png");
 
   Do("tap SessionReviewPanel/Board/Costly0");

@@ -68,9 +68,11 @@ TEST_F(MachineSession, ThreeRoundsAtJacksAreReviewedOnReturnAndReplayedFromTheHi
   Do("tap HistoryPanel/Board/List/Content/Row1");
   ASSERT_TRUE(Shown("ReplayPanel"));
   Do("tap ReplayPanel/Board/next");
-  EXPECT_NE(TextAt("ReplayPanel/Board/Detail").find("hold KH KD"), std::string::npos) << TextAt("ReplayPanel/Board/Detail");
+  EXPECT_NE(TextAt("ReplayPanel/Board/Detail").find("hold K\u2665 K\u2666"), std::string::npos)
+      << TextAt("ReplayPanel/Board/Detail");
   Do("tap ReplayPanel/Board/next");
-  EXPECT_NE(TextAt("ReplayPanel/Board/Detail").find("stacked"), std::string::npos) << TextAt("ReplayPanel/Board/Detail");
+  EXPECT_NE(TextAt("ReplayPanel/Board/Detail").find("stacked"), std::string::npos)
+      << TextAt("ReplayPanel/Board/Detail");
   Shoot("replay-machine-stacked.png");
 
   // The statistics chart the balance around each round, and the balance now.

@@ -1,16 +1,16 @@
 // Recorded rounds as the hub shows them: their coins for the review at each kind of game (the
 // machines' total bet, Three Way Action's deal stage, the table's bets per unit of Ante, a round
 // without the coach's verdict), the costly mark, and the names and times of the history's rows.
-#include <gtest/gtest.h>
-
 #include "home/RoundViews.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 using coach::CoinFraction;
 
-rules::RoundRecord Machine(const char* game, std::int64_t stake, int multiplier, std::int64_t win,
-                           rules::Fraction best, rules::Fraction chosen) {
+rules::RoundRecord Machine(const char* game, std::int64_t stake, int multiplier, std::int64_t win, rules::Fraction best,
+                           rules::Fraction chosen) {
   rules::RoundRecord r;
   r.game = game;
   r.stake = stake;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RoundHistory.h"
 #include "engine/GameObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
-#include "core/RoundHistory.h"
 #include "home/ReplayPanel.h"
 #include "home/RoundViews.h"
 #include "platform/HubFx.h"

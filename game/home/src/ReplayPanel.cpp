@@ -19,18 +19,26 @@ ReplayPanel* ReplayPanel::instance = nullptr;
 
 namespace {
 
-std::string Coins(std::int64_t coins) { return "$" + core::CommonExtensions::ToKMBT(coins); }
+std::string Coins(std::int64_t coins) {
+  return "$" + core::CommonExtensions::ToKMBT(coins);
+}
 
+// "K♦ 10♣": the rank and the suit's sign, as the cards show them.
 std::string CardsText(const std::vector<rules::Card>& cards) {
+  static constexpr const char* kSigns[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
   std::string text;
-  for (const auto& card : cards) text += (text.empty() ? "" : " ") + rules::CardText(card);
+  for (const auto& card : cards) {
+    std::string rank = rules::CardText(card).substr(0, 1);
+    text += (text.empty() ? "" : " ") + (rank == "T" ? std::string("10") : rank) + kSigns[card.suit & 3];
+  }
   return text.empty() ? "nothing" : text;
 }
 
 std::vector<rules::Card> Slots(const std::vector<rules::Card>& cards, const std::vector<int>& slots) {
   std::vector<rules::Card> kept;
   for (int slot : slots)
-    if (slot >= 0 && static_cast<std::size_t>(slot) < cards.size()) kept.push_back(cards[static_cast<std::size_t>(slot)]);
+    if (slot >= 0 && static_cast<std::size_t>(slot) < cards.size())
+      kept.push_back(cards[static_cast<std::size_t>(slot)]);
   return kept;
 }
 
@@ -41,7 +49,9 @@ std::uint8_t Mask(const std::vector<int>& slots) {
   return mask;
 }
 
-std::string PlayName(int play) { return play == 0 ? "fold" : "play " + std::to_string(play) + "x"; }
+std::string PlayName(int play) {
+  return play == 0 ? "fold" : "play " + std::to_string(play) + "x";
+}
 
 std::string PayOf(const rules::RoundRecord& r, std::size_t stage) {
   std::string hand = HandTitle(stage < r.hands.size() ? std::string_view(r.hands[stage]) : std::string_view());
@@ -59,6 +69,19 @@ std::string CoachLine(const rules::RoundRecord& r, const std::string& best) {
   return "The coach: " + best + ". Your choice cost " + SessionReview::SignedCoins(coins, false) + " on average.";
 }
 
+ReplayStep MakeStep(std::string caption, std::vector<rules::Card> upper, std::vector<rules::Card> lower,
+                    std::vector<int> held, std::string upperLabel, std::string lowerLabel, std::string detail) {
+  ReplayStep step;
+  step.caption = std::move(caption);
+  step.upper = std::move(upper);
+  step.lower = std::move(lower);
+  step.held = std::move(held);
+  step.upperLabel = std::move(upperLabel);
+  step.lowerLabel = std::move(lowerLabel);
+  step.detail = std::move(detail);
+  return step;
+}
+
 void SetText(engine::GameObject* root, const std::string& path, const std::string& text) {
   if (auto* o = root ? root->FindChild(path) : nullptr)
     if (auto* t = o->GetComponent<engine::Text>()) t->text = text;
@@ -68,31 +91,37 @@ void SetText(engine::GameObject* root, const std::string& path, const std::strin
 
 std::vector<ReplayStep> ReplayPanel::StepsOf(const rules::RoundRecord& r) {
   std::vector<ReplayStep> steps;
-  std::string result = "Won " + Coins(r.win) + "; balance " + Coins(r.balanceBefore) + " to " + Coins(r.balanceAfter) + ".";
+  std::string result =
+      "Won " + Coins(r.win) + "; balance " + Coins(r.balanceBefore) + " to " + Coins(r.balanceAfter) + ".";
   if (r.IsTable()) {
     std::vector<rules::Card> player(r.dealt.begin(), r.dealt.begin() + std::min<std::size_t>(5, r.dealt.size()));
     std::vector<rules::Card> dealer(r.dealt.begin() + static_cast<std::ptrdiff_t>(player.size()), r.dealt.end());
     std::string bets = "Ante " + Coins(r.bets.ante) + ", Super Bonus " + Coins(r.bets.superBonus) +
                        (r.bets.queensUp > 0 ? ", Queens Up " + Coins(r.bets.queensUp) : "");
-    steps.push_back({"Bets", {}, {}, {}, "", "", bets + "."});
-    steps.push_back({"Cards", player, {}, {}, "Your cards", "", "Your hand: " + (r.hands.empty() ? "" : r.hands[0]) + "."});
-    steps.push_back({"Decision", player, {}, {}, "Your cards", "",
-                     "You chose to " + PlayName(r.decision) + (r.decision > 0 ? " (" + Coins(r.bets.play) + ")" : "") + ".\n" +
-                         CoachLine(r, PlayName(r.coach.bestPlay))});
-    steps.push_back({"Dealer", player, dealer, {}, "Your cards", "Dealer",
-                     "Dealer: " + (r.hands.size() > 1 ? r.hands[1] : std::string()) + "."});
-    steps.push_back({"Settlement", player, dealer, {}, "Your cards", "Dealer",
-                     "Ante and Play " + Coins(r.credits.main) + ", Super Bonus " + Coins(r.credits.superBonus) +
-                         ", Queens Up " + Coins(r.credits.queensUp) + ".\n" + result});
+    steps.push_back(MakeStep("Bets", {}, {}, {}, "", "", bets + "."));
+    steps.push_back(
+        MakeStep("Cards", player, {}, {}, "Your cards", "", "Your hand: " + (r.hands.empty() ? "" : r.hands[0]) + "."));
+    steps.push_back(MakeStep("Decision", player, {}, {}, "Your cards", "",
+                             "You chose to " + PlayName(r.decision) +
+                                 (r.decision > 0 ? " (" + Coins(r.bets.play) + ")" : "") + ".\n" +
+                                 CoachLine(r, PlayName(r.coach.bestPlay))));
+    steps.push_back(MakeStep("Dealer", player, dealer, {}, "Your cards", "Dealer",
+                             "Dealer: " + (r.hands.size() > 1 ? r.hands[1] : std::string()) + "."));
+    steps.push_back(MakeStep("Settlement", player, dealer, {}, "Your cards", "Dealer",
+                             "Ante and Play " + Coins(r.credits.main) + ", Super Bonus " + Coins(r.credits.superBonus) +
+                                 ", Queens Up " + Coins(r.credits.queensUp) + ".\n" + result));
     return steps;
   }
   bool twa = r.game == "twa";
   std::int64_t total = Staked(r);
-  steps.push_back({"Deal", r.dealt, {}, {}, "Dealt", "",
-                   "Bet " + Coins(total) + (twa ? ".\nDeal stage: " + PayOf(r, 0) + "." : ".")});
+  steps.push_back(MakeStep("Deal", r.dealt, {}, {}, "Dealt", "",
+                           "Bet " + Coins(total) + (twa ? ".\nDeal stage: " + PayOf(r, 0) + "." : ".")));
   std::string best = r.coach.present ? "hold " + CardsText(Slots(r.dealt, r.coach.bestHolds)) : "";
-  steps.push_back({"Hold", r.dealt, {}, r.holds, "Dealt", "", "You held " + CardsText(Slots(r.dealt, r.holds)) + ".\n" + CoachLine(r, best)});
-  ReplayStep draw{"Draw", r.final, {}, r.holds, "Drawn", "", PayOf(r, twa ? 1 : 0) + "."};
+  ReplayStep hold = MakeStep("Hold", r.dealt, {}, r.holds, "Dealt", "",
+                             "You held " + CardsText(Slots(r.dealt, r.holds)) + ".\n" + CoachLine(r, best));
+  if (r.coach.present) hold.coachHeld = r.coach.bestHolds;
+  steps.push_back(hold);
+  ReplayStep draw = MakeStep("Draw", r.final, {}, r.holds, "Drawn", "", PayOf(r, twa ? 1 : 0) + ".");
   if (r.coach.present && Mask(r.coach.bestHolds) != Mask(r.holds)) {
     if (r.stacked) {
       draw.detail += "\nThe deal was stacked: its stream does not give the coach's draw.";
@@ -104,8 +133,9 @@ std::vector<ReplayStep> ReplayPanel::StepsOf(const rules::RoundRecord& r) {
     }
   }
   steps.push_back(draw);
-  if (twa && !r.blue.empty()) steps.push_back({"Draw Blue", r.blue, {}, {}, "Draw Blue", "", PayOf(r, 2) + "."});
-  steps.push_back({"Result", r.final, {}, {}, "Final", "", result});
+  if (twa && !r.blue.empty())
+    steps.push_back(MakeStep("Draw Blue", r.blue, {}, {}, "Draw Blue", "", PayOf(r, 2) + "."));
+  steps.push_back(MakeStep("Result", r.final, {}, {}, "Final", "", result));
   return steps;
 }
 
@@ -148,7 +178,7 @@ void ReplayPanel::ShowStep(int index) {
           "Step " + std::to_string(step_ + 1) + " of " + std::to_string(steps_.size()) + ": " + s.caption);
   SetText(panel, "Board/Detail", s.detail);
   auto fillRow = [&](const std::string& row, const std::vector<rules::Card>& cards, const std::vector<int>& held,
-                     const std::string& label) {
+                     const std::vector<int>& coachHeld, const std::string& label) {
     SetText(panel, "Board/" + row + "/Label", label);
     for (int i = 0; i < kRowCards; ++i) {
       auto* card = panel->FindChild("Board/" + row + "/Card" + std::to_string(i));
@@ -156,28 +186,36 @@ void ReplayPanel::ShowStep(int index) {
       bool shown = static_cast<std::size_t>(i) < cards.size();
       card->SetActive(shown);
       if (!shown) continue;
-      if (auto* image = card->GetComponent<engine::Image>()) image->sprite = "card/" + rules::CardText(cards[static_cast<std::size_t>(i)]);
+      if (auto* image = card->GetComponent<engine::Image>())
+        image->sprite = "card/" + rules::CardText(cards[static_cast<std::size_t>(i)]);
       if (auto* mark = card->FindChild("Held")) mark->SetActive(std::find(held.begin(), held.end(), i) != held.end());
+      if (auto* mark = card->FindChild("Coach"))
+        mark->SetActive(std::find(coachHeld.begin(), coachHeld.end(), i) != coachHeld.end());
     }
   };
-  fillRow("Upper", s.upper, s.held, s.upperLabel);
-  fillRow("Lower", s.lower, {}, s.lowerLabel);
+  fillRow("Upper", s.upper, s.held, s.coachHeld, s.upperLabel);
+  fillRow("Lower", s.lower, {}, {}, s.lowerLabel);
   if (auto* prev = panel->FindChild("Board/prev")) prev->SetActive(step_ > 0);
   if (auto* next = panel->FindChild("Board/next")) next->SetActive(step_ + 1 < static_cast<int>(steps_.size()));
 }
 
 void ReplayPanel::OnUIButtonClick(const std::string& btnName) {
   platform::HubFx::Click();
-  if (btnName == "prev") ShowStep(step_ - 1);
-  else if (btnName == "next") ShowStep(step_ + 1);
-  else if (btnName == "back") Hide();
+  if (btnName == "prev")
+    ShowStep(step_ - 1);
+  else if (btnName == "next")
+    ShowStep(step_ + 1);
+  else if (btnName == "back")
+    Hide();
   else if (btnName == "report" && report) {
     Hide();
-    report(rules::RoundRecordLine(record_), GameTitle(record_) + ", " + ShortTime(record_.time) + ", " + ResultTitle(record_));
+    report(rules::RoundRecordLine(record_),
+           GameTitle(record_) + ", " + ShortTime(record_.time) + ", " + ResultTitle(record_));
   } else if (btnName == "review" && SessionReview::instance) {
     auto session = SessionOf(core::RoundHistory::Shared(), record_.id);
     std::vector<ReviewEntry> entries;
-    for (std::size_t i = 0; i < session.size(); ++i) entries.push_back(ReviewEntryOf(session[i], static_cast<int>(i) + 1));
+    for (std::size_t i = 0; i < session.size(); ++i)
+      entries.push_back(ReviewEntryOf(session[i], static_cast<int>(i) + 1));
     Hide();
     SessionReview::instance->Display(SessionHeading(session), std::move(entries));
   }

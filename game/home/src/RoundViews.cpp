@@ -13,14 +13,18 @@
 namespace home {
 namespace {
 
-coach::ExactValue Exact(const rules::Fraction& f) { return {f.numerator, f.denominator}; }
+coach::ExactValue Exact(const rules::Fraction& f) {
+  return {f.numerator, f.denominator};
+}
 
 coach::CoinFraction Plus(std::int64_t coins, std::int64_t unit, const rules::Fraction& value) {
   auto sum = coach::Add(coach::CoinFraction{coins}, coach::CoinFraction::Times(unit, Exact(value)));
   return sum ? *sum : coach::CoinFraction{coins};
 }
 
-std::string Coins(std::int64_t coins) { return "$" + core::CommonExtensions::ToKMBT(coins); }
+std::string Coins(std::int64_t coins) {
+  return "$" + core::CommonExtensions::ToKMBT(coins);
+}
 
 bool SameSeat(const rules::RoundRecord& a, const rules::RoundRecord& b) {
   return a.game == b.game && a.table == b.table;
@@ -32,8 +36,10 @@ constexpr int kChunk = 64;
 
 std::string GameTitle(const rules::RoundRecord& record) {
   if (record.IsTable()) return "Crazy 4 Poker #" + std::to_string(record.table + 1);
-  static constexpr std::pair<std::string_view, const char*> kNames[] = {
-      {"jacks", "Jacks or Better"}, {"deuces", "Deuces Wild"}, {"ddb", "Double Double Bonus"}, {"twa", "Three Way Action"}};
+  static constexpr std::pair<std::string_view, const char*> kNames[] = {{"jacks", "Jacks or Better"},
+                                                                        {"deuces", "Deuces Wild"},
+                                                                        {"ddb", "Double Double Bonus"},
+                                                                        {"twa", "Three Way Action"}};
   for (const auto& [code, name] : kNames)
     if (record.game == code) return name;
   return record.game;
@@ -70,12 +76,14 @@ std::string ShortTime(const std::string& isoTime) {
 std::int64_t Staked(const rules::RoundRecord& record) {
   namespace coins = core::coins;
   if (record.IsTable())
-    return coins::Add(coins::Add(record.bets.ante, record.bets.superBonus), coins::Add(record.bets.queensUp, record.bets.play));
+    return coins::Add(coins::Add(record.bets.ante, record.bets.superBonus),
+                      coins::Add(record.bets.queensUp, record.bets.play));
   return coins::Multiply(record.stake, std::max(1, record.multiplier));
 }
 
 coach::ReviewRound ReviewRoundOf(const rules::RoundRecord& record) {
-  coach::ReviewRound round{Staked(record), record.win, coach::CoinFraction{record.win}, coach::CoinFraction{record.win}};
+  coach::ReviewRound round{Staked(record), record.win, coach::CoinFraction{record.win},
+                           coach::CoinFraction{record.win}};
   if (!record.coach.present) return round;
   if (record.IsTable()) {
     // The table's values are net results per unit of Ante, for the bets as staked.
@@ -96,8 +104,12 @@ ReviewEntry ReviewEntryOf(const rules::RoundRecord& record, int number) {
 }
 
 HistoryRow HistoryRowOf(const rules::RoundRecord& record) {
-  return {record.id,          ShortTime(record.time),      GameTitle(record),
-          ResultTitle(record), Coins(Staked(record)),       record.win > 0 ? Coins(record.win) : "-",
+  return {record.id,
+          ShortTime(record.time),
+          GameTitle(record),
+          ResultTitle(record),
+          Coins(Staked(record)),
+          record.win > 0 ? Coins(record.win) : "-",
           coach::CostlyChoice(ReviewRoundOf(record))};
 }
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/RoundHistory.h"
 #include "engine/Button.h"
 #include "engine/Chart.h"
 #include "engine/ChartGeometry.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "core/RoundHistory.h"
 #include "home/ReplayPanel.h"
 #include "home/RoundViews.h"
 #include "platform/HubFx.h"
@@ -45,7 +45,8 @@ void SessionReview::Awake() {
   if (!panel) return;
   if (auto* o = panel->FindChild("Board/Heading")) heading = o->GetComponent<engine::Text>();
   for (int i = 0; i < 5; ++i)
-    if (auto* o = panel->FindChild("Board/Value" + std::to_string(i))) values.push_back(o->GetComponent<engine::Text>());
+    if (auto* o = panel->FindChild("Board/Value" + std::to_string(i)))
+      values.push_back(o->GetComponent<engine::Text>());
   if (auto* o = panel->FindChild("Board/Chart")) chart = o->GetComponent<engine::Chart>();
   for (int i = 0; i < 3; ++i)
     if (auto* o = panel->FindChild("Board/Costly" + std::to_string(i))) costly.push_back(o);
@@ -67,7 +68,8 @@ void SessionReview::Start() {
   std::erase_if(session, [](const rules::RoundRecord& r) { return r.id <= reviewedUpTo_; });
   reviewedUpTo_ = newestId;
   std::vector<ReviewEntry> entries;
-  for (std::size_t i = 0; i < session.size(); ++i) entries.push_back(ReviewEntryOf(session[i], static_cast<int>(i) + 1));
+  for (std::size_t i = 0; i < session.size(); ++i)
+    entries.push_back(ReviewEntryOf(session[i], static_cast<int>(i) + 1));
   Display(SessionHeading(session), std::move(entries));
 }
 

@@ -60,7 +60,6 @@ TEST_F(DailyActivityTest, CountsEachDayOverTheWindow) {
     EXPECT_EQ(day.newPlayers, e.newPlayers) << e.back;
     EXPECT_EQ(day.feedback, e.feedback) << e.back;
   }
-
 }
 
 TEST(ActivityDays, HandsOutEachPlayerOnceADayInGroups) {

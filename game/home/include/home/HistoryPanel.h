@@ -43,8 +43,8 @@ class HistoryPanel : public engine::BehaviourOf<HistoryPanel> {
 
   static HistoryPanel* instance;  // the live hub's history, set at Awake
 
-  engine::GameObject* panel = nullptr;  // "HistoryPanel"
-  engine::ScrollView* list = nullptr;    // "Board/List", its "Content" as tall as every row
+  engine::GameObject* panel = nullptr;    // "HistoryPanel"
+  engine::ScrollView* list = nullptr;     // "Board/List", its "Content" as tall as every row
   std::vector<engine::GameObject*> rows;  // "Content/Row0".. the pool, bound to rounds in view
   HistoryRows source;
   // Opens the replay of a round, by its record id.

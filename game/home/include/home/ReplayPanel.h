@@ -19,12 +19,13 @@ class Text;
 namespace home {
 
 struct ReplayStep {
-  std::string caption;                // "Draw"
-  std::vector<rules::Card> upper;     // the first row of cards
-  std::vector<rules::Card> lower;     // the second row (the dealer's, Draw Blue's, the coach's draw)
-  std::vector<int> held;              // slots of the upper row marked HELD
+  std::string caption;                 // "Draw"
+  std::vector<rules::Card> upper;      // the first row of cards
+  std::vector<rules::Card> lower;      // the second row (the dealer's, Draw Blue's, the coach's draw)
+  std::vector<int> held;               // slots of the upper row marked HELD
   std::string upperLabel, lowerLabel;  // what each row is
-  std::string detail;                 // lines under the cards
+  std::string detail;                  // lines under the cards
+  std::vector<int> coachHeld;          // slots of the upper row marked COACH (the coach's hold)
 };
 
 class ReplayPanel : public engine::BehaviourOf<ReplayPanel> {
