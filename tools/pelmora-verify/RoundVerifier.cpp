@@ -9,7 +9,7 @@
 #include "crazy4/ArrangeCards.h"
 #include "crazy4/Settlement.h"
 #include "rules/MachineDeal.h"
-#include "videopoker/AllEvaluatorBase.h"
+#include "videopoker/RuleLists.h"
 #include "videopoker/RoundPays.h"
 
 namespace verify {
@@ -43,11 +43,10 @@ const videopoker::Card* MachineCard(const rules::Card& card) {
   return &cards[card.suit * 13 + (card.rank == 14 ? 0 : card.rank - 1)];
 }
 
-WinningHand NameHand(videopoker::AllEvaluatorBase& evaluator, const std::vector<rules::Card>& cards) {
+WinningHand NameHand(videopoker::AllGamesRuleBase&& list, const std::vector<rules::Card>& cards) {
   std::vector<const videopoker::Card*> hand;
   for (const rules::Card& card : cards) hand.push_back(MachineCard(card));
-  return videopoker::AllEvaluatorBase::HasDuplicateCards(hand) ? WinningHand::None
-                                                               : evaluator.GetRule().HasWinningHand(hand);
+  return videopoker::HoldsACardTwice(hand) ? WinningHand::None : list.HasWinningHand(hand);
 }
 
 std::string HandText(WinningHand hand) { return hand == WinningHand::None ? "" : std::string(ToString(hand)); }
@@ -93,20 +92,15 @@ void RecomputeMachine(rules::RoundRecord& round, GameType game) {
   std::vector<WinningHand> hands;
   round.pays.clear();
   if (game == GameType::ThreeWaysAction) {
-    videopoker::EvaluatorThreeWayActionRulesDeal deal;
-    videopoker::EvaluatorThreeWayActionRulesDraw draw;
-    videopoker::EvaluatorThreeWayActionRulesDrawBlue blue;
-    hands = {NameHand(deal, round.dealt), NameHand(draw, round.final), NameHand(blue, round.blue)};
+    hands = {NameHand(videopoker::ThreewayActionDealRulesStrategies{}, round.dealt),
+             NameHand(videopoker::ThreeWayActionRulesDrawStrategies{}, round.final),
+             NameHand(videopoker::ThreeWayActionDrawBlueRulesStrategies{}, round.blue)};
     for (int stage = 1; stage <= 3; ++stage)
       round.pays.push_back(videopoker::ThreeWayStageCredit(hands[stage - 1], round.stake, stage));
   } else {
-    videopoker::EvaluatorJacksOrBetterRules jacks;
-    videopoker::EvaluatorDecuceWildRules deuces;
-    videopoker::EvaluatorDoubleDoubleBonusRules bonus;
-    videopoker::AllEvaluatorBase& evaluator = game == GameType::JacksOrBetter ? static_cast<videopoker::AllEvaluatorBase&>(jacks)
-                                              : game == GameType::DeuceWild   ? static_cast<videopoker::AllEvaluatorBase&>(deuces)
-                                                                              : bonus;
-    hands = {NameHand(evaluator, round.final)};
+    hands = {game == GameType::JacksOrBetter ? NameHand(videopoker::JacksOrBetterStrategies{}, round.final)
+             : game == GameType::DeuceWild   ? NameHand(videopoker::DeueceWildStrategies{}, round.final)
+                                             : NameHand(videopoker::DoubleDoubleBonusStrategies{}, round.final)};
     round.pays = {videopoker::FiveCardCredit(game, hands[0], round.stake, round.multiplier)};
   }
   round.hands.clear();
