@@ -136,8 +136,10 @@ std::string ShortNumber(double value) {
   if (!std::isfinite(value)) return "";
   double a = std::abs(value);
   std::string sign = value < 0 && std::round(a * 1e12) != 0 ? "-" : "";
-  static constexpr struct { double divisor; const char* suffix; } kTiers[] = {
-      {1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
+  static constexpr struct {
+    double divisor;
+    const char* suffix;
+  } kTiers[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
   for (const auto& tier : kTiers)
     if (a >= tier.divisor) return sign + Trimmed(std::round(a / tier.divisor * 100) / 100, 2) + tier.suffix;
   if (a >= 1 || a == 0) return sign + Trimmed(std::round(a * 100) / 100, 2);
@@ -171,8 +173,10 @@ ChartLayout LayoutChart(const Chart& chart, Box area) {
       float y = static_cast<float>(plot.max.y - (v - layout.low) / (layout.high - layout.low) * plot.Height());
       layout.valueTicks.push_back({v, y});
       PushRect(tri, {plot.min.x, y - 0.5f}, {plot.max.x, y + 0.5f}, chart.gridColor);
-      layout.labels.push_back({ShortNumber(v), {{area.min.x, y - font * 0.7f}, {plot.min.x - font * 0.4f, y + font * 0.7f}},
-                               TextAlign::Right, chart.labelColor});
+      layout.labels.push_back({ShortNumber(v),
+                               {{area.min.x, y - font * 0.7f}, {plot.min.x - font * 0.4f, y + font * 0.7f}},
+                               TextAlign::Right,
+                               chart.labelColor});
     }
     Scale index = NiceScale(1, static_cast<double>(std::max<std::size_t>(count, 1)), 6, false);
     index.step = std::max(index.step, 1.0);
@@ -182,8 +186,10 @@ ChartLayout LayoutChart(const Chart& chart, Box area) {
                           : static_cast<float>(plot.min.x + (at - 1) / static_cast<double>(count - 1) * plot.Width());
       layout.indexTicks.push_back({at, x});
       PushRect(tri, {x - 1, plot.max.y}, {x + 1, plot.max.y + font * 0.35f}, chart.axisColor);
-      layout.labels.push_back({ShortNumber(at), {{x - font * 3, plot.max.y + font * 0.4f}, {x + font * 3, plot.max.y + font * 1.7f}},
-                               TextAlign::Center, chart.labelColor});
+      layout.labels.push_back({ShortNumber(at),
+                               {{x - font * 3, plot.max.y + font * 0.4f}, {x + font * 3, plot.max.y + font * 1.7f}},
+                               TextAlign::Center,
+                               chart.labelColor});
       if (count < 2) break;
     }
   } else {
@@ -210,8 +216,10 @@ ChartLayout LayoutChart(const Chart& chart, Box area) {
     float mid = area.min.y + font * 0.8f;
     PushRect(tri, {x, mid - 3}, {x + font * 1.2f, mid + 3}, s.color);
     float width = font * 0.6f * static_cast<float>(s.name.size());
-    layout.labels.push_back({s.name, {{x + font * 1.5f, mid - font * 0.7f}, {x + font * 1.5f + width, mid + font * 0.7f}},
-                             TextAlign::Left, chart.labelColor});
+    layout.labels.push_back({s.name,
+                             {{x + font * 1.5f, mid - font * 0.7f}, {x + font * 1.5f + width, mid + font * 0.7f}},
+                             TextAlign::Left,
+                             chart.labelColor});
     x += font * 2.5f + width;
   }
   return layout;

@@ -104,9 +104,67 @@ async function loadThread(playerId) {
     const item = element("li", message.type === "2" ? "operator" : "player");
     item.append(element("span", "meta", (message.type === "2" ? "Admin" : player) + " · " + when(message.at)));
     item.append(document.createTextNode(message.message));
+    if (message.round) item.append(roundView(message.round));
     messages.append(item);
   }
   if (atBottom || grew) messages.scrollTop = messages.scrollHeight;
+}
+
+const SUITS = { S: ["\u2660", "black"], C: ["\u2663", "black"], H: ["\u2665", "red"], D: ["\u2666", "red"] };
+const GAMES = { jacks: "Jacks or Better", deuces: "Deuces Wild", ddb: "Double Double Bonus", twa: "Three Way Action",
+  crazy4: "Crazy 4 Poker" };
+
+// "AS" as a card face: the rank and the suit's sign in its colour.
+function cardView(code) {
+  const [sign, colour] = SUITS[String(code).slice(-1)] || ["?", "black"];
+  return element("span", "card " + colour, String(code).slice(0, -1).replace("T", "10") + sign);
+}
+
+function cardRow(caption, cards, held) {
+  const row = element("div", "cards");
+  row.append(element("span", "caption", caption));
+  cards.forEach((code, slot) => {
+    const card = cardView(code);
+    if (held && held.includes(slot)) card.classList.add("held");
+    row.append(card);
+  });
+  return row;
+}
+
+// The slots a record holds: its list of the slots kept, or a bit mask.
+function heldSlots(value) {
+  if (Array.isArray(value)) return value.map(Number);
+  if (typeof value === "number") return [0, 1, 2, 3, 4].filter((slot) => (value >> slot) & 1);
+  return null;
+}
+
+// The round a player attached: the game, its cards (the held ones marked), the pays, and the
+// whole record below for anything else.
+function roundView(round) {
+  const box = element("div", "round");
+  const stake = round.stake === undefined ? "" : " · stake " + round.stake + (round.multiplier ? " × " + round.multiplier : "");
+  box.append(element("div", "round-title", "Attached round: " + (GAMES[round.game] || round.game || "unknown game") + stake));
+  const table = round.game === "crazy4";
+  if (Array.isArray(round.dealt) && table) {
+    box.append(cardRow("Player", round.dealt.slice(0, 5)), cardRow("Dealer", round.dealt.slice(5)));
+  } else if (Array.isArray(round.dealt)) {
+    box.append(cardRow("Dealt", round.dealt, heldSlots(round.holds)));
+  }
+  if (Array.isArray(round.final)) box.append(cardRow("Final", round.final));
+  if (Array.isArray(round.blue)) box.append(cardRow("Draw Blue", round.blue));
+  const pays = [];
+  if (table && round.decision !== undefined) pays.push(round.decision ? "played " + round.decision + "×" : "folded");
+  if (Array.isArray(round.hands) && round.hands.some((hand) => hand)) pays.push(round.hands.filter((hand) => hand).join(" / "));
+  if (round.win !== undefined) pays.push("won " + Number(round.win).toLocaleString("en-US"));
+  if (round.balanceBefore !== undefined && round.balanceAfter !== undefined) {
+    pays.push("balance " + Number(round.balanceBefore).toLocaleString("en-US") + " \u2192 " +
+      Number(round.balanceAfter).toLocaleString("en-US"));
+  }
+  if (pays.length) box.append(element("div", "pays", pays.join(" · ")));
+  const details = element("details");
+  details.append(element("summary", "", "Whole record"), element("pre", "", JSON.stringify(round, null, 1)));
+  box.append(details);
+  return box;
 }
 
 async function openThread(playerId) {

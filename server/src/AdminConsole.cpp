@@ -61,8 +61,12 @@ std::string TextField(const Json& object, const char* key) {
 
 // Without the name typed into the message: anyone can type "Support" there, so the console
 // names the sender by the stored account.
+// A message's attached round goes out as the object it was stored as (checked when it came in).
 Json MessageJson(const FeedbackRecord& message) {
-  return Json{{"type", message.messagetype}, {"message", message.message}, {"at", FormatUtc(message.createdMicros)}};
+  Json json{{"type", message.messagetype}, {"message", message.message}, {"at", FormatUtc(message.createdMicros)}};
+  if (!message.round.empty())
+    if (auto round = engine::json::Parse(message.round); round && round->is_object()) json["round"] = *round;
+  return json;
 }
 
 }  // namespace

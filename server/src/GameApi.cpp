@@ -321,7 +321,7 @@ ApiAnswer GameApi::SubmitFeedback(const ApiRequest& request) {
   for (const AttemptLimit* limit : {&feedbackPerMinute_, &feedbackPerHour_}) {
     if (auto refused = Limit(*limit, player, "too many feedback messages")) return *refused;
   }
-  FeedbackRecord record{"1", message->name, message->message, message->location, message->language, 0};
+  FeedbackRecord record{"1", message->name, message->message, message->location, message->language, 0, message->round};
   if (!storage_.AddFeedback(*caller.playerId, record, clock_.NowMicros())) return StoreFailure();
   return Ok("message stored");
 }
@@ -338,7 +338,7 @@ ApiAnswer GameApi::FeedbackHistory(const ApiRequest& request) {
   answer.success = true;
   for (const auto& stored : *conversation) {
     answer.payload.push_back(online::FeedbackPayload{kAppId, request.pathId, stored.name, stored.message,
-                                                     stored.location, stored.language, stored.messagetype});
+                                                     stored.location, stored.language, stored.messagetype, ""});
   }
   return Answer(200, answer);
 }

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "engine/JsonRecord.h"
+
 namespace server {
 namespace {
 
@@ -84,9 +86,21 @@ std::optional<online::UserSession> ReadSession(std::string_view body, std::strin
 
 std::optional<online::FeedbackPayload> ReadFeedback(std::string_view body, std::string* error) {
   auto message = ReadRecord<online::FeedbackPayload>(body, error);
-  if (!message || !AppIdOk(message->appid, error) || !TextsWithin(*message, kMaxFeedbackBytes, error) ||
-      !CapField(message->name, "name", kMaxNameBytes, error))
+  if (!message) return std::nullopt;
+  // The attached round has a cap of its own; the message's texts keep theirs.
+  std::string round = std::move(message->round);
+  message->round.clear();
+  if (!AppIdOk(message->appid, error) || !TextsWithin(*message, kMaxFeedbackBytes, error) ||
+      !CapField(message->name, "name", kMaxNameBytes, error) || !CapField(round, "round", kMaxRoundBytes, error))
     return std::nullopt;
+  if (!round.empty()) {
+    auto parsed = engine::json::Parse(round);
+    if (!parsed || !parsed->is_object()) {
+      Fail(error, "\"round\" should be a round's record: one JSON object as text");
+      return std::nullopt;
+    }
+  }
+  message->round = std::move(round);
   if (!ParseId(message->userid, 1, std::numeric_limits<int64_t>::max())) {
     Fail(error, "\"userid\" should be the player's server id");
     return std::nullopt;

@@ -77,6 +77,8 @@ const std::vector<SchemaStep>& SchemaSteps() {
            "CREATE TABLE active_days (day BIGINT NOT NULL, player_id BIGINT NOT NULL, PRIMARY KEY (day, player_id))",
            "CREATE INDEX players_created ON players (created_at)",
            "CREATE INDEX feedback_created ON feedback (created_at)",
+           // The round a player's message is about, as the game recorded it.
+           "ALTER TABLE feedback ADD COLUMN round_record TEXT NOT NULL DEFAULT ''",
        }},
       {9,
        {

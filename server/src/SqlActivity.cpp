@@ -9,8 +9,8 @@ namespace server {
 bool WriteActivity(SqlConnection& db, const std::vector<ActivityDays::Row>& rows) {
   return InTransaction(db, [&] {
     for (const auto& [day, player] : rows)
-      if (!LoggedResult(db.Run("INSERT INTO active_days (day, player_id) VALUES ($1, $2) ON CONFLICT DO NOTHING",
-                               {day, player})))
+      if (!LoggedResult(
+              db.Run("INSERT INTO active_days (day, player_id) VALUES ($1, $2) ON CONFLICT DO NOTHING", {day, player})))
         return false;
     return true;
   });
@@ -27,7 +27,8 @@ std::optional<std::vector<DailyActivity>> ReadDailyActivity(SqlConnection& db, i
   };
   const Count counts[] = {
       {"SELECT day, COUNT(*) FROM active_days WHERE day >= $1 GROUP BY day", &DailyActivity::active, firstDay},
-      {"SELECT created_at / 86400000000, COUNT(*) FROM players WHERE created_at >= $1 GROUP BY created_at / 86400000000",
+      {"SELECT created_at / 86400000000, COUNT(*) FROM players WHERE created_at >= $1 GROUP BY created_at / "
+       "86400000000",
        &DailyActivity::newPlayers, firstDay * kMicrosPerDay},
       {"SELECT created_at / 86400000000, COUNT(*) FROM feedback WHERE created_at >= $1 AND messagetype = '1'"
        " GROUP BY created_at / 86400000000",

@@ -1,16 +1,19 @@
 // Session review figures: a table of rounds with known coach values, worked out by hand, and a
 // 10,000-round session on the coach's own values where coins won equal the best play's
 // expectation less the mistakes plus luck, exactly.
+#include "coach/SessionFigures.h"
+
 #include <random>
 
 #include "DealtCards.h"
-#include "coach/SessionFigures.h"
 #include "coach/VideoPokerCoach.h"
 
 namespace coach {
 namespace {
 
-CoinFraction F(WideInt numerator, std::int64_t denominator) { return CoinFraction::Of(numerator, denominator); }
+CoinFraction F(WideInt numerator, std::int64_t denominator) {
+  return CoinFraction::Of(numerator, denominator);
+}
 
 ReviewRound Round(std::int64_t staked, std::int64_t credited, CoinFraction best, CoinFraction chosen) {
   return {staked, credited, best, chosen};
@@ -18,9 +21,9 @@ ReviewRound Round(std::int64_t staked, std::int64_t credited, CoinFraction best,
 
 TEST(SessionFiguresTest, KnownRoundsGiveTheFiguresWorkedOutByHand) {
   const ReviewRound rounds[] = {
-      Round(10, 20, F(10, 1), F(9, 1)),     // a cheap mistake, then luck
-      Round(10, 0, F(70, 47), F(50, 47)),   // costs 20/47 of a coin
-      Round(5, 5, F(5, 3), F(5, 3)),        // the best play
+      Round(10, 20, F(10, 1), F(9, 1)),    // a cheap mistake, then luck
+      Round(10, 0, F(70, 47), F(50, 47)),  // costs 20/47 of a coin
+      Round(5, 5, F(5, 3), F(5, 3)),       // the best play
   };
   auto f = ReviewSession(rounds).value();
   EXPECT_EQ(f.rounds, 3u);
@@ -61,11 +64,11 @@ TEST(SessionFiguresTest, TheMarkIsACostOfAtLeastOnePercentOfTheStake) {
     CoinFraction best, chosen;
     bool marked;
   } cases[] = {
-      {100, F(50, 1), F(49, 1), true},          // exactly 1%
-      {100, F(50, 1), F(4901, 100), false},     // 0.99%
-      {5, F(5, 1), F(5 * 47 - 3, 47), true},    // 3/47 of a coin on 5: 1.28%
-      {5, F(5, 1), F(5 * 47 - 2, 47), false},   // 2/47: 0.85%
-      {10, F(7, 1), F(7, 1), false},            // the best play
+      {100, F(50, 1), F(49, 1), true},         // exactly 1%
+      {100, F(50, 1), F(4901, 100), false},    // 0.99%
+      {5, F(5, 1), F(5 * 47 - 3, 47), true},   // 3/47 of a coin on 5: 1.28%
+      {5, F(5, 1), F(5 * 47 - 2, 47), false},  // 2/47: 0.85%
+      {10, F(7, 1), F(7, 1), false},           // the best play
   };
   for (const auto& c : cases) EXPECT_EQ(CostlyChoice({c.staked, 0, c.best, c.chosen}), c.marked) << c.staked;
 }
@@ -86,8 +89,8 @@ TEST(SessionFiguresTest, TenThousandRoundsOnTheCoachsValuesAddUpExactly) {
     unsigned held = random() % 32;
     std::int64_t stake = 5 * (1 + static_cast<std::int64_t>(random() % 1000));
     std::int64_t credited = (random() % 4 == 0) ? stake * (1 + static_cast<std::int64_t>(random() % 9)) : 0;
-    rounds.push_back({stake, credited, CoinFraction::Times(stake, ranked[0].value),
-                      CoinFraction::Times(stake, values[held].value)});
+    rounds.push_back(
+        {stake, credited, CoinFraction::Times(stake, ranked[0].value), CoinFraction::Times(stake, values[held].value)});
     won += credited - stake;
   }
   auto f = ReviewSession(rounds).value();

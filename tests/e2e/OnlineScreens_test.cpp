@@ -1,13 +1,14 @@
 // The online screens as a player meets them, against the real server: the leaderboard and the
 // rank panel list every player one under another, the feedback chat shows the whole
-// conversation, feedback that cannot be sent says so, and a device whose player the operator
-// deleted becomes a new guest with its profile.
+// conversation, an attached round goes with one message, feedback that cannot be sent says so,
+// and a device whose player the operator deleted becomes a new guest with its profile.
 #include <set>
 
 #include "LiveHubFlow.h"
 #include "core/LocalPlayer.h"
 #include "engine/InputField.h"
 #include "online/CoreWebAPI.h"
+#include "online/HomeSceneFeedback.h"
 
 namespace {
 
@@ -171,6 +172,39 @@ TEST_F(OnlineScreens, AChatOfFiveMessagesShowsFiveBubblesNewestAtTheTop) {
   EXPECT_EQ(operatorFaces.size(), 1u);
   EXPECT_EQ(playerFaces.size(), 1u);
   EXPECT_NE(operatorFaces, playerFaces);
+}
+
+// A round attached to the chat goes with the next message only, and the operator sees it.
+TEST_F(OnlineScreens, AnAttachedRoundGoesWithTheNextMessageOnly) {
+  BootToHub();
+  const std::string id = LocalPlayer::Get().serverID;
+  Do("tap HomeCanvas/ButtonRow/feedback");
+  auto* chat = engine::GameObject::Find("Feedbackpanel")->GetComponent<online::HomeSceneFeedback>();
+  const std::string round = R"({"version":1,"game":"jacks","dealt":["AS","KS","QS","JS","9D"],"win":0})";
+  chat->AttachRound(round, "Jacks or Better, 23 Dec 17:00");
+  ASSERT_TRUE(Shown("Feedbackpanel/Board/Attached"));
+  EXPECT_EQ(TextAt("Feedbackpanel/Board/Attached/Text"), "Attached: Jacks or Better, 23 Dec 17:00");
+  for (const char* text : {"Why did my flush draw miss?", "And a message without a round"}) {
+    Do(std::string("type Feedbackpanel/Board/feedbackText ") + text);
+    Do("tap Feedbackpanel/Board/feedback");
+    ASSERT_TRUE(WaitFor([] { return OnScreen("Message submitted. "); })) << text;
+    EXPECT_FALSE(Shown("Feedbackpanel/Board/Attached"));
+    Do("wait 5.5");
+  }
+  auto thread = Operator("GET", "/admin/api/conversations/" + id, "");
+  ASSERT_EQ(thread.status, 200);
+  const auto& messages = thread.json["messages"];
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0]["round"], engine::json::Json::parse(round));
+  EXPECT_FALSE(messages[1].contains("round"));
+
+  // Dropped with the strip's close, and when the chat closes.
+  chat->AttachRound(round, "a round");
+  Do("tap Feedbackpanel/Board/Attached/detach");
+  EXPECT_TRUE(chat->attachedRound.empty());
+  chat->AttachRound(round, "a round");
+  Do("tap Feedbackpanel/Board/back");
+  EXPECT_TRUE(chat->attachedRound.empty());
 }
 
 TEST_F(OnlineScreens, FeedbackWhileTheServerIsDownSaysItWasNotSentAndKeepsTheText) {

@@ -1,8 +1,8 @@
 // The chart's pure layout: ticks at 1, 2 and 5 x 10^k, their short labels, and lines that stay
 // inside the plot for one point, a flat series, negatives and values across 12 orders of magnitude.
-#include <cmath>
-
 #include "engine/ChartGeometry.h"
+
+#include <cmath>
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST(ChartGeometry, TicksAreOneTwoOrFiveTimesAPowerOfTen) {
   for (const auto& c : cases) {
     auto ticks = engine::NiceTicks(c.low, c.high, c.maxTicks);
     ASSERT_EQ(ticks.size(), c.ticks.size()) << c.low << ".." << c.high;
-    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], c.ticks[i], std::abs(c.ticks[i]) * 1e-12 + 1e-15);
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+      EXPECT_NEAR(ticks[i], c.ticks[i], std::abs(c.ticks[i]) * 1e-12 + 1e-15);
   }
 }
 
@@ -75,9 +76,9 @@ TEST(ChartGeometry, ShortNumbersAsTheGameWritesAmounts) {
     double value;
     const char* text;
   } cases[] = {
-      {0, "0"},     {5, "5"},          {-20, "-20"},     {999, "999"},   {1000, "1K"},    {1500, "1.5K"},
-      {-2000, "-2K"}, {200000, "200K"}, {5e6, "5M"},     {2e11, "200B"}, {1e12, "1T"},    {0.5, "0.5"},
-      {0.02, "0.02"}, {0.002, "0.002"}, {-0.05, "-0.05"}, {2.5, "2.5"},  {1e-13, "0"},    {1234.5, "1.23K"},
+      {0, "0"},       {5, "5"},         {-20, "-20"},     {999, "999"},   {1000, "1K"}, {1500, "1.5K"},
+      {-2000, "-2K"}, {200000, "200K"}, {5e6, "5M"},      {2e11, "200B"}, {1e12, "1T"}, {0.5, "0.5"},
+      {0.02, "0.02"}, {0.002, "0.002"}, {-0.05, "-0.05"}, {2.5, "2.5"},   {1e-13, "0"}, {1234.5, "1.23K"},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::ShortNumber(c.value), c.text) << c.value;
 }

@@ -19,8 +19,8 @@ struct ChartVertex {
 
 struct ChartLabel {
   std::string text;
-  Box box;           // where the text is drawn, in the chart's local coordinates
-  TextAlign align;   // value labels right of their box, index labels centred, the legend left
+  Box box;          // where the text is drawn, in the chart's local coordinates
+  TextAlign align;  // value labels right of their box, index labels centred, the legend left
   Color color;
 };
 
@@ -30,10 +30,10 @@ struct ChartTick {
 };
 
 struct ChartLayout {
-  Box plot;                          // the area inside the axes
-  double low = 0, high = 1;          // the values at the plot's bottom and top
+  Box plot;                  // the area inside the axes
+  double low = 0, high = 1;  // the values at the plot's bottom and top
   std::vector<ChartTick> valueTicks;
-  std::vector<ChartTick> indexTicks;  // indices counted from 1, as a player counts rounds
+  std::vector<ChartTick> indexTicks;   // indices counted from 1, as a player counts rounds
   std::vector<ChartVertex> triangles;  // three vertices a triangle
   std::vector<ChartLabel> labels;      // tick labels, legend and the empty text
 };

@@ -34,7 +34,9 @@ CoinFraction CoinFraction::Times(std::int64_t coins, const ExactValue& value) {
   return Of(static_cast<WideInt>(coins) * value.numerator, value.denominator);
 }
 
-double CoinFraction::ToDouble() const { return static_cast<double>(numerator_) / static_cast<double>(denominator_); }
+double CoinFraction::ToDouble() const {
+  return static_cast<double>(numerator_) / static_cast<double>(denominator_);
+}
 
 std::int64_t CoinFraction::RoundedCoins() const {
   WideInt magnitude = numerator_ < 0 ? -numerator_ : numerator_;

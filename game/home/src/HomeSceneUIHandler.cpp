@@ -421,7 +421,9 @@ bool HomeSceneUIHandler::CloseTopPanel() {
     const char* close;
   };
   static constexpr Closable kPanels[] = {
+      {"ReplayPanel", "ReplayPanel/Board/back"},
       {"SessionReviewPanel", "SessionReviewPanel/Board/back"},
+      {"HistoryPanel", "HistoryPanel/Board/back"},
       {"Feedbackpanel", "Feedbackpanel/Board/back"},
       {"StatisticsPanel/EditBox", "StatisticsPanel/EditBox/Board/close"},
       {"StatisticsPanel", "StatisticsPanel/Board/back"},

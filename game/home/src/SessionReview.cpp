@@ -4,16 +4,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/RoundHistory.h"
 #include "engine/Button.h"
 #include "engine/Chart.h"
 #include "engine/ChartGeometry.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "home/ReplayPanel.h"
+#include "home/RoundViews.h"
 #include "platform/HubFx.h"
 
 namespace home {
 
 SessionReview* SessionReview::instance = nullptr;
+std::int64_t SessionReview::reviewedUpTo_ = -1;
 
 namespace {
 
@@ -41,10 +45,32 @@ void SessionReview::Awake() {
   if (!panel) return;
   if (auto* o = panel->FindChild("Board/Heading")) heading = o->GetComponent<engine::Text>();
   for (int i = 0; i < 5; ++i)
-    if (auto* o = panel->FindChild("Board/Value" + std::to_string(i))) values.push_back(o->GetComponent<engine::Text>());
+    if (auto* o = panel->FindChild("Board/Value" + std::to_string(i)))
+      values.push_back(o->GetComponent<engine::Text>());
   if (auto* o = panel->FindChild("Board/Chart")) chart = o->GetComponent<engine::Chart>();
   for (int i = 0; i < 3; ++i)
     if (auto* o = panel->FindChild("Board/Costly" + std::to_string(i))) costly.push_back(o);
+}
+
+void SessionReview::Start() {
+  if (!openReplay)
+    openReplay = [this](std::int64_t id) {
+      Hide();
+      if (ReplayPanel::instance) ReplayPanel::instance->DisplayRound(id);
+    };
+  const auto& history = core::RoundHistory::Shared();
+  auto newest = history.Page(0, 1);
+  std::int64_t newestId = newest.empty() ? 0 : newest[0].id;
+  // The run's first hub, or a history started afresh: nothing to review yet.
+  if (reviewedUpTo_ < 0 || newestId < reviewedUpTo_) reviewedUpTo_ = newestId;
+  if (newestId == reviewedUpTo_) return;
+  auto session = SessionOf(history, newestId);
+  std::erase_if(session, [](const rules::RoundRecord& r) { return r.id <= reviewedUpTo_; });
+  reviewedUpTo_ = newestId;
+  std::vector<ReviewEntry> entries;
+  for (std::size_t i = 0; i < session.size(); ++i)
+    entries.push_back(ReviewEntryOf(session[i], static_cast<int>(i) + 1));
+  Display(SessionHeading(session), std::move(entries));
 }
 
 void SessionReview::OnDestroy() {

@@ -1,4 +1,6 @@
 // One message of the feedback conversation; messagetype "1" is the player's, "2" the operator's.
+// `round` is optional: the round a player's message is about, as its record's JSON line (servers
+// that do not know the key ignore it).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@ struct FeedbackPayload {
   std::string location;
   std::string language;
   std::string messagetype;
+  std::string round;
 
   static constexpr auto Fields() {
     return std::tuple{engine::json::Field("appid", &FeedbackPayload::appid),
@@ -25,7 +28,8 @@ struct FeedbackPayload {
                       engine::json::Field("message", &FeedbackPayload::message),
                       engine::json::Field("location", &FeedbackPayload::location),
                       engine::json::Field("language", &FeedbackPayload::language),
-                      engine::json::Field("messagetype", &FeedbackPayload::messagetype)};
+                      engine::json::Field("messagetype", &FeedbackPayload::messagetype),
+                      engine::json::Field("round", &FeedbackPayload::round)};
   }
 };
 

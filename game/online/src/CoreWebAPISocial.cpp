@@ -54,9 +54,9 @@ engine::Routine CoreWebAPI::FeedbackAllMessage(bool* arrived) {
   if (arrived) *arrived = true;
 }
 
-engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage, bool* sent) {
+engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage, bool* sent, std::string round) {
   FeedbackPayload message{WebUrls::kAppId, LocalPlayer::Get().serverID, LocalPlayer::Get().name,
-                          std::move(feedbackMessage), "", clientKind, "1"};
+                          std::move(feedbackMessage), "", clientKind, "1", std::move(round)};
   const std::string token = DeviceCredentials::Token();
   auto spec = Request("POST", urlFeedback, true, true);
   spec.body = engine::json::Write(message);

@@ -33,12 +33,21 @@ void HomeSceneFeedback::Awake() {
   TableObject = root.FindChild("Templates/TableObject");
   emptyblock = root.FindChild("Templates/emptyblock");
   feedbackText = detail::ComponentAt<engine::InputField>(root, "Board/feedbackText");
+  attachedStrip = root.FindChild("Board/Attached");
+}
+
+void HomeSceneFeedback::AttachRound(std::string record, const std::string& caption) {
+  attachedRound = std::move(record);
+  if (!attachedStrip) return;
+  if (auto* text = detail::ComponentAt<engine::Text>(*attachedStrip, "Text")) text->text = "Attached: " + caption;
+  attachedStrip->SetActive(!attachedRound.empty());
 }
 
 void HomeSceneFeedback::OnEnable() { Display(); }
 
 void HomeSceneFeedback::OnDisable() {
   isActive = false;
+  AttachRound("", "");
   StopCoroutine(poll_);
 }
 
@@ -106,6 +115,8 @@ void HomeSceneFeedback::OnUIButtonClick(const std::string& btnName) {
     if (text.empty()) platform::HubFx::Toast("Feedback cannot be empty!", 2);
     else if (length >= kMinLength && length <= kMaxLength) StartCoroutine(SubmittingFeedbackProcess());
     else platform::HubFx::Toast("Message length must be in 10-50 characters including spaces!", 2);
+  } else if (btnName == "detach") {
+    AttachRound("", "");
   } else if (btnName == "back") {
     gameObject().SetActive(false);
     isActive = false;
@@ -120,12 +131,14 @@ engine::Routine HomeSceneFeedback::SubmittingFeedbackProcess() {
   }
   std::string message = feedbackText ? feedbackText->text() : std::string();
   bool sent = false;
-  co_await CoreWebAPI::Get().SubmitFeekback(message, &sent);
+  std::string round = attachedRound;
+  co_await CoreWebAPI::Get().SubmitFeekback(message, &sent, round);
   if (!sent) {
     platform::HubFx::Toast(kNotSentToast, 3);  // the text stays for another try
     co_return;
   }
   platform::HubFx::Toast("Message submitted. ", 5);
+  if (attachedRound == round) AttachRound("", "");  // sent with this message
   RestartPoll();  // the new message shows at once
   co_await engine::WaitForSecondsRealtime{1};
   // Only the sent text gives way: what the player began to type meanwhile stays.

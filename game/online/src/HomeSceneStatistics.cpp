@@ -7,6 +7,7 @@
 #include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/DailyTasks.h"
+#include "engine/Chart.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/HubEvents.h"
@@ -56,6 +57,7 @@ void HomeSceneStatistics::Awake() {
   Playerlose = ComponentAt<engine::Text>(root, "Board/Playerlose");
   TaskCompleteText = ComponentAt<engine::Text>(root, "Board/TaskCompleteText");
   RewardCompleteText = ComponentAt<engine::Text>(root, "Board/RewardCompleteText");
+  balanceChart = ComponentAt<engine::Chart>(root, "Board/BalanceChart");
   EditBox = root.FindChild("EditBox");
   previewImage = ComponentAt<engine::Image>(root, "EditBox/Board/previewImage");
   NameInput = ComponentAt<engine::InputField>(root, "EditBox/Board/NameInput");
@@ -99,6 +101,26 @@ void HomeSceneStatistics::DisplayStatistics() {
   SetText(HandsPlayed, std::to_string(core::coins::Add(stats.MaxWinNo, stats.MpPlayedNo)));
   SetText(Playerwins, std::to_string(stats.MaxWinNo));
   SetText(Playerlose, std::to_string(stats.MpPlayedNo));
+  if (balanceChart)
+    balanceChart->series = {{"", engine::Color::Rgb(0xffd54a),
+                             BalanceOverTime(core::RoundHistory::Shared(), LocalPlayer::Get().balance)}};
+}
+
+std::vector<double> HomeSceneStatistics::BalanceOverTime(const core::RoundHistory& history, std::int64_t current) {
+  std::vector<double> line;
+  constexpr int kChunk = 500;
+  for (std::int64_t before = 0;;) {  // newest first, a chunk at a time
+    auto page = history.Page(before, kChunk);
+    for (const auto& record : page) {
+      line.push_back(static_cast<double>(record.balanceAfter));
+      line.push_back(static_cast<double>(record.balanceBefore));
+    }
+    if (static_cast<int>(page.size()) < kChunk) break;
+    before = page.back().id;
+  }
+  std::reverse(line.begin(), line.end());
+  line.push_back(static_cast<double>(current));
+  return line;
 }
 
 void HomeSceneStatistics::Display() {

@@ -91,6 +91,7 @@ void BuildHeader(GameObject& canvas) {
   kit.AddImage(bar, "Coin", 712, 38, 74, 74, "icon/coins");
   kit.AddText(bar, "PlayerBalance", 800, 34, 400, 82, "$0", 54, kGold);
 
+  AddHistoryButton(bar);
   kit.AddButton(bar, "ThemeShopButton", 1460, 25, 100, 100, "icon/shop", "",
             [] { if (auto* hub = home::HomeSceneUIHandler::Instance) hub->ThemeShopButton(); });
   kit.AddButton(bar, "rules", 1575, 25, 100, 100, "icon/rules", "", Hub("rules"));
@@ -480,7 +481,9 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildSettings(canvas);
   BuildRules(canvas);
   scenes::BuildOnlineScreens(canvas);
+  BuildHistoryPanel(canvas);
   BuildSessionReview(canvas);
+  BuildReplayPanel(canvas);
   auto& notice = kit.AddImage(canvas, "gmailLoginReward", 660, 400, 600, 200, "panel");
   kit.AddText(notice, "Text", 30, 30, 540, 140, "Signed in! Your reward is on its way.", 40, kGold);
   notice.SetActive(false);

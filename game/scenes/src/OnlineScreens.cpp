@@ -6,6 +6,7 @@
 
 #include "core/PictureSprites.h"
 #include "engine/Button.h"
+#include "engine/Chart.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
@@ -213,10 +214,18 @@ void BuildOnlineStatistics(GameObject& parent) {
                          {"TaskCompleteText", "TASKS DONE"}, {"RewardCompleteText", "REWARDS COLLECTED"}};
   float y = 360;
   for (const Stat& s : kStats) {
-    AddText(board, std::string(s.name) + "Caption", 60, y, 600, 60, s.caption, 34, kCream);
-    AddText(board, s.name, 700, y, 400, 60, "0", 34, kGold);
+    AddText(board, std::string(s.name) + "Caption", 60, y, 420, 60, s.caption, 32, kCream).alignment =
+        engine::TextAlign::Left;
+    AddText(board, s.name, 480, y, 180, 60, "0", 34, kGold).alignment = engine::TextAlign::Left;
     y += 70;
   }
+  // The balance over time, beside the statistics.
+  AddText(board, "BalanceCaption", 680, 300, 660, 50, "BALANCE OVER TIME", 30, kGold);
+  auto& chartFrame = AddImage(board, "BalanceChartFrame", 680, 350, 660, 390, "", Color::Rgb(0x0b1830));
+  chartFrame.GetComponent<engine::Image>()->cornerRadius = 14;
+  auto& balanceChart = Place(board.AddChild("BalanceChart"), 690, 360, 640, 370).AddComponent<engine::Chart>();
+  balanceChart.fontSize = 22;
+  balanceChart.emptyText = "Play a round to start the chart.";
   AddButton(board, "edit", 1100, 180, 240, 90, "button/blue", "EDIT", stats([](auto& s) { s.onEditBoxDIsplay(); }));
   AddButton(board, "reset", 1100, 760, 240, 80, "button/red", "RESET", stats([](auto& s) { s.OnButtonclick("reset"); }));
   AddButton(board, "back", 1330, -30, 100, 100, "icon/close", "", stats([](auto& s) { s.OnButtonclick("back"); }));
@@ -261,6 +270,11 @@ void BuildOnlineFeedback(GameObject& parent) {
   input.placeholder = online::HomeSceneFeedback::kWritePrompt;
   input.multiLine = true;
   AddButton(board, "feedback", 920, 690, 240, 100, "button/green", "SEND", feedback("feedback"));
+  // The round attached by "Report this hand", over the foot of the conversation.
+  auto& attached = AddImage(board, "Attached", 40, 590, 1120, 60, "", Color::Rgb(0x0b1830, 0.92f));
+  AddText(attached, "Text", 20, 0, 1000, 60, "", 30, kGold).alignment = engine::TextAlign::Left;
+  AddButton(attached, "detach", 1060, 0, 60, 60, "icon/close", "", feedback("detach"));
+  attached.SetActive(false);
   AddButton(board, "back", 1130, -30, 100, 100, "icon/close", "", feedback("back"));
   AddRibbon(board, "FEEDBACK");
   auto& templates = Place(screen.AddChild("Templates"), 0, 0, 0, 0);

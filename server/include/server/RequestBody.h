@@ -19,13 +19,15 @@ inline constexpr const char* kAppId = "15";
 inline constexpr size_t kMaxNameBytes = 64;
 inline constexpr size_t kMaxAccountBytes = 255;
 inline constexpr size_t kMaxFeedbackBytes = 1000;
+inline constexpr size_t kMaxRoundBytes = 8 * 1024;  // a feedback message's attached round record
 inline constexpr size_t kMaxProfileTextBytes = 16 * 1024;
 inline constexpr const char* kBalanceRule = "\"balance\" should be a whole number of coins, 0 or more";
 
 std::optional<RegistrationRequest> ReadRegistration(std::string_view body, std::string* error);
 // Also checks that "balance" is a whole, non-negative number.
 std::optional<online::UserSession> ReadSession(std::string_view body, std::string* error);
-// Also checks that "userid" is a server id and the message is the player's ("1") and not empty.
+// Also checks that "userid" is a server id and the message is the player's ("1") and not empty,
+// and that "round", when given, is one JSON object within kMaxRoundBytes.
 std::optional<online::FeedbackPayload> ReadFeedback(std::string_view body, std::string* error);
 std::optional<online::Gift> ReadGift(std::string_view body, std::string* error);
 

@@ -88,6 +88,7 @@ struct FeedbackRecord {
   std::string location;
   std::string language;
   int64_t createdMicros = 0;
+  std::string round;  // the attached round's record (a JSON object), or empty
 };
 
 // A conversation as the operator's list shows it: the player and the last message.

@@ -1,9 +1,9 @@
 // The operator console in a real headless Chromium: sign in, open the thread of a player who
 // wrote from the game, answer it and see the answer come back through feedbackhistory as type
 // "2", refuse a 9-character answer, see new messages arrive without a reload (labelled with the
-// stored account, not the name typed into them), look up and delete a player, read the
-// leaderboard and the activity chart, use every page at a phone's 390 px width, sign out and see the API refuse. A
-// screenshot of each page goes to SCREENSHOT_DIR.
+// stored account, not the name typed into them), see a reported hand with its cards, look up
+// and delete a player, read the leaderboard and the activity chart, use every page at a phone's
+// 390 px width, sign out and see the API refuse. A screenshot of each page goes to SCREENSHOT_DIR.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
@@ -61,9 +61,10 @@ async function gamePlayer(name, balance, text) {
   return player;
 }
 
-async function write(player, text, typedName = player.name) {
+async function write(player, text, typedName = player.name, round = undefined) {
   const sent = await call("POST", "/feedback", { appid: "15", userid: String(player.id), name: typedName,
-    message: text, location: "", language: "", messagetype: "1" }, player.token);
+    message: text, location: "", language: "", messagetype: "1", round: round ? JSON.stringify(round) : "" },
+  player.token);
   assert.equal(sent.status, 200);
 }
 
@@ -160,6 +161,22 @@ test("messages that arrive while the console is open appear without a reload", a
   for (const label of labels) assert.ok(label.startsWith(`Mia #${mia.id} · `), label);
   assert.ok(await page.evaluate(() => window.stillThisPage));
   await shot("4-new-messages");
+});
+
+test("a reported hand shows its cards, holds and pays in the thread", async () => {
+  const round = { version: 1, game: "jacks", multiplier: 5, stake: 1, dealt: ["AS", "KS", "QS", "JS", "9D"],
+    holds: [0, 1, 2, 3],
+    final: ["AS", "KS", "QS", "JS", "TS"], win: 4000, balanceBefore: 1000, balanceAfter: 4995 };
+  await write(mia, "Look at this hand I just played!", mia.name, round);
+  await page.waitForSelector("#thread-messages .round");
+  const box = page.locator("#thread-messages .round").last();
+  assert.match(await box.textContent(), /Jacks or Better · stake 1 × 5/);
+  assert.equal(await box.locator(".cards").first().locator(".card").count(), 5);
+  assert.equal(await box.locator(".card.held").count(), 4);
+  assert.deepEqual(await box.locator(".cards").nth(1).locator(".card").allTextContents(), ["A\u2660", "K\u2660",
+    "Q\u2660", "J\u2660", "10\u2660"]);
+  assert.match(await box.textContent(), /won 4,000 · balance 1,000 → 4,995/);
+  await shot("4b-reported-hand");
 });
 
 test("players are looked up and deleted, and the leaderboard is the game's", async () => {

@@ -53,7 +53,7 @@ TEST_P(AccessMatrix, EveryRouteChecksWhoIsCalling) {
     headers["X-Id-Token"] = server_.IdToken("acct-victim", Seconds(kNow));
     return server_.Call("GET", "/useremaillogin/15/acct-victim", "", headers);
   };
-  online::FeedbackPayload feedback{"15", victim.Id(), "Victim", "a message in the victim's name", "", "", "1"};
+  online::FeedbackPayload feedback{"15", victim.Id(), "Victim", "a message in the victim's name", "", "", "1", ""};
   online::Gift fromVictim = toVictim;
   fromVictim.giftfrom = "acct-victim";
   fromVictim.giftto = "acct-other";

@@ -17,6 +17,7 @@
 #include "LoopbackClient.h"
 #include "server/AdminConsole.h"
 #include "server/OperatorPassword.h"
+#include "server/RequestBody.h"
 
 namespace servertest {
 namespace {
@@ -70,7 +71,7 @@ class Console : public LiveTest {
   // A player who wrote from the game.
   TestPlayer Writer(const std::string& text) {
     TestPlayer player = server_.Register();
-    online::FeedbackPayload feedback{"15", player.Id(), "Guest", text, "", "", "1"};
+    online::FeedbackPayload feedback{"15", player.Id(), "Guest", text, "", "", "1", ""};
     EXPECT_EQ(server_.Call("POST", "/feedback", engine::json::Write(feedback), player.Auth()).status, 200);
     return player;
   }
@@ -295,7 +296,7 @@ TEST_P(Console, TheOperatorsAnswerReachesThePlayerAsTypeTwo) {
 TEST_P(Console, AThreadShowsTheStoredAccountNotTheNameTypedIntoAMessage) {
   TestPlayer mia = server_.Register();
   ASSERT_EQ(server_.Sync(mia, Session("Mia", 100), "d", 1).status, 200);
-  online::FeedbackPayload feedback{"15", mia.Id(), "Support", "where are my coins?", "", "", "1"};
+  online::FeedbackPayload feedback{"15", mia.Id(), "Support", "where are my coins?", "", "", "1", ""};
   ASSERT_EQ(server_.Call("POST", "/feedback", engine::json::Write(feedback), mia.Auth()).status, 200);
   OperatorSession session = SignIn(server_);
 
@@ -339,6 +340,35 @@ TEST_P(Console, PlayersAreFoundByIdOrNameAndDeletedOnRequest) {
   EXPECT_EQ(server_.Call("GET", "/otherplayer/15/" + ana.Id()).status, 404);
   EXPECT_EQ(server_.Call("GET", "/userleaderboard/15/" + bob.Id()).json["message"], "1");
   EXPECT_EQ(server_.Call("DELETE", "/admin/api/players/" + ana.Id(), "", session.Auth()).status, 404);
+}
+
+// A player's message may carry the round it is about; the thread shows that round as the object
+// the game sent. A round that is not one JSON object, or too long, is refused with the message.
+TEST_P(Console, AMessageCarriesTheRoundItIsAbout) {
+  TestPlayer leo = server_.Register();
+  const std::string round = R"({"version":1,"game":"jacks","dealt":["AS","KS","QS","JS","9D"],"win":0})";
+  struct Case {
+    std::string round;
+    int status;
+  } cases[] = {
+      {round, 200},
+      {"", 200},
+      {"[1,2]", 400},
+      {"{\"game\":", 400},
+      {"{\"note\":\"" + std::string(server::kMaxRoundBytes, 'x') + "\"}", 400},
+  };
+  for (const auto& c : cases) {
+    online::FeedbackPayload feedback{"15", leo.Id(), "Leo", "I held the royal draw!", "", "", "1", c.round};
+    EXPECT_EQ(server_.Call("POST", "/feedback", engine::json::Write(feedback), leo.Auth()).status, c.status)
+        << c.round.substr(0, 40);
+  }
+  OperatorSession session = SignIn(server_);
+  auto thread = server_.Call("GET", "/admin/api/conversations/" + leo.Id(), "", session.Auth());
+  ASSERT_EQ(thread.status, 200) << thread.body;
+  const auto& messages = thread.json["messages"];
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0]["round"], engine::json::Json::parse(round));
+  EXPECT_FALSE(messages[1].contains("round"));
 }
 
 TEST_P(Console, ActivityGivesThirtyDaysEndingToday) {

@@ -170,7 +170,7 @@ TEST_P(LiveTest, SignInRefusesAnIdTokenOfAnotherAccountThanThePath) {
 TEST_P(LiveTest, ConversationIsAnsweredOldestFirstWithTheOperatorsAnswers) {
   TestPlayer player = server_.Register();
   auto post = [&](const std::string& text) {
-    online::FeedbackPayload message{"15", player.Id(), "Guest1", text, "", "desktop", "1"};
+    online::FeedbackPayload message{"15", player.Id(), "Guest1", text, "", "desktop", "1", ""};
     return server_.Call("POST", "/feedback", engine::json::Write(message), player.Auth());
   };
   ASSERT_EQ(post("first message here").status, 200);
@@ -188,8 +188,10 @@ TEST_P(LiveTest, ConversationIsAnsweredOldestFirstWithTheOperatorsAnswers) {
   EXPECT_EQ(Keys(history.json), (std::vector<std::string>{"message", "payload", "success"}));
   auto messages = history.json["payload"];
   ASSERT_EQ(messages.size(), 3u);
+  // "round" is the optional attached round; the history leaves it empty (the operator sees it).
   EXPECT_EQ(Keys(messages[0]), (std::vector<std::string>{"appid", "userid", "name", "message", "location",
-                                                         "language", "messagetype"}));
+                                                         "language", "messagetype", "round"}));
+  EXPECT_EQ(messages[0]["round"], "");
   EXPECT_EQ(messages[0]["message"], "first message here");
   EXPECT_EQ(messages[0]["messagetype"], "1");
   EXPECT_EQ(messages[1]["message"], "thanks, we look into it");
@@ -200,7 +202,7 @@ TEST_P(LiveTest, ConversationIsAnsweredOldestFirstWithTheOperatorsAnswers) {
 
 TEST_P(LiveTest, FeedbackCannotBeSentAsTheOperator) {
   TestPlayer player = server_.Register();
-  online::FeedbackPayload message{"15", player.Id(), "Guest1", "pretending to be staff", "", "", "2"};
+  online::FeedbackPayload message{"15", player.Id(), "Guest1", "pretending to be staff", "", "", "2", ""};
   EXPECT_EQ(server_.Call("POST", "/feedback", engine::json::Write(message), player.Auth()).status, 400);
   auto history = server_.Call("GET", "/feedbackhistory/15/" + player.Id(), "", player.Auth());
   EXPECT_EQ(history.json["payload"].size(), 0u);

@@ -35,7 +35,7 @@ TEST_F(DailyActivityTest, CountsEachDayOverTheWindow) {
   auto ana = storage_->CreatePlayer("ana", "hash-a", "d", kNoon - 2 * kMicrosPerDay).value();
   auto bob = storage_->CreatePlayer("bob", "hash-b", "d", kNoon).value();
   storage_->CreatePlayer("old", "hash-c", "d", kNoon - 40 * kMicrosPerDay).value();  // before the window
-  server::FeedbackRecord note{"1", "ana", "a message of the player", "", "", 0};
+  server::FeedbackRecord note{"1", "ana", "a message of the player", "", "", 0, ""};
   ASSERT_TRUE(storage_->AddFeedback(ana, note, kNoon - kMicrosPerDay));
   ASSERT_TRUE(storage_->AddFeedback(ana, note, kNoon));
   ASSERT_TRUE(storage_->AddOperatorMessage(ana, "the operator's answer", kNoon));  // not counted
@@ -60,7 +60,6 @@ TEST_F(DailyActivityTest, CountsEachDayOverTheWindow) {
     EXPECT_EQ(day.newPlayers, e.newPlayers) << e.back;
     EXPECT_EQ(day.feedback, e.feedback) << e.back;
   }
-
 }
 
 TEST(ActivityDays, HandsOutEachPlayerOnceADayInGroups) {

@@ -40,4 +40,7 @@ class CoinFraction {
   std::int64_t denominator_ = 1;
 };
 
+std::optional<CoinFraction> Add(const CoinFraction& a, const CoinFraction& b);
+std::optional<CoinFraction> Subtract(const CoinFraction& a, const CoinFraction& b);
+
 }  // namespace coach

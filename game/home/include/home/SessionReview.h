@@ -41,6 +41,8 @@ class SessionReview : public engine::BehaviourOf<SessionReview> {
 
   const char* TypeName() const override { return "SessionReview"; }
   void Awake() override;
+  // Back at the hub after rounds at a machine or the table: their review.
+  void Start() override;
   void OnDestroy() override;
 
   // Shows the review of `entries` (oldest first) under `heading`. Returns false, showing
@@ -56,6 +58,8 @@ class SessionReview : public engine::BehaviourOf<SessionReview> {
   static std::string SignedCoins(double coins, bool withPlus);
 
  private:
+  // The newest round already reviewed or seen at the hub; -1 before the first hub of the run.
+  static std::int64_t reviewedUpTo_;
   std::vector<ReviewEntry> entries_;
   coach::SessionFigures shown_;
 };

@@ -68,7 +68,8 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   // `arrived`, when given, says whether the server answered with the conversation.
   engine::Routine FeedbackAllMessage(bool* arrived = nullptr);
   // `sent`, when given, says whether the server took the message.
-  engine::Routine SubmitFeekback(std::string feedbackMessage, bool* sent = nullptr);
+  // `round`: the record of the round the message is about, as a JSON line, or empty.
+  engine::Routine SubmitFeekback(std::string feedbackMessage, bool* sent = nullptr, std::string round = {});
   engine::Routine GetReceivedGifts(std::string userID);
   engine::Routine SendFriendGift(Gift gift);
   engine::Routine ConsumeGift(std::string comsumedGiftID);

@@ -1,5 +1,6 @@
 // The feedback chat panel: the player writes short messages to the operator and reads the
-// conversation, polled from the server every 5 s while the panel is shown.
+// conversation, polled from the server every 5 s while the panel is shown. A round can be
+// attached ("Report this hand" in the history): the next message carries its record.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ class HomeSceneFeedback : public engine::BehaviourOf<HomeSceneFeedback> {
   engine::GameObject* RoomContainer = nullptr;
   bool Isconnected = true;
   engine::InputField* feedbackText = nullptr;
+  engine::GameObject* attachedStrip = nullptr;  // "Board/Attached": the attached round's caption
+  std::string attachedRound;                     // its record as a JSON line; empty for none
 
   const char* TypeName() const override { return "HomeSceneFeedback"; }
   void Awake() override;
@@ -32,7 +35,11 @@ class HomeSceneFeedback : public engine::BehaviourOf<HomeSceneFeedback> {
 
   void Display();
   void Hide();
+  // "feedback" sends, "back" closes, "detach" drops the attached round.
   void OnUIButtonClick(const std::string& btnName);
+  // Attaches a round to the next message; `caption` names it on the strip. Closing the panel
+  // or sending drops it.
+  void AttachRound(std::string record, const std::string& caption);
   void setChatMessages();
   engine::Routine GetChatMessage();
   engine::Routine SubmittingFeedbackProcess();

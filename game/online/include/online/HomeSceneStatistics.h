@@ -1,17 +1,24 @@
 // The statistics panel: the player's own card (name, level and bar, balance, weekly rank from
 // the server, picture, lifetime statistics) with the edit box for the display name and the
-// picture. Shown by the hub; showing it fills it (OnEnable runs Display).
+// picture, and a chart of the balance over time (the balance around each recorded round, the
+// credits between rounds showing as steps). Shown by the hub; showing it fills it (OnEnable
+// runs Display).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/RoundHistory.h"
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"
+
+namespace engine {
+class Chart;
+}  // namespace engine
 
 namespace online {
 
@@ -27,6 +34,7 @@ class HomeSceneStatistics : public engine::BehaviourOf<HomeSceneStatistics> {
   engine::Image *playerimage = nullptr, *previewImage = nullptr;
   engine::Text *TableSP = nullptr, *HandsPlayed = nullptr, *Playerwins = nullptr, *Playerlose = nullptr,
                *TaskCompleteText = nullptr, *RewardCompleteText = nullptr;
+  engine::Chart* balanceChart = nullptr;  // "Board/BalanceChart"
   engine::GameObject* EditBox = nullptr;
   engine::InputField* NameInput = nullptr;
   engine::Text* PlayernameEditbox = nullptr;
@@ -43,6 +51,10 @@ class HomeSceneStatistics : public engine::BehaviourOf<HomeSceneStatistics> {
   void OnDestroy() override;
 
   void DisplayStatistics();
+  // The balance before and after each kept round, oldest first, then `current`: a credit between
+  // two rounds (a bonus, the wheel, a video) shows as the step from one round's balance after to
+  // the next one's before.
+  static std::vector<double> BalanceOverTime(const core::RoundHistory& history, std::int64_t current);
   void Display();
   void Hide();
   void rank();

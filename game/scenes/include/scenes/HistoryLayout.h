@@ -6,7 +6,14 @@
 
 namespace scenes {
 
+// "History" holding "HistoryPanel" (home::HistoryPanel): the list of rounds.
+void BuildHistoryPanel(engine::GameObject& parent);
 // "SessionReview" holding "SessionReviewPanel" (home::SessionReview).
 void BuildSessionReview(engine::GameObject& parent);
+// "Replay" holding "ReplayPanel" (home::ReplayPanel): one round step by step. Its report opens
+// the feedback chat with the round attached.
+void BuildReplayPanel(engine::GameObject& parent);
+// The header's "history" control (caption HISTORY), which opens the history.
+void AddHistoryButton(engine::GameObject& header);
 
 }  // namespace scenes

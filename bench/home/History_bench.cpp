@@ -1,0 +1,85 @@
+// The history and the review on a full round store (10,000 recorded rounds in a SQLite file):
+// opening the history (the count and the first page as rows), a page read while scrolling far
+// down, and the review of a 1,000-round session from the store (the session found, its records
+// read and the exact figures summed).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/RoundHistory.h"
+#include "home/HistoryPanel.h"
+#include "home/RoundViews.h"
+
+namespace {
+
+rules::RoundRecord Round(int i) {
+  rules::RoundRecord r;
+  r.time = "2026-12-23T18:00:00+01:00";
+  r.game = i < 9000 ? "deuces" : "jacks";  // the newest 1,000 rounds: one session
+  r.multiplier = 5;
+  r.stake = 100;
+  r.key.nonce = static_cast<std::uint64_t>(i);
+  r.dealt = {{14, 3}, {13, 3}, {12, 3}, {11, 3}, {9, 1}};
+  r.holds = {0, 1, 2, 3};
+  r.final = {{14, 3}, {13, 3}, {12, 3}, {11, 3}, {10, 3}};
+  r.hands = {"RoyalFlush"};
+  r.pays = {i % 5 == 0 ? 1000 : 0};
+  r.win = r.pays[0];
+  r.balanceBefore = 100000;
+  r.balanceAfter = 100000 - 500 + r.win;
+  r.coach = {true, {0, 1, 2, 3}, 0, {1'234'567, 1'533'939}, {1'034'567, 1'533'939}};
+  return r;
+}
+
+// One store for the whole run, in a folder of its own.
+core::RoundHistory& FullHistory() {
+  static core::RoundHistory* history = [] {
+    auto folder = std::filesystem::temp_directory_path() / ("pelmora-history-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto* h = new core::RoundHistory;
+    h->Open(folder / "rounds.db");
+    for (int i = 0; i < core::RoundHistory::kKept; ++i) h->Add(Round(i));
+    return h;
+  }();
+  return *history;
+}
+
+void BM_HistoryOpensOnTenThousandRounds(benchmark::State& state) {
+  auto& history = FullHistory();
+  for (auto _ : state) {
+    home::HistoryRows rows = home::HistorySource(history);
+    benchmark::DoNotOptimize(rows.count());
+    benchmark::DoNotOptimize(rows.page(0, home::HistoryPanel::kPageSize));
+  }
+}
+BENCHMARK(BM_HistoryOpensOnTenThousandRounds)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryReadsAPageFarDown(benchmark::State& state) {
+  auto& history = FullHistory();
+  home::HistoryRows rows = home::HistorySource(history);
+  rows.count();
+  int offset = 0;
+  for (auto _ : state) {
+    offset = (offset + 4999) % 9900;
+    benchmark::DoNotOptimize(rows.page(offset, home::HistoryPanel::kPageSize));
+  }
+}
+BENCHMARK(BM_HistoryReadsAPageFarDown)->Unit(benchmark::kMillisecond);
+
+void BM_ReviewOfAThousandRoundSession(benchmark::State& state) {
+  auto& history = FullHistory();
+  std::int64_t newest = history.Page(0, 1)[0].id;
+  for (auto _ : state) {
+    auto session = home::SessionOf(history, newest);
+    std::vector<coach::ReviewRound> rounds;
+    for (const auto& record : session) rounds.push_back(home::ReviewRoundOf(record));
+    auto figures = coach::ReviewSession(rounds);
+    if (session.size() != 1000) state.SkipWithError("the session is not the newest 1,000 rounds");
+    benchmark::DoNotOptimize(figures);
+  }
+}
+BENCHMARK(BM_ReviewOfAThousandRoundSession)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The hub's history on ten thousand rounds: the HISTORY control opens it newest first, scrolling
+// binds the pool of rows to the rounds in view (far down the list as near its top), a costly
+// choice carries its mark, a row opens its round's replay, and the back key closes the list.
+// Pictures for people to look at go to the screenshot folder.
+#include "home/HistoryPanel.h"
+
+#include "HubFixture.h"
+#include "ScreenshotFolder.h"
+#include "engine/sdl/Backend.h"
+
+namespace {
+
+constexpr int kRounds = 10000;
+
+home::HistoryRows FakeRounds(int* pagesRead) {
+  return {[] { return kRounds; },
+          [pagesRead](int offset, int limit) {
+            ++*pagesRead;
+            std::vector<home::HistoryRow> rows;
+            for (int i = offset; i < std::min(kRounds, offset + limit); ++i) {
+              std::int64_t id = kRounds - i;  // newest first
+              rows.push_back({id, "03 Jan 20:" + std::to_string(10 + i % 50),
+                              i % 3 == 0 ? "Crazy 4 Poker #2" : "Jacks or Better", i % 2 == 0 ? "Two Pair" : "Nothing",
+                              "$25", i % 2 == 0 ? "$50" : "-", i % 7 == 0});
+            }
+            return rows;
+          }};
+}
+
+class HistoryPanelFlow : public HubFixture {
+ protected:
+  HistoryPanelFlow() {
+    driver = app::HeadlessDriver([](const std::string& file) {
+      return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
+    });
+  }
+  void Shoot(const std::string& name) { Do("screenshot " + (ScreenshotFolder() / name).string()); }
+};
+
+TEST_F(HistoryPanelFlow, OpensNewestFirstScrollsToTheOldestAndOpensAReplay) {
+  OpenHub();
+  auto& history = *home::HistoryPanel::instance;
+  int pagesRead = 0;
+  history.source = FakeRounds(&pagesRead);
+  std::vector<std::int64_t> opened;
+  history.openReplay = [&](std::int64_t id) { opened.push_back(id); };
+
+  Do("tap history");
+  ASSERT_TRUE(Shown("HistoryPanel"));
+  EXPECT_EQ(history.RowCount(), kRounds);
+  EXPECT_EQ(history.BoundId(0), kRounds);
+  EXPECT_EQ(TextAt("HistoryPanel/Board/List/Content/Row0/Game"), "Crazy 4 Poker #2");
+  EXPECT_TRUE(Shown("HistoryPanel/Board/List/Content/Row0/Mark"));
+  EXPECT_FALSE(Shown("HistoryPanel/Board/List/Content/Row1/Mark"));
+  EXPECT_EQ(pagesRead, 1);  // one page opens the list, not ten thousand rows
+  Shoot("history-newest.png");
+
+  // Half-way down, the rows are those of rounds 5000 on; at the end, the oldest is in view.
+  Do("scroll HistoryPanel/Board/List " + std::to_string(5000 * home::HistoryPanel::kRowHeight));
+  Do("wait 0.1");
+  EXPECT_EQ(history.BoundId(0), kRounds - 5000);
+  Do("scroll HistoryPanel/Board/List 100000000");
+  Do("wait 0.1");
+  bool oldestBound = false;
+  for (int slot = 0; slot < 9; ++slot) oldestBound = oldestBound || history.BoundId(slot) == 1;
+  EXPECT_TRUE(oldestBound);
+  Shoot("history-oldest.png");
+
+  Do("tap HistoryPanel/Board/List/Content/Row2");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], history.BoundId(2));
+
+  Do("key back");
+  EXPECT_FALSE(Shown("HistoryPanel"));
+}
+
+TEST_F(HistoryPanelFlow, NoRoundsSaysSo) {
+  OpenHub();
+  home::HistoryPanel::instance->source = {[] { return 0; }, [](int, int) { return std::vector<home::HistoryRow>{}; }};
+  Do("tap history");
+  EXPECT_TRUE(Shown("HistoryPanel/Board/Empty"));
+  EXPECT_FALSE(Shown("HistoryPanel/Board/List/Content/Row0"));
+}
+
+}  // namespace
