@@ -2,6 +2,7 @@
 #include "crazy4/TableRound.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/Coins.h"
@@ -13,6 +14,8 @@
 #include "crazy4/ArrangeCards.h"
 #include "crazy4/GameValues.h"
 #include "crazy4/Scoring.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 
 namespace crazy4 {
@@ -20,13 +23,13 @@ namespace {
 
 using core::LocalPlayer;
 
-// Ten stacked card codes ("AS", "TD", ...) as the table's cards; empty unless all ten read.
-std::vector<Model::Cards> StackedDeal() {
-  std::vector<std::string> codes = core::StackedCards::Take("crazy4");
+constexpr std::string_view kRanks = "23456789TJQKA";
+constexpr std::string_view kSuits = "SHDC";
+
+// The first ten card codes ("AS", "TD", ...) as the table's cards; empty unless all ten read.
+std::vector<Model::Cards> CardsFromCodes(const std::vector<std::string>& codes) {
   if (codes.size() < 10) return {};
   static const std::vector<Model::Cards> deck = ArrangeCards::initCards();
-  constexpr std::string_view kRanks = "23456789TJQKA";
-  constexpr std::string_view kSuits = "SHDC";
   std::vector<Model::Cards> cards;
   for (std::size_t i = 0; i < 10; ++i) {
     const std::string& code = codes[i];
@@ -37,6 +40,14 @@ std::vector<Model::Cards> StackedDeal() {
   }
   return cards;
 }
+
+std::string CodeOf(const Model::Cards& card) {
+  return {kRanks[static_cast<std::size_t>(card.index - 2)], kSuits[static_cast<std::size_t>(card.suit)]};
+}
+
+std::vector<Model::Cards> StackedDeal() { return CardsFromCodes(core::StackedCards::Take("crazy4")); }
+
+std::string KeptRoundKey(int room) { return "UnfinishedTableRound" + std::to_string(room); }
 
 void SetFirstHandFlag(std::int32_t scorewin) {
   auto& task = core::GameRewards::RewardsTaskVariable;
@@ -58,7 +69,7 @@ std::int64_t LevelUpBonus() {
 
 }  // namespace
 
-TableRound::TableRound(int room) : chipValues_(GameValues::getchipsValues(room)) {
+TableRound::TableRound(int room) : room_(room), chipValues_(GameValues::getchipsValues(room)) {
   const int table = room >= 0 && room < GameValues::kTableCount ? room : GameValues::kTableCount - 1;
   tableMax_ = GameValues::MaxValue[static_cast<std::size_t>(table)];
 }
@@ -169,7 +180,7 @@ bool TableRound::Deal() {
     if (cards_.empty()) cards_ = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin);
   }
   LocalPlayer::Get().GamePlayedOffline += 1;
-  LocalPlayer::Get().SaveLocalPlayer();
+  Save();
   return anteDown;
 }
 
@@ -187,6 +198,7 @@ void TableRound::Play(std::int32_t factor) {
   const std::int64_t amount = play.betValue;
   bets_.Set(kPlayBox, play);
   CollectBet(amount);
+  Save();
 }
 
 void TableRound::Fold() {
@@ -195,7 +207,7 @@ void TableRound::Fold() {
   LocalPlayer::Get().FoldCount += 1;
   LocalPlayer::Get().FoldLocalCount += 1;
   LocalPlayer::Get().GamePlayedOfflineLocal += 1;
-  LocalPlayer::Get().SaveLocalPlayer();
+  Save();
 }
 
 void TableRound::KeepForRebet() { lastBets_ = core::CommonExtensions::DeepCopyDic(bets_); }
@@ -216,13 +228,17 @@ const SettlementPlan& TableRound::Plan() {
     if (auto* bet = bets_.Find(kAnteBox)) bet->betValue = 0;
     if (auto* bet = bets_.Find(kSuperBox)) bet->betValue = 0;
   }
-  RoundStakes stakes{bets_.ValueOf(kAnteBox), bets_.ValueOf(kPlayBox), bets_.ValueOf(kSuperBox),
-                     bets_.Contains(kQueensUp), bets_.ValueOf(kQueensUp)};
-  plan_ = Settlement::Decide(stakes, PlayerHand(), DealerHand());
+  plan_ = Settlement::Decide(Stakes(), PlayerHand(), DealerHand());
   core::DailyTasks::CountRoundPlayed();
   if (bets_.Contains(kQueensUp)) core::DailyTasks::CountQueensUpBet();
   totalWins_ = 0;
+  Keep();
   return plan_;
+}
+
+RoundStakes TableRound::Stakes() const {
+  return {bets_.ValueOf(kAnteBox), bets_.ValueOf(kPlayBox), bets_.ValueOf(kSuperBox), bets_.Contains(kQueensUp),
+          bets_.ValueOf(kQueensUp)};
 }
 
 void TableRound::BookMain() {
@@ -254,20 +270,23 @@ void TableRound::BookMain() {
   profile.GamePlayedOfflineLocal += 1;
   totalWins_ += plan_.mainCredit;
   Credit(plan_.mainCredit);
-  profile.SaveLocalPlayer();
+  Save();
 }
 
 void TableRound::BookSuper() {
   if (booking_.super) return;
   booking_.super = true;
-  if (plan_.super != SideOutcome::Win && plan_.super != SideOutcome::Push) return;
-  totalWins_ += plan_.superCredit;
-  Credit(plan_.superCredit);
+  if (plan_.super == SideOutcome::Win || plan_.super == SideOutcome::Push) {
+    totalWins_ += plan_.superCredit;
+    Credit(plan_.superCredit);
+  }
+  Keep();
 }
 
 void TableRound::BookQueens() {
   if (booking_.queens) return;
   booking_.queens = true;
+  Keep();
   if (!bets_.Contains(kQueensUp)) return;
   LocalPlayer& profile = LocalPlayer::Get();
   profile.BonusPlayCount += 1;
@@ -278,7 +297,7 @@ void TableRound::BookQueens() {
     totalWins_ += plan_.queensCredit;
     Credit(plan_.queensCredit);
   }
-  profile.SaveLocalPlayer();
+  Save();
 }
 
 // Table rounds keep the progress built at the machines; a bar they left full completes the
@@ -287,6 +306,7 @@ TableRound::RoundEnd TableRound::BookRoundEnd() {
   if (!booking_.dealt || booking_.ended) return {};
   booking_.ended = true;
   EndRound();
+  Keep();
   RoundEnd end{true, 0};
   LocalPlayer& profile = LocalPlayer::Get();
   if (profile.CompleteFullLevel()) {
@@ -299,22 +319,84 @@ TableRound::RoundEnd TableRound::BookRoundEnd() {
   return end;
 }
 
-TableRound::RoundEnd TableRound::SettleForLeaving() {
-  if (left_) return {};
+void TableRound::Leave() {
+  if (left_) return;
   left_ = true;
-  RoundEnd end;
-  if (!booking_.dealt || booking_.ended) {
-    RefundBets();
-  } else {
-    if (!booking_.decided) Fold();
-    Plan();
-    BookMain();
-    BookSuper();
-    BookQueens();
-    end = BookRoundEnd();
-  }
+  if (!InProgress()) RefundBets();
+  Save();
+}
+
+// ---------------------------------------------------------------- the kept round
+
+void TableRound::Save() const {
+  Keep();
   LocalPlayer::Get().SaveLocalPlayer();
-  return end;
+}
+
+void TableRound::Keep() const {
+  const std::string key = KeptRoundKey(room_);
+  if (!InProgress()) {
+    if (engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::DeleteKey(key);
+    return;
+  }
+  nlohmann::ordered_json record;
+  record["version"] = 1;
+  auto& cards = record["cards"] = nlohmann::ordered_json::array();
+  for (const Model::Cards& card : cards_) cards.push_back(CodeOf(card));
+  auto& bets = record["bets"] = nlohmann::ordered_json::array();
+  for (const auto& [spot, bet] : bets_)
+    bets.push_back({{"spot", spot}, {"value", bet.betValue}, {"chips", *bet.lineChip}});
+  record["decided"] = booking_.decided;
+  record["folded"] = folded_;
+  record["planned"] = booking_.planned;
+  record["main"] = booking_.main;
+  record["super"] = booking_.super;
+  record["queens"] = booking_.queens;
+  record["totalWins"] = totalWins_;
+  engine::PlayerPrefs::SetString(key, record.dump());
+}
+
+bool TableRound::HasKeptRound(int room) { return engine::PlayerPrefs::HasKey(KeptRoundKey(room)); }
+
+bool TableRound::TakeUpKeptRound() {
+  const std::string key = KeptRoundKey(room_);
+  if (!engine::PlayerPrefs::HasKey(key)) return false;
+  const nlohmann::json record = nlohmann::json::parse(engine::PlayerPrefs::GetString(key), nullptr, false);
+  TableRound kept(room_);
+  try {
+    if (record.at("version").get<int>() != 1) throw std::invalid_argument("an unknown version");
+    kept.cards_ = CardsFromCodes(record.at("cards").get<std::vector<std::string>>());
+    if (kept.cards_.size() != 10) throw std::invalid_argument("not ten cards");
+    for (const auto& entry : record.at("bets")) {
+      OfflinePokerBetStruct bet;
+      bet.betValue = entry.at("value").get<std::int64_t>();
+      *bet.lineChip = entry.at("chips").get<OfflinePokerBetStruct::ChipList>();
+      if (bet.betValue < 0) throw std::invalid_argument("a negative bet");
+      kept.bets_.Set(entry.at("spot").get<std::string>(), std::move(bet));
+    }
+    // The Play bet shares the Ante's chips, as placed.
+    if (auto* play = kept.bets_.Find(kPlayBox); play && kept.bets_.Contains(kAnteBox))
+      play->lineChip = kept.bets_.Find(kAnteBox)->lineChip;
+    kept.booking_.dealt = true;
+    kept.booking_.decided = record.at("decided").get<bool>();
+    kept.folded_ = record.at("folded").get<bool>();
+    kept.booking_.planned = record.at("planned").get<bool>();
+    kept.booking_.main = record.at("main").get<bool>();
+    kept.booking_.super = record.at("super").get<bool>();
+    kept.booking_.queens = record.at("queens").get<bool>();
+    kept.totalWins_ = record.at("totalWins").get<std::int64_t>();
+  } catch (const std::exception& error) {
+    engine::Log::Warn("The kept round of table " + std::to_string(room_) + " is unreadable (" + error.what() +
+                      "); it is dropped");
+    engine::PlayerPrefs::DeleteKey(key);
+    return false;
+  }
+  // The plan is the one made before; its daily tasks were counted then.
+  if (kept.booking_.planned) kept.plan_ = Settlement::Decide(kept.Stakes(), kept.PlayerHand(), kept.DealerHand());
+  kept.betting_ = !kept.booking_.decided;
+  kept.lastBets_ = lastBets_;
+  *this = std::move(kept);
+  return true;
 }
 
 }  // namespace crazy4
