@@ -178,6 +178,30 @@ TEST_F(Crazy4Table, ARoundLeftWhileSettlingIsPaidInFullOnceWhenTakenUp) {
   EXPECT_TRUE(Shown("ControlButtons/Deal"));
 }
 
+// The hub marks the table button and the lobby the table while a round is kept, until it is
+// finished.
+TEST_F(Crazy4Table, TheHubAndTheLobbyMarkAKeptRound) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
+  Do("tap Back");
+  Do("tap popDialog/YES Button");
+  Do("wait 1");
+  EXPECT_TRUE(Shown("Crazy4Poker/KeptRound"));
+  Do("tap HomeCanvas/Crazy4Poker");
+  Do("wait 1");
+  EXPECT_EQ(TextAt("Table3/LockText"), "ROUND TO FINISH");
+  EXPECT_EQ(TextAt("Table2/LockText"), "");
+  Do("tap Table3/PlayButton");
+  Do("wait 3");
+  Do("tap Fold");
+  Do("wait 6");
+  Do("tap Back");
+  Do("tap popDialog/YES Button");
+  Do("wait 1");
+  EXPECT_FALSE(Shown("Crazy4Poker/KeptRound"));
+}
+
 // A round that completes a level while the exit question is open: the level-up dialog waits for
 // the answer, so one dialog shows at a time and the tap on the question reaches it.
 TEST_F(Crazy4Table, TheLevelUpDialogWaitsForTheExitQuestion) {

@@ -4,6 +4,7 @@
 #include "TableFx.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
+#include "crazy4/TableRound.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -21,6 +22,12 @@ const std::string& Entry(const std::vector<std::string>& list, std::size_t index
 }
 
 }  // namespace
+
+void HomeSceneSingleplayerLobby::Start() {
+  bool anyKept = false;
+  for (std::size_t i = 0; i < unlockLevels.size(); ++i) anyKept = anyKept || TableRound::HasKeptRound(static_cast<int>(i));
+  if (auto* mark = engine::GameObject::Find("Crazy4Poker/KeptRound")) mark->SetActive(anyKept);
+}
 
 void HomeSceneSingleplayerLobby::Display() {
   isActive = true;
@@ -45,7 +52,7 @@ void HomeSceneSingleplayerLobby::checkAndSetTAblelock() {
       if (label) label->text = "UNLOCK AT LEVEL " + std::to_string(unlockLevels[i]);
     } else {
       SetSprite(room, Entry(TableUnlockSprites, i));
-      if (label) label->text.clear();
+      if (label) label->text = TableRound::HasKeptRound(static_cast<int>(i)) ? "ROUND TO FINISH" : "";
       SetSprite(button, PlayBtn[0]);
       core::LocalPlayer::Get().TableSPUnlockNO = static_cast<std::int64_t>(i) + 1;
     }

@@ -57,6 +57,7 @@ void OfflineTable::Awake() {
 }
 
 void OfflineTable::ShowKeptRound() {
+  fx::ShowToast("Your unfinished round is back", 2.5f);
   RefreshBalance();
   updateBets();
   const std::array<std::tuple<std::string_view, Spot, engine::GameObject*>, 4> spots{

@@ -117,6 +117,12 @@ void BuildPlayEntries(GameObject& canvas) {
     kit.AddImage(table, "Card" + std::to_string(i), 170 + i * 85, 220, 100, 140,
              std::array<const char*, 4>{"card/QH", "card/QD", "card/AC", "card/AH"}[i]);
   kit.AddText(table, "Caption", 40, 410, 580, 90, "CRAZY 4 POKER", 64, kGold);
+  // Shown by the table lobby while a table keeps a round left before its end.
+  auto& kept = kit.AddImage(table, "KeptRound", 130, -28, 400, 60, "", Color::Rgb(0xe8202a));
+  kept.GetComponent<engine::Image>()->cornerRadius = 30;
+  kept.GetComponent<engine::Image>()->raycastTarget = false;
+  kit.AddText(kept, "Mark", 0, 0, 400, 60, "ROUND TO FINISH", 32);
+  kept.SetActive(false);
 }
 
 // One button of the bottom row: a face, an icon and a caption.

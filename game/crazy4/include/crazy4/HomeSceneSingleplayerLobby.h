@@ -1,5 +1,6 @@
 // The table lobby panel of the hub: the 38 tables with their lock state by the player's level,
-// and joining an open table, which loads the table scene for it.
+// and joining an open table, which loads the table scene for it. A table keeping a round left
+// before its end is marked, and so is the hub's table button ("Crazy4Poker/KeptRound").
 #pragma once
 
 #include <array>
@@ -28,6 +29,7 @@ class HomeSceneSingleplayerLobby : public engine::BehaviourOf<HomeSceneSinglepla
 
   const char* TypeName() const override { return "HomeSceneSingleplayerLobby"; }
   void Awake() override { checkAndSetTAblelock(); }
+  void Start() override;
 
   void Display();
   void Hide();
