@@ -138,7 +138,8 @@ TEST_F(SdlTest, ScrollViewClipsItsContent) {
 }
 
 TEST_F(SdlTest, TextAlignmentPlacesTheInk) {
-  for (auto [align, inkLeft] : {std::pair{engine::TextAlign::Left, true}, std::pair{engine::TextAlign::Right, false}}) {
+  for (auto [alignment, inkLeft] : {std::pair{engine::TextAlign::Left, true}, std::pair{engine::TextAlign::Right, false}}) {
+    const engine::TextAlign align = alignment;
     engine::Engine::Get().Reset();
     LoadScene([&](GameObject& root) {
       auto& label = Place(root, "Label", 100, 100, 1200, 100);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/Button.h"
+#include "engine/Chart.h"
 #include "engine/Dropdown.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -421,6 +422,7 @@ void SceneRenderer::DrawItemContent(const DrawItem& item, const Affine& m) {
   if (auto* toggle = o.GetComponent<Toggle>(); toggle && !image && o.childCount() == 0) DrawToggle(*toggle, min, max, m);
   if (auto* dropdown = o.GetComponent<Dropdown>()) DrawDropdown(*dropdown, image != nullptr, min, max, m);
   if (auto* particles = o.GetComponent<Particles>()) DrawParticles(*particles, item.world);
+  if (auto* chart = o.GetComponent<Chart>()) DrawChart(*chart, min, max, m);
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Button* button, Vec2 min, Vec2 max, const Affine& m) {

@@ -23,6 +23,7 @@ class InputField;
 class Toggle;
 class Dropdown;
 class Particles;
+class Chart;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -80,6 +81,7 @@ class SceneRenderer {
   void DrawDropdown(const Dropdown& dropdown, bool hasImage, Vec2 min, Vec2 max, const Affine& m);
   void DrawDropdownList(const Dropdown& dropdown);
   void DrawParticles(const Particles& particles, const Affine& world);
+  void DrawChart(const Chart& chart, Vec2 min, Vec2 max, const Affine& m);
 
   SDL_Renderer* renderer_;
   ArtLibrary& art_;
