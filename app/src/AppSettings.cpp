@@ -13,7 +13,7 @@ const engine::SettingsSpec& AppSettingsSpec() {
           {"script", "", "with --headless: read the commands from FILE instead of standard input"},
           {"data-dir", "", "data folder: profile, analytics, downloads (default $XDG_DATA_HOME/pelmora)"},
           {"server", "http://127.0.0.1:8000/", "the game server's base URL"},
-          {"seed", "", "seed of the shared random generator (default: taken from the clock)"},
+          {"seed", "", "seed of the shared random generator and of the deals (default: the clock, and the device's deal seed)"},
           {"fullscreen", "false", "start in full screen", true},
           {"art-sheet", "", "write a contact sheet of all generated art to FILE (PNG) and exit"},
           {"legacy-prefs-root", "/data/data/", "root folder of the old preference file imported on the first run"},

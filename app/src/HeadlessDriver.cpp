@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/SceneDump.h"
+#include "core/DealSource.h"
 #include "core/StackedCards.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
@@ -233,6 +234,7 @@ Json HeadlessDriver::Seed(std::string_view value) {
   if (ec != std::errc{} || end != value.data() + value.size() || value.empty())
     return Fail("seed needs a non-negative integer");
   engine::Random::Seed(seed);
+  core::DealSource::UseFixedSeed(seed);
   return Ok();
 }
 

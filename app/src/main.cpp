@@ -8,6 +8,7 @@
 #include "app/GameServices.h"
 #include "app/HeadlessDriver.h"
 #include "app/ServerAddress.h"
+#include "core/DealSource.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
 #include "engine/Engine.h"
@@ -43,11 +44,18 @@ int RunHeadless(const engine::Settings& settings) {
   return 0;
 }
 
-std::uint64_t SeedFrom(const engine::Settings& settings) {
+// Seeds the shared generator and the deals: a --seed run replays exactly, deals included; any
+// other run takes the clock and the device's deal seed kept in the data folder.
+void SeedFrom(const engine::Settings& settings, const std::filesystem::path& dataDir) {
   std::string error;
-  if (auto seed = settings.GetInt("seed", 0, INT64_MAX, &error)) return static_cast<std::uint64_t>(*seed);
+  if (auto seed = settings.GetInt("seed", 0, INT64_MAX, &error)) {
+    engine::Random::Seed(static_cast<std::uint64_t>(*seed));
+    core::DealSource::UseFixedSeed(static_cast<std::uint64_t>(*seed));
+    return;
+  }
   if (!settings.GetString("seed").empty()) engine::Log::Warn(error + "; seeding from the clock");
-  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  engine::Random::Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  core::DealSource::Open(dataDir / "deal-seed");
 }
 
 // The online client's settings: the server's address, the probe, pictures and sign-in.
@@ -103,7 +111,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::PlayerPrefs::Open(*dataDir / "profile.db");
-  engine::Random::Seed(SeedFrom(settings));
+  SeedFrom(settings, *dataDir);
   core::LocalPlayer::SetLegacyPrefsRoot(settings.GetString("legacy-prefs-root"));
 
   auto& engine = engine::Engine::Get();

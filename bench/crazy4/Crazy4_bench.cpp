@@ -6,7 +6,7 @@
 
 #include "crazy4/ArrangeCards.h"
 #include "crazy4/Rules.h"
-#include "engine/Random.h"
+#include "rules/DealStream.h"
 
 namespace {
 
@@ -14,19 +14,26 @@ using crazy4::ArrangeCards;
 using crazy4::Hand;
 using crazy4::Model;
 
+// Each deal on its own round's stream, as at the table.
 void BM_getBiasedValue(benchmark::State& state) {
-  engine::Random::Seed(1);
   const auto dealerWins = static_cast<std::int32_t>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(ArrangeCards::getBiasedValue(dealerWins));
+  rules::RoundKey key{rules::SeedFromNumber(1), 0};
+  for (auto _ : state) {
+    rules::DealStream stream(key);
+    benchmark::DoNotOptimize(ArrangeCards::getBiasedValue(dealerWins, stream));
+    ++key.nonce;
+  }
 }
 BENCHMARK(BM_getBiasedValue)->Arg(0)->Arg(5);
 
 // Comparisons over a fixed set of fair deals, so every class and tie-break path is taken in
 // the proportions play brings.
 void BM_CalculateScoreBankervsPlayer(benchmark::State& state) {
-  engine::Random::Seed(2);
   std::vector<std::vector<Model::Cards>> deals;
-  for (int i = 0; i < 4096; ++i) deals.push_back(ArrangeCards::getBiasedValue(0));
+  for (std::uint64_t nonce = 0; nonce < 4096; ++nonce) {
+    rules::DealStream stream({rules::SeedFromNumber(2), nonce});
+    deals.push_back(ArrangeCards::getBiasedValue(0, stream));
+  }
   std::size_t next = 0;
   for (auto _ : state) {
     const Hand deal(deals[next]);

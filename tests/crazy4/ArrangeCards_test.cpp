@@ -1,5 +1,5 @@
-// The deck, and the deal with its bias toward the player after a run of dealer wins. Every test
-// seeds the shared generator, so each runs the same deals every time.
+// The deck, and the deal with its bias toward the player after a run of dealer wins. Every deal
+// has its own round key from a fixed seed, so each test runs the same deals every time.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +9,7 @@
 #include "crazy4/ArrangeCards.h"
 #include "crazy4/Rules.h"
 #include "crazy4/Scoring.h"
-#include "engine/Random.h"
+#include "rules/DealStream.h"
 
 namespace crazy4 {
 namespace {
@@ -20,6 +20,12 @@ Hand PlayerOf(const ArrangeCards::Deal& deal) { return Hand(deal.cards).first(5)
 Hand DealerOf(const ArrangeCards::Deal& deal) { return Hand(deal.cards).last(5); }
 
 // What a biased deal promises: the player ahead with two pair to three of a kind.
+// The deal of round `nonce` under the fixed seed `seed`.
+ArrangeCards::Deal DealOf(std::uint64_t seed, std::uint64_t nonce, std::int32_t dealerWins) {
+  rules::DealStream stream({rules::SeedFromNumber(seed), nonce});
+  return ArrangeCards::ArrangeDeal(dealerWins, stream);
+}
+
 bool FavoursPlayer(const ArrangeCards::Deal& deal) {
   const std::int32_t points = Scoring::CalculatePoints(PlayerOf(deal));
   return Rules::CalculateScoreBankervsPlayer(DealerOf(deal), PlayerOf(deal)) == Rules::PLAYERWINS &&
@@ -46,10 +52,9 @@ TEST(Deck, HoldsEveryCardInPictureOrder) {
 }
 
 TEST(Deal, GivesTenDifferentCards) {
-  engine::Random::Seed(11);
   for (std::int32_t wins : {0, 5}) {
     for (int i = 0; i < 200; ++i) {
-      const auto cards = ArrangeCards::getBiasedValue(wins);
+      const auto cards = DealOf(11, i, wins).cards;
       ASSERT_EQ(cards.size(), 10u);
       std::set<std::pair<int, int>> distinct;
       for (const auto& card : cards) distinct.insert({card.index, card.suit});
@@ -58,20 +63,18 @@ TEST(Deal, GivesTenDifferentCards) {
   }
 }
 
-TEST(Deal, ReplaysFromTheSameSeed) {
-  engine::Random::Seed(42);
-  const auto first = ArrangeCards::getBiasedValue(5);
-  engine::Random::Seed(42);
-  const auto again = ArrangeCards::ArrangeDeal(5);
-  EXPECT_EQ(test::Text(again.cards), test::Text(first));
+TEST(Deal, ReplaysFromTheSameKeyAlone) {
+  rules::DealStream stream({rules::SeedFromNumber(42), 3});
+  const auto first = ArrangeCards::getBiasedValue(5, stream);
+  EXPECT_EQ(test::Text(DealOf(42, 3, 5).cards), test::Text(first));
+  EXPECT_NE(test::Text(DealOf(42, 4, 5).cards), test::Text(first));
 }
 
 TEST(Deal, NeverBiasedBeforeTwoDealerWins) {
-  engine::Random::Seed(7);
   for (std::int32_t wins : {0, 1}) {
     int favoured = 0;
     for (int i = 0; i < kDeals; ++i) {
-      const auto deal = ArrangeCards::ArrangeDeal(wins);
+      const auto deal = DealOf(7, i, wins);
       EXPECT_FALSE(deal.biased);
       EXPECT_EQ(deal.attempts, 1);
       favoured += FavoursPlayer(deal) ? 1 : 0;
@@ -82,10 +85,9 @@ TEST(Deal, NeverBiasedBeforeTwoDealerWins) {
 }
 
 TEST(Deal, AlwaysBiasedFromFiveDealerWins) {
-  engine::Random::Seed(8);
   for (std::int32_t wins : {5, 6, 40}) {
     for (int i = 0; i < kDeals / 4; ++i) {
-      const auto deal = ArrangeCards::ArrangeDeal(wins);
+      const auto deal = DealOf(8, i, wins);
       EXPECT_TRUE(deal.biased);
       ASSERT_LE(deal.attempts, ArrangeCards::MAXBIASEDATTEMPTS) << "200 retries failed, most unlikely";
       EXPECT_TRUE(FavoursPlayer(deal)) << test::Text(deal.cards);
@@ -94,12 +96,11 @@ TEST(Deal, AlwaysBiasedFromFiveDealerWins) {
 }
 
 TEST(Deal, BiasChanceGrowsWithTheRun) {
-  engine::Random::Seed(9);
   const std::pair<std::int32_t, double> expected[] = {{2, 0.25}, {3, 0.5}, {4, 0.75}};
   for (const auto& [wins, chance] : expected) {
     int biased = 0;
     for (int i = 0; i < kDeals; ++i) {
-      const auto deal = ArrangeCards::ArrangeDeal(wins);
+      const auto deal = DealOf(9, i, wins);
       biased += deal.biased ? 1 : 0;
       if (deal.biased && deal.attempts <= ArrangeCards::MAXBIASEDATTEMPTS) {
         EXPECT_TRUE(FavoursPlayer(deal)) << test::Text(deal.cards);

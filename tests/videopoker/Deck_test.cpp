@@ -8,8 +8,9 @@
 #include <set>
 #include <string>
 
+#include "core/DealSource.h"
 #include "core/StackedCards.h"
-#include "engine/Random.h"
+#include "rules/MachineDeal.h"
 
 namespace videopoker {
 namespace {
@@ -39,7 +40,7 @@ TEST(DeckTest, SetupGivesEachCardItsSprite) {
 TEST(DeckTest, SetupAgainKeepsTheSameCardObjects) {
   Deck deck;
   const Card* aceOfClubs = deck.GetCard(0);
-  engine::Random::Seed(3);
+  core::DealSource::UseFixedSeed(3);
   deck.Shuffle();
   deck.SetupCards();
   EXPECT_EQ(deck.GetCard(0), aceOfClubs);
@@ -73,7 +74,7 @@ TEST(DeckTest, GetCardByIndexOutsideTheDeckFails) {
 
 TEST(DeckTest, DealsInOrderAndFailsAfterFiftyTwoUntilShuffled) {
   Deck deck;
-  engine::Random::Seed(7);
+  core::DealSource::UseFixedSeed(7);
   deck.Shuffle();
   for (int i = 0; i < 52; ++i) EXPECT_EQ(deck.GetCard(), deck.arrCards[i]);
   try {
@@ -90,7 +91,7 @@ TEST(DeckTest, DealsInOrderAndFailsAfterFiftyTwoUntilShuffled) {
 TEST(DeckTest, ShuffleKeepsEachCardOnceAndChangesTheOrder) {
   Deck deck;
   const auto before = deck.GetCards();
-  engine::Random::Seed(11);
+  core::DealSource::UseFixedSeed(11);
   deck.Shuffle();
   const auto& after = deck.GetCards();
   EXPECT_EQ(std::set<Card*>(after.begin(), after.end()).size(), 52u);
@@ -103,7 +104,7 @@ TEST(DeckTest, ShuffleSpreadsCardsEvenlyOverPositions) {
   Deck deck;
   const Card* aceOfClubs = deck.GetCard(0);
   std::array<int, 52> positionCounts{};
-  engine::Random::Seed(2024);
+  core::DealSource::UseFixedSeed(2024);
   constexpr int kShuffles = 52 * 400;
   for (int i = 0; i < kShuffles; ++i) {
     deck.Shuffle();
@@ -116,9 +117,30 @@ TEST(DeckTest, ShuffleSpreadsCardsEvenlyOverPositions) {
   }
 }
 
+std::string Code(const Card* card) {
+  return std::string(1, "?A23456789TJQK"[static_cast<int>(card->rank)]) + "CDHS"[static_cast<int>(card->suit)];
+}
+
+// A round depends on its key alone: whatever the previous round left, the deck starts fresh,
+// and the round deals and draws what the published replay gives.
+TEST(DeckTest, EachRoundIsTheReplayOfItsKey) {
+  Deck deck;
+  core::DealSource::UseFixedSeed(5);
+  deck.Shuffle();
+  deck.Shuffle();
+  const rules::RoundKey key = deck.roundKey();
+  EXPECT_EQ(key.nonce, 1u);
+  EXPECT_FALSE(deck.stacked());
+  const rules::MachineRound replay = rules::ReplayMachineRound(key, 0b00101);
+  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Code(deck.GetCard()), rules::CardText(replay.dealt[slot]));
+  deck.SetAvailableCards(deck.GetCards());
+  for (int slot : {1, 3, 4}) EXPECT_EQ(Code(deck.GetRandomCard(5)), rules::CardText(replay.final[slot]));
+  for (const rules::Card& card : replay.blueExtra) EXPECT_EQ(Code(deck.GetRandomCard(5)), rules::CardText(card));
+}
+
 TEST(DeckTest, RandomCardsComeFromBeyondTheDealAndNeverRepeat) {
   Deck deck;
-  engine::Random::Seed(5);
+  core::DealSource::UseFixedSeed(5);
   for (int round = 0; round < 200; ++round) {
     deck.Shuffle();
     for (int i = 0; i < 5; ++i) deck.GetCard();
@@ -162,21 +184,18 @@ namespace {
 class StackedDeckTest : public ::testing::Test {
  protected:
   void TearDown() override { core::StackedCards::Clear(); }
-
-  static std::string Code(const Card* card) {
-    return std::string(1, "?A23456789TJQK"[static_cast<int>(card->rank)]) + "CDHS"[static_cast<int>(card->suit)];
-  }
 };
 
 TEST_F(StackedDeckTest, StackedCardsAreDealtThenDrawnInOrder) {
   Deck deck;
   deck.stackedGame = "twa";
   core::StackedCards::Set("twa", {"AS", "KS", "QS", "JS", "9D", "TS", "2C", "3H"});
-  engine::Random::Seed(9);
+  core::DealSource::UseFixedSeed(9);
   deck.Shuffle();
   std::string dealt;
   for (int i = 0; i < 5; ++i) dealt += Code(deck.GetCard()) + " ";
   EXPECT_EQ(dealt, "AS KS QS JS 9D ");
+  EXPECT_TRUE(deck.stacked());
   deck.SetAvailableCards(deck.GetCards());
   EXPECT_EQ(Code(deck.GetRandomCard(5)), "TS");
   EXPECT_EQ(Code(deck.GetRandomCard(5)), "2C");

@@ -2,21 +2,23 @@
 #include "crazy4/TableRound.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/DailyTasks.h"
+#include "core/DealSource.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "core/StackedCards.h"
 #include "crazy4/ArrangeCards.h"
 #include "crazy4/GameValues.h"
 #include "crazy4/Scoring.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "rules/DealStream.h"
 
 namespace crazy4 {
 namespace {
@@ -48,6 +50,38 @@ std::string CodeOf(const Model::Cards& card) {
 std::vector<Model::Cards> StackedDeal() { return CardsFromCodes(core::StackedCards::Take("crazy4")); }
 
 std::string KeptRoundKey(int room) { return "UnfinishedTableRound" + std::to_string(room); }
+
+// A kept round as stored: its deal, its bets in the order they were first placed, and its steps.
+struct KeptBet {
+  std::string spot;
+  std::int64_t value = 0;
+  std::vector<std::int32_t> chips;
+  static constexpr auto Fields() {
+    return std::tuple{engine::json::Field("spot", &KeptBet::spot), engine::json::Field("value", &KeptBet::value),
+                      engine::json::Field("chips", &KeptBet::chips)};
+  }
+};
+
+struct KeptRound {
+  std::int32_t version = 1;
+  std::string seed;
+  std::uint64_t nonce = 0;
+  bool stacked = false;
+  std::vector<std::string> cards;
+  std::vector<KeptBet> bets;
+  bool decided = false, folded = false, planned = false, main = false, super = false, queens = false;
+  std::int64_t totalWins = 0;
+  static constexpr auto Fields() {
+    using engine::json::Field;
+    return std::tuple{Field("version", &KeptRound::version), Field("seed", &KeptRound::seed),
+                      Field("nonce", &KeptRound::nonce),     Field("stacked", &KeptRound::stacked),
+                      Field("cards", &KeptRound::cards),     Field("bets", &KeptRound::bets),
+                      Field("decided", &KeptRound::decided), Field("folded", &KeptRound::folded),
+                      Field("planned", &KeptRound::planned), Field("main", &KeptRound::main),
+                      Field("super", &KeptRound::super),     Field("queens", &KeptRound::queens),
+                      Field("totalWins", &KeptRound::totalWins)};
+  }
+};
 
 void SetFirstHandFlag(std::int32_t scorewin) {
   auto& task = core::GameRewards::RewardsTaskVariable;
@@ -176,8 +210,13 @@ bool TableRound::Deal() {
     booking_ = {};
     booking_.dealt = true;
     core::GameRewards::RewardsTaskVariable.RoundCount += 1;
+    dealKey_ = core::DealSource::Next();
     cards_ = StackedDeal();
-    if (cards_.empty()) cards_ = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin);
+    dealStacked_ = !cards_.empty();
+    if (!dealStacked_) {
+      rules::DealStream stream(dealKey_);
+      cards_ = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin, stream);
+    }
   }
   LocalPlayer::Get().GamePlayedOffline += 1;
   Save();
@@ -339,21 +378,12 @@ void TableRound::Keep() const {
     if (engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::DeleteKey(key);
     return;
   }
-  nlohmann::ordered_json record;
-  record["version"] = 1;
-  auto& cards = record["cards"] = nlohmann::ordered_json::array();
-  for (const Model::Cards& card : cards_) cards.push_back(CodeOf(card));
-  auto& bets = record["bets"] = nlohmann::ordered_json::array();
-  for (const auto& [spot, bet] : bets_)
-    bets.push_back({{"spot", spot}, {"value", bet.betValue}, {"chips", *bet.lineChip}});
-  record["decided"] = booking_.decided;
-  record["folded"] = folded_;
-  record["planned"] = booking_.planned;
-  record["main"] = booking_.main;
-  record["super"] = booking_.super;
-  record["queens"] = booking_.queens;
-  record["totalWins"] = totalWins_;
-  engine::PlayerPrefs::SetString(key, record.dump());
+  KeptRound kept{1, rules::SeedHex(dealKey_.seed), dealKey_.nonce, dealStacked_, {}, {},
+                 booking_.decided, folded_, booking_.planned, booking_.main, booking_.super, booking_.queens,
+                 totalWins_};
+  for (const Model::Cards& card : cards_) kept.cards.push_back(CodeOf(card));
+  for (const auto& [spot, bet] : bets_) kept.bets.push_back({spot, bet.betValue, *bet.lineChip});
+  engine::PlayerPrefs::SetString(key, engine::json::Write(kept));
 }
 
 bool TableRound::HasKeptRound(int room) { return engine::PlayerPrefs::HasKey(KeptRoundKey(room)); }
@@ -361,42 +391,40 @@ bool TableRound::HasKeptRound(int room) { return engine::PlayerPrefs::HasKey(Kep
 bool TableRound::TakeUpKeptRound() {
   const std::string key = KeptRoundKey(room_);
   if (!engine::PlayerPrefs::HasKey(key)) return false;
-  const nlohmann::json record = nlohmann::json::parse(engine::PlayerPrefs::GetString(key), nullptr, false);
-  TableRound kept(room_);
-  try {
-    if (record.at("version").get<int>() != 1) throw std::invalid_argument("an unknown version");
-    kept.cards_ = CardsFromCodes(record.at("cards").get<std::vector<std::string>>());
-    if (kept.cards_.size() != 10) throw std::invalid_argument("not ten cards");
-    for (const auto& entry : record.at("bets")) {
-      OfflinePokerBetStruct bet;
-      bet.betValue = entry.at("value").get<std::int64_t>();
-      *bet.lineChip = entry.at("chips").get<OfflinePokerBetStruct::ChipList>();
-      if (bet.betValue < 0) throw std::invalid_argument("a negative bet");
-      kept.bets_.Set(entry.at("spot").get<std::string>(), std::move(bet));
-    }
-    // The Play bet shares the Ante's chips, as placed.
-    if (auto* play = kept.bets_.Find(kPlayBox); play && kept.bets_.Contains(kAnteBox))
-      play->lineChip = kept.bets_.Find(kAnteBox)->lineChip;
-    kept.booking_.dealt = true;
-    kept.booking_.decided = record.at("decided").get<bool>();
-    kept.folded_ = record.at("folded").get<bool>();
-    kept.booking_.planned = record.at("planned").get<bool>();
-    kept.booking_.main = record.at("main").get<bool>();
-    kept.booking_.super = record.at("super").get<bool>();
-    kept.booking_.queens = record.at("queens").get<bool>();
-    kept.totalWins_ = record.at("totalWins").get<std::int64_t>();
-  } catch (const std::exception& error) {
-    engine::Log::Warn("The kept round of table " + std::to_string(room_) + " is unreadable (" + error.what() +
-                      "); it is dropped");
+  std::string error;
+  const std::optional<KeptRound> kept = engine::json::Read<KeptRound>(engine::PlayerPrefs::GetString(key), &error);
+  const std::optional<rules::DealSeed> seed = kept ? rules::SeedFromHex(kept->seed) : std::nullopt;
+  TableRound round(room_);
+  if (kept) round.cards_ = CardsFromCodes(kept->cards);
+  if (!kept || kept->version != 1 || !seed || kept->cards.size() != 10 || round.cards_.size() != 10 ||
+      std::any_of(kept->bets.begin(), kept->bets.end(), [](const KeptBet& bet) { return bet.value < 0; })) {
+    engine::Log::Warn("The kept round of table " + std::to_string(room_) + " is unreadable (" +
+                      (error.empty() ? "its values do not fit" : error) + "); it is dropped");
     engine::PlayerPrefs::DeleteKey(key);
     return false;
   }
+  round.dealKey_ = {*seed, kept->nonce};
+  round.dealStacked_ = kept->stacked;
+  for (const KeptBet& entry : kept->bets) {
+    OfflinePokerBetStruct bet;
+    bet.betValue = entry.value;
+    *bet.lineChip = entry.chips;
+    round.bets_.Set(entry.spot, std::move(bet));
+  }
+  // The Play bet shares the Ante's chips, as placed.
+  if (auto* play = round.bets_.Find(kPlayBox); play && round.bets_.Contains(kAnteBox))
+    play->lineChip = round.bets_.Find(kAnteBox)->lineChip;
+  round.booking_ = {true, false, kept->decided, kept->planned, kept->main, kept->super, kept->queens};
+  round.folded_ = kept->folded;
+  round.totalWins_ = kept->totalWins;
   // The plan is the one made before; its daily tasks were counted then.
-  if (kept.booking_.planned) kept.plan_ = Settlement::Decide(kept.Stakes(), kept.PlayerHand(), kept.DealerHand());
-  kept.betting_ = !kept.booking_.decided;
-  kept.lastBets_ = lastBets_;
-  *this = std::move(kept);
+  if (round.booking_.planned) round.plan_ = Settlement::Decide(round.Stakes(), round.PlayerHand(), round.DealerHand());
+  round.betting_ = !round.booking_.decided;
+  round.lastBets_ = lastBets_;
+  *this = std::move(round);
   return true;
 }
 
 }  // namespace crazy4
+
+ENGINE_JSON_RECORD(crazy4::KeptRound);

@@ -5,9 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "core/DealSource.h"
 #include "core/StackedCards.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "rules/MachineDeal.h"
 
 namespace videopoker {
 
@@ -28,16 +29,16 @@ void Deck::SetupCards() {
 }
 
 void Deck::Shuffle() {
+  stream_ = rules::DealStream(core::DealSource::Next());
+  for (int index = 0; index < kCardCount; ++index) arrCards[index] = &cards[index];
   currentIndex = 0;
-  for (int n = kCardCount - 1; n >= 1; --n) {
-    const int k = engine::Random::Range(0, n + 1);
-    std::swap(arrCards[n], arrCards[k]);
-  }
+  rules::MachineShuffle(stream_, std::span<Card*, kCardCount>(arrCards));
   TakeStackedCards();
 }
 
 void Deck::TakeStackedCards() {
   stackedDraws.clear();
+  stacked_ = false;
   if (stackedGame.empty()) return;
   int dealt = 0;
   for (const std::string& code : core::StackedCards::Take(stackedGame)) {
@@ -45,8 +46,10 @@ void Deck::TakeStackedCards() {
     if (card == nullptr) {
       engine::Log::Warn("Stacked card \"" + code + "\" is not a card code (rank A 2-9 T J Q K, suit S H D C); skipped.");
     } else if (dealt < 5) {
+      stacked_ = true;
       std::swap(*std::find(arrCards.begin(), arrCards.end(), card), arrCards[dealt++]);
     } else {
+      stacked_ = true;
       stackedDraws.push_back(card);
     }
   }
@@ -90,7 +93,7 @@ Card* Deck::GetRandomCard(int startingIndex) {
     stackedDraws.erase(stackedDraws.begin());
     if (stacked != availableCards.end()) index = static_cast<int>(stacked - availableCards.begin());
   }
-  if (index < 0) index = engine::Random::Range(startingIndex, size);
+  if (index < 0) index = rules::MachineDrawIndex(stream_, startingIndex, size);
   Card* card = availableCards[index];
   availableCards.erase(availableCards.begin() + index);
   return card;

@@ -18,6 +18,7 @@
 #include "crazy4/Model.h"
 #include "crazy4/OfflinePokerBetStruct.h"
 #include "crazy4/Settlement.h"
+#include "rules/RoundKey.h"
 
 namespace crazy4 {
 
@@ -53,6 +54,9 @@ class TableRound {
   const TableBets& Bets() const { return bets_; }
   // The player's five, then the dealer's five; empty before the first deal.
   const std::vector<Model::Cards>& Cards() const { return cards_; }
+  // The key the deal was arranged from, and whether its cards were stacked instead.
+  const rules::RoundKey& DealKey() const { return dealKey_; }
+  bool DealStacked() const { return dealStacked_; }
   Hand PlayerHand() const;
   Hand DealerHand() const;
   const std::array<std::int64_t, 4>& ChipValues() const { return chipValues_; }
@@ -76,8 +80,8 @@ class TableRound {
   void OpenBetting() { betting_ = true; }
 
   // --- deal and decision ---
-  // Deals ten cards (a stacked deal first, else the arrangement with its bias) when an Ante is
-  // down; false when none is. The deal counts toward the profile either way and saves.
+  // Deals ten cards (a stacked deal first, else the arrangement with its bias from the round's
+  // stream) when an Ante is down; false when none is. The deal counts toward the profile either way and saves.
   bool Deal();
   // The dealt cards are shown: the player decides.
   void OpenDecision() { betting_ = false; }
@@ -136,6 +140,8 @@ class TableRound {
   TableBets bets_;
   TableBets lastBets_;
   std::vector<Model::Cards> cards_;
+  rules::RoundKey dealKey_;
+  bool dealStacked_ = false;
   bool betting_ = true;
   bool folded_ = false;
   bool left_ = false;

@@ -1,5 +1,7 @@
 // The machine's 52-card deck: owns the card objects for the life of the scene, shuffles them before
 // every deal, hands them out in order for the deal and supplies random replacements for the draw.
+// Every random integer of a round comes from that round's stream (rules/MachineDeal.h), so the
+// round replays from its key alone.
 //
 // A round: Shuffle(); five GetCard() calls (elements 0..4 of arrCards); SetAvailableCards(GetCards());
 // then every replacement and Draw Blue card comes from GetRandomCard(5), so it is never one of the
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/DealStream.h"
 #include "videopoker/Card.h"
 
 namespace videopoker {
@@ -48,10 +51,14 @@ class Deck {
   // sets currentIndex to 0. The card objects keep their identity across calls, so references held
   // from an earlier call stay valid.
   void SetupCards();
-  // Fisher-Yates in place, last position first, from the engine's shared generator; currentIndex := 0.
-  // Cards stacked for stackedGame (card codes such as "TS") then come first: the first five are
-  // dealt in that order and the rest are the next GetRandomCard results, in order.
+  // Takes the next round's key (core::DealSource), puts the cards in fresh order and shuffles them
+  // Fisher-Yates, last position first, on the round's stream; currentIndex := 0. Cards stacked for
+  // stackedGame (card codes such as "TS") then come first: the first five are dealt in that order
+  // and the rest are the next GetRandomCard results, in order.
   void Shuffle();
+  // The key of the round last shuffled, and whether stacked cards changed it.
+  const rules::RoundKey& roundKey() const { return stream_.key(); }
+  bool stacked() const { return stacked_; }
   // The next card of the deal. Throws InvalidOperationError "No cards left in the deck." after 52.
   Card* GetCard();
   // The card at a position, currentIndex untouched. Throws InvalidOperationError "invalid index.".
@@ -75,6 +82,8 @@ class Deck {
 
   std::array<Card, kCardCount> cards;  // the physical cards; arrCards orders them
   std::vector<Card*> stackedDraws;     // stacked replacements still to hand out, in order
+  rules::DealStream stream_{rules::RoundKey{}};
+  bool stacked_ = false;
 };
 
 }  // namespace videopoker

@@ -8,7 +8,6 @@
 
 #include "crazy4/Rules.h"
 #include "crazy4/Scoring.h"
-#include "engine/Random.h"
 
 namespace crazy4 {
 
@@ -28,22 +27,20 @@ struct Slot {
 constexpr std::array<Slot, kHandSize> kPlayerSlots{{{4, 4}, {5, 5}, {6, 7}, {9, 11}, {13, 15}}};
 constexpr std::array<Slot, kHandSize> kDealerSlots{{{32, 32}, {33, 33}, {34, 36}, {39, 41}, {45, 48}}};
 
-// Shuffles in place: for each i but the last, swap with a position drawn from [i, n - 1] by
-// the shared generator. This is the walk of the game's list shuffle, so seeded deals replay.
+// Shuffles in place: for each i but the last, swap with a position drawn from i to n - 1. This
+// is the walk of the game's list shuffle.
 template <typename T>
-void ShuffleMe(std::span<T> list) {
+void ShuffleMe(rules::DealStream& stream, std::span<T> list) {
   const int n = static_cast<int>(list.size());
-  for (int i = 0; i + 1 < n; ++i) std::swap(list[i], list[engine::Random::Range(i, n)]);
+  for (int i = 0; i + 1 < n; ++i) std::swap(list[i], list[stream.Between(i, n - 1)]);
 }
 
-// A random integer from first to last, both included.
-int Between(int first, int last) { return engine::Random::Range(first, last + 1); }
-
 // Takes one hand from the shuffled deck order into `hand`, drawing each slot's position anew.
-void TakeHand(const std::vector<Model::Cards>& deck, const std::array<std::uint8_t, kDeckSize>& order,
-              const std::array<Slot, kHandSize>& slots, std::vector<Model::Cards>& hand) {
+void TakeHand(rules::DealStream& stream, const std::vector<Model::Cards>& deck,
+              const std::array<std::uint8_t, kDeckSize>& order, const std::array<Slot, kHandSize>& slots,
+              std::vector<Model::Cards>& hand) {
   hand.clear();
-  for (const Slot& slot : slots) hand.push_back(deck[order[Between(slot.first, slot.last)]]);
+  for (const Slot& slot : slots) hand.push_back(deck[order[stream.Between(slot.first, slot.last)]]);
 }
 
 // What a biased deal must give: the player ahead with two pair to three of a kind.
@@ -66,11 +63,15 @@ std::vector<Model::Cards> ArrangeCards::initCards() {
   return deck;
 }
 
-std::vector<Model::Cards> ArrangeCards::getBiasedValue(std::int32_t smDealerwin) {
-  return ArrangeDeal(smDealerwin).cards;
+rules::Card TableCard(const Model::Cards& card) {
+  return rules::Card{static_cast<std::uint8_t>(card.index), static_cast<std::uint8_t>(3 - card.suit)};
 }
 
-ArrangeCards::Deal ArrangeCards::ArrangeDeal(std::int32_t smDealerwin) {
+std::vector<Model::Cards> ArrangeCards::getBiasedValue(std::int32_t smDealerwin, rules::DealStream& stream) {
+  return ArrangeDeal(smDealerwin, stream).cards;
+}
+
+ArrangeCards::Deal ArrangeCards::ArrangeDeal(std::int32_t smDealerwin, rules::DealStream& stream) {
   // Every deal starts from a fresh ordered deck, shuffled as an order of positions into it: the
   // same arrangement as shuffling the cards themselves, without copying their names around on
   // every retry. The ordered deck never changes, so it is built once.
@@ -79,21 +80,21 @@ ArrangeCards::Deal ArrangeCards::ArrangeDeal(std::int32_t smDealerwin) {
   std::iota(order.begin(), order.end(), std::uint8_t{0});
 
   Deal deal;
-  deal.biased = smDealerwin + Between(0, 3) > 4;
+  deal.biased = smDealerwin + stream.Between(0, 3) > 4;
   std::vector<Model::Cards> player;
   std::vector<Model::Cards> dealer;
   player.reserve(2 * kHandSize);
   dealer.reserve(kHandSize);
   for (deal.attempts = 1;; ++deal.attempts) {
-    ShuffleMe(std::span<std::uint8_t>(order));
-    TakeHand(deck, order, kPlayerSlots, player);
-    TakeHand(deck, order, kDealerSlots, dealer);
+    ShuffleMe(stream, std::span<std::uint8_t>(order));
+    TakeHand(stream, deck, order, kPlayerSlots, player);
+    TakeHand(stream, deck, order, kDealerSlots, dealer);
     const bool stillBiased = deal.biased && deal.attempts <= MAXBIASEDATTEMPTS;
     if (!stillBiased || FavoursPlayer(player, dealer)) break;
   }
 
-  ShuffleMe(std::span<Model::Cards>(dealer));
-  ShuffleMe(std::span<Model::Cards>(player));
+  ShuffleMe(stream, std::span<Model::Cards>(dealer));
+  ShuffleMe(stream, std::span<Model::Cards>(player));
   deal.cards = std::move(player);
   deal.cards.insert(deal.cards.end(), dealer.begin(), dealer.end());
   return deal;

@@ -1,5 +1,6 @@
 // Builds the table's deck and arranges one deal of ten cards, favouring the player after a run
-// of dealer wins. All randomness comes from engine::Random, so a seeded deal replays exactly.
+// of dealer wins. Every random integer comes from the round's stream, so a deal replays from its
+// seed and nonce.
 #pragma once
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "crazy4/Model.h"
+#include "rules/Card.h"
+#include "rules/DealStream.h"
 
 namespace crazy4 {
 
@@ -37,9 +40,13 @@ class ArrangeCards {
   // rounds the dealer has won in a row at this table: after fewer than two the deal is fair;
   // after two, three, four it is biased with a chance of 1/4, 1/2, 3/4; after five or more
   // always.
-  static std::vector<Model::Cards> getBiasedValue(std::int32_t smDealerwin);
+  // The deck is always a fresh one, so the deal depends on `stream` alone.
+  static std::vector<Model::Cards> getBiasedValue(std::int32_t smDealerwin, rules::DealStream& stream);
   // The same deal, with whether it was biased and how many shuffles it took.
-  static Deal ArrangeDeal(std::int32_t smDealerwin);
+  static Deal ArrangeDeal(std::int32_t smDealerwin, rules::DealStream& stream);
 };
+
+// The table's card as rounds are recorded.
+rules::Card TableCard(const Model::Cards& card);
 
 }  // namespace crazy4
