@@ -9,6 +9,7 @@
 #include "coachscreen/CoachSettings.h"
 #include "core/LocalPlayer.h"
 #include "engine/SceneManager.h"
+#include "videopoker/KeptMachineRound.h"
 
 class VideoPokerFlow : public GameFixture {
  protected:
@@ -31,8 +32,15 @@ class VideoPokerFlow : public GameFixture {
     engine::Engine::Get().scenes().LoadScene("VP_GameModeScene");
     app::HeadlessDriver::RunFrames(2);
   }
-  // Chooses a machine by its mode name and a table by its stake, and waits for the machine.
+  // Chooses a machine by its mode name and a table by its stake, and waits for the machine; no
+  // round kept from an earlier step is taken up.
   void OpenMachine(const std::string& mode, const std::string& stake) {
+    for (int game = 0; game < videopoker::kGameTypeCount; ++game)
+      videopoker::KeptMachineRound::Remove(static_cast<videopoker::GameType>(game));
+    ReopenMachine(mode, stake);
+  }
+  // The same on the profile and kept rounds as they stand.
+  void ReopenMachine(const std::string& mode, const std::string& stake) {
     OpenGameChoice();
     Do("tap " + mode);
     Do("tap " + stake);
