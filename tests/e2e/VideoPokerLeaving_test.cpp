@@ -135,6 +135,27 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, VideoPokerLeaving,
                            return std::string(std::get<0>(info.param).name) + "_" + way;
                          });
 
+// The hub marks the machines' button while a machine keeps a round, until it is finished.
+TEST_F(VideoPokerFlow, TheHubMarksAKeptRound) {
+  OpenMachine("JacksOrBetter", "1000");
+  Do("stack-deck jacks 2H 5D 9C KS 3D 2C 7D 3H 4S 6C");
+  Do("tap Deal");
+  Do("wait 3.2");
+  Do("tap Back");
+  Do("tap YES Button");
+  Do("wait 0.5");
+  EXPECT_TRUE(Shown("HomeCanvas/VideoPoker/KeptRound"));
+  EXPECT_FALSE(Shown("HomeCanvas/Crazy4Poker/KeptRound"));
+  ReopenMachine("JacksOrBetter", "1000");
+  Do("wait 3.2");
+  Do("tap Draw");
+  Do("wait 3.2");
+  Do("tap Back");
+  Do("tap YES Button");
+  Do("wait 0.5");
+  EXPECT_FALSE(Shown("HomeCanvas/VideoPoker/KeptRound"));
+}
+
 // A pause is no way out when the player comes back: the round plays on and counts once.
 TEST_F(VideoPokerFlow, PausingMidRoundAndPlayingOnCountsTheRoundOnce) {
   OpenMachine("JacksOrBetter", "1000");

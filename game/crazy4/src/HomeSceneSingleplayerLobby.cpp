@@ -23,12 +23,6 @@ const std::string& Entry(const std::vector<std::string>& list, std::size_t index
 
 }  // namespace
 
-void HomeSceneSingleplayerLobby::Start() {
-  bool anyKept = false;
-  for (std::size_t i = 0; i < unlockLevels.size(); ++i) anyKept = anyKept || TableRound::HasKeptRound(static_cast<int>(i));
-  if (auto* mark = engine::GameObject::Find("Crazy4Poker/KeptRound")) mark->SetActive(anyKept);
-}
-
 void HomeSceneSingleplayerLobby::Display() {
   isActive = true;
   if (panel) panel->SetActive(true);

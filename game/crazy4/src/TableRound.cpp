@@ -8,6 +8,7 @@
 #include "core/CommonExtensions.h"
 #include "core/DailyTasks.h"
 #include "core/DealSource.h"
+#include "core/KeptRounds.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "core/StackedCards.h"
@@ -49,7 +50,7 @@ std::string CodeOf(const Model::Cards& card) {
 
 std::vector<Model::Cards> StackedDeal() { return CardsFromCodes(core::StackedCards::Take("crazy4")); }
 
-std::string KeptRoundKey(int room) { return "UnfinishedTableRound" + std::to_string(room); }
+std::string KeptRoundKey(int room) { return core::KeptRounds::TableKey(room); }
 
 // A kept round as stored: its deal, its bets in the order they were first placed, and its steps.
 struct KeptBet {

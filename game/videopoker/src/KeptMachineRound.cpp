@@ -1,6 +1,7 @@
 // The kept machine round in the preference store.
 #include "videopoker/KeptMachineRound.h"
 
+#include "core/KeptRounds.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -8,7 +9,7 @@
 namespace videopoker {
 namespace {
 
-std::string KeyOf(GameType game) { return "UnfinishedMachineRound" + std::to_string(static_cast<int>(game)); }
+std::string KeyOf(GameType game) { return core::KeptRounds::MachineKey(static_cast<int>(game)); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The table lobby panel of the hub: the 38 tables with their lock state by the player's level,
 // and joining an open table, which loads the table scene for it. A table keeping a round left
-// before its end is marked, and so is the hub's table button ("Crazy4Poker/KeptRound").
+// before its end is marked.
 #pragma once
 
 #include <array>
@@ -29,7 +29,6 @@ class HomeSceneSingleplayerLobby : public engine::BehaviourOf<HomeSceneSinglepla
 
   const char* TypeName() const override { return "HomeSceneSingleplayerLobby"; }
   void Awake() override { checkAndSetTAblelock(); }
-  void Start() override;
 
   void Display();
   void Hide();

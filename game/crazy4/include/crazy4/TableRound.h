@@ -4,7 +4,7 @@
 // is debited when it is placed; settlement only credits. It works on the live profile
 // (`core::LocalPlayer::Get()`) and the reward records.
 //
-// A dealt round is kept in the store beside the profile (key "UnfinishedTableRound<room>",
+// A dealt round is kept in the store beside the profile (key `core::KeptRounds::TableKey`,
 // JSON) from its deal to its end, updated with every step, so whatever the profile's store
 // holds, the kept round matches it: a round left before its end (Back, quit, a pause ended by
 // the system) is taken up again when the player next opens that table.

@@ -1,5 +1,5 @@
 // A machine round kept beside the profile from its deal to its end (store key
-// "UnfinishedMachineRound<game number>", JSON), so that a round left before its end (Back,
+// `core::KeptRounds::MachineKey`, JSON), so that a round left before its end (Back,
 // quitting, a pause the system ends) is played again to where it stood when the player next
 // opens that machine, and finished there. It holds what the replay needs: the stake, the deal's
 // key and stacked cards, the holds of a draw already made, and how far the round went.
