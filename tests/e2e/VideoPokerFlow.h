@@ -37,13 +37,17 @@ class VideoPokerFlow : public GameFixture {
   void OpenMachine(const std::string& mode, const std::string& stake) {
     for (int game = 0; game < videopoker::kGameTypeCount; ++game)
       videopoker::KeptMachineRound::Remove(static_cast<videopoker::GameType>(game));
-    ReopenMachine(mode, stake);
-  }
-  // The same on the profile and kept rounds as they stand.
-  void ReopenMachine(const std::string& mode, const std::string& stake) {
     OpenGameChoice();
     Do("tap " + mode);
     Do("tap " + stake);
+    Do("wait 0.6");
+    ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene1");
+  }
+  // Chooses a machine that keeps a round: it opens at the round's stake, no table chosen.
+  void ReopenMachine(const std::string& mode) {
+    OpenGameChoice();
+    EXPECT_TRUE(Shown(mode + "/KeptRound")) << "the choice marks the machine";
+    Do("tap " + mode);
     Do("wait 0.6");
     ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene1");
   }

@@ -113,12 +113,12 @@ TEST_P(VideoPokerLeaving, KeepsTheRoundToBeFinishedAfterARestart) {
   Leave(way);
   EXPECT_EQ(ReadBackStoredProfile(), round.stored);
 
-  // A restart on the stored profile, and the same machine opened again at another table.
+  // A restart on the stored profile, and the same machine chosen again.
   LocalPlayer::ResetToUnloaded();
   LocalPlayer::Get().LoadLocalPlayer();
   core::GameRewards::playerStats = {};
   EXPECT_TRUE(engine::json::Overwrite(core::GameRewards::playerStats, LocalPlayer::Get().PlayerStats));
-  ReopenMachine(round.mode, "10000");
+  ReopenMachine(round.mode);
   Play(round.finish);
   EXPECT_EQ(ReadBackStoredProfile(), round.finished);
   EXPECT_TRUE(Shown("Deal")) << "the round is over";
@@ -146,7 +146,7 @@ TEST_F(VideoPokerFlow, TheHubMarksAKeptRound) {
   Do("wait 0.5");
   EXPECT_TRUE(Shown("HomeCanvas/VideoPoker/KeptRound"));
   EXPECT_FALSE(Shown("HomeCanvas/Crazy4Poker/KeptRound"));
-  ReopenMachine("JacksOrBetter", "1000");
+  ReopenMachine("JacksOrBetter");
   Do("wait 3.2");
   Do("tap Draw");
   Do("wait 3.2");
@@ -154,6 +154,27 @@ TEST_F(VideoPokerFlow, TheHubMarksAKeptRound) {
   Do("tap YES Button");
   Do("wait 0.5");
   EXPECT_FALSE(Shown("HomeCanvas/VideoPoker/KeptRound"));
+}
+
+// The stake of a kept round was taken: choosing the machine again needs no table the balance
+// opens, so a round that took the last coins is finished too.
+TEST_F(VideoPokerFlow, AKeptRoundThatTookTheLastCoinsIsFinished) {
+  LocalPlayer::Get().balance = 1000;
+  OpenMachine("JacksOrBetter", "1000");
+  Do("stack-deck jacks JS JH 5C 8D 9S 2C 7D 3H");
+  Do("tap Deal");
+  Do("wait 3.2");
+  Do("tap Back");
+  Do("tap YES Button");
+  Do("wait 0.5");
+  EXPECT_EQ(LocalPlayer::Get().balance, 0);
+  ReopenMachine("JacksOrBetter");
+  Do("wait 3.2");
+  Do("tap Card1");
+  Do("tap Card2");
+  Do("tap Draw");
+  Do("wait 3.2");
+  EXPECT_EQ(ReadBackStoredProfile().balance, 2000);
 }
 
 // A pause is no way out when the player comes back: the round plays on and counts once.

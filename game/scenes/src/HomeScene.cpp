@@ -95,15 +95,6 @@ void BuildHeader(GameObject& canvas) {
   kit.AddButton(bar, "back", 1805, 25, 100, 100, "icon/back", "", Hub("back"));
 }
 
-// The mark on a game's button while a round of it is kept (home::HubBadges shows it).
-void KeptRoundMark(GameObject& button) {
-  auto& kept = kit.AddImage(button, "KeptRound", 130, -28, 400, 60, "", Color::Rgb(0xe8202a));
-  kept.GetComponent<engine::Image>()->cornerRadius = 30;
-  kept.GetComponent<engine::Image>()->raycastTarget = false;
-  kit.AddText(kept, "Mark", 0, 0, 400, 60, "ROUND TO FINISH", 32);
-  kept.SetActive(false);
-}
-
 void BuildPlayEntries(GameObject& canvas) {
   auto& vp = kit.AddButton(canvas, "VideoPoker", 250, 200, 660, 540, "machine/body/Normal", "", [] {
     if (auto* hub = home::HomeSceneUIHandler::Instance) hub->PlaySound();
@@ -127,8 +118,9 @@ void BuildPlayEntries(GameObject& canvas) {
     kit.AddImage(table, "Card" + std::to_string(i), 170 + i * 85, 220, 100, 140,
              std::array<const char*, 4>{"card/QH", "card/QD", "card/AC", "card/AH"}[i]);
   kit.AddText(table, "Caption", 40, 410, 580, 90, "CRAZY 4 POKER", 64, kGold);
-  KeptRoundMark(vp);
-  KeptRoundMark(table);
+  // Shown by home::HubBadges while a round of the game is kept.
+  kit.AddRoundToFinishMark(vp);
+  kit.AddRoundToFinishMark(table);
 }
 
 // One button of the bottom row: a face, an icon and a caption.

@@ -1,6 +1,8 @@
 // The layout builders.
 #include "scenes/LayoutKit.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -63,6 +65,17 @@ engine::GameObject& LayoutKit::AddButton(engine::GameObject& parent, std::string
                         h * style_.captionScale);
   label.wrap = style_.captionWraps;
   return object;
+}
+
+engine::GameObject& LayoutKit::AddRoundToFinishMark(engine::GameObject& button) const {
+  const float w = std::min(400.f, button.transform.size.x - 40);
+  auto& mark = AddImage(button, "KeptRound", (button.transform.size.x - w) / 2, -28, w, 60, "", engine::Color::Rgb(0xe8202a));
+  auto& image = *mark.GetComponent<engine::Image>();
+  image.cornerRadius = 30;
+  image.raycastTarget = false;
+  AddText(mark, "Mark", 0, 0, w, 60, "ROUND TO FINISH", 32);
+  mark.SetActive(false);
+  return mark;
 }
 
 void LayoutKit::AddKeyName(engine::GameObject& button, std::string key) const {
