@@ -73,6 +73,11 @@ const RoundCase kRounds[] = {
     // The replacements are chosen when Draw is tapped: the round draws them again and pays.
     {"JacksOrBetterWhileDrawing", "JacksOrBetter", "JS JH 5C 8D 9S 2C 7D 3H",
      "tap Deal;wait 3.2;tap Card1;tap Card2;tap Draw;wait 0.3", kDealtOnly, "wait 6.4", kJacks},
+    // Three of a kind pays 1 x 1000 and the stake on Deuces Wild as jacks or better do elsewhere.
+    {"DeucesWildWhileDrawing", "DeuceWild", "KS KH KD 8D 9S 3C 7D",
+     "tap Deal;wait 3.2;tap Card1;tap Card2;tap Card3;tap Draw;wait 0.3", kDealtOnly, "wait 6.4", kJacks},
+    {"DoubleDoubleBonusWhileHolding", "DoubleDoubleBonus", "JS JH 5C 8D 9S 3C 7D 4H 6S TC",
+     "tap Deal;wait 3.2;tap Card1", kDealtOnly, "wait 3.2;tap Draw;wait 3.2", kLost},
     {"ThreeWayAfterADealtRoyal", "ThreeWayAction", "TS JS QS KS AS 2C 7D 9H 3S QC 9D 9S", "tap Deal;wait 3.2",
      kDealtOnly, "wait 3.2;tap Draw;wait 3.2;tap Draw Blue;wait 3.2", kRoyalThenNines},
     {"ThreeWayBeforeDrawBlue", "ThreeWayAction", "5S 5H 9C JD KS 2C 7D 9H 3S QC 9D 9S",
@@ -82,6 +87,13 @@ const RoundCase kRounds[] = {
     {"ThreeWayWhileDealing", "ThreeWayAction", "TS JS QS KS AS 2C 7D 9H 3S QC 9D 9S", "tap Deal;wait 1", kDealtOnly,
      "wait 3.2;tap Draw;wait 3.2;tap Draw Blue;wait 3.2", kRoyalThenNines},
 };
+
+std::string DeckName(const std::string& mode) {
+  if (mode == "ThreeWayAction") return "twa";
+  if (mode == "DeuceWild") return "deuces";
+  if (mode == "DoubleDoubleBonus") return "ddb";
+  return "jacks";
+}
 
 const char* const kWaysOut[] = {"back", "quit", "pause", "pause-then-back"};
 
@@ -108,7 +120,7 @@ class VideoPokerLeaving : public VideoPokerFlow,
 TEST_P(VideoPokerLeaving, KeepsTheRoundToBeFinishedAfterARestart) {
   const auto& [round, way] = GetParam();
   OpenMachine(round.mode, "1000");
-  Do(std::string("stack-deck ") + (std::string(round.mode) == "ThreeWayAction" ? "twa " : "jacks ") + round.deck);
+  Do("stack-deck " + DeckName(round.mode) + " " + round.deck);
   Play(round.playUntilLeaving);
   Leave(way);
   EXPECT_EQ(ReadBackStoredProfile(), round.stored);
@@ -122,9 +134,8 @@ TEST_P(VideoPokerLeaving, KeepsTheRoundToBeFinishedAfterARestart) {
   Play(round.finish);
   EXPECT_EQ(ReadBackStoredProfile(), round.finished);
   EXPECT_TRUE(Shown("Deal")) << "the round is over";
-  EXPECT_FALSE(videopoker::KeptMachineRound::Has(std::string(round.mode) == "ThreeWayAction"
-                                                     ? videopoker::GameType::ThreeWaysAction
-                                                     : videopoker::GameType::JacksOrBetter));
+  for (int game = 0; game < videopoker::kGameTypeCount; ++game)
+    EXPECT_FALSE(videopoker::KeptMachineRound::Has(static_cast<videopoker::GameType>(game)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, VideoPokerLeaving,
@@ -175,6 +186,28 @@ TEST_F(VideoPokerFlow, AKeptRoundThatTookTheLastCoinsIsFinished) {
   Do("tap Draw");
   Do("wait 3.2");
   EXPECT_EQ(ReadBackStoredProfile().balance, 2000);
+}
+
+// A kept round is taken up at its table and at the stake per hand it was dealt with, and the
+// stake controls work on from there.
+TEST_F(VideoPokerFlow, AKeptRoundKeepsItsStakeAndItsTable) {
+  LocalPlayer::Get().balance = 50000;
+  OpenMachine("JacksOrBetter", "10000");
+  Do("tap Bet Down");  // 9000 a hand
+  Do("stack-deck jacks 2H 5D 9C KS 3D 2C 7D 3H 4S 6C");
+  Do("tap Deal");
+  Do("wait 1");
+  Do("tap Back");
+  Do("tap YES Button");
+  Do("wait 0.5");
+  ReopenMachine("JacksOrBetter");
+  EXPECT_EQ(TextAt("Bet Text"), "BET: 9K");
+  Do("wait 3.2");
+  Do("tap Draw");
+  Do("wait 3.2");
+  EXPECT_EQ(ReadBackStoredProfile().balance, 50000 - 9000);
+  Do("tap Bet Down");
+  EXPECT_EQ(TextAt("Bet Text"), "BET: 8K");
 }
 
 // A pause is no way out when the player comes back: the round plays on and counts once.

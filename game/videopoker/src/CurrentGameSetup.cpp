@@ -100,11 +100,9 @@ void CurrentGameSetup::TakeUpKeptRound() {
   VideoPokerGame* round = CurrentRound();
   const std::optional<KeptMachineRound> kept = KeptMachineRound::Read(game);
   if (round == nullptr || !kept) return;
-  // The kept round's stake, whatever table was chosen this time.
+  // The game choice opened the kept round's table; the stake per hand is the round's.
   betAmount = kept->betAmount;
   betMultiplier = kept->betMultiplier;
-  increment = IncrementForTable(betAmount);
-  maxBetAmount = increment != 0 ? betAmount : maxBetAmount;
   SetTotalBetAmount(core::coins::Multiply(betAmount, betMultiplier));
   Toast("Your unfinished round is back", 2.5f);
   round->TakeUp(*kept);

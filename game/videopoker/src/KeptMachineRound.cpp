@@ -1,6 +1,8 @@
 // The kept machine round in the preference store.
 #include "videopoker/KeptMachineRound.h"
 
+#include <cstdint>
+
 #include "core/KeptRounds.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
@@ -33,7 +35,7 @@ std::optional<KeptMachineRound> KeptMachineRound::Read(GameType game) {
   if (!Has(game)) return std::nullopt;
   std::string error;
   std::optional<KeptMachineRound> round = engine::json::Read<KeptMachineRound>(engine::PlayerPrefs::GetString(KeyOf(game)), &error);
-  const bool fits = round && round->version == 1 && round->Key() && round->betAmount > 0 && round->betMultiplier >= 1 &&
+  const bool fits = round && round->version == 1 && round->Key() && round->table > 0 && round->table <= INT32_MAX && round->betAmount > 0 && round->betMultiplier >= 1 &&
                     round->stage >= kDealt && round->stage <= kBlueDrawn &&
                     (round->stage == kDealt || round->holds.size() == 5);
   if (fits) return round;

@@ -119,9 +119,9 @@ void VP_GameModeLoader::OnModeSelect(const std::string& modename) {
     engine::PlayerPrefs::SetInt(CurrentGameSetup::kSelectedGameKey, number);
     engine::PlayerPrefs::Save();
     engine::Log::Debug("modeofgame" + modename);
-    // A kept round is finished at its own stake: no table to choose.
+    // A kept round is finished at its own table and stake: no table to choose.
     if (const auto kept = KeptMachineRound::Read(GameTypeFromNumber(number))) {
-      SelectLimitPanel(static_cast<std::int32_t>(kept->betAmount));
+      SelectLimitPanel(static_cast<std::int32_t>(kept->table));
       return;
     }
   }

@@ -52,6 +52,7 @@ void VideoPokerGame::BeginDeal(const KeptMachineRound* kept) {
   SetStep(MachineStep::Dealing);
   SetClickable(dealButton, false);
   cardUI->CardButtonInteractable(false);
+  dealtTable_ = currentGameSetup->MaxBetAmount();
   dealtBet_ = currentGameSetup->betAmount;
   dealtMultiplier_ = currentGameSetup->betMultiplier;
   drawnHolds_ = {};
@@ -80,6 +81,8 @@ void VideoPokerGame::DealCards() {
 }
 
 void VideoPokerGame::TakeUp(const KeptMachineRound& kept) {
+  uiManager->SetBetValueText();
+  uiManager->SetBetMultiplierLevelText();
   holdStatus = {};
   BeginDeal(&kept);
   PrepareDealView();
@@ -203,6 +206,7 @@ WinningHand VideoPokerGame::HandName(AllEvaluatorBase& evaluator, Hand cards) {
 std::optional<KeptMachineRound> VideoPokerGame::Kept() const {
   if (step_ == MachineStep::Idle) return std::nullopt;
   KeptMachineRound kept;
+  kept.table = dealtTable_;
   kept.betAmount = dealtBet_;
   kept.betMultiplier = dealtMultiplier_;
   kept.seed = rules::SeedHex(deck->roundKey().seed);

@@ -22,6 +22,7 @@ struct KeptMachineRound {
   enum Stage : std::int32_t { kDealt = 0, kDrawn = 1, kBlueDrawn = 2 };
 
   std::int32_t version = 1;
+  std::int64_t table = 0;  // the stake of the table it was dealt at
   std::int64_t betAmount = 0;
   std::int32_t betMultiplier = 1;
   std::string seed;  // 64 hex digits
@@ -33,6 +34,7 @@ struct KeptMachineRound {
   static constexpr auto Fields() {
     using engine::json::Field;
     return std::tuple{Field("version", &KeptMachineRound::version),
+                      Field("table", &KeptMachineRound::table),
                       Field("betAmount", &KeptMachineRound::betAmount),
                       Field("betMultiplier", &KeptMachineRound::betMultiplier),
                       Field("seed", &KeptMachineRound::seed),

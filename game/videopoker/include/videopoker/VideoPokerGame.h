@@ -121,7 +121,8 @@ class VideoPokerGame : public engine::Behaviour {
  private:
   MachineStep step_ = MachineStep::Idle;
   engine::RoutineId stepRoutine_;
-  std::int64_t dealtBet_ = 0;  // the stake per hand and its multiplier when the round was dealt
+  std::int64_t dealtTable_ = 0;  // the table, the stake per hand and its multiplier when dealt
+  std::int64_t dealtBet_ = 0;
   std::int32_t dealtMultiplier_ = 1;
   std::array<std::int32_t, 5> drawnHolds_{};  // the holds of the round's draw, once drawn
 };
