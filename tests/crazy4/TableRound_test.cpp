@@ -158,26 +158,30 @@ TEST_F(TableRoundTest, AFullLevelBarCompletesTheLevelWithABonusAtTheRoundsEnd) {
   EXPECT_EQ(Stored().balance, 100000 - 400 + 200 + end.levelBonus);  // all lost but the Queens Up
 }
 
-// Leaving in each phase: what the round still owes is settled once, and the store holds it.
-enum class Phase { Betting, Dealt, Played, MainBooked, Folded, Booked };
+// Leaving in each phase, then a restart: the store holds the stakes taken and only what was
+// already credited; the table takes the round up again and finishes it, counted once.
+enum class Phase { Betting, Dealt, Folded, Played, MainBooked, Booked };
 
 struct LeaveCase {
   const char* name;
   Phase phase;
-  std::int64_t balance;  // from 100000 with Ante 100 and Queens Up 100
+  bool kept;
+  std::int64_t storedBalance;  // from 100000 with Ante 100 and Queens Up 100
+  std::int64_t storedPlayed, storedFolds;
+  std::int64_t finalBalance;  // once finished
   std::int64_t played, wins, folds, bonusPlayed, bonusWon;
 };
 void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
 
 class TableRoundLeaving : public TableRoundTest, public ::testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(TableRoundLeaving, SettlesWhatTheRoundStillOwesOnce) {
+TEST_P(TableRoundLeaving, KeepsTheRoundToBeFinishedAfterARestart) {
   const LeaveCase& c = GetParam();
   if (c.phase == Phase::Betting) {
     round.PlaceBet(kAnteBox, 0);
     round.PlaceBet(kQueensUp, 0);
   } else {
-    // Kings: the dealer's aces win a played round, the Queens Up pays 1 to 1.
+    // Kings against a dealer who does not qualify: played, a push; the Queens Up pays 1 to 1.
     BetAndDeal("KS KH 9D 7C 4S QS JH 8D 6C 3S");
   }
   if (c.phase == Phase::Played || c.phase == Phase::MainBooked || c.phase == Phase::Booked) round.Play(1);
@@ -190,13 +194,36 @@ TEST_P(TableRoundLeaving, SettlesWhatTheRoundStillOwesOnce) {
     BookAll();
     EXPECT_TRUE(round.Bets().empty()) << "the round's end takes its bets";
   }
-  round.SettleForLeaving();
-  round.SettleForLeaving();
+  round.Leave();
+  round.Leave();
   EXPECT_TRUE(round.Left());
+  EXPECT_EQ(TableRound::HasKeptRound(kRoom), c.kept);
+  {
+    const LocalPlayer stored = Stored();
+    EXPECT_EQ(stored.balance, c.storedBalance);
+    EXPECT_EQ(stored.GamePlayedOfflineLocal, c.storedPlayed);
+    EXPECT_EQ(stored.FoldLocalCount, c.storedFolds);
+  }
 
+  // A restart: the profile as stored, the table opened again.
+  LocalPlayer::ResetToUnloaded();
+  LocalPlayer::Get().LoadLocalPlayer();
+  TableRound again(kRoom);
+  ASSERT_EQ(again.TakeUpKeptRound(), c.kept);
+  if (c.kept) {
+    EXPECT_EQ(again.Cards().size(), 10u);
+    EXPECT_EQ(again.Bets().ValueOf(kQueensUp), 100);
+    EXPECT_EQ(again.BettingPhase(), !again.Decided());
+    if (!again.Decided()) again.Play(1);
+    again.Plan();
+    again.BookMain();
+    again.BookSuper();
+    again.BookQueens();
+    EXPECT_TRUE(again.BookRoundEnd().ended);
+    EXPECT_FALSE(TableRound::HasKeptRound(kRoom));
+  }
   const LocalPlayer stored = Stored();
-  EXPECT_EQ(stored.balance, c.balance);
-  EXPECT_EQ(LocalPlayer::Get().balance, c.balance);
+  EXPECT_EQ(stored.balance, c.finalBalance);
   EXPECT_EQ(stored.GamePlayedOfflineLocal, c.played);
   EXPECT_EQ(stored.PushCountLocal + stored.WinsCountLocal, c.wins);
   EXPECT_EQ(stored.FoldLocalCount, c.folds);
@@ -204,17 +231,31 @@ TEST_P(TableRoundLeaving, SettlesWhatTheRoundStillOwesOnce) {
   EXPECT_EQ(stored.BonusFoldLocalCount, c.bonusWon);
 }
 
-// The dealer's queen-high does not qualify: a played round pushes (200 back), the Super Bonus
-// below a straight comes back (100), the Queens Up pays 200; a fold keeps only the Queens Up.
+// Played 1x: the push returns 200, the Super Bonus below a straight 100, the Queens Up pays
+// 200: 100100 in the end. Folded: only the Queens Up is paid, 99900.
 INSTANTIATE_TEST_SUITE_P(
     EveryPhase, TableRoundLeaving,
-    ::testing::Values(LeaveCase{"Betting", Phase::Betting, 100000, 0, 0, 0, 0, 0},
-                      LeaveCase{"BeforeTheDecision", Phase::Dealt, 99900, 1, 0, 1, 1, 1},
-                      LeaveCase{"AfterAFold", Phase::Folded, 99900, 1, 0, 1, 1, 1},
-                      LeaveCase{"AfterPlay", Phase::Played, 100100, 1, 1, 0, 1, 1},
-                      LeaveCase{"AfterTheMainBet", Phase::MainBooked, 100100, 1, 1, 0, 1, 1},
-                      LeaveCase{"AfterTheRoundsEnd", Phase::Booked, 100100, 1, 1, 0, 1, 1}),
+    ::testing::Values(LeaveCase{"Betting", Phase::Betting, false, 100000, 0, 0, 100000, 0, 0, 0, 0, 0},
+                      LeaveCase{"BeforeTheDecision", Phase::Dealt, true, 99700, 0, 0, 100100, 1, 1, 0, 1, 1},
+                      LeaveCase{"AfterAFold", Phase::Folded, true, 99700, 1, 1, 99900, 1, 0, 1, 1, 1},
+                      LeaveCase{"AfterPlay", Phase::Played, true, 99600, 0, 0, 100100, 1, 1, 0, 1, 1},
+                      LeaveCase{"AfterTheMainBet", Phase::MainBooked, true, 99800, 1, 0, 100100, 1, 1, 0, 1, 1},
+                      LeaveCase{"AfterTheRoundsEnd", Phase::Booked, false, 100100, 1, 0, 100100, 1, 1, 0, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TableRoundTest, AKeptRoundBelongsToItsTableAndAnUnreadableOneIsDropped) {
+  BetAndDeal("KS KH 9D 7C 4S QS JH 8D 6C 3S");
+  round.Leave();
+  TableRound other(kRoom + 1);
+  EXPECT_FALSE(other.TakeUpKeptRound());
+  EXPECT_TRUE(TableRound::HasKeptRound(kRoom));
+
+  engine::PlayerPrefs::SetString("UnfinishedTableRound3", R"({"version":1,"cards":["KS"]})");
+  TableRound again(kRoom);
+  EXPECT_FALSE(again.TakeUpKeptRound());
+  EXPECT_FALSE(TableRound::HasKeptRound(kRoom));
+  EXPECT_TRUE(again.BettingPhase());
+}
 
 }  // namespace
 }  // namespace crazy4

@@ -8,11 +8,13 @@
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 
 class Crazy4Table : public GameFixture {
  protected:
-  // Opens table `room` with `balance` coins on a freshly loaded profile.
+  // Opens table `room` with `balance` coins on a freshly loaded profile, with no round kept
+  // from an earlier step.
   void OpenTable(int room, std::int64_t balance) {
     core::LocalPlayer::ResetToUnloaded();
     core::LocalPlayer::Get().LoadLocalPlayer();
@@ -20,6 +22,11 @@ class Crazy4Table : public GameFixture {
     core::LocalPlayer::Get().level = 5;
     core::GameRewards::RewardsTaskVariable = {};
     core::GameRewards::playerStats = {};
+    engine::PlayerPrefs::DeleteKey("UnfinishedTableRound" + std::to_string(room));
+    Reopen(room);
+  }
+  // Opens table `room` on the profile as it stands.
+  void Reopen(int room) {
     core::GameVar::joinedRoomIndex = room;
     core::GameVar::canShowAd = false;
     engine::Engine::Get().scenes().LoadScene("VP_GameScene");

@@ -1,6 +1,7 @@
 // Leaving the table in every phase of a round, by Back, by quitting and by a pause the system
-// ends with a kill: the round is settled first, so leaving never makes or loses coins, and the
-// stored profile says what happened. A pause the player comes back from plays on.
+// ends with a kill: bets not yet dealt come back; a dealt round is kept with its stakes taken
+// and only what was already credited, and finished when the table is opened again after a
+// restart, counted once. A pause the player comes back from plays on.
 #include "Crazy4Flow.h"
 
 namespace {
@@ -13,7 +14,9 @@ enum class Way { Back, Quit, PauseThenKill };
 struct LeaveCase {
   const char* name;
   Phase phase;
-  std::int64_t balance;  // after leaving, from 100000 with Ante 100 and Queens Up 100 on table 3
+  std::int64_t storedBalance;  // after leaving, from 100000 with Ante 100 and Queens Up 100 on table 3
+  std::int64_t storedPlayed, storedFolds;
+  std::int64_t balance;  // once the round is finished
   std::int64_t played, wins, folds, bonusPlayed, bonusWon;
 };
 void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
@@ -54,14 +57,35 @@ class Crazy4Leaving : public Crazy4Table, public ::testing::WithParamInterface<s
   }
 };
 
-TEST_P(Crazy4Leaving, SettlesTheRoundFirst) {
+TEST_P(Crazy4Leaving, KeepsTheRoundToBeFinishedAfterARestart) {
   const auto& [c, way] = GetParam();
   OpenTable(3, 100000);
   PlayUntil(c.phase);
   Leave(way);
+  {
+    LocalPlayer stored;
+    stored.LoadLocalPlayer();  // what the store holds
+    EXPECT_EQ(stored.balance, c.storedBalance);
+    EXPECT_EQ(stored.GamePlayedOfflineLocal, c.storedPlayed);
+    EXPECT_EQ(stored.FoldLocalCount, c.storedFolds);
+    EXPECT_EQ(stored.LoseCountLocal, 0);
+  }
+
+  // A restart on the stored profile, and the table opened again.
+  LocalPlayer::ResetToUnloaded();
+  LocalPlayer::Get().LoadLocalPlayer();
+  Reopen(3);
+  if (c.phase != Phase::Betting) {
+    EXPECT_EQ(Bet(kQueens), "$100") << "the kept round is back on the table";
+    Do("wait 3");
+    if (c.phase == Phase::Dealing || c.phase == Phase::Deciding) Do("tap Fold");
+    Do("wait 6");
+    EXPECT_EQ(Win(kQueens), "$100");
+  }
+  EXPECT_TRUE(Shown("ControlButtons/Deal") || Shown("ControlButtons/Rebet")) << "the table is handed back";
 
   LocalPlayer stored;
-  stored.LoadLocalPlayer();  // what the store holds
+  stored.LoadLocalPlayer();
   EXPECT_EQ(stored.balance, c.balance);
   EXPECT_EQ(stored.GamePlayedOfflineLocal, c.played);
   EXPECT_EQ(stored.PushCountLocal + stored.WinsCountLocal, c.wins);
@@ -72,16 +96,18 @@ TEST_P(Crazy4Leaving, SettlesTheRoundFirst) {
   EXPECT_EQ(stored.LoseCountLocal, 0);
 }
 
-// Bets down before the deal come back; a round left before the decision is a fold (Ante and
-// Super Bonus lost, Queens Up paid 2 x 100); a played round is credited in full (push 200 back,
-// Super Bonus below a straight 100 back, Queens Up 200).
+// Bets down before the deal come back. A round left before the decision is kept with Ante,
+// Super Bonus and Queens Up taken and is folded when taken up (Queens Up paid 2 x 100); a
+// played round is kept with the Play bet taken too and is credited in full when taken up (push
+// 200 back, Super Bonus below a straight 100 back, Queens Up 200); what was credited before
+// leaving (the push) stays.
 const LeaveCase kPhases[] = {
-    {"WhileBetting", Phase::Betting, 100000, 0, 0, 0, 0, 0},
-    {"WhileDealing", Phase::Dealing, 99900, 1, 0, 1, 1, 1},
-    {"BeforeTheDecision", Phase::Deciding, 99900, 1, 0, 1, 1, 1},
-    {"WhileAFoldSettles", Phase::Folding, 99900, 1, 0, 1, 1, 1},
-    {"WhileSettling", Phase::Settling, 100100, 1, 1, 0, 1, 1},
-    {"AfterTheMainBet", Phase::AfterTheMainBet, 100100, 1, 1, 0, 1, 1},
+    {"WhileBetting", Phase::Betting, 100000, 0, 0, 100000, 0, 0, 0, 0, 0},
+    {"WhileDealing", Phase::Dealing, 99700, 0, 0, 99900, 1, 0, 1, 1, 1},
+    {"BeforeTheDecision", Phase::Deciding, 99700, 0, 0, 99900, 1, 0, 1, 1, 1},
+    {"WhileAFoldSettles", Phase::Folding, 99700, 1, 1, 99900, 1, 0, 1, 1, 1},
+    {"WhileSettling", Phase::Settling, 99600, 0, 0, 100100, 1, 1, 0, 1, 1},
+    {"AfterTheMainBet", Phase::AfterTheMainBet, 99800, 1, 0, 100100, 1, 1, 0, 1, 1},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<LeaveCase, Way>>& info) {
@@ -126,7 +152,7 @@ TEST_F(Crazy4Table, PausingMidRoundAndPlayingOnCountsTheRoundOnce) {
   EXPECT_EQ(LocalPlayer::Get().balance, 100100 - 300);
 }
 
-TEST_F(Crazy4Table, BackWhileSettlingPaysTheWholeWin) {
+TEST_F(Crazy4Table, ARoundLeftWhileSettlingIsPaidInFullOnceWhenTakenUp) {
   OpenTable(3, 100000);
   Do("tap AnteBox");
   DealStacked("AS AH 9D 7C 4S", "KS KH 8D 6C 3S");
@@ -134,13 +160,46 @@ TEST_F(Crazy4Table, BackWhileSettlingPaysTheWholeWin) {
   Do("wait 0.5");
   Do("tap Back");
   Do("tap popDialog/YES Button");
-  Do("wait 1");
+  Do("wait 5");
+  EXPECT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "HomeScene");
+  EXPECT_EQ(LocalPlayer::Get().balance, 100000 - 200 - 300) << "nothing is credited behind the player's back";
+  EXPECT_EQ(LocalPlayer::Get().WinsCountLocal, 0);
+
+  Reopen(3);
+  Do("wait 8");
   EXPECT_EQ(LocalPlayer::Get().balance, 100000 - 200 - 300 + 800 + 100);
   EXPECT_EQ(LocalPlayer::Get().WinsCountLocal, 1);
   EXPECT_EQ(LocalPlayer::Get()._lastwin, 0);
-  // Settled once: the hub's later frames credit nothing more.
-  Do("wait 5");
+  EXPECT_EQ(Win(kPlay), "$300");
+  // Finished once: opening the table again deals afresh.
+  Reopen(3);
+  Do("wait 8");
   EXPECT_EQ(LocalPlayer::Get().balance, 100000 - 200 - 300 + 800 + 100);
+  EXPECT_TRUE(Shown("ControlButtons/Deal"));
+}
+
+// The hub marks the table button and the lobby the table while a round is kept, until it is
+// finished.
+TEST_F(Crazy4Table, TheHubAndTheLobbyMarkAKeptRound) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  DealStacked("KS KH 9D 7C 4S", "AS AH 8D 6C 3S");
+  Do("tap Back");
+  Do("tap popDialog/YES Button");
+  Do("wait 1");
+  EXPECT_TRUE(Shown("Crazy4Poker/KeptRound"));
+  Do("tap HomeCanvas/Crazy4Poker");
+  Do("wait 1");
+  EXPECT_EQ(TextAt("Table3/LockText"), "ROUND TO FINISH");
+  EXPECT_EQ(TextAt("Table2/LockText"), "");
+  Do("tap Table3/PlayButton");
+  Do("wait 3");
+  Do("tap Fold");
+  Do("wait 6");
+  Do("tap Back");
+  Do("tap popDialog/YES Button");
+  Do("wait 1");
+  EXPECT_FALSE(Shown("Crazy4Poker/KeptRound"));
 }
 
 // A round that completes a level while the exit question is open: the level-up dialog waits for

@@ -9,6 +9,7 @@
 #include "coachscreen/CoachSettings.h"
 #include "core/LocalPlayer.h"
 #include "engine/SceneManager.h"
+#include "videopoker/KeptMachineRound.h"
 
 class VideoPokerFlow : public GameFixture {
  protected:
@@ -31,11 +32,22 @@ class VideoPokerFlow : public GameFixture {
     engine::Engine::Get().scenes().LoadScene("VP_GameModeScene");
     app::HeadlessDriver::RunFrames(2);
   }
-  // Chooses a machine by its mode name and a table by its stake, and waits for the machine.
+  // Chooses a machine by its mode name and a table by its stake, and waits for the machine; no
+  // round kept from an earlier step is taken up.
   void OpenMachine(const std::string& mode, const std::string& stake) {
+    for (int game = 0; game < videopoker::kGameTypeCount; ++game)
+      videopoker::KeptMachineRound::Remove(static_cast<videopoker::GameType>(game));
     OpenGameChoice();
     Do("tap " + mode);
     Do("tap " + stake);
+    Do("wait 0.6");
+    ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene1");
+  }
+  // Chooses a machine that keeps a round: it opens at the round's stake, no table chosen.
+  void ReopenMachine(const std::string& mode) {
+    OpenGameChoice();
+    EXPECT_TRUE(Shown(mode + "/KeptRound")) << "the choice marks the machine";
+    Do("tap " + mode);
     Do("wait 0.6");
     ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "VP_GameScene1");
   }

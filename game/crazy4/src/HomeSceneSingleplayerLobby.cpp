@@ -4,6 +4,7 @@
 #include "TableFx.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
+#include "crazy4/TableRound.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -45,7 +46,7 @@ void HomeSceneSingleplayerLobby::checkAndSetTAblelock() {
       if (label) label->text = "UNLOCK AT LEVEL " + std::to_string(unlockLevels[i]);
     } else {
       SetSprite(room, Entry(TableUnlockSprites, i));
-      if (label) label->text.clear();
+      if (label) label->text = TableRound::HasKeptRound(static_cast<int>(i)) ? "ROUND TO FINISH" : "";
       SetSprite(button, PlayBtn[0]);
       core::LocalPlayer::Get().TableSPUnlockNO = static_cast<std::int64_t>(i) + 1;
     }

@@ -3,6 +3,7 @@
 #include "crazy4/OfflineTable.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
@@ -10,7 +11,6 @@
 #include "crazy4/Scoring.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "platform/PlatformLinks.h"
 #include "TableChildren.h"
@@ -53,6 +53,28 @@ void OfflineTable::Awake() {
   LoadProfilePicture();
   updateBets();
   if (TotalWins) TotalWins->text = "$0";
+  if (round_.TakeUpKeptRound()) ShowKeptRound();
+}
+
+void OfflineTable::ShowKeptRound() {
+  fx::ShowToast("Your unfinished round is back", 2.5f);
+  RefreshBalance();
+  updateBets();
+  const std::array<std::tuple<std::string_view, Spot, engine::GameObject*>, 4> spots{
+      {{kAnteBox, kAnte, AnimatedAnteChipParent},
+       {kSuperBox, kSuper, AnimatedSuperChipParent},
+       {kPlayBox, kPlay, AnimatedPlayChipParent},
+       {kQueensUp, kQueens, AnimatedQueensChipParent}}};
+  for (const auto& [spot, text, chipParent] : spots) {
+    if (!Bets().Contains(spot)) continue;
+    SetBetText(text, Settlement::Dollars(Bets().ValueOf(spot)));
+    ChipsToSpot(spot, chipParent);
+  }
+  ShowHighlighter(kPlay, true);
+  ShowHighlighter(kAnte, false);
+  ShowHighlighter(kSuper, false);
+  ShowHighlighter(kQueens, false);
+  StartCoroutine(round_.Decided() ? FinishKeptRound() : DealCards());
 }
 
 void OfflineTable::OnDestroy() {
@@ -68,12 +90,13 @@ void OfflineTable::LeaveTable() {
 
 void OfflineTable::SettleBeforeLeaving() {
   if (round_.Left()) return;
-  // The round's animations would book again and hand the table back; they end here.
+  // The round's animations would book on and hand the table back; they end here.
   gameObject().StopAllRoutines();
   RevealButton(0);
-  const TableRound::RoundEnd end = round_.SettleForLeaving();
+  const bool kept = round_.InProgress();
+  round_.Leave();
   RefreshBalance();
-  EndRound(end);
+  if (kept) platform::PlatformLinks::Get().UpdateUserSeesion();
 }
 
 void OfflineTable::OnApplicationPause(bool paused) {
@@ -83,19 +106,9 @@ void OfflineTable::OnApplicationPause(bool paused) {
 void OfflineTable::StoreAsIfLeft() {
   const TableRound live = round_;
   const LocalPlayer profile = LocalPlayer::Get();
-  const auto rewards = core::GameRewards::RewardsTaskVariable;
-  const auto statuses = core::GameRewards::RewardStatusEnum;
-  const auto previous = core::GameRewards::Rewardprevious;
-  const auto stats = core::GameRewards::playerStats;
-  const auto random = engine::Random::Generator();
-  round_.SettleForLeaving();  // saves; the sync waits for the round's real end
+  round_.Leave();  // saves: the bets of a round not dealt returned, a dealt round kept
   round_ = live;
   LocalPlayer::Get() = profile;
-  core::GameRewards::RewardsTaskVariable = rewards;
-  core::GameRewards::RewardStatusEnum = statuses;
-  core::GameRewards::Rewardprevious = previous;
-  core::GameRewards::playerStats = stats;
-  engine::Random::Generator() = random;
 }
 
 // ---------------------------------------------------------------- taps
@@ -193,8 +206,23 @@ void OfflineTable::Deal() {
 }
 
 engine::Routine OfflineTable::DealCards() {
-  const std::vector<Model::Cards>& cards = round_.Cards();
   RevealButton(2);
+  co_await ShowCards();
+  HighlightHand(PlayerCards, round_.PlayerHand(), Scoring::CalculatePoints(round_.PlayerHand()));
+  RevealButton(2);
+  round_.OpenDecision();
+}
+
+engine::Routine OfflineTable::FinishKeptRound() {
+  RevealButton(0);
+  co_await ShowCards();
+  for (int i = 0; i < 4; ++i) ShowHighlighter(i, false);
+  FlipDealerCards();
+  StartCoroutine(round_.Folded() ? foldFunction() : CalculateResult());
+}
+
+engine::Routine OfflineTable::ShowCards() {
+  const std::vector<Model::Cards>& cards = round_.Cards();
   for (std::size_t i = 0; i < 5; ++i) {
     fx::PlayClip("dealing_card");
     StartCoroutine(motion.DealCardsAtPoistions(cards[i].PictureNumber(), Child(PlayerCards, i), true));
@@ -206,9 +234,6 @@ engine::Routine OfflineTable::DealCards() {
     co_await engine::WaitForSeconds{0.1f};
   }
   co_await engine::WaitForSeconds{1};
-  HighlightHand(PlayerCards, round_.PlayerHand(), Scoring::CalculatePoints(round_.PlayerHand()));
-  RevealButton(2);
-  round_.OpenDecision();
 }
 
 // A Play bet the balance cannot cover is refused; the player may still fold, or play 1x when

@@ -7,27 +7,32 @@
 #include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/DailyTasks.h"
-#include "core/GameRewards.h"
 #include "core/DealSource.h"
+#include "core/KeptRounds.h"
+#include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "core/StackedCards.h"
 #include "crazy4/ArrangeCards.h"
 #include "crazy4/GameValues.h"
 #include "crazy4/Scoring.h"
+#include "engine/JsonRecord.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "rules/DealStream.h"
 
 namespace crazy4 {
 namespace {
 
 using core::LocalPlayer;
 
-// Ten stacked card codes ("AS", "TD", ...) as the table's cards; empty unless all ten read.
-std::vector<Model::Cards> StackedDeal() {
-  std::vector<std::string> codes = core::StackedCards::Take("crazy4");
+constexpr std::string_view kRanks = "23456789TJQKA";
+constexpr std::string_view kSuits = "SHDC";
+
+// The first ten card codes ("AS", "TD", ...) as the table's cards; empty unless all ten read.
+std::vector<Model::Cards> CardsFromCodes(const std::vector<std::string>& codes) {
   if (codes.size() < 10) return {};
   static const std::vector<Model::Cards> deck = ArrangeCards::initCards();
-  constexpr std::string_view kRanks = "23456789TJQKA";
-  constexpr std::string_view kSuits = "SHDC";
   std::vector<Model::Cards> cards;
   for (std::size_t i = 0; i < 10; ++i) {
     const std::string& code = codes[i];
@@ -38,6 +43,46 @@ std::vector<Model::Cards> StackedDeal() {
   }
   return cards;
 }
+
+std::string CodeOf(const Model::Cards& card) {
+  return {kRanks[static_cast<std::size_t>(card.index - 2)], kSuits[static_cast<std::size_t>(card.suit)]};
+}
+
+std::vector<Model::Cards> StackedDeal() { return CardsFromCodes(core::StackedCards::Take("crazy4")); }
+
+std::string KeptRoundKey(int room) { return core::KeptRounds::TableKey(room); }
+
+// A kept round as stored: its deal, its bets in the order they were first placed, and its steps.
+struct KeptBet {
+  std::string spot;
+  std::int64_t value = 0;
+  std::vector<std::int32_t> chips;
+  static constexpr auto Fields() {
+    return std::tuple{engine::json::Field("spot", &KeptBet::spot), engine::json::Field("value", &KeptBet::value),
+                      engine::json::Field("chips", &KeptBet::chips)};
+  }
+};
+
+struct KeptRound {
+  std::int32_t version = 1;
+  std::string seed;
+  std::uint64_t nonce = 0;
+  bool stacked = false;
+  std::vector<std::string> cards;
+  std::vector<KeptBet> bets;
+  bool decided = false, folded = false, planned = false, main = false, super = false, queens = false;
+  std::int64_t totalWins = 0;
+  static constexpr auto Fields() {
+    using engine::json::Field;
+    return std::tuple{Field("version", &KeptRound::version), Field("seed", &KeptRound::seed),
+                      Field("nonce", &KeptRound::nonce),     Field("stacked", &KeptRound::stacked),
+                      Field("cards", &KeptRound::cards),     Field("bets", &KeptRound::bets),
+                      Field("decided", &KeptRound::decided), Field("folded", &KeptRound::folded),
+                      Field("planned", &KeptRound::planned), Field("main", &KeptRound::main),
+                      Field("super", &KeptRound::super),     Field("queens", &KeptRound::queens),
+                      Field("totalWins", &KeptRound::totalWins)};
+  }
+};
 
 void SetFirstHandFlag(std::int32_t scorewin) {
   auto& task = core::GameRewards::RewardsTaskVariable;
@@ -179,7 +224,7 @@ bool TableRound::Deal() {
     }
   }
   LocalPlayer::Get().GamePlayedOffline += 1;
-  LocalPlayer::Get().SaveLocalPlayer();
+  Save();
   return anteDown;
 }
 
@@ -198,6 +243,7 @@ void TableRound::Play(std::int32_t factor) {
   const std::int64_t amount = play.betValue;
   bets_.Set(kPlayBox, play);
   CollectBet(amount);
+  Save();
 }
 
 void TableRound::Fold() {
@@ -209,7 +255,7 @@ void TableRound::Fold() {
   // A folded hand is a lost one in the play statistics, as a hand the dealer beats.
   core::GameRewards::playerStats.MpPlayedNo += 1;
   LocalPlayer::Get().GamePlayedOfflineLocal += 1;
-  LocalPlayer::Get().SaveLocalPlayer();
+  Save();
 }
 
 void TableRound::KeepForRebet() { lastBets_ = core::CommonExtensions::DeepCopyDic(bets_); }
@@ -231,13 +277,17 @@ const SettlementPlan& TableRound::Plan() {
     if (auto* bet = bets_.Find(kAnteBox)) bet->betValue = 0;
     if (auto* bet = bets_.Find(kSuperBox)) bet->betValue = 0;
   }
-  RoundStakes stakes{bets_.ValueOf(kAnteBox), bets_.ValueOf(kPlayBox), bets_.ValueOf(kSuperBox),
-                     bets_.Contains(kQueensUp), bets_.ValueOf(kQueensUp)};
-  plan_ = Settlement::Decide(stakes, PlayerHand(), DealerHand());
+  plan_ = Settlement::Decide(Stakes(), PlayerHand(), DealerHand());
   core::DailyTasks::CountRoundPlayed();
   if (bets_.Contains(kQueensUp)) core::DailyTasks::CountQueensUpBet();
   totalWins_ = 0;
+  Keep();
   return plan_;
+}
+
+RoundStakes TableRound::Stakes() const {
+  return {bets_.ValueOf(kAnteBox), bets_.ValueOf(kPlayBox), bets_.ValueOf(kSuperBox), bets_.Contains(kQueensUp),
+          bets_.ValueOf(kQueensUp)};
 }
 
 void TableRound::BookMain() {
@@ -269,20 +319,23 @@ void TableRound::BookMain() {
   profile.GamePlayedOfflineLocal += 1;
   totalWins_ += plan_.mainCredit;
   Credit(plan_.mainCredit);
-  profile.SaveLocalPlayer();
+  Save();
 }
 
 void TableRound::BookSuper() {
   if (booking_.super) return;
   booking_.super = true;
-  if (plan_.super != SideOutcome::Win && plan_.super != SideOutcome::Push) return;
-  totalWins_ += plan_.superCredit;
-  Credit(plan_.superCredit);
+  if (plan_.super == SideOutcome::Win || plan_.super == SideOutcome::Push) {
+    totalWins_ += plan_.superCredit;
+    Credit(plan_.superCredit);
+  }
+  Keep();
 }
 
 void TableRound::BookQueens() {
   if (booking_.queens) return;
   booking_.queens = true;
+  Keep();
   if (!bets_.Contains(kQueensUp)) return;
   LocalPlayer& profile = LocalPlayer::Get();
   profile.BonusPlayCount += 1;
@@ -293,7 +346,7 @@ void TableRound::BookQueens() {
     totalWins_ += plan_.queensCredit;
     Credit(plan_.queensCredit);
   }
-  profile.SaveLocalPlayer();
+  Save();
 }
 
 // Table rounds keep the progress built at the machines; a bar they left full completes the
@@ -303,6 +356,7 @@ TableRound::RoundEnd TableRound::BookRoundEnd() {
   booking_.ended = true;
   RoundEnd end{true, 0, RoundRecordOf()};
   EndRound();
+  Keep();
   LocalPlayer& profile = LocalPlayer::Get();
   if (profile.CompleteFullLevel()) {
     end.levelBonus = LevelUpBonus();
@@ -314,22 +368,73 @@ TableRound::RoundEnd TableRound::BookRoundEnd() {
   return end;
 }
 
-TableRound::RoundEnd TableRound::SettleForLeaving() {
-  if (left_) return {};
+void TableRound::Leave() {
+  if (left_) return;
   left_ = true;
-  RoundEnd end;
-  if (!booking_.dealt || booking_.ended) {
-    RefundBets();
-  } else {
-    if (!booking_.decided) Fold();
-    Plan();
-    BookMain();
-    BookSuper();
-    BookQueens();
-    end = BookRoundEnd();
-  }
+  if (!InProgress()) RefundBets();
+  Save();
+}
+
+// ---------------------------------------------------------------- the kept round
+
+void TableRound::Save() const {
+  Keep();
   LocalPlayer::Get().SaveLocalPlayer();
-  return end;
+}
+
+void TableRound::Keep() const {
+  const std::string key = KeptRoundKey(room_);
+  if (!InProgress()) {
+    if (engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::DeleteKey(key);
+    return;
+  }
+  KeptRound kept{1, rules::SeedHex(dealKey_.seed), dealKey_.nonce, dealStacked_, {}, {},
+                 booking_.decided, folded_, booking_.planned, booking_.main, booking_.super, booking_.queens,
+                 totalWins_};
+  for (const Model::Cards& card : cards_) kept.cards.push_back(CodeOf(card));
+  for (const auto& [spot, bet] : bets_) kept.bets.push_back({spot, bet.betValue, *bet.lineChip});
+  engine::PlayerPrefs::SetString(key, engine::json::Write(kept));
+}
+
+bool TableRound::HasKeptRound(int room) { return engine::PlayerPrefs::HasKey(KeptRoundKey(room)); }
+
+bool TableRound::TakeUpKeptRound() {
+  const std::string key = KeptRoundKey(room_);
+  if (!engine::PlayerPrefs::HasKey(key)) return false;
+  std::string error;
+  const std::optional<KeptRound> kept = engine::json::Read<KeptRound>(engine::PlayerPrefs::GetString(key), &error);
+  const std::optional<rules::DealSeed> seed = kept ? rules::SeedFromHex(kept->seed) : std::nullopt;
+  TableRound round(room_);
+  if (kept) round.cards_ = CardsFromCodes(kept->cards);
+  if (!kept || kept->version != 1 || !seed || kept->cards.size() != 10 || round.cards_.size() != 10 ||
+      std::any_of(kept->bets.begin(), kept->bets.end(), [](const KeptBet& bet) { return bet.value < 0; })) {
+    engine::Log::Warn("The kept round of table " + std::to_string(room_) + " is unreadable (" +
+                      (error.empty() ? "its values do not fit" : error) + "); it is dropped");
+    engine::PlayerPrefs::DeleteKey(key);
+    return false;
+  }
+  round.dealKey_ = {*seed, kept->nonce};
+  round.dealStacked_ = kept->stacked;
+  for (const KeptBet& entry : kept->bets) {
+    OfflinePokerBetStruct bet;
+    bet.betValue = entry.value;
+    *bet.lineChip = entry.chips;
+    round.bets_.Set(entry.spot, std::move(bet));
+  }
+  // The Play bet shares the Ante's chips, as placed.
+  if (auto* play = round.bets_.Find(kPlayBox); play && round.bets_.Contains(kAnteBox))
+    play->lineChip = round.bets_.Find(kAnteBox)->lineChip;
+  round.booking_ = {true, false, kept->decided, kept->planned, kept->main, kept->super, kept->queens};
+  round.folded_ = kept->folded;
+  round.totalWins_ = kept->totalWins;
+  // The plan is the one made before; its daily tasks were counted then.
+  if (round.booking_.planned) round.plan_ = Settlement::Decide(round.Stakes(), round.PlayerHand(), round.DealerHand());
+  round.betting_ = !round.booking_.decided;
+  round.lastBets_ = lastBets_;
+  *this = std::move(round);
+  return true;
 }
 
 }  // namespace crazy4
+
+ENGINE_JSON_RECORD(crazy4::KeptRound);

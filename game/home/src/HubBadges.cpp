@@ -6,6 +6,7 @@
 
 #include "core/DailyTasks.h"
 #include "core/GameRewards.h"
+#include "core/KeptRounds.h"
 #include "core/LocalPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -38,6 +39,8 @@ bool Ready(HubBadges::Badge badge) {
 void HubBadges::Start() {
   for (std::size_t i = 0; i < kButtons.size(); ++i)
     badges_[i] = engine::GameObject::Find(std::string("HomeCanvas/ButtonRow/") + kButtons[i] + "/Badge");
+  if (auto* mark = engine::GameObject::Find("HomeCanvas/VideoPoker/KeptRound")) mark->SetActive(core::KeptRounds::AnyMachine());
+  if (auto* mark = engine::GameObject::Find("HomeCanvas/Crazy4Poker/KeptRound")) mark->SetActive(core::KeptRounds::AnyTable());
 }
 
 void HubBadges::Update() {

@@ -122,6 +122,9 @@ void BuildPlayEntries(GameObject& canvas) {
     kit.AddImage(table, "Card" + std::to_string(i), 170 + i * 85, 220, 100, 140,
              std::array<const char*, 4>{"card/QH", "card/QD", "card/AC", "card/AH"}[i]);
   kit.AddText(table, "Caption", 40, 410, 580, 90, "CRAZY 4 POKER", 64, kGold);
+  // Shown by home::HubBadges while a round of the game is kept.
+  kit.AddRoundToFinishMark(vp);
+  kit.AddRoundToFinishMark(table);
 }
 
 // One button of the bottom row: a face, an icon and a caption.

@@ -71,6 +71,17 @@ engine::GameObject& LayoutKit::AddButton(engine::GameObject& parent, std::string
   return object;
 }
 
+engine::GameObject& LayoutKit::AddRoundToFinishMark(engine::GameObject& button) const {
+  const float w = std::min(400.f, button.transform.size.x - 40);
+  auto& mark = AddImage(button, "KeptRound", (button.transform.size.x - w) / 2, -28, w, 60, "", engine::Color::Rgb(0xe8202a));
+  auto& image = *mark.GetComponent<engine::Image>();
+  image.cornerRadius = 30;
+  image.raycastTarget = false;
+  AddText(mark, "Mark", 0, 0, w, 60, "ROUND TO FINISH", 32);
+  mark.SetActive(false);
+  return mark;
+}
+
 void LayoutKit::AddKeyName(engine::GameObject& button, std::string key) const {
   const engine::Vec2 size = button.transform.size;
   if (engine::GameObject* label = button.FindChild("Label")) label->transform.size.y = size.y * 0.7f;

@@ -71,6 +71,7 @@ void Machines(GameObject& canvas, VP_GameModeLoader& loader) {
     // One line each: the longer names shrink instead of wrapping, so their outlines stay on one line too.
     kit.AddText(choice, "Caption", 20, 390, kW - 40, 70, machine.caption, 34, kMachineGold).wrap = false;
     kit.AddText(choice, "Blurb", 20, 460, kW - 40, 70, machine.blurb, 28, kCream);
+    kit.AddRoundToFinishMark(choice);  // shown by the loader while this machine keeps a round
   }
 }
 

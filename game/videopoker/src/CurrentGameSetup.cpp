@@ -32,22 +32,6 @@ struct TableStep {
   std::int64_t stake;
   std::int64_t increment;
 };
-// The profile's counters that a round's result changes, to put back after storing a round in
-// progress as if it had been left.
-struct ResultCounters {
-  std::int64_t wins = 0, losses = 0;
-  core::PlayerStatistics stats;
-
-  static ResultCounters Now() {
-    return {LocalPlayer::Get().WinsCount, LocalPlayer::Get().LoseCount, core::GameRewards::playerStats};
-  }
-  void Restore() const {
-    LocalPlayer::Get().WinsCount = wins;
-    LocalPlayer::Get().LoseCount = losses;
-    core::GameRewards::playerStats = stats;
-  }
-};
-
 // The machine's statistics live in the reward records, which the profile keeps as JSON.
 void StoreProfile() {
   LocalPlayer::Get().PlayerStats = engine::json::Write(core::GameRewards::playerStats);
@@ -109,6 +93,19 @@ void CurrentGameSetup::Awake() {
 void CurrentGameSetup::Start() {
   levelUpSystem = gameObject().GetComponent<LevelUpSystem>();
   controllers.TakeControllersFrom(gameObject());
+  TakeUpKeptRound();
+}
+
+void CurrentGameSetup::TakeUpKeptRound() {
+  VideoPokerGame* round = CurrentRound();
+  const std::optional<KeptMachineRound> kept = KeptMachineRound::Read(game);
+  if (round == nullptr || !kept) return;
+  // The game choice opened the kept round's table; the stake per hand is the round's.
+  betAmount = kept->betAmount;
+  betMultiplier = kept->betMultiplier;
+  SetTotalBetAmount(core::coins::Multiply(betAmount, betMultiplier));
+  Toast("Your unfinished round is back", 2.5f);
+  round->TakeUp(*kept);
 }
 
 void CurrentGameSetup::OnApplicationPause(bool /*paused*/) { SaveMachine(); }
@@ -124,27 +121,16 @@ void CurrentGameSetup::SaveMachine() {
   // The machine syncs when it is left; until then the stored rounds are owed to the server.
   platform::PlatformLinks::Get().NoteUnsentChange();
   VideoPokerGame* round = CurrentRound();
-  const std::optional<RoundResult> ifLeft = round != nullptr ? round->ResultIfLeft() : std::nullopt;
+  const std::optional<KeptMachineRound> kept = round != nullptr ? round->Kept() : std::nullopt;
   // From the deal on the profile holds the machine's balance, so no other save hands a taken
-  // stake back.
+  // stake back; the round in progress goes with it.
   LocalPlayer::Get().balance = BalanceAmount();
-  if (!ifLeft) {
-    StoreProfile();
-    return;
-  }
-  // The stored copy gets the round as if left now; in memory it plays on.
-  const ResultCounters counted = ResultCounters::Now();
-  Payout::CountRound(*ifLeft);
-  LocalPlayer::Get().balance = core::coins::Add(BalanceAmount(), ifLeft->credited);
+  if (kept) KeptMachineRound::Keep(game, *kept);
+  else KeptMachineRound::Remove(game);
   StoreProfile();
-  LocalPlayer::Get().balance = BalanceAmount();
-  counted.Restore();
 }
 
-void CurrentGameSetup::LeaveMachine() {
-  if (VideoPokerGame* round = CurrentRound()) round->Leave();
-  SaveMachine();
-}
+void CurrentGameSetup::LeaveMachine() { SaveMachine(); }
 
 std::int64_t CurrentGameSetup::TotalBetCalculation() {
   SetTotalBetAmount(0);

@@ -28,8 +28,15 @@ void Deck::SetupCards() {
   currentIndex = 0;
 }
 
-void Deck::Shuffle() {
-  stream_ = rules::DealStream(core::DealSource::Next());
+void Deck::Shuffle() { ShuffleFrom(core::DealSource::Next()); }
+
+void Deck::Replay(const rules::RoundKey& key, const std::vector<std::string>& stackedCodes) {
+  if (!stackedGame.empty()) core::StackedCards::Set(stackedGame, stackedCodes);
+  ShuffleFrom(key);
+}
+
+void Deck::ShuffleFrom(const rules::RoundKey& key) {
+  stream_ = rules::DealStream(key);
   for (int index = 0; index < kCardCount; ++index) arrCards[index] = &cards[index];
   currentIndex = 0;
   rules::MachineShuffle(stream_, std::span<Card*, kCardCount>(arrCards));
@@ -39,9 +46,11 @@ void Deck::Shuffle() {
 void Deck::TakeStackedCards() {
   stackedDraws.clear();
   stacked_ = false;
+  stackedCodes_.clear();
   if (stackedGame.empty()) return;
+  stackedCodes_ = core::StackedCards::Take(stackedGame);
   int dealt = 0;
-  for (const std::string& code : core::StackedCards::Take(stackedGame)) {
+  for (const std::string& code : stackedCodes_) {
     Card* card = FindCard(code);
     if (card == nullptr) {
       engine::Log::Warn("Stacked card \"" + code + "\" is not a card code (rank A 2-9 T J Q K, suit S H D C); skipped.");

@@ -18,12 +18,10 @@ constexpr engine::Color kStageClearColour{0, 1, 0, 1};
 constexpr engine::Color kPromptColour = engine::Color::Rgb(0xfff4d6);
 }
 
-void ThreeWayActionGame::DealCards() {
-  BeginDeal();
+void ThreeWayActionGame::PrepareDealView() {
   for (int stage = 1; stage <= 3; ++stage) uiManager->SetPayoutNames(kStageClearColour, "", stage);
   animationManager->TableHighlightThreeWayActionSet(0);
   animationManager->TableHighlightThreeWayActionRowsReset();
-  RunStep(DealRoutine());
 }
 
 void ThreeWayActionGame::PayStage(AllEvaluatorBase& evaluator, Hand cards, int iteration) {
@@ -71,6 +69,7 @@ void ThreeWayActionGame::DrawBlueCards() {
   animationManager->TableHighlightThreeWayActionSet(2);
   handseven[5] = deck->GetRandomCard(5);
   handseven[6] = deck->GetRandomCard(5);
+  currentGameSetup->SaveMachine();
   RunStep(DrawBlueRoutine());
 }
 
@@ -86,25 +85,6 @@ engine::Routine ThreeWayActionGame::DrawBlueRoutine() {
   SetShown(drawBlueButton, false);  // behind Deal its caption would show round the edges
   SetClickable(drawBlueButton, true);
   EndRound();
-}
-
-// The deal stage is paid when the deal ends and the draw stage when the draw ends; a draw or a
-// Draw Blue under way has chosen its cards already.
-std::optional<RoundResult> ThreeWayActionGame::ResultIfLeft() {
-  if (step() == MachineStep::Idle) return std::nullopt;
-  if (payout == nullptr) return RoundResult{};
-  switch (step()) {
-    case MachineStep::Holding:
-      return payout->ThreeWayStagesSoFar(1);
-    case MachineStep::Drawing:
-      return payout->ThreeWayStagesSoFar(1).Add(payout->StageCredit(HandName(evaluateRulesDraw, hand), 2));
-    case MachineStep::BlueReady:
-      return payout->ThreeWayStagesSoFar(2);
-    case MachineStep::BlueDrawing:
-      return payout->ThreeWayStagesSoFar(2).Add(payout->StageCredit(HandName(evaluateRulesDrawBlue, handseven), 3));
-    default:
-      return RoundResult{};
-  }
 }
 
 }  // namespace videopoker

@@ -14,6 +14,7 @@
 #include "platform/GeneralFX.h"
 #include "platform/ModalBackdrop.h"
 #include "videopoker/CurrentGameSetup.h"
+#include "videopoker/KeptMachineRound.h"
 
 namespace videopoker {
 
@@ -66,6 +67,9 @@ void VP_GameModeLoader::Start() {
   if (loadingScreen) loadingScreen->SetActive(false);
   ShowBalance();
   ApplyTableLocks();
+  for (std::size_t i = 0; i < kModeNames.size(); ++i)
+    if (auto* mark = engine::GameObject::Find(std::string(kModeNames[i]) + "/KeptRound"))
+      mark->SetActive(KeptMachineRound::Has(GameTypeFromNumber(static_cast<std::int32_t>(i))));
 }
 
 void VP_GameModeLoader::Update() {
@@ -115,6 +119,11 @@ void VP_GameModeLoader::OnModeSelect(const std::string& modename) {
     engine::PlayerPrefs::SetInt(CurrentGameSetup::kSelectedGameKey, number);
     engine::PlayerPrefs::Save();
     engine::Log::Debug("modeofgame" + modename);
+    // A kept round is finished at its own table and stake: no table to choose.
+    if (const auto kept = KeptMachineRound::Read(GameTypeFromNumber(number))) {
+      SelectLimitPanel(static_cast<std::int32_t>(kept->table));
+      return;
+    }
   }
   SetText(SelectedGameMode.get(), modename);
   if (SelectPanel) SelectPanel->SetActive(true);

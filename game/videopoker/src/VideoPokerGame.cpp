@@ -51,30 +51,59 @@ void VideoPokerGame::SetShown(engine::GameObject* control, bool shown) const {
   if (control != nullptr) control->SetActive(shown);
 }
 
-void VideoPokerGame::BeginDeal() {
+void VideoPokerGame::BeginDeal(const KeptMachineRound* kept) {
   SetStep(MachineStep::Dealing);
   bigWin = false;
   SetClickable(dealButton, false);
   cardUI->CardButtonInteractable(false);
+  dealtTable_ = currentGameSetup->MaxBetAmount();
+  dealtBet_ = currentGameSetup->betAmount;
+  dealtMultiplier_ = currentGameSetup->betMultiplier;
+  drawnHolds_ = {};
   deck->stackedGame = std::string(StackedDeckName(Game()));
-  deck->Shuffle();
+  if (kept != nullptr) deck->Replay(*kept->Key(), kept->stacked);
+  else deck->Shuffle();
   balanceBefore = core::coins::Add(currentGameSetup->BalanceAmount(), currentGameSetup->TotalBetAmount());
   stageHands.fill(WinningHand::None);
   cardUI->DisableCards();
   cardUI->DisplayEmptyCards(5, holdStatus);
   currentGameSetup->SetTotalWinAmount(0);  // the last round's win is not this one's
-  // The stake was taken just before: from now on the profile keeps it, whatever happens.
+  // The stake was taken just before: from now on the profile keeps it, and the round with it.
   currentGameSetup->SaveMachine();
 }
 
-void VideoPokerGame::DealCards() {
-  BeginDeal();
+void VideoPokerGame::PrepareDealView() {
   uiManager->ResetWiningResultText();
   animationManager->setPopup(false);
   ResetTableHighlight();
   OnDealStarted();
   holdtoggle = true;
+}
+
+void VideoPokerGame::DealCards() {
+  BeginDeal();
+  PrepareDealView();
   RunStep(DealRoutine());
+}
+
+void VideoPokerGame::TakeUp(const KeptMachineRound& kept) {
+  uiManager->SetBetValueText();
+  uiManager->SetBetMultiplierLevelText();
+  holdStatus = {};
+  BeginDeal(&kept);
+  PrepareDealView();
+  RunStep(TakeUpRoutine(kept));
+}
+
+engine::Routine VideoPokerGame::TakeUpRoutine(KeptMachineRound kept) {
+  co_await DealRoutine();
+  if (kept.stage == KeptMachineRound::kDealt) co_return;
+  for (std::size_t i = 0; i < 5; ++i) holdStatus[i] = kept.holds[i] != 0;
+  cardUI->CardHoldUI(holdStatus);
+  DrawCards();
+  if (kept.stage == KeptMachineRound::kDrawn) co_return;
+  co_await engine::WaitUntil([this] { return step_ == MachineStep::BlueReady; });
+  ReplayBlue();
 }
 
 engine::Routine VideoPokerGame::Flip(int slot, float pauseAfter) {
@@ -127,12 +156,15 @@ void VideoPokerGame::BeginDraw() {
   holdtoggle = false;
   OnDrawStarted();
   for (int i = 0; i < 5; ++i) {
+    drawnHolds_[static_cast<std::size_t>(i)] = holdStatus[static_cast<std::size_t>(i)] ? 1 : 0;
     if (holdStatus[static_cast<std::size_t>(i)]) continue;
     OnReplacing(i);
     holdCards[static_cast<std::size_t>(i)] = deck->GetRandomCard(numberOfCardInHand);
   }
   hand = holdCards;
   cardUI->DisplayEmptyCards(5, holdStatus);
+  // The holds are chosen: the kept round draws these replacements again, whatever happens.
+  currentGameSetup->SaveMachine();
 }
 
 void VideoPokerGame::DrawCards() {
@@ -184,23 +216,23 @@ WinningHand VideoPokerGame::HandName(AllEvaluatorBase& evaluator, Hand cards) {
   return AllEvaluatorBase::HasDuplicateCards(cards) ? WinningHand::None : evaluator.GetRule().HasWinningHand(cards);
 }
 
-std::optional<RoundResult> VideoPokerGame::ResultIfLeft() {
+std::optional<KeptMachineRound> VideoPokerGame::Kept() const {
+  if (step_ == MachineStep::Idle) return std::nullopt;
+  KeptMachineRound kept;
+  kept.table = dealtTable_;
+  kept.betAmount = dealtBet_;
+  kept.betMultiplier = dealtMultiplier_;
+  kept.seed = rules::SeedHex(deck->roundKey().seed);
+  kept.nonce = deck->roundKey().nonce;
+  kept.stacked = deck->stackedCodes();
   switch (step_) {
-    case MachineStep::Idle:
-      return std::nullopt;
-    case MachineStep::Drawing:  // the replacements are chosen: the hand is what it will be
-      return payout != nullptr ? payout->HandResult(HandName(FinalEvaluator(), hand)) : RoundResult{};
-    default:
-      return RoundResult{};
+    case MachineStep::Drawing:
+    case MachineStep::BlueReady: kept.stage = KeptMachineRound::kDrawn; break;
+    case MachineStep::BlueDrawing: kept.stage = KeptMachineRound::kBlueDrawn; break;
+    default: kept.stage = KeptMachineRound::kDealt; break;
   }
-}
-
-void VideoPokerGame::Leave() {
-  const std::optional<RoundResult> result = ResultIfLeft();
-  if (!result) return;
-  StopCoroutine(stepRoutine_);
-  SetStep(MachineStep::Idle);
-  if (payout != nullptr) payout->CreditRound(*result);
+  if (kept.stage != KeptMachineRound::kDealt) kept.holds.assign(drawnHolds_.begin(), drawnHolds_.end());
+  return kept;
 }
 
 }  // namespace videopoker

@@ -1,5 +1,6 @@
 // The table lobby panel of the hub: the 38 tables with their lock state by the player's level,
-// and joining an open table, which loads the table scene for it.
+// and joining an open table, which loads the table scene for it. A table keeping a round left
+// before its end is marked.
 #pragma once
 
 #include <array>

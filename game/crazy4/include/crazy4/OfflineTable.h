@@ -59,7 +59,7 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   const char* TypeName() const override { return "OfflineTable"; }
   void Awake() override;
   void OnDestroy() override;
-  // Quitting settles the round as leaving by Back does, and saves.
+  // Quitting leaves as Back does.
   void OnApplicationQuit() override;
   // A pause stores the round as leaving would, for the system may end the game without another
   // word; in memory the round plays on, for the player may come back.
@@ -71,8 +71,9 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void ControlButtonClicked(const std::string& btnName);
   // End of a settled round.
   void gameends();
-  // Settles what the round still owes before the table goes (`TableRound::SettleForLeaving`).
-  // The round's routines stop; the profile is saved and the session sync starts.
+  // Before the table goes: bets not yet dealt come back, a dealt round is kept to be finished
+  // here later (`TableRound::Leave`). The round's routines stop; the profile is saved, and the
+  // session sync starts when a round is kept.
   void SettleBeforeLeaving();
 
   // --- bets and balance on screen ---
@@ -84,6 +85,10 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
 
   // --- routines of a round ---
   engine::Routine DealCards();
+  // The cards dealt onto the table, face up for the player and down for the dealer.
+  engine::Routine ShowCards();
+  // A kept round taken up after its decision: the cards, then the settlement goes on.
+  engine::Routine FinishKeptRound();
   engine::Routine PLacePlayChips(std::int32_t factor);
   engine::Routine foldFunction();
   engine::Routine ClearChipsAndCards();
@@ -170,9 +175,11 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
 
   // Books the round's end: the level-up shown, the session sync started.
   void EndRound(TableRound::RoundEnd end);
-  // Stores the profile with the round settled as leaving would settle it, and puts the round,
-  // the profile, the reward records and the random stream back as they were.
+  // Stores the profile as leaving would, and puts the round and the profile back as they were.
   void StoreAsIfLeft();
+  // Puts a kept round back on the table: its bets, its cards, and the decision or the rest of
+  // its settlement.
+  void ShowKeptRound();
   void LeaveTable();
 };
 

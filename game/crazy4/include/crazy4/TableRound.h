@@ -3,6 +3,11 @@
 // `OfflineTable` shows what it holds and plays each step out with its animations. Every stake
 // is debited when it is placed; settlement only credits. It works on the live profile
 // (`core::LocalPlayer::Get()`) and the reward records.
+//
+// A dealt round is kept in the store beside the profile (key `core::KeptRounds::TableKey`,
+// JSON) from its deal to its end, updated with every step, so whatever the profile's store
+// holds, the kept round matches it: a round left before its end (Back, quit, a pause ended by
+// the system) is taken up again when the player next opens that table.
 #pragma once
 
 #include <array>
@@ -33,15 +38,28 @@ class TableRound {
   // Table `room`'s rack and limit (a room outside the 38 takes the last table's limit).
   explicit TableRound(int room);
 
+  // Takes up the round kept for this table, if any: its cards, bets and steps as they were;
+  // false when none is kept (an unreadable one is reported and dropped).
+  bool TakeUpKeptRound();
+  // A round of table `room` is kept, waiting to be finished.
+  static bool HasKeptRound(int room);
+
   // --- where the round stands ---
   // Bets may be placed, "Deal" and "Undo" act.
   bool BettingPhase() const { return betting_; }
   bool Folded() const { return folded_; }
+  // The player has played or folded.
+  bool Decided() const { return booking_.decided; }
+  // Dealt and not yet over.
+  bool InProgress() const { return booking_.dealt && !booking_.ended; }
   // Settled for leaving: nothing acts any more.
   bool Left() const { return left_; }
   const TableBets& Bets() const { return bets_; }
   // The player's five, then the dealer's five; empty before the first deal.
   const std::vector<Model::Cards>& Cards() const { return cards_; }
+  // The key the deal was arranged from, and whether its cards were stacked instead.
+  const rules::RoundKey& DealKey() const { return dealKey_; }
+  bool DealStacked() const { return dealStacked_; }
   Hand PlayerHand() const;
   Hand DealerHand() const;
   const std::array<std::int64_t, 4>& ChipValues() const { return chipValues_; }
@@ -96,13 +114,17 @@ class TableRound {
   // Everything credited this round.
   std::int64_t TotalWins() const { return totalWins_; }
 
-  // Settles what the round still owes before the table goes: bets not yet dealt come back, a
-  // round left before the decision counts as a fold, a decided round is credited in full; then
-  // saves. Only the first call acts.
-  RoundEnd SettleForLeaving();
+  // Before the table goes: bets not yet dealt come back; a dealt round is kept as it stands,
+  // to be finished when the table is next opened. Saves; only the first call acts.
+  void Leave();
 
  private:
   void EndRound();
+  RoundStakes Stakes() const;
+  // Writes the round into its store key while it is in progress, and removes the key once not.
+  void Keep() const;
+  // Keeps the round and saves the profile with it.
+  void Save() const;
   bool CollectBet(std::int64_t bet);
   void Credit(std::int64_t amount);
   void AddChip(std::string_view spot, std::int64_t value, std::int32_t chip);
@@ -126,6 +148,8 @@ class TableRound {
   TableBets bets_;
   TableBets lastBets_;
   std::vector<Model::Cards> cards_;
+  rules::RoundKey dealKey_;
+  bool dealStacked_ = false;
   bool betting_ = true;
   bool folded_ = false;
   bool left_ = false;

@@ -1,6 +1,8 @@
 // The badges of the hub's button row: TASKS, DAILY, SPIN and MYSTERY each show a badge while
 // something behind them is ready to collect, checked every frame so a task finished at the
-// table or a gift coming due shows the moment the hub is on screen.
+// table or a gift coming due shows the moment the hub is on screen. The two games' buttons show
+// "ROUND TO FINISH" while a round of theirs is kept (`core::KeptRounds`), which only a game
+// changes, so that is looked at once.
 #pragma once
 
 #include <array>

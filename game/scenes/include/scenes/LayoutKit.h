@@ -55,6 +55,9 @@ class LayoutKit {
   engine::GameObject& AddButton(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
                                 std::string sprite, std::string caption = {},
                                 std::function<void()> onTap = {}) const;
+  // The hidden mark "KeptRound" ("ROUND TO FINISH") across the top edge of a game's button,
+  // shown while a round of that game is kept to be finished.
+  engine::GameObject& AddRoundToFinishMark(engine::GameObject& button) const;
   // Names the key that answers as `button` does ("ENTER") on a small line "Key" under its caption.
   void AddKeyName(engine::GameObject& button, std::string key) const;
   // The title ribbon every board wears across its top edge: a strip "Header" and the text "Title".

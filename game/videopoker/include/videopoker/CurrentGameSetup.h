@@ -66,16 +66,17 @@ class CurrentGameSetup : public engine::BehaviourOf<CurrentGameSetup> {
   // progress then.
   void ShowAdWithDelay(float t);
 
-  // Stores the machine's balance and the play statistics in the profile and saves it. A round in
-  // progress is stored as leaving it now would end it, while it plays on: whatever way the
-  // player goes (Back, quitting, or a pause the game never comes back from), the stored profile
-  // is the same.
+  // Stores the machine's balance and the play statistics in the profile and saves it, with the
+  // round in progress kept beside it: whatever way the player goes (Back, quitting, or a pause
+  // the game never comes back from), the round is taken up when this machine is next opened.
   void SaveMachine();
-  // Back and quitting: ends the round in progress as leaving does, then stores the machine.
+  // Back and quitting: stores the machine; a round in progress stays kept.
   void LeaveMachine();
 
  private:
   VideoPokerGame* CurrentRound() const;
+  // Plays this machine's kept round again, at its own stake, for the player to finish.
+  void TakeUpKeptRound();
   void Toast(const std::string& message, float duration) const;
   engine::Routine AdAfter(float t);
 

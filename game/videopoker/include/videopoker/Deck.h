@@ -56,6 +56,11 @@ class Deck {
   // stackedGame (card codes such as "TS") then come first: the first five are dealt in that order
   // and the rest are the next GetRandomCard results, in order.
   void Shuffle();
+  // Shuffles again as the round of `key` was, with the cards that were stacked for it: the same
+  // order and the same draws to come (a kept round taken up).
+  void Replay(const rules::RoundKey& key, const std::vector<std::string>& stackedCodes);
+  // The stacked card codes the last shuffle took, in order.
+  const std::vector<std::string>& stackedCodes() const { return stackedCodes_; }
   // The key of the round last shuffled, and whether stacked cards changed it.
   const rules::RoundKey& roundKey() const { return stream_.key(); }
   bool stacked() const { return stacked_; }
@@ -77,6 +82,7 @@ class Deck {
   void PrintAllCrads() const;
 
  private:
+  void ShuffleFrom(const rules::RoundKey& key);
   void TakeStackedCards();
   Card* FindCard(std::string_view code);
 
@@ -84,6 +90,7 @@ class Deck {
   std::vector<Card*> stackedDraws;     // stacked replacements still to hand out, in order
   rules::DealStream stream_{rules::RoundKey{}};
   bool stacked_ = false;
+  std::vector<std::string> stackedCodes_;
 };
 
 }  // namespace videopoker

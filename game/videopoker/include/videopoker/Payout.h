@@ -1,7 +1,6 @@
 // Turns a named hand into coins: looks it up in the pay table of the machine played, credits the
 // session's balance, counts the win or loss and announces it with a sound and a spoken phrase.
-// Three Way Action is paid once per stage and credits the whole round after its Draw Blue stage,
-// or what its finished stages have won when the player leaves before.
+// Three Way Action is paid once per stage and credits the whole round after its Draw Blue stage.
 #pragma once
 
 #include <array>

@@ -16,19 +16,18 @@ class ThreeWayActionGame : public VideoPokerGameOf<ThreeWayActionGame> {
   AllEvaluatorBase& FinalEvaluator() override { return evaluateRulesDraw; }
   bool CanDrawBlue() const { return step() == MachineStep::BlueReady; }
 
-  void DealCards() override;
   void DrawCards() override;
   // Stage 3: two more cards from the rest of the deck, seven cards named and the round paid.
   void DrawBlueCards();
   void ClearHoldIngCards() { ClearHoldingCards(); }
-  // Leaving credits the stages already paid and the one whose cards are being shown.
-  std::optional<RoundResult> ResultIfLeft() override;
 
   EvaluatorThreeWayActionRulesDeal evaluateRulesDeal;
   EvaluatorThreeWayActionRulesDraw evaluateRulesDraw;
   EvaluatorThreeWayActionRulesDrawBlue evaluateRulesDrawBlue;
 
  protected:
+  void PrepareDealView() override;
+  void ReplayBlue() override { DrawBlueCards(); }
   void FinishDeal() override;
   void FinishDraw() override;
 

@@ -4,7 +4,9 @@
 // hooks; Three Way Action overrides the ends of the deal and the draw and adds a third stage.
 //
 // A machine is always in one step, and each control acts only in its own step (the screen asks
-// CanDeal/CanDraw/CanDrawBlue), whatever the layout shows.
+// CanDeal/CanDraw/CanDrawBlue), whatever the layout shows. A round from its deal to its end is
+// kept beside the profile (`KeptMachineRound`): left before its end, it is played again to where
+// it stood when the machine is next opened, and finished there.
 #pragma once
 
 #include <array>
@@ -18,6 +20,7 @@
 #include "videopoker/Card.h"
 #include "videopoker/Deck.h"
 #include "videopoker/GameType.h"
+#include "videopoker/KeptMachineRound.h"
 #include "videopoker/Payout.h"
 #include "videopoker/WinningHand.h"
 
@@ -74,13 +77,11 @@ class VideoPokerGame : public engine::Behaviour {
   void ClearHoldingCards();
   void InitHoldingCards();
 
-  // How the round in progress would end if the player left now: its stake stays taken and its
-  // finished stages are credited, a stage being finished once its cards are drawn (a five-card
-  // hand left before its draw is lost). Nothing between rounds.
-  virtual std::optional<RoundResult> ResultIfLeft();
-  // Ends the round in progress that way: its routine stops and its result is counted and
-  // credited to the session.
-  void Leave();
+  // The round in progress as it is kept; nullopt between rounds.
+  std::optional<KeptMachineRound> Kept() const;
+  // Plays a kept round again to where it stood: the same deal, the holds and draws already made;
+  // the player finishes it. Its stake and its deal were counted when it was first dealt.
+  void TakeUp(const KeptMachineRound& kept);
 
  protected:
   VideoPokerGame() = default;
@@ -88,6 +89,10 @@ class VideoPokerGame : public engine::Behaviour {
   static WinningHand HandName(AllEvaluatorBase& evaluator, Hand cards);
   VideoPokerGame(const VideoPokerGame&) = default;
 
+  // The screen at the start of a deal: results of the last round cleared.
+  virtual void PrepareDealView();
+  // Draws Draw Blue's cards for a kept round that had drawn them (Three Way Action).
+  virtual void ReplayBlue() {}
   // Five-card hooks.
   virtual void ResetTableHighlight() {}
   virtual void SetTableHighlight(WinningHand /*hand*/) {}
@@ -101,8 +106,9 @@ class VideoPokerGame : public engine::Behaviour {
 
   void SetClickable(engine::GameObject* control, bool clickable) const;
   void SetShown(engine::GameObject* control, bool shown) const;
-  // Start of a deal shared by every machine: controls, shuffle, backs.
-  void BeginDeal();
+  // Start of a deal shared by every machine: controls, the shuffle (or the kept round's again),
+  // backs; the machine stored with the stake taken.
+  void BeginDeal(const KeptMachineRound* kept = nullptr);
   // Start of a draw shared by every machine: picks the replacements.
   void BeginDraw();
   // The round is over: it is recorded in the round history, the machine is stored in the
@@ -118,6 +124,8 @@ class VideoPokerGame : public engine::Behaviour {
   engine::Routine DealRoutine();
   // Flips the replaced slots, then FinishDraw.
   engine::Routine DrawRoutine();
+  // A kept round: the deal, then the draw and Draw Blue it had made.
+  engine::Routine TakeUpRoutine(KeptMachineRound kept);
 
   // What the round record needs beyond the cards on the screen.
   std::array<Card*, 5> dealtHand{};
@@ -128,6 +136,10 @@ class VideoPokerGame : public engine::Behaviour {
  private:
   MachineStep step_ = MachineStep::Idle;
   engine::RoutineId stepRoutine_;
+  std::int64_t dealtTable_ = 0;  // the table, the stake per hand and its multiplier when dealt
+  std::int64_t dealtBet_ = 0;
+  std::int32_t dealtMultiplier_ = 1;
+  std::array<std::int32_t, 5> drawnHolds_{};  // the holds of the round's draw, once drawn
 };
 
 // A concrete controller type: its Clone() comes from its copy constructor.
