@@ -53,7 +53,7 @@ class FloodLimits : public LiveTest {
   }
 
   HttpReply Feedback(const TestPlayer& player, const std::string& text) {
-    online::FeedbackPayload message{"15", player.Id(), "Guest", text, "", "desktop", "1"};
+    online::FeedbackPayload message{"15", player.Id(), "Guest", text, "", "desktop", "1", ""};
     return server_.Call("POST", "/feedback", engine::json::Write(message), player.Auth());
   }
 };
