@@ -307,6 +307,16 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
   return nullptr;
 }
 
+GameObject* GameObject::Require(std::string_view nameOrPath) {
+  GameObject* found = Find(nameOrPath);
+  if (!found) {
+    Log::Error("no loaded scene has an object \"" + std::string(nameOrPath) +
+               "\"; was it renamed or removed from the layout?");
+    Engine::Get().scenes().missing_.emplace_back(nameOrPath);
+  }
+  return found;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   for (Scene* scene : Engine::Get().scenes().LoadedScenes())
     for (const auto& root : scene->roots())

@@ -109,6 +109,7 @@ void SceneManager::LoadNow(std::size_t index) {
 
 void SceneManager::UnloadAll() {
   pending_.clear();
+  missing_.clear();
   for (Scene* scene : {active_.get(), persistent_.get()}) {
     if (!scene) continue;
     for (auto& root : scene->roots_) root->NotifyDestroyRecursive();

@@ -38,7 +38,12 @@ class GameFixture : public ::testing::Test {
     using namespace std::chrono;
     engine.clock().SetNow(sys_days{2026y / 12 / 23} + 17h, 60);
   }
-  void TearDown() override { engine::Engine::Get().Reset(); }
+  void TearDown() override {
+    // A lookup of a layout object that found nothing: renamed in the layout, or looked for in
+    // the wrong scene.
+    EXPECT_EQ(engine::Engine::Get().scenes().MissingObjects(), std::vector<std::string>{});
+    engine::Engine::Get().Reset();
+  }
 
   // Runs one driver command and fails the test when it answers an error.
   engine::json::Json Do(const std::string& line) {

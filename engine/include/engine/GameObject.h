@@ -107,6 +107,9 @@ class GameObject {
   // An object by name, or by a path whose first step is a name and the rest child names.
   // Active objects are preferred over inactive ones of the same name.
   static GameObject* Find(std::string_view nameOrPath);
+  // As Find, for an object the layout must have made: when none is found the name goes to the
+  // log as an error and to SceneManager::MissingObjects (debug builds' tests fail on it).
+  static GameObject* Require(std::string_view nameOrPath);
   static std::vector<GameObject*> FindAllByName(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
   // A deep copy of `original` (components and children), appended under `parent`

@@ -43,6 +43,9 @@ class SceneManager {
   void UnloadAll();
   // True while a layout builder runs; lifecycle calls wait until the scene is complete.
   bool Building() const { return building_; }
+  // What GameObject::Require looked for and no loaded scene had, in order, since the scenes
+  // were last unloaded: a renamed layout object shows here instead of silently doing nothing.
+  const std::vector<std::string>& MissingObjects() const { return missing_; }
 
   SceneManager();
   ~SceneManager();
@@ -60,6 +63,7 @@ class SceneManager {
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   bool building_ = false;
+  std::vector<std::string> missing_;
   friend class GameObject;
 };
 

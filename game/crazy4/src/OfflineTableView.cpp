@@ -23,7 +23,7 @@ void OfflineTable::SetPictures(Pictures pictures) {
 }
 
 void OfflineTable::FindSceneObjects() {
-  auto find = [](const char* name) { return engine::GameObject::Find(name); };
+  auto find = [](const char* name) { return engine::GameObject::Require(name); };
   BetsRootParent = find("BetsRootParent");
   TableBetPositions = find("TableBetPositions");
   ControlButtons = find("ControlButtons");

@@ -16,9 +16,9 @@ namespace home {
 
 void HomeSceneBouns::Awake() {
   panel = gameObject().FindChild("BounsPanel");
-  contentPage = engine::GameObject::Find("BounsPanel/Board/Reel/Content");
-  if (auto* lever = engine::GameObject::Find("BounsPanel/Board/SlotImage")) SlotImage = lever->GetComponent<engine::Image>();
-  if (auto* balance = engine::GameObject::Find("BounsPanel/Board/BalanceText"))
+  contentPage = engine::GameObject::Require("BounsPanel/Board/Reel/Content");
+  if (auto* lever = engine::GameObject::Require("BounsPanel/Board/SlotImage")) SlotImage = lever->GetComponent<engine::Image>();
+  if (auto* balance = engine::GameObject::Require("BounsPanel/Board/BalanceText"))
     BalanceText = balance->GetComponent<engine::Text>();
   if (contentPage) reelStart_ = contentPage->transform.position;
 }

@@ -40,8 +40,8 @@ void HomeSceneRewards::Awake() {
   instance = this;
   panel = gameObject().FindChild("RewardsPanel");
   RewardPrefab = gameObject().FindChild("RewardPrefab");
-  rewardContainer = engine::GameObject::Find("RewardsPanel/Board/Scroll/Content");
-  if (auto* balance = engine::GameObject::Find("RewardsPanel/Board/Balance")) Balance = balance->GetComponent<engine::Text>();
+  rewardContainer = engine::GameObject::Require("RewardsPanel/Board/Scroll/Content");
+  if (auto* balance = engine::GameObject::Require("RewardsPanel/Board/Balance")) Balance = balance->GetComponent<engine::Text>();
 }
 
 void HomeSceneRewards::OnDestroy() {

@@ -45,7 +45,7 @@ constexpr int kReviewStep = 3;
 
 template <class T>
 T* ComponentOn(const char* name) {
-  auto* object = engine::GameObject::Find(name);
+  auto* object = engine::GameObject::Require(name);
   return object ? object->GetComponent<T>() : nullptr;
 }
 
@@ -62,7 +62,7 @@ engine::WallTime AfterHours(engine::WallTime time, double hours) {
 }  // namespace
 
 void HomeSceneUIHandler::Awake() {
-  auto find = [](const char* name) { return engine::GameObject::Find(name); };
+  auto find = [](const char* name) { return engine::GameObject::Require(name); };
   ToastPanel = find("ToastPanel");
   loadingscreen = find("loadingscreen");
   themeShopPanel = find("ThemeShopPanel");
@@ -453,10 +453,10 @@ bool HomeSceneUIHandler::CloseTopPanel() {
     return true;
   }
   for (const Closable& entry : kPanels) {
-    auto* panel = engine::GameObject::Find(entry.panel);
+    auto* panel = engine::GameObject::Require(entry.panel);
     if (!panel || !panel->activeInHierarchy()) continue;
     // A panel that cannot close now (the wheel while it spins) keeps the back key too.
-    auto* close = engine::GameObject::Find(entry.close);
+    auto* close = engine::GameObject::Require(entry.close);
     auto* button = close && close->activeInHierarchy() ? close->GetComponent<engine::Button>() : nullptr;
     if (button) button->Tap();
     return true;

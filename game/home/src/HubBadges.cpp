@@ -38,9 +38,9 @@ bool Ready(HubBadges::Badge badge) {
 
 void HubBadges::Start() {
   for (std::size_t i = 0; i < kButtons.size(); ++i)
-    badges_[i] = engine::GameObject::Find(std::string("HomeCanvas/ButtonRow/") + kButtons[i] + "/Badge");
-  if (auto* mark = engine::GameObject::Find("HomeCanvas/VideoPoker/KeptRound")) mark->SetActive(core::KeptRounds::AnyMachine());
-  if (auto* mark = engine::GameObject::Find("HomeCanvas/Crazy4Poker/KeptRound")) mark->SetActive(core::KeptRounds::AnyTable());
+    badges_[i] = engine::GameObject::Require(std::string("HomeCanvas/ButtonRow/") + kButtons[i] + "/Badge");
+  if (auto* mark = engine::GameObject::Require("HomeCanvas/VideoPoker/KeptRound")) mark->SetActive(core::KeptRounds::AnyMachine());
+  if (auto* mark = engine::GameObject::Require("HomeCanvas/Crazy4Poker/KeptRound")) mark->SetActive(core::KeptRounds::AnyTable());
 }
 
 void HubBadges::Update() {

@@ -21,7 +21,7 @@ struct LabelPath {
 constexpr LabelPath kLabels[] = {
     {"HomeCanvas/Header/PlayerBalance", false}, {"RewardsPanel/Board/Balance", false},
     {"BounsPanel/Board/BalanceText", false},    {"DailyTask/Board/Balance", false},
-    {"StatisticsPanel/Board/PlayerBalance", false}, {"RankPanel/Board/balance", true},
+    {"StatisticsPanel/Board/PlayerBalance", false}, {"RankPanel/Panel/Board/balance", true},
 };
 
 engine::Vec2 Centre(const engine::GameObject& object) {
@@ -33,10 +33,10 @@ engine::Vec2 Centre(const engine::GameObject& object) {
 
 void HubBalance::Start() {
   for (const LabelPath& label : kLabels)
-    if (auto* object = engine::GameObject::Find(label.path))
+    if (auto* object = engine::GameObject::Require(label.path))
       if (auto* text = object->GetComponent<engine::Text>()) labels_.push_back({text, label.shortWithTrillions});
   flight_ = gameObject().FindChild("CoinFlight");
-  if (auto* coin = engine::GameObject::Find("HomeCanvas/Header/Coin")) target_ = Centre(*coin);
+  if (auto* coin = engine::GameObject::Require("HomeCanvas/Header/Coin")) target_ = Centre(*coin);
   Refresh();
 }
 

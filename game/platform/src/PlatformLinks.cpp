@@ -57,7 +57,7 @@ PlatformLinks& InUse() {
 
 engine::Routine OfflineDeletion() {
   if (auto* fx = GeneralFX::instance; fx && !fx->gameObject().IsDestroyed()) fx->ShowToast("No Internet Connection", 1.5f);
-  if (auto* cover = engine::GameObject::Find("loadingscreen")) cover->SetActive(false);
+  if (auto* cover = engine::GameObject::Require("loadingscreen")) cover->SetActive(false);
   co_return;
 }
 

@@ -128,7 +128,7 @@ void BuildReplayPanel(engine::GameObject& parent) {
   panel.report = [](std::string record, std::string caption) {
     if (auto* history = home::HistoryPanel::instance) history->Hide();
     if (auto* hub = home::HomeSceneUIHandler::Instance) hub->OnUIButtonClick("feedback");
-    auto* chat = engine::GameObject::Find("Feedbackpanel");
+    auto* chat = engine::GameObject::Require("Feedbackpanel");
     if (chat && chat->activeInHierarchy())
       if (auto* feedback = chat->GetComponent<online::HomeSceneFeedback>())
         feedback->AttachRound(std::move(record), caption);

@@ -49,7 +49,7 @@ using engine::GameObject;
 template <class T, class F>
 std::function<void()> On(const char* holder, F action) {
   return [holder, action] {
-    auto* object = GameObject::Find(holder);
+    auto* object = GameObject::Require(holder);
     if (auto* controller = object ? object->GetComponent<T>() : nullptr) action(*controller);
   };
 }
@@ -63,7 +63,7 @@ std::function<void()> Hub(const char* buttonName) {
 std::function<void()> CloseObject(const char* name) {
   return [name] {
     if (auto* hub = home::HomeSceneUIHandler::Instance) hub->PlaySound();
-    if (auto* object = GameObject::Find(name)) object->SetActive(false);
+    if (auto* object = GameObject::Require(name)) object->SetActive(false);
   };
 }
 

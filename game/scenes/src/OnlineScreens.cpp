@@ -31,7 +31,7 @@ using engine::GameObject;
 template <class T, class F>
 std::function<void()> On(const char* holder, F action) {
   return [holder, action] {
-    auto* object = GameObject::Find(holder);
+    auto* object = GameObject::Require(holder);
     if (auto* controller = object ? object->GetComponent<T>() : nullptr) action(*controller);
   };
 }
@@ -119,7 +119,7 @@ void BuildOnlineLeaderboard(GameObject& parent) {
   AddButton(board, "more", 40, -40, 260, 80, "button/purple", "MORE",
             On<online::HomeSceneRank>("RankPanel", [](auto& rank) { rank.Display(); }));
   AddButton(board, "back", 1330, -30, 100, 100, "icon/close", "", [] {
-    if (auto* object = GameObject::Find("leaderBoardPanel")) object->SetActive(false);
+    if (auto* object = GameObject::Require("leaderBoardPanel")) object->SetActive(false);
   });
   AddRibbon(board, "LEADERBOARD");
   screen.AddComponent<online::HomeSceneLeaderboard>();

@@ -32,7 +32,7 @@ engine::GameObject& AddBlockingModal(engine::GameObject& root, std::string name,
 template <class Act>
 std::function<void()> OnPanel(Act act) {
   return [act] {
-    auto* holder = engine::GameObject::Find("TableCoach");
+    auto* holder = engine::GameObject::Require("TableCoach");
     if (auto* panel = holder ? holder->GetComponent<coach::TableHintPanel>() : nullptr) act(*panel);
   };
 }

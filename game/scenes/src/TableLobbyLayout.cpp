@@ -121,12 +121,12 @@ void BuildTableLobby(engine::GameObject& parent) {
 }
 
 void ShowTableLobby() {
-  auto* holder = engine::GameObject::Find("HomeSceneSingleplayerLobby");
+  auto* holder = engine::GameObject::Require("HomeSceneSingleplayerLobby");
   if (auto* lobby = holder ? holder->GetComponent<crazy4::HomeSceneSingleplayerLobby>() : nullptr) lobby->Display();
 }
 
 void ShowTableStats() {
-  auto* holder = engine::GameObject::Find("GameStatsPanel");
+  auto* holder = engine::GameObject::Require("GameStatsPanel");
   if (auto* stats = holder ? holder->GetComponent<crazy4::GameStatsPanel>() : nullptr) stats->Display();
 }
 

@@ -14,17 +14,17 @@ namespace {
 constexpr int kFlipClip = 3;
 
 engine::Particles* ParticlesNamed(const std::string& name) {
-  auto* object = engine::GameObject::Find(name);
+  auto* object = engine::GameObject::Require(name);
   return object != nullptr ? object->GetComponent<engine::Particles>() : nullptr;
 }
 
 engine::GameObject* HighlightsOf(const char* table) {
-  return engine::GameObject::Find(std::string(table) + "/" + names::kHighlights);
+  return engine::GameObject::Require(std::string(table) + "/" + names::kHighlights);
 }
 }  // namespace
 
 void AnimationManager::Awake() {
-  if (auto* cards = engine::GameObject::Find(names::kCards)) cardAnimator = cards->GetComponent<engine::Animation>();
+  if (auto* cards = engine::GameObject::Require(names::kCards)) cardAnimator = cards->GetComponent<engine::Animation>();
   cardUI = gameObject().GetComponent<CardUI>();
   for (std::size_t i = 0; i < coinParticles.size(); ++i) {
     coinParticles[i] = ParticlesNamed(names::kCoins + std::to_string(i));
@@ -36,10 +36,10 @@ void AnimationManager::Awake() {
   tableHighlight_JackOrBetter = HighlightsOf(names::kPayTables[1]);
   tableHighlight_DoubleDoubleBonus = HighlightsOf(names::kPayTables[3]);
   for (std::size_t i = 0; i < tableHighlight_ThreeWayAction.size(); ++i) {
-    tableHighlight_ThreeWayAction[i] = engine::GameObject::Find(std::string(names::kStageTables[i]) + "/" + names::kStageLight);
+    tableHighlight_ThreeWayAction[i] = engine::GameObject::Require(std::string(names::kStageTables[i]) + "/" + names::kStageLight);
     stageRowHighlights[i] = HighlightsOf(names::kStageTables[i]);
   }
-  popup = engine::GameObject::Find(names::kPopup);
+  popup = engine::GameObject::Require(names::kPopup);
 }
 
 engine::Routine AnimationManager::CardFlip(int cardNo) {

@@ -13,7 +13,7 @@ constexpr int kCardTapClip = 4;
 }
 
 void CardButtonManager::Awake() {
-  auto* manager = engine::GameObject::Find(names::kGameManager);
+  auto* manager = engine::GameObject::Require(names::kGameManager);
   if (manager == nullptr) return;
   TakeControllersFrom(*manager);
   gameSelector = manager->GetComponent<CurrentGameSetup>();

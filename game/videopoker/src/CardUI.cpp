@@ -16,8 +16,8 @@ constexpr int kFiveCards = 5;
 }  // namespace
 
 void CardUI::Awake() {
-  cardUIParent = engine::GameObject::Find(names::kCards);
-  if (auto* manager = engine::GameObject::Find(names::kGameManager)) {
+  cardUIParent = engine::GameObject::Require(names::kCards);
+  if (auto* manager = engine::GameObject::Require(names::kGameManager)) {
     currentGameSetup = manager->GetComponent<CurrentGameSetup>();
   }
   SetupCardUI(kSlotCount);
@@ -39,7 +39,7 @@ void CardUI::SetupCardUI(int length) {
   for (int i = 0; i < length && i < kSlotCount; ++i) {
     const std::string name = std::string(names::kCardPrefix) + std::to_string(i + 1);
     numberOfCard[static_cast<std::size_t>(i)] =
-        cardUIParent != nullptr ? cardUIParent->FindChild(name) : engine::GameObject::Find(name);
+        cardUIParent != nullptr ? cardUIParent->FindChild(name) : engine::GameObject::Require(name);
     SetSprite(i, emptyCardImg);
   }
   DisableCards();

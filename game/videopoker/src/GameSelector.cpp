@@ -32,7 +32,7 @@ void GameSelector::SelectGame(std::int32_t gameTypeIndex) {
 }
 
 void TableSelector::Awake() {
-  tableSelectionScreen = engine::GameObject::Find(kScreenName);
+  tableSelectionScreen = engine::GameObject::Require(kScreenName);
   if (tableSelectionScreen != nullptr) tableSelectionScreen->SetActive(false);
 }
 

@@ -26,7 +26,7 @@ constexpr int kLossClip = 1;
 
 void Payout::Awake() {
   currentgameSetup = gameObject().GetComponent<CurrentGameSetup>();
-  if (auto* object = engine::GameObject::Find(names::kUIManager)) uiManager = object->GetComponent<UIManager>();
+  if (auto* object = engine::GameObject::Require(names::kUIManager)) uiManager = object->GetComponent<UIManager>();
 }
 
 void Payout::Announce(bool win) {

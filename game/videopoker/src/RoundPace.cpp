@@ -16,7 +16,7 @@ namespace videopoker {
 namespace {
 
 bool CardsMoving() {
-  engine::GameObject* manager = engine::GameObject::Find(names::kGameManager);
+  engine::GameObject* manager = engine::GameObject::Require(names::kGameManager);
   if (manager == nullptr) return false;
   const auto* setup = manager->GetComponent<CurrentGameSetup>();
   if (setup == nullptr) return false;

@@ -27,21 +27,21 @@ void LowerParent(engine::GameObject* object, float dy) {
 
 void ThemeManager::Awake() {
   using engine::GameObject;
-  panel = GameObject::Find(names::kPanel);
-  machine = GameObject::Find(names::kMachineBody);
-  back = GameObject::Find(names::kBack);
-  moneySlot = GameObject::Find(names::kMoneySlot);
-  deal = GameObject::Find(names::kDeal);
-  draw = GameObject::Find(names::kDraw);
-  drawBlue = GameObject::Find(names::kDrawBlue);
-  maxBet = GameObject::Find(names::kMaxBet);
-  rules = GameObject::Find(names::kRules);
-  betX = GameObject::Find(names::kBetX);
-  middle = GameObject::Find(names::kMiddle);
-  payoutButton = GameObject::Find(names::kPayTableButton);
-  title = GameObject::Find(names::kTitle);
-  moneyBoxes = {GameObject::Find(names::kBetBox), GameObject::Find(names::kTotalBetBox),
-                GameObject::Find(names::kTotalWinBox)};
+  panel = GameObject::Require(names::kPanel);
+  machine = GameObject::Require(names::kMachineBody);
+  back = GameObject::Require(names::kBack);
+  moneySlot = GameObject::Require(names::kMoneySlot);
+  deal = GameObject::Require(names::kDeal);
+  draw = GameObject::Require(names::kDraw);
+  drawBlue = GameObject::Require(names::kDrawBlue);
+  maxBet = GameObject::Require(names::kMaxBet);
+  rules = GameObject::Require(names::kRules);
+  betX = GameObject::Require(names::kBetX);
+  middle = GameObject::Require(names::kMiddle);
+  payoutButton = GameObject::Require(names::kPayTableButton);
+  title = GameObject::Require(names::kTitle);
+  moneyBoxes = {GameObject::Require(names::kBetBox), GameObject::Require(names::kTotalBetBox),
+                GameObject::Require(names::kTotalWinBox)};
 }
 
 void ThemeManager::OnEnable() { currentSelectTheme = core::LocalPlayer::Get().SelectedTheme; }
@@ -73,7 +73,7 @@ void ThemeManager::SelectedTheme(std::int32_t theme) {
   for (engine::GameObject* box : moneyBoxes) SetImage(box, at(moneySlotsImages));
   SetImage(middle, at(middleButtonSprites));
 
-  engine::GameObject* gameManager = engine::GameObject::Find(names::kGameManager);
+  engine::GameObject* gameManager = engine::GameObject::Require(names::kGameManager);
   CardUI* cardUI = gameManager != nullptr ? gameManager->GetComponent<CardUI>() : nullptr;
   if (cardUI == nullptr) {
     engine::Log::Error("game manaer not found");

@@ -31,7 +31,7 @@ constexpr int kChoiceClip = 5;
 constexpr float kLevelUpSeconds = 2.f;
 
 engine::Text* TextNamed(const std::string& name) {
-  auto* object = engine::GameObject::Find(name);
+  auto* object = engine::GameObject::Require(name);
   return object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
 }
 
@@ -67,13 +67,13 @@ const char* DispatchName(GameType game) {
 void UIManager::Click() { PlayLoaderClip(kControlClip); }
 
 void UIManager::Awake() {
-  gameManager = engine::GameObject::Find(names::kGameManager);
+  gameManager = engine::GameObject::Require(names::kGameManager);
   if (gameManager != nullptr) {
     currentGameSetup = gameManager->GetComponent<CurrentGameSetup>();
     cardUI = gameManager->GetComponent<CardUI>();
     TakeControllersFrom(*gameManager);
   }
-  if (auto* object = engine::GameObject::Find(names::kThemeManager)) themeManager = object->GetComponent<ThemeManager>();
+  if (auto* object = engine::GameObject::Require(names::kThemeManager)) themeManager = object->GetComponent<ThemeManager>();
   winResultText = TextNamed(names::kWinningHandText);
   titleText = TextNamed(names::kTitle);
   balanceText = TextNamed(names::kBalanceText);
@@ -84,32 +84,32 @@ void UIManager::Awake() {
   fiveDealPayoutNameText = TextNamed(names::kStageLabels[0]);
   fiveDrawPayoutNameText = TextNamed(names::kStageLabels[1]);
   sevenBlueDrawPayoutNameText = TextNamed(names::kStageLabels[2]);
-  payoutDeuceWildGameTable = engine::GameObject::Find(names::kPayTables[0]);
-  payoutJacksOrBetterGameTable = engine::GameObject::Find(names::kPayTables[1]);
-  payoutThreewayActionGameTable = engine::GameObject::Find(names::kPayTables[2]);
-  payoutDoubleDoubleBonusGameTable = engine::GameObject::Find(names::kPayTables[3]);
-  threeWayActionParentUI = engine::GameObject::Find(names::kThreeWayArea);
-  rulesPages = engine::GameObject::Find(names::kRulesPages);
-  rulesPagesThreewayParent = engine::GameObject::Find(names::kRulesPagesThreeWay);
+  payoutDeuceWildGameTable = engine::GameObject::Require(names::kPayTables[0]);
+  payoutJacksOrBetterGameTable = engine::GameObject::Require(names::kPayTables[1]);
+  payoutThreewayActionGameTable = engine::GameObject::Require(names::kPayTables[2]);
+  payoutDoubleDoubleBonusGameTable = engine::GameObject::Require(names::kPayTables[3]);
+  threeWayActionParentUI = engine::GameObject::Require(names::kThreeWayArea);
+  rulesPages = engine::GameObject::Require(names::kRulesPages);
+  rulesPagesThreewayParent = engine::GameObject::Require(names::kRulesPagesThreeWay);
   for (std::size_t i = 0; i < 3; ++i) {
-    rulesSprite[i] = engine::GameObject::Find(names::kRulesPageNames[i]);
-    rulesPagesThreeway[i] = engine::GameObject::Find(std::string(names::kThreeWayRulesPage) + " " + std::to_string(i + 1));
-    payoutPages[i] = engine::GameObject::Find(std::string(names::kPayoutPage) + " " + std::to_string(i + 1));
+    rulesSprite[i] = engine::GameObject::Require(names::kRulesPageNames[i]);
+    rulesPagesThreeway[i] = engine::GameObject::Require(std::string(names::kThreeWayRulesPage) + " " + std::to_string(i + 1));
+    payoutPages[i] = engine::GameObject::Require(std::string(names::kPayoutPage) + " " + std::to_string(i + 1));
   }
-  levelSelector[0] = engine::GameObject::Find(std::string(names::kPayTables[0]) + "/" + names::kColumns);
-  levelSelector[1] = engine::GameObject::Find(std::string(names::kPayTables[1]) + "/" + names::kColumns);
-  levelSelector[2] = engine::GameObject::Find(std::string(names::kPayTables[3]) + "/" + names::kColumns);
+  levelSelector[0] = engine::GameObject::Require(std::string(names::kPayTables[0]) + "/" + names::kColumns);
+  levelSelector[1] = engine::GameObject::Require(std::string(names::kPayTables[1]) + "/" + names::kColumns);
+  levelSelector[2] = engine::GameObject::Require(std::string(names::kPayTables[3]) + "/" + names::kColumns);
   tableBackGround.clear();
   for (int i = 0; i <= static_cast<int>(kShownBackground); ++i) {
-    tableBackGround.push_back(engine::GameObject::Find(names::kTableBackground + std::to_string(i) + ")"));
+    tableBackGround.push_back(engine::GameObject::Require(names::kTableBackground + std::to_string(i) + ")"));
   }
-  twinpopup = engine::GameObject::Find(names::kTotalWinBox);
-  tbetpopup = engine::GameObject::Find(names::kTotalBetBox);
-  cards = engine::GameObject::Find(names::kCards);
-  betXButton = engine::GameObject::Find(names::kBetX);
-  payoutButton = engine::GameObject::Find(names::kPayTableButton);
-  levelUp = engine::GameObject::Find(names::kLevelUp);
-  if (auto* object = engine::GameObject::Find(names::kWinCelebration)) {
+  twinpopup = engine::GameObject::Require(names::kTotalWinBox);
+  tbetpopup = engine::GameObject::Require(names::kTotalBetBox);
+  cards = engine::GameObject::Require(names::kCards);
+  betXButton = engine::GameObject::Require(names::kBetX);
+  payoutButton = engine::GameObject::Require(names::kPayTableButton);
+  levelUp = engine::GameObject::Require(names::kLevelUp);
+  if (auto* object = engine::GameObject::Require(names::kWinCelebration)) {
     celebration = object->GetComponent<WinCelebration>();
     if (celebration != nullptr) celebration->totalWinText = totalWinText;
   }

@@ -68,7 +68,7 @@ void VP_GameModeLoader::Start() {
   ShowBalance();
   ApplyTableLocks();
   for (std::size_t i = 0; i < kModeNames.size(); ++i)
-    if (auto* mark = engine::GameObject::Find(std::string(kModeNames[i]) + "/KeptRound"))
+    if (auto* mark = engine::GameObject::Require(std::string(kModeNames[i]) + "/KeptRound"))
       mark->SetActive(KeptMachineRound::Has(GameTypeFromNumber(static_cast<std::int32_t>(i))));
 }
 

@@ -26,7 +26,7 @@ void VideoPokerGame::Awake() {
   animationManager = object.GetComponent<AnimationManager>();
   cardUI = object.GetComponent<CardUI>();
   currentGameSetup = object.GetComponent<CurrentGameSetup>();
-  if (auto* screen = engine::GameObject::Find(names::kUIManager)) uiManager = screen->GetComponent<UIManager>();
+  if (auto* screen = engine::GameObject::Require(names::kUIManager)) uiManager = screen->GetComponent<UIManager>();
   holdStatus = {};
   if (deck != nullptr) {
     deck->SetupCards();
@@ -35,9 +35,9 @@ void VideoPokerGame::Awake() {
     holdCards.fill(placeholder);
     handseven.fill(placeholder);
   }
-  dealButton = engine::GameObject::Find(names::kDeal);
-  drawButton = engine::GameObject::Find(names::kDraw);
-  drawBlueButton = engine::GameObject::Find(names::kDrawBlue);
+  dealButton = engine::GameObject::Require(names::kDeal);
+  drawButton = engine::GameObject::Require(names::kDraw);
+  drawBlueButton = engine::GameObject::Require(names::kDrawBlue);
 }
 
 void VideoPokerGame::Start() { payout = gameObject().GetComponent<Payout>(); }

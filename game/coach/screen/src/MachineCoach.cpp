@@ -43,7 +43,7 @@ void Click() {
 // Hint dresses like the machine's other right-hand buttons in the player's theme, the advice
 // panel like its money boxes.
 void WearTheme(engine::GameObject* hint, engine::GameObject* panel) {
-  engine::GameObject* object = engine::GameObject::Find(videopoker::names::kThemeManager);
+  engine::GameObject* object = engine::GameObject::Require(videopoker::names::kThemeManager);
   const auto* themes = object != nullptr ? object->GetComponent<videopoker::ThemeManager>() : nullptr;
   if (themes == nullptr) return;
   const auto theme = static_cast<std::size_t>(core::LocalPlayer::Get().SelectedTheme.get());
@@ -69,19 +69,19 @@ void SetText(engine::GameObject* parent, const char* child, const std::string& t
 }  // namespace
 
 void MachineCoach::Start() {
-  gameManager = engine::GameObject::Find(videopoker::names::kGameManager);
+  gameManager = engine::GameObject::Require(videopoker::names::kGameManager);
   if (gameManager != nullptr) setup = gameManager->GetComponent<videopoker::CurrentGameSetup>();
-  if (auto* object = engine::GameObject::Find(videopoker::names::kUIManager)) {
+  if (auto* object = engine::GameObject::Require(videopoker::names::kUIManager)) {
     screen = object->GetComponent<videopoker::UIManager>();
   }
-  engine::GameObject* hint = engine::GameObject::Find(names::kHint);
+  engine::GameObject* hint = engine::GameObject::Require(names::kHint);
   if (hint != nullptr) hintButton = hint->GetComponent<engine::Button>();
-  panel = engine::GameObject::Find(names::kHintPanel);
+  panel = engine::GameObject::Require(names::kHintPanel);
   WearTheme(hint, panel);
-  warning = engine::GameObject::Find(names::kWarning);
-  cards = engine::GameObject::Find(videopoker::names::kCards);
+  warning = engine::GameObject::Require(names::kWarning);
+  cards = engine::GameObject::Require(videopoker::names::kCards);
   for (int slot = 0; slot < 5; ++slot) {
-    marks[slot] = engine::GameObject::Find(std::string(videopoker::names::kCardPrefix) + std::to_string(slot + 1) + "/" +
+    marks[slot] = engine::GameObject::Require(std::string(videopoker::names::kCardPrefix) + std::to_string(slot + 1) + "/" +
                                            names::kHintMark);
   }
   HideHint();
