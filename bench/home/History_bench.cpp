@@ -1,7 +1,7 @@
 // The history and the review on a full round store (10,000 recorded rounds in a SQLite file):
 // opening the history (the count and the first page as rows), a page read while scrolling far
 // down, and the review of a 1,000-round session from the store (the session found, its records
-// read and the exact figures summed).
+// read and the exact figures summed), and the statistics' balance line over every kept round.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include "core/RoundHistory.h"
 #include "home/HistoryPanel.h"
 #include "home/RoundViews.h"
+#include "online/HomeSceneStatistics.h"
 
 namespace {
 
@@ -81,5 +82,11 @@ void BM_ReviewOfAThousandRoundSession(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReviewOfAThousandRoundSession)->Unit(benchmark::kMillisecond);
+
+void BM_BalanceOverTimeOnTenThousandRounds(benchmark::State& state) {
+  auto& history = FullHistory();
+  for (auto _ : state) benchmark::DoNotOptimize(online::HomeSceneStatistics::BalanceOverTime(history, 100000));
+}
+BENCHMARK(BM_BalanceOverTimeOnTenThousandRounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -101,9 +101,6 @@ void HomeSceneStatistics::DisplayStatistics() {
   SetText(HandsPlayed, std::to_string(core::coins::Add(stats.MaxWinNo, stats.MpPlayedNo)));
   SetText(Playerwins, std::to_string(stats.MaxWinNo));
   SetText(Playerlose, std::to_string(stats.MpPlayedNo));
-  if (balanceChart)
-    balanceChart->series = {{"", engine::Color::Rgb(0xffd54a),
-                             BalanceOverTime(core::RoundHistory::Shared(), LocalPlayer::Get().balance)}};
 }
 
 std::vector<double> HomeSceneStatistics::BalanceOverTime(const core::RoundHistory& history, std::int64_t current) {
@@ -127,6 +124,10 @@ void HomeSceneStatistics::Display() {
   isActive = true;
   gameObject().SetActive(true);
   DisplayStatistics();
+  // Read only when the panel shows: the whole history is read for it.
+  if (balanceChart)
+    balanceChart->series = {{"", engine::Color::Rgb(0xffd54a),
+                             BalanceOverTime(core::RoundHistory::Shared(), LocalPlayer::Get().balance)}};
   StartCoroutine(CoreWebAPI::Get().OtherUserData(LocalPlayer::Get().serverID, [this] { rank(); }));
   SetText(TaskCompleteText, std::to_string(TasksDone()));
   SetText(RewardCompleteText, std::to_string(core::GameRewards::playerStats.RewardNo));
