@@ -16,6 +16,7 @@ const engine::SettingsSpec& AppSettingsSpec() {
           {"seed", "", "seed of the shared random generator and of the deals (default: the clock, and the device's deal seed)"},
           {"fullscreen", "false", "start in full screen", true},
           {"art-sheet", "", "write a contact sheet of all generated art to FILE (PNG) and exit"},
+          {"export-history", "", "write the data folder's round history to FILE as JSON lines and exit"},
           {"legacy-prefs-root", "/data/data/", "root folder of the old preference file imported on the first run"},
           {"ca-file", "", "CA certificates trusted for HTTPS connections"},
           {"probe-url", "", "a page fetched to test the connection (default: the server's /health)"},

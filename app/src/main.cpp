@@ -7,10 +7,12 @@
 #include "app/AppSettings.h"
 #include "app/GameServices.h"
 #include "app/HeadlessDriver.h"
+#include "app/HistoryExport.h"
 #include "app/ServerAddress.h"
 #include "core/DealSource.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
+#include "core/RoundHistory.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -109,6 +111,12 @@ int main(int argc, char** argv) {
   if (!dataDir) {
     std::cerr << "pelmora: " << error << "\n";
     return 2;
+  }
+  core::RoundHistory::Shared().Open(*dataDir / "rounds.db");
+  if (auto file = settings.GetString("export-history"); !file.empty()) {
+    const long long written = app::ExportHistory(core::RoundHistory::Shared(), file, &error);
+    if (written < 0) std::cerr << "pelmora: " << error << "\n";
+    return written < 0 ? 1 : 0;
   }
   engine::PlayerPrefs::Open(*dataDir / "profile.db");
   SeedFrom(settings, *dataDir);

@@ -11,6 +11,7 @@
 #include "app/HeadlessDriver.h"
 #include "coachscreen/CoachSettings.h"
 #include "core/DealSource.h"
+#include "core/RoundHistory.h"
 #include "core/StackedCards.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
@@ -33,6 +34,7 @@ class GameFixture : public ::testing::Test {
     scenes::SceneCatalog::RegisterAll(engine.scenes());
     engine::Random::Seed(1);
     core::DealSource::UseFixedSeed(1);
+    core::RoundHistory::Shared().OpenInMemory();
     using namespace std::chrono;
     engine.clock().SetNow(sys_days{2026y / 12 / 23} + 17h, 60);
   }

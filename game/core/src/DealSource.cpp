@@ -1,7 +1,10 @@
 // The device's deal seed and nonce, kept as a two-line text file (the seed in hex, the next
-// nonce in decimal), replaced whole on every write so it is never half written.
+// nonce in decimal). The file stays open and each deal rewrites it in place (the nonce only
+// grows, so the text never shrinks): a few microseconds on the frame. A write cut short leaves an
+// unreadable file, which gives a new seed at the next start, so no key is ever dealt twice.
 #include "core/DealSource.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -18,6 +21,12 @@ namespace {
 struct State {
   rules::RoundKey next{rules::SeedFromNumber(0), 0};
   std::filesystem::path file;  // empty: nothing is written
+  int descriptor = -1;
+  void Close() {
+    if (descriptor >= 0) close(descriptor);
+    descriptor = -1;
+    file.clear();
+  }
 };
 
 State& Current() {
@@ -38,17 +47,9 @@ std::optional<rules::RoundKey> Read(const std::filesystem::path& file) {
   return rules::RoundKey{*seed, nonce};
 }
 
-bool Write(const std::filesystem::path& file, const rules::RoundKey& next) {
-  std::filesystem::path temporary = file;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << rules::SeedHex(next.seed) << '\n' << next.nonce << '\n';
-    if (!out.flush()) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  return !error;
+bool Write(int descriptor, const rules::RoundKey& next) {
+  const std::string text = rules::SeedHex(next.seed) + "\n" + std::to_string(next.nonce) + "\n";
+  return pwrite(descriptor, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
 }
 
 std::optional<rules::DealSeed> SystemSeed() {
@@ -61,7 +62,9 @@ std::optional<rules::DealSeed> SystemSeed() {
 
 void DealSource::Open(const std::filesystem::path& file) {
   State& state = Current();
-  if (auto kept = Read(file)) {
+  state.Close();
+  const std::optional<rules::RoundKey> kept = Read(file);
+  if (kept) {
     state.next = *kept;
   } else if (auto fresh = SystemSeed()) {
     if (std::filesystem::exists(file)) engine::Log::Warn("The deal seed in " + file.string() + " is unreadable; a new one is made.");
@@ -70,17 +73,27 @@ void DealSource::Open(const std::filesystem::path& file) {
     engine::Log::Warn("The system's random source gave no deal seed; deals use the fixed one.");
     return;
   }
+  // A new seed replaces the whole file; a kept one is only ever rewritten longer.
+  state.descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept ? 0 : O_TRUNC), 0644);
+  if (state.descriptor < 0 || !Write(state.descriptor, state.next)) {
+    engine::Log::Warn("The deal seed cannot be written to " + file.string() + "; rounds are counted in memory.");
+    state.Close();
+    return;
+  }
   state.file = file;
-  if (!Write(file, state.next)) engine::Log::Warn("The deal seed cannot be written to " + file.string() + ".");
 }
 
-void DealSource::UseFixedSeed(std::uint64_t number) { Current() = State{{rules::SeedFromNumber(number), 0}, {}}; }
+void DealSource::UseFixedSeed(std::uint64_t number) {
+  State& state = Current();
+  state.Close();
+  state.next = {rules::SeedFromNumber(number), 0};
+}
 
 rules::RoundKey DealSource::Next() {
   State& state = Current();
   const rules::RoundKey key = state.next;
   ++state.next.nonce;
-  if (!state.file.empty() && !Write(state.file, state.next))
+  if (state.descriptor >= 0 && !Write(state.descriptor, state.next))
     engine::Log::Warn("The deal nonce cannot be written to " + state.file.string() + ".");
   return key;
 }

@@ -151,6 +151,8 @@ void OfflineTable::ControlButtonClicked(const std::string& btnName) {
 }
 
 void OfflineTable::Decide(const std::string& decision, std::function<void()> make) {
+  const int play = decision == "bet3" ? 3 : decision == "bet1" ? 1 : 0;
+  round_.SetVerdict(judgeRound ? judgeRound(play) : std::nullopt);
   if (!reviewDecision) return make();
   reviewDecision(decision, [make = std::move(make), alive = gameObject().AliveToken()] {
     if (!alive.expired()) make();

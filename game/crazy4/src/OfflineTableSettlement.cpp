@@ -6,6 +6,7 @@
 #include "TableChildren.h"
 #include "TableFx.h"
 #include "core/GameRewards.h"
+#include "core/RoundHistory.h"
 #include "crazy4/OfflineTable.h"
 #include "platform/PlatformLinks.h"
 
@@ -19,6 +20,7 @@ void Speak(const std::string& phrase) {
 }  // namespace
 
 void OfflineTable::EndRound(TableRound::RoundEnd end) {
+  if (end.record) core::RoundHistory::Shared().Add(*end.record);
   RefreshBalance();
   if (end.levelBonus > 0) OnLevelUp(end.levelBonus);
   if (end.ended) platform::PlatformLinks::Get().UpdateUserSeesion();

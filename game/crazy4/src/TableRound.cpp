@@ -10,6 +10,7 @@
 #include "core/DealSource.h"
 #include "core/KeptRounds.h"
 #include "core/GameRewards.h"
+#include "core/DealSource.h"
 #include "core/LocalPlayer.h"
 #include "core/StackedCards.h"
 #include "crazy4/ArrangeCards.h"
@@ -72,6 +73,12 @@ struct KeptRound {
   std::vector<KeptBet> bets;
   bool decided = false, folded = false, planned = false, main = false, super = false, queens = false;
   std::int64_t totalWins = 0;
+  // What the round's record needs: the dealer's run the deal was biased by, the balance before
+  // the bets, the decision (0 fold, 1 or 3) and the bets as they stood at settlement.
+  std::int32_t dealerWins = 0;
+  std::int64_t balanceBefore = 0;
+  std::int32_t decision = 0;
+  std::vector<std::int64_t> roundBets;
   static constexpr auto Fields() {
     using engine::json::Field;
     return std::tuple{Field("version", &KeptRound::version), Field("seed", &KeptRound::seed),
@@ -80,7 +87,9 @@ struct KeptRound {
                       Field("decided", &KeptRound::decided), Field("folded", &KeptRound::folded),
                       Field("planned", &KeptRound::planned), Field("main", &KeptRound::main),
                       Field("super", &KeptRound::super),     Field("queens", &KeptRound::queens),
-                      Field("totalWins", &KeptRound::totalWins)};
+                      Field("totalWins", &KeptRound::totalWins), Field("dealerWins", &KeptRound::dealerWins),
+                      Field("balanceBefore", &KeptRound::balanceBefore), Field("decision", &KeptRound::decision),
+                      Field("roundBets", &KeptRound::roundBets)};
   }
 };
 
@@ -212,11 +221,15 @@ bool TableRound::Deal() {
     booking_.dealt = true;
     core::GameRewards::RewardsTaskVariable.RoundCount += 1;
     dealKey_ = core::DealSource::Next();
+    dealerWins_ = LocalPlayer::Get()._lastwin;
+    balanceBefore_ = core::coins::Add(LocalPlayer::Get().balance, TotalBet());
+    decision_ = 0;
+    verdict_.reset();
     cards_ = StackedDeal();
     dealStacked_ = !cards_.empty();
     if (!dealStacked_) {
       rules::DealStream stream(dealKey_);
-      cards_ = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin, stream);
+      cards_ = ArrangeCards::getBiasedValue(dealerWins_, stream);
     }
   }
   LocalPlayer::Get().GamePlayedOffline += 1;
@@ -230,6 +243,7 @@ bool TableRound::CoversPlay(std::int32_t factor) const {
 
 void TableRound::Play(std::int32_t factor) {
   booking_.decided = true;
+  decision_ = factor;
   OfflinePokerBetStruct play;
   if (const auto* anteBet = bets_.Find(kAnteBox)) {
     play = anteBet->Clone();
@@ -243,6 +257,7 @@ void TableRound::Play(std::int32_t factor) {
 
 void TableRound::Fold() {
   folded_ = true;
+  decision_ = 0;
   booking_.decided = true;
   LocalPlayer::Get().FoldCount += 1;
   LocalPlayer::Get().FoldLocalCount += 1;
@@ -263,6 +278,7 @@ void TableRound::EndRound() {
 const SettlementPlan& TableRound::Plan() {
   if (booking_.planned) return plan_;
   booking_.planned = true;
+  roundBets_ = {bets_.ValueOf(kAnteBox), bets_.ValueOf(kSuperBox), bets_.ValueOf(kQueensUp), bets_.ValueOf(kPlayBox)};
   // A fold has lost the Ante and the Super Bonus; only the Queens Up is left to settle.
   if (folded_) {
     if (auto* bet = bets_.Find(kAnteBox)) bet->betValue = 0;
@@ -345,9 +361,9 @@ void TableRound::BookQueens() {
 TableRound::RoundEnd TableRound::BookRoundEnd() {
   if (!booking_.dealt || booking_.ended) return {};
   booking_.ended = true;
+  RoundEnd end{true, 0, RoundRecordOf()};
   EndRound();
   Keep();
-  RoundEnd end{true, 0};
   LocalPlayer& profile = LocalPlayer::Get();
   if (profile.CompleteFullLevel()) {
     end.levelBonus = LevelUpBonus();
@@ -379,9 +395,23 @@ void TableRound::Keep() const {
     if (engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::DeleteKey(key);
     return;
   }
-  KeptRound kept{1, rules::SeedHex(dealKey_.seed), dealKey_.nonce, dealStacked_, {}, {},
-                 booking_.decided, folded_, booking_.planned, booking_.main, booking_.super, booking_.queens,
-                 totalWins_};
+  KeptRound kept{1,
+                 rules::SeedHex(dealKey_.seed),
+                 dealKey_.nonce,
+                 dealStacked_,
+                 {},
+                 {},
+                 booking_.decided,
+                 folded_,
+                 booking_.planned,
+                 booking_.main,
+                 booking_.super,
+                 booking_.queens,
+                 totalWins_,
+                 dealerWins_,
+                 balanceBefore_,
+                 decision_,
+                 {roundBets_.ante, roundBets_.superBonus, roundBets_.queensUp, roundBets_.play}};
   for (const Model::Cards& card : cards_) kept.cards.push_back(CodeOf(card));
   for (const auto& [spot, bet] : bets_) kept.bets.push_back({spot, bet.betValue, *bet.lineChip});
   engine::PlayerPrefs::SetString(key, engine::json::Write(kept));
@@ -398,6 +428,7 @@ bool TableRound::TakeUpKeptRound() {
   TableRound round(room_);
   if (kept) round.cards_ = CardsFromCodes(kept->cards);
   if (!kept || kept->version != 1 || !seed || kept->cards.size() != 10 || round.cards_.size() != 10 ||
+      kept->roundBets.size() != 4 ||
       std::any_of(kept->bets.begin(), kept->bets.end(), [](const KeptBet& bet) { return bet.value < 0; })) {
     engine::Log::Warn("The kept round of table " + std::to_string(room_) + " is unreadable (" +
                       (error.empty() ? "its values do not fit" : error) + "); it is dropped");
@@ -418,6 +449,10 @@ bool TableRound::TakeUpKeptRound() {
   round.booking_ = {true, false, kept->decided, kept->planned, kept->main, kept->super, kept->queens};
   round.folded_ = kept->folded;
   round.totalWins_ = kept->totalWins;
+  round.dealerWins_ = kept->dealerWins;
+  round.balanceBefore_ = kept->balanceBefore;
+  round.decision_ = kept->decision;
+  round.roundBets_ = {kept->roundBets[0], kept->roundBets[1], kept->roundBets[2], kept->roundBets[3]};
   // The plan is the one made before; its daily tasks were counted then.
   if (round.booking_.planned) round.plan_ = Settlement::Decide(round.Stakes(), round.PlayerHand(), round.DealerHand());
   round.betting_ = !round.booking_.decided;

@@ -16,14 +16,7 @@ bool AllEvaluatorBase::EvaluateRules(Hand cards, WinningHand& winningHand) {
   return true;
 }
 
-bool AllEvaluatorBase::HasDuplicateCards(Hand cards) {
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    for (std::size_t j = i + 1; j < cards.size(); ++j) {
-      if (cards[i] == cards[j]) return true;
-    }
-  }
-  return false;
-}
+bool AllEvaluatorBase::HasDuplicateCards(Hand cards) { return HoldsACardTwice(cards); }
 
 void AllEvaluatorBase::DisplayMessage(const std::string& message) {
   if (result) result(message);

@@ -9,8 +9,8 @@
 #include "core/LocalPlayer.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/MachineNames.h"
-#include "videopoker/PayFunctions.h"
 #include "platform/PlatformLinks.h"
+#include "videopoker/RoundPays.h"
 #include "videopoker/UIManager.h"
 #include "videopoker/VP_GameModeLoader.h"
 #include "videopoker/WinningHandMessages.h"
@@ -35,25 +35,14 @@ void Payout::Announce(bool win) {
 }
 
 std::int64_t Payout::TableValue(WinningHand winningHand) const {
-  const std::int64_t bet = currentgameSetup->betAmount;
-  const std::int32_t multiplier = currentgameSetup->betMultiplier;
-  switch (currentgameSetup->game) {
-    case GameType::DeuceWild:
-      return DeuceWildPayout::Payout(winningHand, bet, multiplier);
-    case GameType::JacksOrBetter:
-      return JacksOrBetterPayout::Payout(winningHand, bet, multiplier);
-    case GameType::DoubleDoubleBonus:
-      return DoubleDoubleBonusPayout::Payout(winningHand, bet, multiplier);
-    default:
-      return 0;
-  }
+  return FiveCardTableValue(currentgameSetup->game, winningHand, currentgameSetup->betAmount,
+                            currentgameSetup->betMultiplier);
 }
 
 RoundResult Payout::HandResult(WinningHand winningHand) const {
-  const std::int64_t value = TableValue(winningHand);
-  if (value == 0) return {};
-  const std::int64_t stake = core::coins::Multiply(currentgameSetup->betAmount, currentgameSetup->betMultiplier);
-  return {core::coins::Add(value, stake), true};
+  const std::int64_t credit =
+      FiveCardCredit(currentgameSetup->game, winningHand, currentgameSetup->betAmount, currentgameSetup->betMultiplier);
+  return {credit, credit != 0};
 }
 
 std::int64_t Payout::PayoutCalculation(WinningHand winningHand) {
@@ -65,8 +54,7 @@ std::int64_t Payout::PayoutCalculation(WinningHand winningHand) {
 }
 
 std::int64_t Payout::StageCredit(WinningHand winningHand, std::int32_t iteration) const {
-  const std::int64_t value = ThreeWayActionPayout::Payout(winningHand, currentgameSetup->betAmount, 1, iteration);
-  return value != 0 ? core::coins::Add(value, currentgameSetup->betAmount) : 0;
+  return ThreeWayStageCredit(winningHand, currentgameSetup->betAmount, iteration);
 }
 
 std::int64_t Payout::PayoutCalculationThreewayAction(WinningHand winningHand, std::int32_t iteration) {

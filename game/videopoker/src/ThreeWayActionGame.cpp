@@ -28,6 +28,7 @@ void ThreeWayActionGame::PayStage(AllEvaluatorBase& evaluator, Hand cards, int i
   if (evaluator.EvaluateRules(cards, winningHand) && payout != nullptr) {
     engine::Log::Debug("Reward Coins " + std::to_string(payout->PayoutCalculationThreewayAction(winningHand, iteration)));
   }
+  stageHands[static_cast<std::size_t>(iteration - 1)] = winningHand;
   animationManager->TableHighlightThreeWayActionRowSet(iteration - 1, winningHand);
   if (winningHand != WinningHand::None) animationManager->DisplayCoinParticles(iteration - 1);
 }

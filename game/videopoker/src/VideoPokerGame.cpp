@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/Coins.h"
+#include "core/RoundHistory.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "videopoker/AnimationManager.h"
@@ -59,6 +61,9 @@ void VideoPokerGame::BeginDeal(const KeptMachineRound* kept) {
   deck->stackedGame = std::string(StackedDeckName(Game()));
   if (kept != nullptr) deck->Replay(*kept->Key(), kept->stacked);
   else deck->Shuffle();
+  balanceBefore = kept != nullptr ? kept->balanceBefore
+                                  : core::coins::Add(currentGameSetup->BalanceAmount(), currentGameSetup->TotalBetAmount());
+  stageHands.fill(WinningHand::None);
   cardUI->DisableCards();
   cardUI->DisplayEmptyCards(5, holdStatus);
   currentGameSetup->SetTotalWinAmount(0);  // the last round's win is not this one's
@@ -117,6 +122,7 @@ engine::Routine VideoPokerGame::DealRoutine() {
 }
 
 void VideoPokerGame::FinishDeal() {
+  dealtHand = hand;
   deck->SetAvailableCards(deck->GetCards());
   SetShown(drawButton, true);
   SetShown(dealButton, false);
@@ -144,6 +150,8 @@ void VideoPokerGame::BeginDraw() {
   SetStep(MachineStep::Drawing);
   SetClickable(drawButton, false);
   InitHoldingCards();
+  heldAtDraw = 0;
+  for (int i = 0; i < 5; ++i) heldAtDraw |= static_cast<std::uint8_t>(holdStatus[static_cast<std::size_t>(i)] << i);
   holdtoggle = false;
   OnDrawStarted();
   for (int i = 0; i < 5; ++i) {
@@ -179,6 +187,7 @@ void VideoPokerGame::FinishDraw() {
   if (FinalEvaluator().EvaluateRules(hand, winningHand) && payout != nullptr) {
     engine::Log::Debug("Reward Coins: " + std::to_string(payout->PayoutCalculation(winningHand)));
   }
+  stageHands[0] = winningHand;
   SetTableHighlight(winningHand);
   animationManager->DisplayCoinParticles(winningHand);
   uiManager->SetWiningResultText(winningHand);
@@ -193,6 +202,7 @@ void VideoPokerGame::FinishDraw() {
 
 void VideoPokerGame::EndRound() {
   SetStep(MachineStep::Idle);
+  core::RoundHistory::Shared().Add(RoundRecordOf());
   currentGameSetup->SaveMachine();
   currentGameSetup->ShowAdWithDelay(kAdDelay);
 }
@@ -207,6 +217,7 @@ std::optional<KeptMachineRound> VideoPokerGame::Kept() const {
   if (step_ == MachineStep::Idle) return std::nullopt;
   KeptMachineRound kept;
   kept.table = dealtTable_;
+  kept.balanceBefore = balanceBefore;
   kept.betAmount = dealtBet_;
   kept.betMultiplier = dealtMultiplier_;
   kept.seed = rules::SeedHex(deck->roundKey().seed);

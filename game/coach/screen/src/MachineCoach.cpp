@@ -85,6 +85,35 @@ void MachineCoach::Start() {
                                            names::kHintMark);
   }
   HideHint();
+  if (gameManager == nullptr) return;
+  videopoker::GameControllers controllers;
+  controllers.TakeControllersFrom(*gameManager);
+  for (int game = 0; game < videopoker::kGameTypeCount; ++game) {
+    if (auto* controller = controllers.ControllerOf(static_cast<GameType>(game))) {
+      controller->judge = [this](const std::array<videopoker::Card*, 5>& dealt, std::uint8_t held) {
+        return Verdict(dealt, held);
+      };
+    }
+  }
+}
+
+std::optional<rules::CoachVerdict> MachineCoach::Verdict(const std::array<videopoker::Card*, 5>& dealt,
+                                                         std::uint8_t held) {
+  const VideoPokerCoach* current = CurrentCoach();
+  if (current == nullptr) return std::nullopt;
+  std::array<int, 5> codes{};
+  for (int slot = 0; slot < 5; ++slot) codes[slot] = CodeOf(*dealt[static_cast<std::size_t>(slot)]);
+  const HoldValues values = current->ValuesByHold(codes);
+  HoldValues ranked = values;
+  SortBestFirst(ranked);
+  rules::CoachVerdict verdict;
+  verdict.present = true;
+  for (int slot = 0; slot < 5; ++slot) {
+    if (ranked[0].held >> slot & 1) verdict.bestHolds.push_back(slot);
+  }
+  verdict.bestValue = {ranked[0].value.numerator, ranked[0].value.denominator};
+  verdict.chosenValue = {values[held].value.numerator, values[held].value.denominator};
+  return verdict;
 }
 
 videopoker::VideoPokerGame* MachineCoach::Controller() const {

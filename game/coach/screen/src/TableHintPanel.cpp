@@ -94,6 +94,15 @@ void FillRow(engine::GameObject& panel, const char* row, const char* name, const
     image->color = best ? engine::Color::Rgb(0xffd54a, 0.35f) : engine::Color::Rgb(0x000000, 0.25f);
 }
 
+
+// The table coach's values as the round record keeps them: to 12 decimals.
+rules::Fraction RecordedValue(double value) {
+  constexpr std::int64_t kScale = 1'000'000'000'000;
+  return {std::llround(value * static_cast<double>(kScale)), kScale};
+}
+
+int PlayOf(TableChoice choice) { return choice == TableChoice::Play3 ? 3 : choice == TableChoice::Play1 ? 1 : 0; }
+
 }  // namespace
 
 const char* TableHintPanel::PlainRule() {
@@ -103,6 +112,18 @@ const char* TableHintPanel::PlainRule() {
 
 void TableHintPanel::Start() {
   if (auto* table = Table()) {
+    table->SetRoundJudge([this, alive = gameObject().AliveToken()](int decision) -> std::optional<rules::CoachVerdict> {
+      if (alive.expired() || !AtDecision()) return std::nullopt;
+      const TableAdvice advice = AdviceNow();
+      const TableChoice best = BestOf(advice, OfferAt(*Table()));
+      const TableChoice chosen = decision == 3 ? TableChoice::Play3 : decision == 1 ? TableChoice::Play1 : TableChoice::Fold;
+      rules::CoachVerdict verdict;
+      verdict.present = true;
+      verdict.bestPlay = PlayOf(best);
+      verdict.bestValue = RecordedValue(advice.ValueOf(best));
+      verdict.chosenValue = RecordedValue(advice.ValueOf(chosen));
+      return verdict;
+    });
     table->SetDecisionReview(
         [this, alive = gameObject().AliveToken()](const std::string& decision, std::function<void()> make) {
           if (alive.expired()) return make();

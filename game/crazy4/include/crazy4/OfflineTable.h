@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,9 +40,14 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   // once the player confirms it.
   using DecisionReview = std::function<void(const std::string& decision, std::function<void()> make)>;
 
+  // The coach's verdict on a decision (0 fold, 1 or 3 times the Ante) as the round record keeps it.
+  using RoundJudge = std::function<std::optional<rules::CoachVerdict>(int decision)>;
+
   void SetPictures(Pictures pictures);
   // Set by the table's coach; without one, decisions go at once.
   void SetDecisionReview(DecisionReview review) { reviewDecision = std::move(review); }
+  // Set by the table's coach; without one, rounds are recorded without a verdict.
+  void SetRoundJudge(RoundJudge judge) { judgeRound = std::move(judge); }
   // The betting phase: bets may be placed, "Deal" and "Undo" act.
   bool BettingPhase() const { return round_.BettingPhase(); }
   bool Folded() const { return round_.Folded(); }
@@ -106,6 +112,7 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   TableRound round_{0};
   std::int32_t selectedChip = 0;  // the rack chip that taps on a spot place
   DecisionReview reviewDecision;
+  RoundJudge judgeRound;
 
   // --- pictures, from the layout ---
   std::vector<std::string> TableSprites;  // felts, at least six

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "crazy4/OfflinePokerBetStruct.h"
 #include "crazy4/Settlement.h"
 #include "rules/RoundKey.h"
+#include "rules/RoundRecord.h"
 
 namespace crazy4 {
 
@@ -30,6 +32,7 @@ class TableRound {
   struct RoundEnd {
     bool ended = false;          // the round was dealt and is over now
     std::int64_t levelBonus = 0;  // above 0 when the round completed a full level bar
+    std::optional<rules::RoundRecord> record;  // the ended round, for the caller to keep
   };
 
   // Table `room`'s rack and limit (a room outside the 38 takes the last table's limit).
@@ -80,9 +83,12 @@ class TableRound {
   void OpenBetting() { betting_ = true; }
 
   // --- deal and decision ---
-  // Deals ten cards (a stacked deal first, else the arrangement with its bias from the round's
-  // stream) when an Ante is down; false when none is. The deal counts toward the profile either way and saves.
+  // Deals ten cards (a stacked deal first, else the arrangement with its bias, on the next
+  // round key of core::DealSource) when an Ante is down; false when none is. The deal counts
+  // toward the profile either way and saves.
   bool Deal();
+  // The coach's verdict on the decision being made, for the round record.
+  void SetVerdict(std::optional<rules::CoachVerdict> verdict) { verdict_ = std::move(verdict); }
   // The dealt cards are shown: the player decides.
   void OpenDecision() { betting_ = false; }
   // The balance covers a Play bet of `factor` times the Ante.
@@ -100,9 +106,11 @@ class TableRound {
   void BookMain();
   void BookSuper();
   void BookQueens();
-  // The level, the save, and the bets gone (a played round's kept for Rebet): the round is
-  // over once this ran. The caller starts the session sync when it ended.
+  // The level, the save, and the bets gone (a played round's kept for Rebet): the round is over
+  // once this ran. When it ended, the caller records it and starts the session sync.
   RoundEnd BookRoundEnd();
+  // The settled round as the round history keeps it.
+  rules::RoundRecord RoundRecordOf() const;
   // Everything credited this round.
   std::int64_t TotalWins() const { return totalWins_; }
 
@@ -140,14 +148,20 @@ class TableRound {
   TableBets bets_;
   TableBets lastBets_;
   std::vector<Model::Cards> cards_;
-  rules::RoundKey dealKey_;
-  bool dealStacked_ = false;
   bool betting_ = true;
   bool folded_ = false;
   bool left_ = false;
   Booking booking_;
   SettlementPlan plan_;
   std::int64_t totalWins_ = 0;
+  // What the round record needs beyond the plan.
+  rules::RoundKey dealKey_;
+  bool dealStacked_ = false;
+  std::int32_t dealerWins_ = 0;      // the run the deal was biased by
+  std::int64_t balanceBefore_ = 0;  // before the round's bets were taken
+  rules::TableBets roundBets_;      // as they stood at settlement, before a fold takes them
+  int decision_ = 0;
+  std::optional<rules::CoachVerdict> verdict_;
 };
 
 }  // namespace crazy4

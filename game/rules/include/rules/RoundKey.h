@@ -15,6 +15,7 @@ using DealSeed = std::array<std::uint8_t, 32>;
 struct RoundKey {
   DealSeed seed{};
   std::uint64_t nonce = 0;
+  friend bool operator==(const RoundKey&, const RoundKey&) = default;
 };
 
 std::string SeedHex(const DealSeed& seed);

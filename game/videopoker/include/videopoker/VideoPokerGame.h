@@ -11,9 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/Behaviour.h"
+#include "rules/RoundRecord.h"
 #include "videopoker/AllEvaluatorBase.h"
 #include "videopoker/Card.h"
 #include "videopoker/Deck.h"
@@ -52,6 +54,9 @@ class VideoPokerGame : public engine::Behaviour {
   engine::GameObject* drawButton = nullptr;
   engine::GameObject* drawBlueButton = nullptr;
   WinningHand winningHand = WinningHand::None;  // the result of the last evaluation
+  // The coach's verdict on a round's hold (the dealt five in slot order; bit i: slot i held), set
+  // by the screen's coach; without it rounds are recorded without a verdict.
+  std::function<std::optional<rules::CoachVerdict>(const std::array<Card*, 5>& dealt, std::uint8_t held)> judge;
 
   MachineStep step() const { return step_; }
   bool CanDeal() const { return step_ == MachineStep::Idle; }
@@ -105,8 +110,11 @@ class VideoPokerGame : public engine::Behaviour {
   void BeginDeal(const KeptMachineRound* kept = nullptr);
   // Start of a draw shared by every machine: picks the replacements.
   void BeginDraw();
-  // The round is over: the machine is stored in the profile; then the ad offer.
+  // The round is over: it is recorded in the round history, the machine is stored in the
+  // profile; then the ad offer.
   void EndRound();
+  // The finished round as the history keeps it.
+  rules::RoundRecord RoundRecordOf() const;
   void SetStep(MachineStep step) { step_ = step; }
   // Runs the routine of the round's current step; leaving stops it.
   void RunStep(engine::Routine routine);
@@ -117,6 +125,12 @@ class VideoPokerGame : public engine::Behaviour {
   engine::Routine DrawRoutine();
   // A kept round: the deal, then the draw and Draw Blue it had made.
   engine::Routine TakeUpRoutine(KeptMachineRound kept);
+
+  // What the round record needs beyond the cards on the screen.
+  std::array<Card*, 5> dealtHand{};
+  std::uint8_t heldAtDraw = 0;
+  std::array<WinningHand, 3> stageHands{};  // five-card machines: the final hand first
+  std::int64_t balanceBefore = 0;
 
  private:
   MachineStep step_ = MachineStep::Idle;

@@ -1,7 +1,8 @@
 // The coach on the machine screen. "Hint" marks the best hold on the cards and says it in words
 // with its value beside the runner-up's; Draw, while the warnings are on, first checks the hold
 // and, when it is worth noticeably less than the best, asks "Draw anyway" or "Change hold",
-// showing both holds and what the mistake costs in coins at the current stake.
+// showing both holds and what the mistake costs in coins at the current stake. Every finished
+// round's record carries its verdict on the hold.
 //
 // The tables for the machine and multiplier in play are built when a deal starts (a fraction
 // of a second, once per machine and multiplier), so no tap waits for them.
@@ -10,9 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "coach/VideoPokerCoach.h"
 #include "engine/Behaviour.h"
+#include "rules/RoundRecord.h"
 
 namespace engine {
 class Button;
@@ -20,6 +23,7 @@ class Text;
 }  // namespace engine
 
 namespace videopoker {
+class Card;
 class CurrentGameSetup;
 class UIManager;
 class VideoPokerGame;
@@ -59,6 +63,8 @@ class MachineCoach : public engine::BehaviourOf<MachineCoach> {
   void HideHint();
   void ShowWarning(const HoldValue& held, const HoldValue& best);
   void Draw();
+  // The best hold and the values of it and of `held`, for the round record.
+  std::optional<rules::CoachVerdict> Verdict(const std::array<videopoker::Card*, 5>& dealt, std::uint8_t held);
 
   videopoker::CurrentGameSetup* setup = nullptr;
   videopoker::UIManager* screen = nullptr;

@@ -49,4 +49,8 @@ class Card {
 // A hand as the rule lists see it: 5 cards, or 7 in the Draw Blue stage, in slot order.
 using Hand = std::span<const Card* const>;
 
+// Two positions hold the same card object (identity, not equal rank and suit): a hand the deck
+// could never deal, which no rule list names.
+bool HoldsACardTwice(Hand cards);
+
 }  // namespace videopoker
