@@ -42,6 +42,18 @@ TEST_F(DealSourceTest, AnUnreadableFileGetsANewSeed) {
   }
 }
 
+// A seed whose nonce cannot be kept would deal its next nonces again after a restart.
+TEST_F(DealSourceTest, AFileThatCannotBeWrittenGivesTheSessionASeedOfItsOwn) {
+  DealSource::Open(file);
+  const rules::RoundKey kept = DealSource::Next();
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  if (std::ofstream(file, std::ios::app)) GTEST_SKIP() << "files stay writable for this user";
+  DealSource::Open(file);
+  const rules::RoundKey session = DealSource::Next();
+  EXPECT_NE(session.seed, kept.seed);
+  EXPECT_EQ(session.nonce, 0u);
+}
+
 TEST_F(DealSourceTest, TwoDevicesGetDifferentSeeds) {
   DealSource::Open(file);
   const rules::RoundKey one = DealSource::Next();

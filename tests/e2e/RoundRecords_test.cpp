@@ -105,6 +105,28 @@ TEST_F(Crazy4Table, TableRoundsAreRecordedAndVerify) {
   EXPECT_FALSE(folded.stacked);
   EXPECT_EQ(folded.decision, 0);
   EXPECT_EQ(folded.dealt.size(), 10u);
+
+  // The table's fields altered, each refused with what is wrong.
+  struct Alteration {
+    const rules::RoundRecord& round;
+    std::function<void(rules::RoundRecord&)> alter;
+    const char* reason;
+  };
+  const Alteration alterations[] = {
+      {stacked, [](rules::RoundRecord& r) { r.credits.main += 100; }, "credits"},
+      {folded, [](rules::RoundRecord& r) { r.dealerWins = 9; }, "the deal"},  // a biased deal instead
+      {folded, [](rules::RoundRecord& r) { r.key.nonce += 1; }, "the deal"},
+      {stacked, [](rules::RoundRecord& r) { r.decision = 2; }, "none of the table's"},
+      {stacked, [](rules::RoundRecord& r) { r.bets.superBonus = 0; }, "Super Bonus"},
+      {stacked, [](rules::RoundRecord& r) { r.hands = {"Flush", "Pair"}; }, "the hands"},
+  };
+  for (const Alteration& alteration : alterations) {
+    rules::RoundRecord record = alteration.round;
+    alteration.alter(record);
+    const std::string fault = verify::CheckRound(record);
+    EXPECT_NE(fault.find(alteration.reason), std::string::npos) << alteration.reason << ": " << fault;
+  }
+  EXPECT_EQ(folded.dealerWins, 0);
 }
 
 // A pause stores the round as leaving would, but the round plays on: it is recorded once, when

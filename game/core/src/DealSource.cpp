@@ -10,6 +10,7 @@
 #include <charconv>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -52,10 +53,21 @@ bool Write(int descriptor, const rules::RoundKey& next) {
   return pwrite(descriptor, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
 }
 
-std::optional<rules::DealSeed> SystemSeed() {
+// 32 bytes of the system's random source; the library's device source when that call fails.
+rules::DealSeed SystemSeed() {
   rules::DealSeed seed{};
-  if (getentropy(seed.data(), seed.size()) != 0) return std::nullopt;
+  if (getentropy(seed.data(), seed.size()) == 0) return seed;
+  std::random_device device;
+  for (std::uint8_t& byte : seed) byte = static_cast<std::uint8_t>(device());
   return seed;
+}
+
+// When the file cannot be kept up to date, a restart would read a nonce already dealt: the rest
+// of the session deals from a seed of its own instead, never written.
+void UseSessionSeed(State& state, const std::string& why) {
+  engine::Log::Warn(why + "; this session deals from a seed of its own.");
+  state.Close();
+  state.next = {SystemSeed(), 0};
 }
 
 }  // namespace
@@ -66,18 +78,14 @@ void DealSource::Open(const std::filesystem::path& file) {
   const std::optional<rules::RoundKey> kept = Read(file);
   if (kept) {
     state.next = *kept;
-  } else if (auto fresh = SystemSeed()) {
-    if (std::filesystem::exists(file)) engine::Log::Warn("The deal seed in " + file.string() + " is unreadable; a new one is made.");
-    state.next = {*fresh, 0};
   } else {
-    engine::Log::Warn("The system's random source gave no deal seed; deals use the fixed one.");
-    return;
+    if (std::filesystem::exists(file)) engine::Log::Warn("The deal seed in " + file.string() + " is unreadable; a new one is made.");
+    state.next = {SystemSeed(), 0};
   }
   // A new seed replaces the whole file; a kept one is only ever rewritten longer.
   state.descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept ? 0 : O_TRUNC), 0644);
   if (state.descriptor < 0 || !Write(state.descriptor, state.next)) {
-    engine::Log::Warn("The deal seed cannot be written to " + file.string() + "; rounds are counted in memory.");
-    state.Close();
+    UseSessionSeed(state, "The deal seed cannot be written to " + file.string());
     return;
   }
   state.file = file;
@@ -94,7 +102,7 @@ rules::RoundKey DealSource::Next() {
   const rules::RoundKey key = state.next;
   ++state.next.nonce;
   if (state.descriptor >= 0 && !Write(state.descriptor, state.next))
-    engine::Log::Warn("The deal nonce cannot be written to " + state.file.string() + ".");
+    UseSessionSeed(state, "The deal nonce cannot be written to " + state.file.string());
   return key;
 }
 

@@ -13,8 +13,8 @@ namespace core {
 class DealSource {
  public:
   // Uses the seed kept in `file`, making a new one (nonce 0) when the file is missing or
-  // unreadable. Until this is called, and when the file cannot be written, keys still come, the
-  // nonce counted in memory only.
+  // unreadable. Until this is called keys come from the fixed seed of number 0; when the file
+  // cannot be written, from a new seed of the session's own, so no key is dealt twice.
   static void Open(const std::filesystem::path& file);
   // A seeded run (tests, automation): the seed is rules::SeedFromNumber(number), the nonce starts
   // at 0 and nothing is written, so the run deals the same rounds every time.
