@@ -3,6 +3,7 @@
 // and only what was already credited, and finished when the table is opened again after a
 // restart, counted once. A pause the player comes back from plays on.
 #include "Crazy4Flow.h"
+#include "core/RoundHistory.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ class Crazy4Leaving : public Crazy4Table, public ::testing::WithParamInterface<s
 TEST_P(Crazy4Leaving, KeepsTheRoundToBeFinishedAfterARestart) {
   const auto& [c, way] = GetParam();
   OpenTable(3, 100000);
+  const std::int64_t recorded = core::RoundHistory::Shared().Count();
   PlayUntil(c.phase);
   Leave(way);
   {
@@ -94,6 +96,15 @@ TEST_P(Crazy4Leaving, KeepsTheRoundToBeFinishedAfterARestart) {
   EXPECT_EQ(stored.BonusPlayLocalCount, c.bonusPlayed);
   EXPECT_EQ(stored.BonusFoldLocalCount, c.bonusWon);
   EXPECT_EQ(stored.LoseCountLocal, 0);
+  // One record of the round, as it was played from its deal to its end.
+  if (c.phase == Phase::Betting) {
+    EXPECT_EQ(core::RoundHistory::Shared().Count(), recorded);
+  } else {
+    ASSERT_EQ(core::RoundHistory::Shared().Count(), recorded + 1);
+    const rules::RoundRecord last = core::RoundHistory::Shared().Page(0, 1).at(0);
+    EXPECT_EQ(last.balanceBefore, 100000);
+    EXPECT_EQ(last.balanceAfter, c.balance);
+  }
 }
 
 // Bets down before the deal come back. A round left before the decision is kept with Ante,

@@ -4,6 +4,7 @@
 // (the same cards, the holds and draws already made) and the player finishes it there, counted
 // once.
 #include "VideoPokerFlow.h"
+#include "core/RoundHistory.h"
 #include "core/GameRewards.h"
 #include "core/RewardRecords.h"
 #include "engine/JsonRecord.h"
@@ -120,6 +121,7 @@ class VideoPokerLeaving : public VideoPokerFlow,
 TEST_P(VideoPokerLeaving, KeepsTheRoundToBeFinishedAfterARestart) {
   const auto& [round, way] = GetParam();
   OpenMachine(round.mode, "1000");
+  const std::int64_t recorded = core::RoundHistory::Shared().Count();
   Do("stack-deck " + DeckName(round.mode) + " " + round.deck);
   Play(round.playUntilLeaving);
   Leave(way);
@@ -136,6 +138,11 @@ TEST_P(VideoPokerLeaving, KeepsTheRoundToBeFinishedAfterARestart) {
   EXPECT_TRUE(Shown("Deal")) << "the round is over";
   for (int game = 0; game < videopoker::kGameTypeCount; ++game)
     EXPECT_FALSE(videopoker::KeptMachineRound::Has(static_cast<videopoker::GameType>(game)));
+  // One record of the round, as it was played from its deal to its end.
+  ASSERT_EQ(core::RoundHistory::Shared().Count(), recorded + 1);
+  const rules::RoundRecord last = core::RoundHistory::Shared().Page(0, 1).at(0);
+  EXPECT_EQ(last.balanceBefore, 50000);
+  EXPECT_EQ(last.balanceAfter, round.finished.balance);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, VideoPokerLeaving,

@@ -204,6 +204,34 @@ TEST_F(StackedDeckTest, StackedCardsAreDealtThenDrawnInOrder) {
   EXPECT_FALSE(core::StackedCards::Has("twa"));
 }
 
+// A kept round taken up: shuffled again from its key with the cards stacked for it, the deck
+// deals and draws what the round dealt and drew, whatever was shuffled in between.
+TEST_F(StackedDeckTest, ReplayDealsAndDrawsTheRoundAgain) {
+  for (const std::vector<std::string>& stacked : {std::vector<std::string>{}, {"AS", "KS", "QS", "JS", "9D", "TS"}}) {
+    SCOPED_TRACE(stacked.size());
+    Deck deck;
+    deck.stackedGame = "twa";
+    core::StackedCards::Set("twa", stacked);
+    core::DealSource::UseFixedSeed(12);
+    deck.Shuffle();
+    const rules::RoundKey key = deck.roundKey();
+    const std::vector<std::string> taken = deck.stackedCodes();
+    EXPECT_EQ(taken, stacked);
+    const auto round = [&deck] {
+      std::string cards;
+      for (int i = 0; i < 5; ++i) cards += Code(deck.GetCard()) + " ";
+      deck.SetAvailableCards(deck.GetCards());
+      for (int i = 0; i < 4; ++i) cards += Code(deck.GetRandomCard(5)) + " ";
+      return cards;
+    };
+    const std::string played = round();
+    deck.Shuffle();  // another round meanwhile
+    deck.Replay(key, taken);
+    EXPECT_EQ(deck.roundKey().nonce, key.nonce);
+    EXPECT_EQ(round(), played);
+  }
+}
+
 TEST_F(StackedDeckTest, OtherGamesAndBadCodesAreNotStacked) {
   Deck deck;
   deck.stackedGame = "jacks";

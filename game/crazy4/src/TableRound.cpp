@@ -72,6 +72,12 @@ struct KeptRound {
   std::vector<KeptBet> bets;
   bool decided = false, folded = false, planned = false, main = false, super = false, queens = false;
   std::int64_t totalWins = 0;
+  // What the round's record needs: the dealer's run the deal was biased by, the balance before
+  // the bets, the decision (0 fold, 1 or 3) and the bets as they stood at settlement.
+  std::int32_t dealerWins = 0;
+  std::int64_t balanceBefore = 0;
+  std::int32_t decision = 0;
+  std::vector<std::int64_t> roundBets;
   static constexpr auto Fields() {
     using engine::json::Field;
     return std::tuple{Field("version", &KeptRound::version), Field("seed", &KeptRound::seed),
@@ -80,7 +86,9 @@ struct KeptRound {
                       Field("decided", &KeptRound::decided), Field("folded", &KeptRound::folded),
                       Field("planned", &KeptRound::planned), Field("main", &KeptRound::main),
                       Field("super", &KeptRound::super),     Field("queens", &KeptRound::queens),
-                      Field("totalWins", &KeptRound::totalWins)};
+                      Field("totalWins", &KeptRound::totalWins), Field("dealerWins", &KeptRound::dealerWins),
+                      Field("balanceBefore", &KeptRound::balanceBefore), Field("decision", &KeptRound::decision),
+                      Field("roundBets", &KeptRound::roundBets)};
   }
 };
 
@@ -388,9 +396,23 @@ void TableRound::Keep() const {
     if (engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::DeleteKey(key);
     return;
   }
-  KeptRound kept{1, rules::SeedHex(dealKey_.seed), dealKey_.nonce, dealStacked_, {}, {},
-                 booking_.decided, folded_, booking_.planned, booking_.main, booking_.super, booking_.queens,
-                 totalWins_};
+  KeptRound kept{1,
+                 rules::SeedHex(dealKey_.seed),
+                 dealKey_.nonce,
+                 dealStacked_,
+                 {},
+                 {},
+                 booking_.decided,
+                 folded_,
+                 booking_.planned,
+                 booking_.main,
+                 booking_.super,
+                 booking_.queens,
+                 totalWins_,
+                 dealerWins_,
+                 balanceBefore_,
+                 decision_,
+                 {roundBets_.ante, roundBets_.superBonus, roundBets_.queensUp, roundBets_.play}};
   for (const Model::Cards& card : cards_) kept.cards.push_back(CodeOf(card));
   for (const auto& [spot, bet] : bets_) kept.bets.push_back({spot, bet.betValue, *bet.lineChip});
   engine::PlayerPrefs::SetString(key, engine::json::Write(kept));
@@ -407,6 +429,7 @@ bool TableRound::TakeUpKeptRound() {
   TableRound round(room_);
   if (kept) round.cards_ = CardsFromCodes(kept->cards);
   if (!kept || kept->version != 1 || !seed || kept->cards.size() != 10 || round.cards_.size() != 10 ||
+      kept->roundBets.size() != 4 ||
       std::any_of(kept->bets.begin(), kept->bets.end(), [](const KeptBet& bet) { return bet.value < 0; })) {
     engine::Log::Warn("The kept round of table " + std::to_string(room_) + " is unreadable (" +
                       (error.empty() ? "its values do not fit" : error) + "); it is dropped");
@@ -427,6 +450,10 @@ bool TableRound::TakeUpKeptRound() {
   round.booking_ = {true, false, kept->decided, kept->planned, kept->main, kept->super, kept->queens};
   round.folded_ = kept->folded;
   round.totalWins_ = kept->totalWins;
+  round.dealerWins_ = kept->dealerWins;
+  round.balanceBefore_ = kept->balanceBefore;
+  round.decision_ = kept->decision;
+  round.roundBets_ = {kept->roundBets[0], kept->roundBets[1], kept->roundBets[2], kept->roundBets[3]};
   // The plan is the one made before; its daily tasks were counted then.
   if (round.booking_.planned) round.plan_ = Settlement::Decide(round.Stakes(), round.PlayerHand(), round.DealerHand());
   round.betting_ = !round.booking_.decided;

@@ -63,7 +63,8 @@ void VideoPokerGame::BeginDeal(const KeptMachineRound* kept) {
   deck->stackedGame = std::string(StackedDeckName(Game()));
   if (kept != nullptr) deck->Replay(*kept->Key(), kept->stacked);
   else deck->Shuffle();
-  balanceBefore = core::coins::Add(currentGameSetup->BalanceAmount(), currentGameSetup->TotalBetAmount());
+  balanceBefore = kept != nullptr ? kept->balanceBefore
+                                  : core::coins::Add(currentGameSetup->BalanceAmount(), currentGameSetup->TotalBetAmount());
   stageHands.fill(WinningHand::None);
   cardUI->DisableCards();
   cardUI->DisplayEmptyCards(5, holdStatus);
@@ -220,6 +221,7 @@ std::optional<KeptMachineRound> VideoPokerGame::Kept() const {
   if (step_ == MachineStep::Idle) return std::nullopt;
   KeptMachineRound kept;
   kept.table = dealtTable_;
+  kept.balanceBefore = balanceBefore;
   kept.betAmount = dealtBet_;
   kept.betMultiplier = dealtMultiplier_;
   kept.seed = rules::SeedHex(deck->roundKey().seed);

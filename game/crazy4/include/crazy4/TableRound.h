@@ -148,8 +148,6 @@ class TableRound {
   TableBets bets_;
   TableBets lastBets_;
   std::vector<Model::Cards> cards_;
-  rules::RoundKey dealKey_;
-  bool dealStacked_ = false;
   bool betting_ = true;
   bool folded_ = false;
   bool left_ = false;

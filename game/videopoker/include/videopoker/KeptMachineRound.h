@@ -23,6 +23,7 @@ struct KeptMachineRound {
 
   std::int32_t version = 1;
   std::int64_t table = 0;  // the stake of the table it was dealt at
+  std::int64_t balanceBefore = 0;  // the balance before its stake was taken, for its record
   std::int64_t betAmount = 0;
   std::int32_t betMultiplier = 1;
   std::string seed;  // 64 hex digits
@@ -35,6 +36,7 @@ struct KeptMachineRound {
     using engine::json::Field;
     return std::tuple{Field("version", &KeptMachineRound::version),
                       Field("table", &KeptMachineRound::table),
+                      Field("balanceBefore", &KeptMachineRound::balanceBefore),
                       Field("betAmount", &KeptMachineRound::betAmount),
                       Field("betMultiplier", &KeptMachineRound::betMultiplier),
                       Field("seed", &KeptMachineRound::seed),
