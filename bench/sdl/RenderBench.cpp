@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/DrawList.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/Resources.h"
 #include "engine/sdl/SceneRenderer.h"
