@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "PreferenceStore.h"
 #include "engine/Behaviour.h"
@@ -83,6 +84,19 @@ void Engine::Walk(GameObject& object, bool parentActive) {
   }
   std::size_t childCount = object.childCount();
   for (std::size_t i = 0; i < childCount && i < object.childCount(); ++i) Walk(*object.GetChild(i), active);
+}
+
+double Engine::SecondsUntilDue() {
+  if (scenes_.HasPendingLoads() || http_->ActiveCount() > 0) return 0;
+  double scale = clock_.TimeScale(), now = clock_.Time();
+  double soonestScaled = std::numeric_limits<double>::infinity();
+  for (const auto& due : destroys_)
+    if (!due.alive.expired()) soonestScaled = std::min(soonestScaled, due.at);
+  ForEachBehaviour([&](Behaviour& b) { soonestScaled = std::min(soonestScaled, b.NextTimerDue()); });
+  double soonest = routines_.SecondsUntilDue(now, clock_.RealTime(), scale);
+  if (scale > 0 && soonestScaled < std::numeric_limits<double>::infinity())
+    soonest = std::min(soonest, (soonestScaled - now) / scale);
+  return std::max(0.0, soonest);
 }
 
 void Engine::Defer(std::function<void()> change) { deferred_.push_back(std::move(change)); }
