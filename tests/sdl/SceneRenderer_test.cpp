@@ -278,3 +278,23 @@ TEST_F(SdlTest, RedrawingOnlyTheChangedAreasGivesTheWholePicture) {
   whole.Draw(after);
   EXPECT_EQ(partial.Differences(whole), 0);
 }
+
+TEST_F(SdlTest, LinesAreStrokedAlongTheirPointsInsideTheirClip) {
+  LoadScene([](GameObject&) {});
+  Canvas canvas;
+  engine::Primitive line;
+  line.kind = engine::Primitive::Kind::Line;
+  line.points = {{100, 100}, {500, 100}, {500, 400}};
+  line.width = 8;
+  line.color = Color::Rgb(0xffff00);
+  line.clip = engine::PixelRect{0, 0, 1280, 300};
+  canvas.Draw({line});
+  auto at = [&](int x, int y) {
+    Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas.surface->pixels) + y * canvas.surface->pitch)[x];
+    return Rgb{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+  };
+  EXPECT_PRED2(Near, at(300, 100), (Rgb{0xff, 0xff, 0}));
+  EXPECT_PRED2(Near, at(500, 200), (Rgb{0xff, 0xff, 0}));
+  EXPECT_FALSE(Near(at(300, 110), (Rgb{0xff, 0xff, 0}))) << "eight pixels wide";
+  EXPECT_FALSE(Near(at(500, 350), (Rgb{0xff, 0xff, 0}))) << "clipped";
+}
