@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The game's cost in a real window: runs pelmora under a virtual X server and reports the
 game's CPU use (percent of one core, from /proc) on a still hub, the delay from a click to the
-changed picture on screen (in 60 Hz frames), and the CPU use while a Jacks or Better machine
-deals and draws at the default speed. Run by hand:
+changed picture on screen (in 60 Hz frames), the CPU use while a Jacks or Better machine
+deals and draws at the default speed, and the pixels of that picture that a whole redraw
+changes (0 when drawing only the changed areas is exact). Run by hand:
 
     bench/sdl/window_rest.py [--game build/release/bin/pelmora] [--seconds 10] [--shots DIR]
 
@@ -75,6 +76,9 @@ class Screen:
 
     def hash(self):
         return zlib.crc32(memoryview(self.map)[self.pixels:])
+
+    def picture(self):
+        return bytes(self.map[self.pixels:])
 
     def frames_until_change(self, before, act, limit=2.0):
         act()  # the event has reached the X server when the tool returns
@@ -165,11 +169,20 @@ def main():
 
         dealing = cpu_percent(game.pid, args.seconds, deal_and_draw)
         shot("machine")
+        # Frames that redrew only what changed must leave the picture a whole redraw gives:
+        # hiding and showing the window again makes the game draw it whole.
+        time.sleep(4)
+        drawn = screen.picture()
+        xdotool(display, "search", "--name", "Pelmora Poker", "windowunmap", "--sync", "windowmap", "--sync")
+        time.sleep(1)
+        redrawn = screen.picture()
+        stale = sum(1 for i in range(0, len(drawn), 4) if drawn[i:i + 3] != redrawn[i:i + 3])
         latencies.sort()
         print(json.dumps({
             "still_hub_cpu_percent": round(still, 2),
             "xvfb_cpu_percent_still": round(still_x, 2),
             "dealing_machine_cpu_percent": round(dealing, 2),
+            "pixels_differing_from_a_whole_redraw": stale,
             "click_to_screen_frames": [round(f, 2) for f in latencies],
             "click_to_screen_frames_median": round(latencies[len(latencies) // 2], 2),
         }, indent=2))
