@@ -143,8 +143,11 @@ Json HeadlessDriver::Tap(std::string_view path) {
   auto* object = Resolve(path, error);
   if (!object) return Fail(error);
   if (!object->activeInHierarchy()) return Fail("'" + std::string(path) + "' is hidden");
-  if (!engine::TapObject(*object)) return Fail("'" + std::string(path) + "' has no control that takes a tap now");
+  // As a finger on the screen: the touch is felt even where no control takes it.
+  engine::Input::PressPointer();
+  const bool taken = engine::TapObject(*object);
   RunFrames(1);
+  if (!taken) return Fail("'" + std::string(path) + "' has no control that takes a tap now");
   return Ok();
 }
 

@@ -12,15 +12,9 @@ Color Greyed(Color c) {
 }
 
 PixelRect OutputBounds(const Primitive& p) {
-  std::vector<Vec2> local;
-  if (p.kind == Primitive::Kind::Line) {
-    float half = p.width / 2;
-    for (Vec2 point : p.points)
-      for (Vec2 corner : {Vec2{-half, -half}, Vec2{half, -half}, Vec2{half, half}, Vec2{-half, half}})
-        local.push_back(point + corner);
-  } else {
-    local = {p.min, {p.max.x, p.min.y}, p.max, {p.min.x, p.max.y}};
-  }
+  std::vector<Vec2> local = p.kind == Primitive::Kind::Triangles
+                                ? p.points
+                                : std::vector<Vec2>{p.min, {p.max.x, p.min.y}, p.max, {p.min.x, p.max.y}};
   if (local.empty()) return {};
   Vec2 first = p.transform.Apply(local.front());
   Vec2 lo = first, hi = first;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/Button.h"
+#include "engine/ChartGeometry.h"
 #include "engine/DrawList.h"
 #include "engine/Dropdown.h"
 #include "engine/DropdownList.h"
@@ -140,6 +141,7 @@ class Builder {
     if (auto* toggle = o.GetComponent<engine::Toggle>(); toggle && !image && o.childCount() == 0) Toggle(*toggle, min, max, m);
     if (auto* dropdown = o.GetComponent<engine::Dropdown>()) Dropdown(*dropdown, image != nullptr, min, max, m);
     if (auto* particles = o.GetComponent<engine::Particles>()) Particles(*particles, world);
+    if (auto* chart = o.GetComponent<engine::Chart>()) Chart(*chart, min, max, m);
   }
 
   void Image(const engine::Image& image, const Button* button, Vec2 min, Vec2 max, const Affine& m) {
@@ -318,6 +320,26 @@ class Builder {
       float life = particles.lifetime > 0 ? Clamp01(p.age / particles.lifetime) : 1;
       Picture(particles.sprite, false, {-half, -half}, {half, half}, whole, toOutput_ * Affine{cs, -sn, at.x, sn, cs, at.y},
               {1, 1, 1, 1 - life * life});
+    }
+  }
+
+  // The chart's layout: its triangles, one primitive per run of one colour, then its labels.
+  void Chart(const engine::Chart& chart, Vec2 min, Vec2 max, const Affine& m) {
+    ChartLayout layout = LayoutChart(chart, {min, max});
+    const auto& vertices = layout.triangles;
+    for (std::size_t start = 0; start + 3 <= vertices.size();) {
+      Color colour = vertices[start].color;
+      std::size_t end = start + 3;
+      while (end + 3 <= vertices.size() && vertices[end].color == colour) end += 3;
+      if (colour.a > 0.002f) {
+        Primitive& p = Add(Primitive::Kind::Triangles, min, max, m, colour);
+        for (std::size_t i = start; i < end; ++i) p.points.push_back(vertices[i].position);
+      }
+      start = end;
+    }
+    for (const auto& label : layout.labels) {
+      engine::Text look = Label(chart.fontSize, label.color, label.align, false);
+      Text(look, label.text, label.box.min, label.box.max, m);
     }
   }
 

@@ -1,4 +1,5 @@
-// The operator console: sign-in, conversations with answers, player look-up, the leaderboard.
+// The operator console: sign-in, conversations with answers, player look-up, the leaderboard,
+// and a chart of players active, new players and feedback per day (inline SVG).
 // Every call after sign-in carries the session's CSRF token; a 401 goes back to sign-in. The
 // conversations and the open thread refresh every few seconds while they are on screen.
 "use strict";
@@ -55,11 +56,13 @@ function showApp(name) {
 
 function route() {
   const view = (location.hash || "#conversations").slice(1);
-  state.view = ["conversations", "players", "leaderboard"].includes(view) ? view : "conversations";
-  for (const name of ["conversations", "players", "leaderboard"]) $("view-" + name).hidden = name !== state.view;
+  const views = ["conversations", "players", "leaderboard", "activity"];
+  state.view = views.includes(view) ? view : "conversations";
+  for (const name of views) $("view-" + name).hidden = name !== state.view;
   for (const link of document.querySelectorAll("nav a")) link.classList.toggle("active", link.dataset.view === state.view);
   if (state.view === "conversations") loadConversations();
   if (state.view === "leaderboard") loadLeaderboard();
+  if (state.view === "activity") loadActivity();
   if (state.view === "players") $("player-query").focus();
 }
 
@@ -229,6 +232,75 @@ async function loadLeaderboard() {
     }
     rows.append(row);
   });
+}
+
+// Steps of 1, 2 or 5 x 10^k: the smallest giving at most `most` ticks from 0 to `top`.
+function niceStep(top, most) {
+  for (let power = 1; ; power *= 10) {
+    for (const m of [1, 2, 5]) if (Math.ceil(top / (m * power)) + 1 <= most) return m * power;
+  }
+}
+
+function svg(tag, attributes, text) {
+  const node = document.createElementNS("http://www.w3.org/2000/svg", tag);
+  for (const [key, value] of Object.entries(attributes)) node.setAttribute(key, value);
+  if (text !== undefined) node.textContent = text;
+  return node;
+}
+
+const ACTIVITY_LINES = [["active", "Players active", "#2563eb"], ["newPlayers", "New players", "#16a34a"],
+  ["feedback", "Feedback messages", "#d97706"]];
+
+// Drawn at the width it is shown at (900 px at most), so its text keeps its size on a phone.
+function activityChart(days, shownWidth) {
+  const width = Math.max(320, Math.min(900, shownWidth)), height = 320, left = 56, right = 16, bottom = 40;
+  // The legend first: its entries wrap onto more rows when the chart is narrow.
+  const legend = [];
+  let legendX = left, legendY = 12;
+  for (const [, name, colour] of ACTIVITY_LINES) {
+    const entryWidth = 34 + name.length * 7;
+    if (legendX > left && legendX + entryWidth > width - right) [legendX, legendY] = [left, legendY + 20];
+    legend.push({ name, colour, x: legendX, y: legendY });
+    legendX += entryWidth;
+  }
+  const top = legendY + 24, plotW = width - left - right, plotH = height - top - bottom;
+  const highest = Math.max(1, ...days.flatMap((day) => ACTIVITY_LINES.map(([key]) => day[key])));
+  const step = niceStep(highest, 6), ceiling = Math.ceil(highest / step) * step;
+  const x = (i) => left + (days.length < 2 ? plotW / 2 : (i / (days.length - 1)) * plotW);
+  const y = (v) => top + plotH - (v / ceiling) * plotH;
+  const chart = svg("svg", { viewBox: `0 0 ${width} ${height}`, role: "img", "aria-label": "Activity per day" });
+  for (let v = 0; v <= ceiling; v += step) {
+    chart.append(svg("line", { x1: left, x2: width - right, y1: y(v), y2: y(v), class: "grid" }));
+    chart.append(svg("text", { x: left - 8, y: y(v) + 4, "text-anchor": "end" }, v.toLocaleString("en-US")));
+  }
+  const every = width < 600 ? 10 : 5;
+  days.forEach((day, i) => {
+    if (i % every !== (days.length - 1) % every) return;  // ending on today
+    const anchor = i === days.length - 1 ? "end" : "middle";  // today's label stays inside
+    chart.append(svg("text", { x: x(i), y: height - bottom + 20, "text-anchor": anchor }, day.day.slice(5)));
+  });
+  chart.append(svg("line", { x1: left, x2: left, y1: top, y2: top + plotH, class: "axis" }));
+  chart.append(svg("line", { x1: left, x2: width - right, y1: top + plotH, y2: top + plotH, class: "axis" }));
+  ACTIVITY_LINES.forEach(([key, name, colour], index) => {
+    const points = days.map((day, i) => `${x(i)},${y(day[key])}`).join(" ");
+    const line = svg("polyline", { points, fill: "none", stroke: colour, "stroke-width": 2.5 });
+    line.append(svg("title", {}, name));
+    chart.append(line);
+    const entry = legend[index];
+    chart.append(svg("rect", { x: entry.x, y: entry.y, width: 18, height: 4, fill: colour }));
+    chart.append(svg("text", { x: entry.x + 24, y: entry.y + 6 }, name));
+  });
+  return chart;
+}
+
+async function loadActivity() {
+  $("activity-error").textContent = "";
+  try {
+    const data = await api("GET", "activity");
+    $("activity-chart").replaceChildren(activityChart(data.days, $("activity-chart").clientWidth));
+  } catch (error) {
+    $("activity-error").textContent = error.message;
+  }
 }
 
 async function signIn(event) {

@@ -281,4 +281,17 @@ WebAnswer AdminConsole::Leaderboard(const ConsoleRequest& request) {
   return Ok(Json{{"week", FormatUtc(ranking_.Week())}, {"rows", Json::parse("[" + **top + "]")}});
 }
 
+WebAnswer AdminConsole::Activity(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto days = storage_.Activity(clock_.NowMicros(), kActivityDays);
+  if (!days) return StoreFailure();
+  Json list = Json::array();
+  for (const auto& day : *days)
+    list.push_back(Json{{"day", FormatUtc(day.day * kMicrosPerDay).substr(0, 10)},
+                        {"active", day.active},
+                        {"newPlayers", day.newPlayers},
+                        {"feedback", day.feedback}});
+  return Ok(Json{{"days", list}});
+}
+
 }  // namespace server

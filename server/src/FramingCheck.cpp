@@ -1,18 +1,12 @@
 // Refusing ambiguous framing before the body is read, so that no request hides in another's.
 #include "server/FramingCheck.h"
 
-#include <strings.h>
-
 #include <charconv>
 
 namespace server {
 namespace {
 
-size_t CountOf(const HttpRequest& request, const char* name) {
-  size_t count = 0;
-  for (const auto& header : request.headers) count += strcasecmp(header.first.c_str(), name) == 0;
-  return count;
-}
+size_t CountOf(const HttpRequest& request, const char* name) { return request.HeaderValues(name).size(); }
 
 }  // namespace
 
@@ -45,6 +39,13 @@ std::optional<Refusal> CheckFraming(const HttpRequest& request, size_t bodyLimit
     if (length > bodyLimit)
       return Refusal{413, "the request body is larger than " + std::to_string(bodyLimit) + " bytes"};
   }
+  return std::nullopt;
+}
+
+std::optional<Refusal> CheckHost(const HttpRequest& request, unsigned version) {
+  size_t hosts = CountOf(request, "Host");
+  if (hosts > 1) return Refusal{400, "the request has more than one Host"};
+  if (hosts == 0 && version >= 11) return Refusal{400, "an HTTP/1.1 request needs a Host"};
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // The request cycle of one connection on Boost.Beast: the raw head is read first and checked
 // (Beast would fold obs-fold lines silently), then parsed, then the body is read under the limit.
+// Whatever a step throws ends its connection alone, with an answer where one can still go.
 #include "server/HttpConnection.h"
 
 #include <boost/asio/dispatch.hpp>
@@ -22,6 +23,43 @@ namespace http = beast::http;
 using Parser = http::request_parser<http::string_body>;
 using ErrorCode = boost::system::error_code;
 
+// Ends the read of a head at its blank line, or at the first line that ends in a bare LF, so
+// that such a head is refused at once. Looks back into `raw` for the byte before a window.
+struct HeadEnd {
+  const std::string* raw;
+
+  template <class Iterator>
+  std::pair<Iterator, bool> operator()(Iterator begin, Iterator end) const {
+    const char* start = raw->data();
+    for (Iterator at = begin; at != end; ++at) {
+      if (*at != '\n') continue;
+      const char* lf = &*at;
+      if (lf == start || lf[-1] != '\r') return {at + 1, true};
+      if (lf - start >= 3 && lf[-2] == '\n' && lf[-3] == '\r') return {at + 1, true};
+    }
+    return {end, false};
+  }
+};
+
+// A head the read stopped at for a bare LF does not end in a blank line.
+bool EndsWithBlankLine(std::string_view head) { return head.size() >= 4 && head.substr(head.size() - 4) == "\r\n\r\n"; }
+
+// What is left unparsed when the body's buffer is full: the line of a chunk's size (after the
+// line end of the chunk before) with no end yet, or the last chunk's line and its trailers.
+bool InTrailers(std::string_view pending) {
+  if (pending.substr(0, 2) == "\r\n") pending.remove_prefix(2);
+  return pending.find("\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+}  // namespace server
+
+template <>
+struct boost::asio::is_match_condition<server::HeadEnd> : std::true_type {};
+
+namespace server {
+namespace {
+
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  public:
@@ -39,33 +77,55 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
   void Start() {
-    ErrorCode ignored;
-    auto remote = beast::get_lowest_layer(stream_).socket().remote_endpoint(ignored);
-    remoteAddress_ = remote.address().to_string();
-    if constexpr (kTls) {
-      beast::get_lowest_layer(stream_).expires_after(rules_.headTimeout);
-      stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](ErrorCode error) {
-        if (!error) self->ReadHead();
-      });
-    } else {
-      ReadHead();
-    }
+    Guarded([&] {
+      ErrorCode ignored;
+      remote_ = beast::get_lowest_layer(stream_).socket().remote_endpoint(ignored).address();
+      if constexpr (kTls) {
+        beast::get_lowest_layer(stream_).expires_after(rules_.headTimeout);
+        stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](ErrorCode error) {
+          if (!error) self->Guarded([&] { self->ReadHead(); });
+        });
+      } else {
+        ReadHead();
+      }
+    });
   }
 
  private:
   static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
+  // Runs one step of the connection. A step that throws (the parser on input it cannot hold,
+  // memory running out) is refused with a 400 when no answer is on its way yet, else closed;
+  // either way the exception goes no further than this connection.
+  template <class Step>
+  void Guarded(Step&& step) {
+    try {
+      step();
+    } catch (...) {
+      try {
+        if (answering_) return Close();
+        Refuse({400, "the request could not be read"});
+      } catch (...) {
+        ErrorCode ignored;
+        beast::get_lowest_layer(stream_).socket().close(ignored);
+      }
+    }
+  }
+
   void ReadHead() {
+    answering_ = false;
     beast::get_lowest_layer(stream_).expires_after(rules_.headTimeout);
-    asio::async_read_until(
-        stream_, asio::dynamic_buffer(raw_, kMaxHeadBytes), "\r\n\r\n",
-        [self = this->shared_from_this()](ErrorCode error, size_t headSize) { self->OnHead(error, headSize); });
+    asio::async_read_until(stream_, asio::dynamic_buffer(raw_, kMaxHeadBytes), HeadEnd{&raw_},
+                           [self = this->shared_from_this()](ErrorCode error, size_t headSize) {
+                             self->Guarded([&] { self->OnHead(error, headSize); });
+                           });
   }
 
   void OnHead(ErrorCode error, size_t headSize) {
     if (error == asio::error::not_found) return Refuse({431, "the request headers are too large"});
     if (error) return Close();  // the client left, or sent no whole head in time
     std::string_view head(raw_.data(), headSize);
+    if (!EndsWithBlankLine(head)) return Refuse({400, "a line of the request head ends in LF without CR"});
     if (auto refusal = CheckHeadLines(head)) return Refuse(*refusal);
     if (active_ && !counted_) {
       counted_ = true;
@@ -74,6 +134,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(kMaxHeadBytes));
     parser_->body_limit(rules_.bodyLimit);
+    parser_->on_chunk_header(onChunkHeader_);
     ErrorCode parseError;
     for (size_t parsed = 0; !parseError && !parser_->is_header_done() && parsed < headSize;) {
       size_t used = parser_->put(asio::buffer(raw_.data() + parsed, headSize - parsed), parseError);
@@ -92,11 +153,13 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     request_.method = std::string(message.method_string());
     for (const auto& field : message) request_.headers.emplace_back(field.name_string(), field.value());
     if (auto refusal = CheckFraming(request_, rules_.bodyLimit)) return Refuse(*refusal);
+    if (auto refusal = CheckHost(request_, message.version())) return Refuse(*refusal);
     std::string target(message.target());
     size_t query = target.find('?');
     request_.path = PercentDecode(target.substr(0, query), false);
     if (query != std::string::npos) AddUrlEncodedParams(target.substr(query + 1), request_.params);
-    request_.remoteAddress = remoteAddress_;
+    request_.remoteAddress = rules_.trustedProxies ? rules_.trustedProxies->ClientOf(remote_, request_.HeaderValues("X-Forwarded-For"))
+                                                   : remote_.to_string();
     if (parser_->is_done()) return Answer();
     if (beast::iequals(message[http::field::expect], "100-continue")) return SendContinue();
     ReadBody();
@@ -107,23 +170,54 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     beast::get_lowest_layer(stream_).expires_after(rules_.readTimeout);
     asio::async_write(stream_, asio::buffer(kContinue), [self = this->shared_from_this()](ErrorCode error, size_t) {
       if (error) return self->Close();
-      self->ReadBody();
+      self->Guarded([&] { self->ReadBody(); });
     });
   }
 
   void ReadBody() {
     beast::get_lowest_layer(stream_).expires_after(rules_.readTimeout);
-    http::async_read(stream_, buffer_, *parser_, [self = this->shared_from_this()](ErrorCode error, size_t) {
-      if (error == http::error::body_limit)
-        return self->Refuse(
-            {413, "the request body is larger than " + std::to_string(self->rules_.bodyLimit) + " bytes"});
-      if (error == beast::error::timeout || error == http::error::end_of_stream) return self->Close();
-      if (error) return self->Refuse({400, "the request body could not be read"});
-      self->Answer();
+    bodyBytes_ = 0;
+    chunkRefusal_.reset();
+    ReadMoreBody();
+  }
+
+  // The body is read a buffer at a time, so that its bytes as sent (a chunked body's framing
+  // and trailers too) count against the limit as they arrive.
+  void ReadMoreBody() {
+    http::async_read_some(stream_, buffer_, *parser_, [self = this->shared_from_this()](ErrorCode error, size_t used) {
+      self->Guarded([&] { self->OnBodyBytes(error, used); });
     });
   }
 
+  void OnBodyBytes(ErrorCode error, size_t used) {
+    bodyBytes_ += used;
+    if (error == http::error::body_limit || (!error && bodyBytes_ > rules_.bodyLimit)) return Refuse(TooLarge());
+    if (error == http::error::buffer_overflow) {
+      auto pending = buffer_.data();
+      if (InTrailers({static_cast<const char*>(pending.data()), pending.size()}))
+        return Refuse({431, "the request trailers are larger than " + std::to_string(kMaxHeadBytes) + " bytes"});
+      return Refuse({400, "a chunk's size line is longer than " + std::to_string(kMaxHeadBytes) + " bytes"});
+    }
+    if (error && chunkRefusal_) return Refuse(*chunkRefusal_);
+    if (error == beast::error::timeout || error == http::error::end_of_stream) return Close();
+    if (error) return Refuse({400, "the request body could not be read"});
+    if (!parser_->is_done()) return ReadMoreBody();
+    Answer();
+  }
+
+  Refusal TooLarge() const {
+    return {413, "the request body is larger than " + std::to_string(rules_.bodyLimit) + " bytes"};
+  }
+
+  // Chunk extensions mean nothing to this server; only a few bytes of them are let through.
+  void OnChunkHeader(std::uint64_t, beast::string_view extensions, ErrorCode& error) {
+    if (extensions.size() <= kMaxChunkExtensionBytes) return;
+    chunkRefusal_ = Refusal{400, "a chunk extension is longer than " + std::to_string(kMaxChunkExtensionBytes) + " bytes"};
+    error = http::error::bad_chunk_extension;
+  }
+
   void Answer() {
+    answering_ = true;
     auto& message = parser_->get();
     request_.body = std::move(message.body());
     if (beast::iequals(message[http::field::content_type], "application/x-www-form-urlencoded"))
@@ -150,7 +244,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
       if (slot->given.exchange(true)) return;
       auto& self = slot->self;
       asio::dispatch(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
-        self->Write(std::move(response), self->keepAlive_);
+        self->Guarded([&] { self->Write(std::move(response), self->keepAlive_); });
       });
     };
   }
@@ -159,6 +253,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   void Refuse(const Refusal& refusal) { Write(ErrorResponse(refusal.status, refusal.message), false); }
 
   void Write(HttpResponse answer, bool keepAlive) {
+    answering_ = true;
     if (rules_.onAnswer) rules_.onAnswer(request_, answer.status);
     response_ = {};
     response_.version(11);
@@ -171,8 +266,10 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     beast::get_lowest_layer(stream_).expires_after(rules_.readTimeout);
     http::async_write(stream_, response_, [self = this->shared_from_this(), keepAlive](ErrorCode error, size_t) {
       if (error || !keepAlive) return self->Close();
-      self->TakeBufferedBytes();
-      self->ReadHead();
+      self->Guarded([&] {
+        self->TakeBufferedBytes();
+        self->ReadHead();
+      });
     });
   }
 
@@ -205,9 +302,18 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   std::atomic<int>* active_;
   bool counted_ = false;
   bool keepAlive_ = false;
-  std::string remoteAddress_;
+  bool answering_ = false;  // an answer to the current request is being made or written
+  asio::ip::address remote_;
   std::string raw_;  // bytes read towards the next head
-  beast::flat_buffer buffer_;
+  // What the body's parser has not taken yet, at most a head's size: a chunk's size line or
+  // the trailers cannot grow past it.
+  beast::flat_buffer buffer_{kMaxHeadBytes};
+  size_t bodyBytes_ = 0;  // of the current request's body, as sent
+  std::optional<Refusal> chunkRefusal_;
+  std::function<void(std::uint64_t, beast::string_view, ErrorCode&)> onChunkHeader_ =
+      [this](std::uint64_t size, beast::string_view extensions, ErrorCode& error) {
+        OnChunkHeader(size, extensions, error);
+      };
   std::optional<Parser> parser_;
   HttpRequest request_;
   http::response<http::string_body> response_;

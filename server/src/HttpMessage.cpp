@@ -14,6 +14,14 @@ std::string HttpRequest::Header(const std::string& name) const {
   return "";
 }
 
+std::vector<std::string> HttpRequest::HeaderValues(const std::string& name) const {
+  std::vector<std::string> values;
+  for (const auto& [key, value] : headers) {
+    if (strcasecmp(key.c_str(), name.c_str()) == 0) values.push_back(value);
+  }
+  return values;
+}
+
 std::string HttpRequest::Param(const std::string& name) const {
   auto found = params.find(name);
   return found == params.end() ? "" : found->second;

@@ -1,5 +1,9 @@
-// Matching requests onto routes, with the JSON answers for no route and for a failed handler.
+// Matching requests onto routes, with the JSON answers for no route, an unknown method, a
+// method the path does not take, and a failed handler.
 #include "server/HttpRouter.h"
+
+#include <algorithm>
+#include <set>
 
 #include "server/Replies.h"
 
@@ -7,6 +11,13 @@ namespace server {
 namespace {
 
 HttpResponse Failed() { return ErrorResponse(500, "the server failed on this request"); }
+
+// The methods of HTTP itself (RFC 9110, and PATCH); others are not implemented here at all.
+bool KnownMethod(const std::string& method) {
+  static const std::set<std::string> kKnown = {"GET",     "HEAD",    "POST",  "PUT",  "DELETE",
+                                               "CONNECT", "OPTIONS", "TRACE", "PATCH"};
+  return kKnown.count(method) > 0;
+}
 
 // The handler's answer, or a JSON 500 when it throws.
 HttpResponse Run(const HttpRouter::Handler& handler, const HttpRequest& request) {
@@ -46,9 +57,15 @@ void HttpRouter::AddAsync(const std::string& method, const std::string& pattern,
 }
 
 void HttpRouter::Dispatch(HttpRequest& request, Respond respond) const {
+  if (!KnownMethod(request.method)) return respond(ErrorResponse(501, "the method is not implemented on this server"));
+  std::vector<std::string> allowed;  // the methods of the routes on this path
   for (const auto& route : routes_) {
     std::smatch match;
-    if (route.method != request.method || !std::regex_match(request.path, match, route.pattern)) continue;
+    if (!std::regex_match(request.path, match, route.pattern)) continue;
+    if (route.method != request.method) {
+      if (std::find(allowed.begin(), allowed.end(), route.method) == allowed.end()) allowed.push_back(route.method);
+      continue;
+    }
     request.matches.assign(match.begin(), match.end());
     try {
       route.handler(request, respond);
@@ -57,7 +74,12 @@ void HttpRouter::Dispatch(HttpRequest& request, Respond respond) const {
     }
     return;
   }
-  respond(ErrorResponse(404, "no such route on this server"));
+  if (allowed.empty()) return respond(ErrorResponse(404, "no such route on this server"));
+  HttpResponse refusal = ErrorResponse(405, "this route does not take " + request.method);
+  std::string list;
+  for (const auto& method : allowed) list += (list.empty() ? "" : ", ") + method;
+  refusal.SetHeader("Allow", list);
+  respond(std::move(refusal));
 }
 
 }  // namespace server

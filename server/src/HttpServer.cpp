@@ -60,10 +60,43 @@ ApiRequest ToApiRequest(const HttpRequest& request) {
   return out;
 }
 
+// A route answering with a part's handler of the request, as JSON.
+template <class Part>
+using ApiHandler = ApiAnswer (Part::*)(const ApiRequest&);
+template <class Part>
+auto ApiRoute(Part& part, ApiHandler<Part> handler) {
+  return [&part, handler](const HttpRequest& request, HttpResponse& response) {
+    SendJson(response, (part.*handler)(ToApiRequest(request)));
+  };
+}
+
 // Only the route's first segment is logged: paths may name accounts, and no header is logged.
 std::string RouteName(const std::string& path) {
   size_t end = path.find('/', 1);
   return path.substr(0, end == std::string::npos ? std::min<size_t>(path.size(), 40) : end);
+}
+
+// Runs `work`; what it throws is logged and goes no further, so that one request's failure
+// never ends the process. False when it threw.
+template <class Work>
+bool Contained(Work& work) {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("a request failed: ") + error.what());
+  } catch (...) {
+    engine::Log::Error("a request failed");
+  }
+  return false;
+}
+
+// Runs an event loop as run() does; a handler that throws is contained and the loop runs on
+// (the handler's connection goes with it).
+void RunLoop(asio::io_context& context) {
+  auto run = [&] { context.run(); };
+  while (!Contained(run)) {
+  }
 }
 
 // The cores this process may run on (a pinned server gets fewer than the machine has).
@@ -91,12 +124,17 @@ struct HttpServer::Listener {
   };
 
   explicit Listener(const ServerSettings& settings)
-      : limit(settings.connectionsPerAddress), workers(static_cast<size_t>(settings.workers)) {
+      : limit(settings.connectionsPerAddress),
+        proxies(TrustedProxies::Parse(settings.trustedProxies, nullptr).value_or(TrustedProxies{})),
+        workers(static_cast<size_t>(settings.workers)) {
     int count = settings.threads > 0 ? settings.threads : UsableCores();
     for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<Loop>());
     acceptor.emplace(acceptLoop);
     rules.owed = &owed;
-    router.SetOffload([this](std::function<void()> job) { asio::post(workers, std::move(job)); });
+    if (!proxies.Empty()) rules.trustedProxies = &proxies;
+    router.SetOffload([this](std::function<void()> job) {
+      asio::post(workers, [job = std::move(job)] { Contained(job); });
+    });
   }
 
   void Accept() {
@@ -120,10 +158,13 @@ struct HttpServer::Listener {
     return *loops[best];
   }
 
+  // A trusted proxy's connections carry many clients' requests, so they are not capped by its
+  // address (the proxy caps its own clients').
   void Admit(tcp::socket socket) {
     boost::system::error_code failed;
     socket.set_option(tcp::no_delay(true), failed);
-    auto ticket = limit.Admit(socket.remote_endpoint(failed).address().to_string());
+    auto peer = socket.remote_endpoint(failed).address();
+    std::shared_ptr<void> ticket = proxies.Contains(peer) ? std::make_shared<int>() : limit.Admit(peer.to_string());
     if (!ticket) return RefuseConnection(socket, 429, "too many connections from this address");
     Loop& loop = Quietest();
     auto protocol = socket.local_endpoint(failed).protocol();
@@ -139,6 +180,7 @@ struct HttpServer::Listener {
   // What connections use is declared before the loops, so it outlives their last handlers.
   OwedAnswers owed;
   ConnectionLimit limit;
+  TrustedProxies proxies;
   std::optional<asio::ssl::context> tls;
   std::string tlsError;
   HttpRouter router;
@@ -178,12 +220,7 @@ HttpServer::HttpServer(const ServerSettings& settings)
 HttpServer::~HttpServer() = default;
 
 void HttpServer::Mount(GameApi& api) {
-  using Handler = ApiAnswer (GameApi::*)(const ApiRequest&);
-  auto route = [&api](Handler handler) {
-    return [&api, handler](const HttpRequest& request, HttpResponse& response) {
-      SendJson(response, (api.*handler)(ToApiRequest(request)));
-    };
-  };
+  auto route = [&api](ApiHandler<GameApi> handler) { return ApiRoute(api, handler); };
   constexpr auto kWaits = HttpRouter::Runs::OnWorker;
   HttpRouter& http = listener_->router;
   http.Post("/usercreate", route(&GameApi::Register), kWaits);
@@ -216,6 +253,14 @@ void HttpServer::Mount(GameApi& api) {
   }, kWaits);
   http.Get("/health", [&api](const HttpRequest&, HttpResponse& response) { SendJson(response, api.Health()); }, kWaits);
   http.Get("/version", [&api](const HttpRequest&, HttpResponse& response) { SendJson(response, api.Version()); });
+}
+
+void HttpServer::Mount(TournamentApi& tournament) {
+  auto route = [&tournament](ApiHandler<TournamentApi> handler) { return ApiRoute(tournament, handler); };
+  constexpr auto kWaits = HttpRouter::Runs::OnWorker;
+  HttpRouter& http = listener_->router;
+  http.Get("/tournament/seed", route(&TournamentApi::Seed), kWaits);
+  http.Post("/tournament/seed", route(&TournamentApi::Rotate), kWaits);
 }
 
 void HttpServer::Mount(DevIssuer& issuer) {
@@ -285,6 +330,7 @@ void HttpServer::Mount(AdminConsole& console) {
   http.Get(R"(/admin/api/players/([^/]+))", route(&AdminConsole::Player), kWaits);
   http.Delete(R"(/admin/api/players/([^/]+))", route(&AdminConsole::DeletePlayer), kWaits);
   http.Get("/admin/api/leaderboard", route(&AdminConsole::Leaderboard), kWaits);
+  http.Get("/admin/api/activity", route(&AdminConsole::Activity), kWaits);
 }
 
 int HttpServer::Bind(std::string* error) {
@@ -317,9 +363,9 @@ bool HttpServer::Serve() {
   if (!listener.acceptor->is_open()) return false;
   listener.Accept();
   std::vector<std::thread> threads;
-  for (auto& loop : listener.loops) threads.emplace_back([loop = loop.get()] { loop->context.run(); });
+  for (auto& loop : listener.loops) threads.emplace_back([loop = loop.get()] { RunLoop(loop->context); });
   listener.running = true;
-  listener.acceptLoop.run();
+  RunLoop(listener.acceptLoop);
   for (auto& thread : threads) thread.join();
   // The routes' parts may go once Serve() returns: every answer they owe is given first
   // (into loops that no longer run, so no connection is written to any more).

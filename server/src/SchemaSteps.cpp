@@ -1,4 +1,4 @@
-// The schema's steps, from the first tables to the operator's sessions.
+// The schema's steps, from the first tables to the tournament's.
 #include "server/SchemaSteps.h"
 
 namespace server {
@@ -69,6 +69,23 @@ const std::vector<SchemaStep>& SchemaSteps() {
            // database answers an operator signed in on any of them.
            "CREATE TABLE operator_sessions (session_hash TEXT PRIMARY KEY, csrf_hash TEXT NOT NULL,"
            " created_at BIGINT NOT NULL, last_use BIGINT NOT NULL)",
+       }},
+      {8,
+       {
+           // The operator console's daily figures: players active per day, and the days of
+           // registrations and feedback found by range.
+           "CREATE TABLE active_days (day BIGINT NOT NULL, player_id BIGINT NOT NULL, PRIMARY KEY (day, player_id))",
+           "CREATE INDEX players_created ON players (created_at)",
+           "CREATE INDEX feedback_created ON feedback (created_at)",
+       }},
+      {9,
+       {
+           // The weekly tournament's seeds: the active server seed (secret until rotated), the
+           // committed next one, the player's client seed and the rounds dealt with the pair.
+           "CREATE TABLE tournament_seeds (player_id BIGINT PRIMARY KEY REFERENCES players (id) ON DELETE CASCADE,"
+           " active_seed TEXT NOT NULL, next_seed TEXT NOT NULL, client_seed TEXT NOT NULL, nonce BIGINT NOT NULL,"
+           " revealed_seed TEXT NOT NULL DEFAULT '', revealed_client_seed TEXT NOT NULL DEFAULT '',"
+           " revealed_rounds BIGINT NOT NULL DEFAULT 0)",
        }},
   };
   return steps;

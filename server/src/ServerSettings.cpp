@@ -4,6 +4,7 @@
 #include "engine/DataDir.h"
 #include "server/JwksSource.h"
 #include "server/OperatorPassword.h"
+#include "server/TrustedProxies.h"
 
 namespace server {
 
@@ -30,6 +31,9 @@ const engine::SettingsSpec& ServerSettingsSpec() {
           {"workers", "16", "threads for requests that wait: database calls other than syncs, sign-in, speech"},
           {"head-timeout", "10", "seconds a client may take to send a request's whole head"},
           {"connections-per-address", "256", "open connections one client address may hold"},
+          {"trusted-proxies", "",
+           "proxies' addresses and CIDR ranges, comma-separated: for their requests the client address is the "
+           "rightmost untrusted X-Forwarded-For entry"},
           {"db-connections", "8", "database connections"},
           {"public-url", "", "the server's base URL as clients reach it (default http(s)://LISTEN:PORT)"},
           {"dev-issuer", "false",
@@ -75,6 +79,7 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
   s.headTimeoutSeconds = static_cast<int>(number("head-timeout", 1, 3600, s.headTimeoutSeconds));
   s.connectionsPerAddress =
       static_cast<int>(number("connections-per-address", 1, 1 << 20, s.connectionsPerAddress));
+  s.trustedProxies = read.GetString("trusted-proxies");
   s.dbConnections = static_cast<int>(number("db-connections", 1, 256, s.dbConnections));
   s.publicUrl = read.GetString("public-url");
   while (!s.publicUrl.empty() && s.publicUrl.back() == '/') s.publicUrl.pop_back();
@@ -99,6 +104,8 @@ ServerSettings Convert(const engine::Settings& read, std::string& error) {
   } else if (!s.operatorPasswordHash.empty() && !OperatorHashWellFormed(s.operatorPasswordHash)) {
     error = "operator-password-hash (from " + read.SourceOf("operator-password-hash") +
             ") is not a value printed by --hash-password";
+  } else if (std::string why; !TrustedProxies::Parse(s.trustedProxies, &why)) {
+    error = "trusted-proxies (from " + read.SourceOf("trusted-proxies") + "): " + why;
   } else if (s.tlsCert.empty() != s.tlsKey.empty()) {
     error = "HTTPS needs both --tls-cert and --tls-key";
   } else if (!s.idJwksFile.empty() && !s.idJwksUrl.empty()) {

@@ -1,8 +1,10 @@
 // The store on SQL: the schema brought up to date at opening, then each family of queries
-// (players and tokens, syncs, ranking, feedback, gifts, rate limits, operator sessions) in its own object.
+// (players and tokens, syncs, ranking, feedback, gifts, rate limits, operator sessions, daily
+// activity, the tournament) in its own object.
 #include "server/SqlStorage.h"
 
 #include "server/SchemaMigrator.h"
+#include "server/SqlActivity.h"
 #include "server/SqlAttempts.h"
 #include "server/SqlFeedback.h"
 #include "server/SqlGifts.h"
@@ -10,6 +12,7 @@
 #include "server/SqlPlayers.h"
 #include "server/SqlRanking.h"
 #include "server/SqlSync.h"
+#include "server/SqlTournament.h"
 #include "server/TokenCache.h"
 
 namespace server {
@@ -28,6 +31,8 @@ class SqlStorage final : public Storage {
     }
     return MigrateSchema(*db, SchemaSteps(), error);
   }
+
+  TournamentStore& Tournament() override { return tournament_; }
 
   std::optional<int64_t> CreatePlayer(const std::string& username, const std::string& tokenHash,
                                       const std::string& device, int64_t nowMicros) override {
@@ -51,6 +56,12 @@ class SqlStorage final : public Storage {
   bool DeletePlayer(int64_t playerId) override { return players_.DeletePlayer(playerId); }
   std::optional<std::vector<PlayerRecord>> FindPlayersByName(const std::string& part, int limit) override {
     return players_.FindPlayersByName(part, limit);
+  }
+  std::optional<std::vector<DailyActivity>> Activity(int64_t nowMicros, int days) override {
+    sync_.WriteActivityNow();  // this server's latest; the others' come with their next syncs
+    auto db = pool_->Borrow();
+    if (!db) return std::nullopt;
+    return ReadDailyActivity(*db, nowMicros, days);
   }
 
   void ApplySync(SyncWrite sync, std::function<void(SyncOutcome)> done) override {
@@ -128,6 +139,7 @@ class SqlStorage final : public Storage {
   SqlGifts gifts_{*pool_};
   SqlAttempts attempts_{*pool_};
   SqlOperatorSessions operatorSessions_{*pool_};
+  SqlTournament tournament_{*pool_};
 };
 
 }  // namespace

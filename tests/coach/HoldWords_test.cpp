@@ -49,6 +49,18 @@ TEST(HoldWordsTest, AdviceNamesTheHoldAsPlayersDo) {
       {GameType::DeuceWild, "2S KH QH 8C 4D", "123", "Hold three to a royal flush"},
       {GameType::DeuceWild, "2S 9H 9D 8C 4D", "123", "Hold the deuce and the pair of nines"},
       {GameType::JacksOrBetter, "2S 2H 9D 6C 4H", "12", "Hold the pair of twos"},
+      // Five cards held with deuces are named by the hand they make.
+      {GameType::DeuceWild, "2S KH QH JH TH", "12345", "Hold the wild royal flush"},
+      {GameType::DeuceWild, "2S 2C QH JH AH", "12345", "Hold the wild royal flush"},
+      {GameType::DeuceWild, "2S 9H 9D 9C 9S", "12345", "Hold the five nines"},
+      {GameType::DeuceWild, "2S 8H 7H 5H 4H", "12345", "Hold the straight flush"},
+      {GameType::DeuceWild, "2S 2H 7D 7C 4H", "12345", "Hold the four sevens"},
+      {GameType::DeuceWild, "2S 7D 7C 4H 4S", "12345", "Hold the full house"},
+      {GameType::DeuceWild, "2S 9H 6H 4H KH", "12345", "Hold the flush"},
+      {GameType::DeuceWild, "2S 9H 8D 6C 5H", "12345", "Hold the straight"},
+      {GameType::DeuceWild, "2S 9H 9D 6C 4H", "12345", "Hold the three nines"},
+      {GameType::DeuceWild, "2S 2H 2D 2C KH", "12345", "Hold the four deuces and the king"},
+      {GameType::DeuceWild, "2S 9H 8D 5C KH", "12345", "Hold the deuce and the nine, eight, five and king"},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(HoldAdvice(row.game, Cards(row.cards), Held(row.slots)), row.advice) << row.cards << " / " << row.slots;
@@ -62,6 +74,24 @@ TEST(HoldWordsTest, TheReasonComparesTheBestHoldWithTheRunnerUp) {
   const HoldValue none{0, {5, 10}};
   EXPECT_EQ(BeatsRunnerUp(GameType::JacksOrBetter, dealt, best, pair), "returns 1.47 against 1.11 for the pair of fives");
   EXPECT_EQ(BeatsRunnerUp(GameType::JacksOrBetter, dealt, best, none), "returns 1.47 against 0.50 for drawing five new cards");
+}
+
+// Two values that round alike get the digits it takes to tell them apart; equal ones say so.
+TEST(HoldWordsTest, TheReasonShowsTheDigitsThatTellTheValuesApart) {
+  const std::array<int, 5> dealt = Cards("5H 5C 9H KH 2H");
+  const struct {
+    ExactValue best, other;
+    const char* reason;
+  } cases[] = {
+      {{28514, 10000}, {28456, 10000}, "returns 2.851 against 2.846 for the pair of fives"},
+      {{2600001, 100000}, {2600000, 100000}, "returns 26.00001 against 26.00000 for the pair of fives"},
+      {{26, 1}, {52, 2}, "returns 26.00, the same as the pair of fives"},
+      {{254, 100}, {242, 100}, "returns 2.54 against 2.42 for the pair of fives"},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(BeatsRunnerUp(GameType::JacksOrBetter, dealt, {Held("1345"), row.best}, {Held("12"), row.other}),
+              row.reason);
+  }
 }
 
 }  // namespace

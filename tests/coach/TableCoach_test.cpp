@@ -9,7 +9,7 @@
 
 #include "TestHands.h"
 #include "coach/TableCoach.h"
-#include "crazy4/OfflineTable.h"
+#include "crazy4/TableRound.h"
 #include "crazy4/Rules.h"
 #include "crazy4/Scoring.h"
 
@@ -79,7 +79,7 @@ TEST(TableHandKeyTest, AgreesWithTheTableOnEveryHand) {
                               TableHandKey::QueensFactor(key) == Scoring::CalculateQueensPoints(cards) &&
                               TableHandKey::SuperFactor(key) == Scoring::CalculateSuperPoints(cards) &&
                               TableHandKey::Qualifies(key) == Rules::DealerQualify(cards) &&
-                              TableHandKey::AllowsTriplePlay(key) == crazy4::OfflineTable::AllowsTripleBet(cards);
+                              TableHandKey::AllowsTriplePlay(key) == crazy4::TableRound::AllowsTripleBet(cards);
             if (!same && ++mismatches < 5) ADD_FAILURE() << "hand " << crazy4::test::Text(cards);
             hands.push_back({key, idx});
           }
@@ -159,7 +159,7 @@ TEST_P(TableCoachValues, EqualAWalkOverEveryDealerHand) {
   const coach::TableAdvice advice = TableCoach::Instance().Advise(CoachHand(player), c.queens);
   EXPECT_NEAR(advice.fold, walked.fold, 1e-12);
   EXPECT_NEAR(advice.play1, walked.play1, 1e-12);
-  if (crazy4::OfflineTable::AllowsTripleBet(player)) {
+  if (crazy4::TableRound::AllowsTripleBet(player)) {
     ASSERT_TRUE(advice.play3.has_value());
     EXPECT_NEAR(*advice.play3, walked.play3, 1e-12);
   } else {

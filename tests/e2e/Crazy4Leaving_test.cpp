@@ -1,25 +1,48 @@
-// Leaving the table in every phase of a round, by Back and by quitting: the round is settled
-// first, so leaving never makes or loses coins, and the stored profile says what happened.
+// Leaving the table in every phase of a round, by Back, by quitting and by a pause the system
+// ends with a kill: the round is settled first, so leaving never makes or loses coins, and the
+// stored profile says what happened. A pause the player comes back from plays on.
 #include "Crazy4Flow.h"
 
 namespace {
 
 using core::LocalPlayer;
 
-enum class Phase { Betting, Dealing, Deciding, Settling, Folding };
-enum class Way { Back, Quit };
+enum class Phase { Betting, Dealing, Deciding, Folding, Settling, AfterTheMainBet };
+enum class Way { Back, Quit, PauseThenKill };
 
 struct LeaveCase {
   const char* name;
   Phase phase;
-  Way way;
   std::int64_t balance;  // after leaving, from 100000 with Ante 100 and Queens Up 100 on table 3
   std::int64_t played, wins, folds, bonusPlayed, bonusWon;
 };
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
 
-class Crazy4Leaving : public Crazy4Table, public ::testing::WithParamInterface<LeaveCase> {
+class Crazy4Leaving : public Crazy4Table, public ::testing::WithParamInterface<std::tuple<LeaveCase, Way>> {
  protected:
+  // Bets Ante 100 and Queens Up 100 and plays on to `phase`.
+  void PlayUntil(Phase phase) {
+    Do("tap AnteBox");
+    Do("tap QueensUp");
+    Do("wait 1");
+    if (phase == Phase::Betting) return;
+    // A pair of kings: the dealer's aces win a played round, the Queens Up pays 1 to 1.
+    // Played 1x against a dealer who does not qualify, it is a push with a paid Queens Up.
+    const bool played = phase == Phase::Settling || phase == Phase::AfterTheMainBet;
+    Do("stack-deck crazy4 KS KH 9D 7C 4S " + std::string(played ? "QS JH 8D 6C 3S" : "AS AH 8D 6C 3S"));
+    Do("tap Deal");
+    Do(phase == Phase::Dealing ? "wait 0.3" : "wait 3");
+    if (played) Do("tap bet1");
+    if (phase == Phase::Folding) Do("tap Fold");
+    if (phase == Phase::Settling || phase == Phase::Folding) Do("wait 0.5");
+    // The push is credited at 1.5 s; the Super Bonus and the Queens Up follow its animation.
+    if (phase == Phase::AfterTheMainBet) Do("wait 2");
+  }
   void Leave(Way way) {
+    if (way == Way::PauseThenKill) {
+      Do("pause");  // and the system ends the game: no handler runs any more
+      return;
+    }
     if (way == Way::Quit) {
       Do("quit");
       return;
@@ -32,49 +55,76 @@ class Crazy4Leaving : public Crazy4Table, public ::testing::WithParamInterface<L
 };
 
 TEST_P(Crazy4Leaving, SettlesTheRoundFirst) {
-  const LeaveCase& c = GetParam();
+  const auto& [c, way] = GetParam();
   OpenTable(3, 100000);
-  Do("tap AnteBox");
-  Do("tap QueensUp");
-  Do("wait 1");
-  if (c.phase != Phase::Betting) {
-    // A pair of kings: the dealer's aces win a played round, the Queens Up pays 1 to 1.
-    // Played 1x against a dealer who does not qualify, it is a push with a paid Queens Up.
-    const bool played = c.phase == Phase::Settling;
-    Do("stack-deck crazy4 KS KH 9D 7C 4S " + std::string(played ? "QS JH 8D 6C 3S" : "AS AH 8D 6C 3S"));
-    Do("tap Deal");
-    Do(c.phase == Phase::Dealing ? "wait 0.3" : "wait 3");
-    if (c.phase == Phase::Settling) Do("tap bet1");
-    if (c.phase == Phase::Folding) Do("tap Fold");
-    if (c.phase == Phase::Settling || c.phase == Phase::Folding) Do("wait 0.5");
-  }
-  Leave(c.way);
+  PlayUntil(c.phase);
+  Leave(way);
 
-  LocalPlayer::Get().balance = 0;
-  LocalPlayer::Get().LoadLocalPlayer();  // what the store holds
-  EXPECT_EQ(LocalPlayer::Get().balance, c.balance);
-  EXPECT_EQ(LocalPlayer::Get().GamePlayedOfflineLocal, c.played);
-  EXPECT_EQ(LocalPlayer::Get().PushCountLocal + LocalPlayer::Get().WinsCountLocal, c.wins);
-  EXPECT_EQ(LocalPlayer::Get().FoldLocalCount, c.folds);
-  EXPECT_EQ(LocalPlayer::Get().FoldCount, c.folds);
-  EXPECT_EQ(LocalPlayer::Get().BonusPlayLocalCount, c.bonusPlayed);
-  EXPECT_EQ(LocalPlayer::Get().BonusFoldLocalCount, c.bonusWon);
-  EXPECT_EQ(LocalPlayer::Get().LoseCountLocal, 0);
+  LocalPlayer stored;
+  stored.LoadLocalPlayer();  // what the store holds
+  EXPECT_EQ(stored.balance, c.balance);
+  EXPECT_EQ(stored.GamePlayedOfflineLocal, c.played);
+  EXPECT_EQ(stored.PushCountLocal + stored.WinsCountLocal, c.wins);
+  EXPECT_EQ(stored.FoldLocalCount, c.folds);
+  EXPECT_EQ(stored.FoldCount, c.folds);
+  EXPECT_EQ(stored.BonusPlayLocalCount, c.bonusPlayed);
+  EXPECT_EQ(stored.BonusFoldLocalCount, c.bonusWon);
+  EXPECT_EQ(stored.LoseCountLocal, 0);
 }
 
 // Bets down before the deal come back; a round left before the decision is a fold (Ante and
 // Super Bonus lost, Queens Up paid 2 x 100); a played round is credited in full (push 200 back,
 // Super Bonus below a straight 100 back, Queens Up 200).
-INSTANTIATE_TEST_SUITE_P(
-    EveryPhase, Crazy4Leaving,
-    ::testing::Values(LeaveCase{"BackWhileBetting", Phase::Betting, Way::Back, 100000, 0, 0, 0, 0, 0},
-                      LeaveCase{"BackWhileDealing", Phase::Dealing, Way::Back, 99900, 1, 0, 1, 1, 1},
-                      LeaveCase{"BackBeforeTheDecision", Phase::Deciding, Way::Back, 99900, 1, 0, 1, 1, 1},
-                      LeaveCase{"QuitBeforeTheDecision", Phase::Deciding, Way::Quit, 99900, 1, 0, 1, 1, 1},
-                      LeaveCase{"BackWhileAFoldSettles", Phase::Folding, Way::Back, 99900, 1, 0, 1, 1, 1},
-                      LeaveCase{"BackWhileSettling", Phase::Settling, Way::Back, 100100, 1, 1, 0, 1, 1},
-                      LeaveCase{"QuitWhileSettling", Phase::Settling, Way::Quit, 100100, 1, 1, 0, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+const LeaveCase kPhases[] = {
+    {"WhileBetting", Phase::Betting, 100000, 0, 0, 0, 0, 0},
+    {"WhileDealing", Phase::Dealing, 99900, 1, 0, 1, 1, 1},
+    {"BeforeTheDecision", Phase::Deciding, 99900, 1, 0, 1, 1, 1},
+    {"WhileAFoldSettles", Phase::Folding, 99900, 1, 0, 1, 1, 1},
+    {"WhileSettling", Phase::Settling, 100100, 1, 1, 0, 1, 1},
+    {"AfterTheMainBet", Phase::AfterTheMainBet, 100100, 1, 1, 0, 1, 1},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<LeaveCase, Way>>& info) {
+  constexpr const char* kWays[] = {"Back", "Quit", "PauseThenKill"};
+  return kWays[static_cast<int>(std::get<1>(info.param))] + std::string(std::get<0>(info.param).name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPhase, Crazy4Leaving,
+                         ::testing::Combine(::testing::ValuesIn(kPhases),
+                                            ::testing::Values(Way::Back, Way::Quit, Way::PauseThenKill)),
+                         CaseName);
+
+// A pause the player comes back from is no way out: the round plays on and counts once, in
+// memory and in the store.
+TEST_F(Crazy4Table, PausingMidRoundAndPlayingOnCountsTheRoundOnce) {
+  OpenTable(3, 100000);
+  Do("tap AnteBox");
+  Do("tap QueensUp");
+  DealStacked("KS KH 9D 7C 4S", "QS JH 8D 6C 3S");
+  Do("pause");
+  Do("resume");
+  Do("tap bet1");
+  Do("wait 1");
+  Do("pause");  // while settling
+  Do("resume");
+  Do("wait 6");
+  EXPECT_EQ(Win(kQueens), "$100");
+  EXPECT_EQ(LocalPlayer::Get().balance, 100100);
+  LocalPlayer stored;
+  stored.LoadLocalPlayer();
+  for (const LocalPlayer* profile : {&LocalPlayer::Get(), &stored}) {
+    EXPECT_EQ(profile->balance, 100100);
+    EXPECT_EQ(profile->GamePlayedOfflineLocal, 1);
+    EXPECT_EQ(profile->PushCountLocal, 1);
+    EXPECT_EQ(profile->FoldLocalCount, 0);
+    EXPECT_EQ(profile->BonusPlayLocalCount, 1);
+    EXPECT_EQ(profile->BonusFoldLocalCount, 1);
+  }
+  // The next round deals and pays as if no pause had been.
+  Do("tap Rebet");
+  Do("wait 3");
+  EXPECT_EQ(LocalPlayer::Get().balance, 100100 - 300);
+}
 
 TEST_F(Crazy4Table, BackWhileSettlingPaysTheWholeWin) {
   OpenTable(3, 100000);

@@ -9,6 +9,7 @@
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
+#include "engine/Button.h"
 #include "engine/DrawList.h"
 #include "engine/Image.h"
 #include "engine/Time.h"
@@ -16,6 +17,7 @@
 #include "home/HomeSceneUIHandler.h"
 #include "home/RatingPop.h"
 #include "home/SpinWheelAnimation.h"
+#include "platform/PlatformLinks.h"
 #include "services/Analytics.h"
 
 namespace {
@@ -71,6 +73,10 @@ class HomeHub : public GameFixture {
     return engine::GameObject::Find("HomeCanvas")->GetComponentsInChildren<home::RatingPop>().size();
   }
   static home::HomeSceneUIHandler& Hub() { return *home::HomeSceneUIHandler::Instance; }
+  // The hub's spin button takes taps (it stays in the row, greyed, when no spin is due).
+  static bool SpinDue() {
+    return engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->GetComponent<engine::Button>()->interactable;
+  }
 
   RecordingAnalytics analytics;
 };
@@ -112,6 +118,7 @@ TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
   Do("tap HomeCanvas/ButtonRow/bouns");
   ASSERT_TRUE(engine::GameObject::Find("BounsPanel")->activeSelf());
   EXPECT_EQ(engine::GameObject::Find("BounsPanel/Board/Reel/Content")->childCount(), 101u);
+  const auto pulledAt = engine::Time::Now();
   Do("tap BounsPanel/Board/bouns");
   Do("wait 0.3");
   Do("tap BounsPanel/Board/bouns");  // during the roll: ignored
@@ -125,8 +132,10 @@ TEST_F(HomeHub, FirstRunBonusIsDuePaysATableAmountAndSavesWithItsTime) {
   EXPECT_EQ(engine::PlayerPrefs::GetString("_lastBouns"), core::DateTimeText::Format(LocalPlayer::Get().lastBounsTime));
   EXPECT_TRUE(Showing("You won $" + std::to_string(prize)));
 
+  // The prize was decided at the pull, and the two hours run from there.
+  EXPECT_EQ(LocalPlayer::Get().lastBounsTime, pulledAt);
   Do("wait 1");
-  EXPECT_EQ(TextAt("bounstext"), "01:59:59");
+  EXPECT_EQ(TextAt("bounstext"), home::HomeSceneUIHandler::CountdownText(pulledAt + 2h, engine::Time::Now()));
   Do("wait 3");
   EXPECT_FALSE(engine::GameObject::Find("BounsPanel")->activeSelf());
   Do("tap HomeCanvas/ButtonRow/bouns");  // not due: nothing opens
@@ -150,22 +159,22 @@ TEST_F(HomeHub, WheelPaysTheSegmentUnderThePointerAndHidesForADay) {
     SCOPED_TRACE(c.level);
     engine::PlayerPrefs::SetString("_level", std::to_string(c.level));
     OpenHub();
-    ASSERT_TRUE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
+    ASSERT_TRUE(SpinDue());
     Do("tap HomeCanvas/ButtonRow/spinwheel");
     const std::int64_t before = LocalPlayer::Get().balance;
     home::SpinWheelAnimation::instance->StartSpin(c.randomVal);
     ASSERT_TRUE(RunUntil([&] { return LocalPlayer::Get().balance != before; }, 15));
     EXPECT_EQ(LocalPlayer::Get().balance - before, c.prize);
     EXPECT_EQ(engine::PlayerPrefs::GetString("_balance"), std::to_string(LocalPlayer::Get().balance.get()));
-    EXPECT_FALSE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
+    EXPECT_FALSE(SpinDue());
     Do("wait 2");
     EXPECT_FALSE(engine::GameObject::Find("SpinwheelPanel")->activeSelf());
     engine::Engine::Get().clock().SetNow(engine::Time::Now() + 23h);
     Hub().updateUI();
-    EXPECT_FALSE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
+    EXPECT_FALSE(SpinDue());
     engine::Engine::Get().clock().SetNow(engine::Time::Now() + 1h + 1s);
     Hub().updateUI();
-    EXPECT_TRUE(engine::GameObject::Find("HomeCanvas/ButtonRow/spinwheel")->activeSelf());
+    EXPECT_TRUE(SpinDue());
     LocalPlayer::Get().SpinWheelTime = {};
   }
 }
@@ -269,6 +278,46 @@ TEST_F(HomeHub, DeleteWithoutNetworkLeavesTheProfile) {
   EXPECT_TRUE(Showing("Your Not connected to Internet"));
   EXPECT_EQ(LocalPlayer::Get().balance, 900000);
   EXPECT_FALSE(engine::GameObject::Find("loadingscreen")->activeSelf());
+}
+
+// Deleting an account asks first, in words, naming the player and the balance that go; its YES
+// lies away from the tap that asked, so a double tap keeps the account.
+TEST_F(HomeHub, DeleteAccountAsksBeforeDeleting) {
+  int deletions = 0;
+  platform::PlatformLinks links = platform::PlatformLinks::Offline();
+  links.DELETEACCOUNT = [&deletions]() -> engine::Routine {
+    ++deletions;
+    co_return;
+  };
+  platform::PlatformLinks::Install(std::move(links));
+  OpenHub();
+  LocalPlayer::Get().name = "Alice";
+  LocalPlayer::Get().balance = 21012000;
+  Do("tap HomeCanvas/Header/settings");
+  auto* deleteButton = engine::GameObject::Find("SettingsPanel/Board/delete");
+  const Rect tapped = DrawnRect(*deleteButton);
+  Do("tap SettingsPanel/Board/delete");
+  Do("wait 0.2");
+  EXPECT_EQ(deletions, 0) << "nothing is deleted before the answer";
+  EXPECT_TRUE(Showing("Delete your account?\nAlice and the balance of $21.01M will be gone for good, on this "
+                      "device and on the game server."));
+  const Rect yes = DrawnRect(*engine::GameObject::Find("popDialog/YES Button"));
+  const float tapX = (tapped.left + tapped.right) / 2, tapY = (tapped.top + tapped.bottom) / 2;
+  EXPECT_FALSE(tapX >= yes.left && tapX <= yes.right && tapY >= yes.top && tapY <= yes.bottom)
+      << "YES is not where the tap was";
+  EXPECT_NE(TapTargetOver("SettingsPanel/Board/delete"), deleteButton) << "a second tap there deletes nothing";
+
+  Do("tap popDialog/NO Button");
+  Do("wait 0.2");
+  EXPECT_EQ(deletions, 0);
+  EXPECT_EQ(LocalPlayer::Get().balance, 21012000);
+  EXPECT_TRUE(Shown("SettingsPanel"));
+
+  Do("tap SettingsPanel/Board/delete");
+  Do("tap popDialog/YES Button");
+  Do("wait 0.2");
+  EXPECT_EQ(deletions, 1);
+  platform::PlatformLinks::Reset();
 }
 
 TEST_F(HomeHub, StartPromptsOnceAtTheThresholdAndRaisesIt) {

@@ -159,6 +159,35 @@ TEST_F(MachineCoachFlow, DrawAnywayPlaysTheHoldAsChosen) {
   EXPECT_EQ(TextAt("Winning Hand Text"), "Game Over!!");
 }
 
+// Draw with a page over the cards closes the page first, as Deal does: the warning never stands
+// over a page, and the cards it speaks of are in view.
+TEST_F(MachineCoachFlow, DrawClosesAnOpenPageBeforeItWarns) {
+  const struct {
+    const char* mode;
+    const char* game;
+    const char* page;
+    const char* opener;
+  } cases[] = {
+      {"JacksOrBetter", "jacks", "Rules Pages", "Rules"},
+      {"ThreeWayAction", "twa", "Three Way Rules", "Rules"},
+      {"ThreeWayAction", "twa", "Three Way Action Table", "Pay Table"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.page);
+    Deal(row.mode, row.game, "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");
+    Do("tap Card3");
+    Do(std::string("tap ") + row.opener);
+    ASSERT_TRUE(Shown(row.page));
+    Do("key enter");
+    EXPECT_TRUE(Shown("Coach Warning"));
+    EXPECT_FALSE(Shown(row.page));
+    EXPECT_TRUE(Shown("Cards/Card1"));
+    Do("key escape");
+    Do("tap Back");
+    Do("wait 1");
+  }
+}
+
 // Escape answers the warning as Change hold does: nothing is drawn and no exit is asked.
 TEST_F(MachineCoachFlow, EscapeAnswersTheWarningWithChangeHold) {
   Deal("JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");
@@ -171,6 +200,30 @@ TEST_F(MachineCoachFlow, EscapeAnswersTheWarningWithChangeHold) {
   EXPECT_TRUE(Shown("Card3/Held"));
   Do("wait 2");
   EXPECT_EQ(TextAt("Winning Hand Text"), "");
+}
+
+// Each answer has its key, shown on its button: Enter or Space draws anyway, Escape changes the hold.
+TEST_F(MachineCoachFlow, TheWarningsAnswersHaveKeysShownOnTheirButtons) {
+  const struct {
+    const char* key;
+    bool draws;
+  } cases[] = {{"enter", true}, {"space", true}, {"escape", false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.key);
+    Deal("JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H 4S 6C");
+    Do("tap Card3");
+    Do("key enter");
+    ASSERT_TRUE(Shown("Coach Warning"));
+    EXPECT_EQ(TextAt("Coach Warning/Board/Draw Anyway/Key"), "ENTER");
+    EXPECT_EQ(TextAt("Coach Warning/Board/Change Hold/Key"), "ESC");
+    Do(std::string("key ") + row.key);
+    EXPECT_FALSE(Shown("Coach Warning"));
+    Do("wait 3.2");
+    EXPECT_EQ(TextAt("Winning Hand Text"), row.draws ? "Game Over!!" : "");
+    EXPECT_EQ(Shown("Card3/Held"), !row.draws);
+    Do("tap Back");
+    Do("wait 1");
+  }
 }
 
 TEST_F(MachineCoachFlow, TheCoachSwitchOfTheSettingsTurnsTheWarningOff) {

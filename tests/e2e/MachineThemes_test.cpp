@@ -1,6 +1,7 @@
 // The machine in each theme: the money slot and the stake and totals boxes wear the theme's
 // slot frame, the theme keeps its anchored positions, and the top band sits on screen where the
 // Normal theme puts it, clear of the cabinet's frame, and Hint fits in that band beside the others.
+// The deuces' WILD tags stay on their cards, clear of the result banner and the advice line.
 #include "VideoPokerFlow.h"
 #include "engine/DrawList.h"
 #include "videopoker/ThemeManager.h"
@@ -23,9 +24,16 @@ class MachineThemes : public VideoPokerFlow, public ::testing::WithParamInterfac
     ADD_FAILURE() << path << " is not drawn";
     return 0;
   }
-  void OpenInTheme(int theme) {
+  void OpenInTheme(int theme, const std::string& mode = "JacksOrBetter") {
     core::LocalPlayer::Get().SelectedTheme.SetWithoutSaving(theme);
-    OpenMachine("JacksOrBetter", "1000");
+    OpenMachine(mode, "1000");
+  }
+  static bool Apart(const Rect& a, const Rect& b) {
+    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  }
+  static bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
   }
 };
 
@@ -54,9 +62,29 @@ TEST_P(MachineThemes, HintSitsInsideTheCabinetFrameClearOfTheTopBand) {
   EXPECT_LE(hint.right, body.right - kFrame);
   for (const char* other : {"Back", "money slot", "Title", "Level Badge", "middle"}) {
     const Rect rect = DrawnRect(*engine::GameObject::Find(other));
-    const bool apart =
-        hint.right <= rect.left || rect.right <= hint.left || hint.bottom <= rect.top || rect.bottom <= hint.top;
-    EXPECT_TRUE(apart) << "Hint overlaps " << other;
+    EXPECT_TRUE(Apart(hint, rect)) << "Hint overlaps " << other;
+  }
+}
+
+TEST_P(MachineThemes, WildTagsStayOnTheirCardsClearOfTheBannerAndTheAdvice) {
+  OpenInTheme(GetParam().number, "DeuceWild");
+  Do("stack-deck deuces 2S 2H 9D 6C 4H");
+  Do("tap Deal");
+  Do("wait 3.2");
+  Do("tap Hint");
+  const Rect banner = DrawnRect(*engine::GameObject::Find("Winning Hand Text"));
+  const Rect advice = DrawnRect(*engine::GameObject::Find("Coach Panel"));
+  for (const char* card : {"Card1", "Card2"}) {
+    SCOPED_TRACE(card);
+    const std::string slot = std::string("Cards/") + card;
+    ASSERT_TRUE(Shown(slot + "/Wild Badge"));
+    const Rect face = DrawnRect(*engine::GameObject::Find(slot));
+    for (const char* part : {"/Wild Badge", "/Wild Text"}) {
+      const Rect tag = DrawnRect(*engine::GameObject::Find(slot + part));
+      EXPECT_TRUE(Inside(tag, face)) << part;
+      EXPECT_TRUE(Apart(tag, banner)) << part;
+      EXPECT_TRUE(Apart(tag, advice)) << part;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The round speed of the settings, played on a machine: instant and fast deals land sooner than
-// normal ones, and the clock is back at normal speed once the cards are down.
+// normal ones, and the clock is back at normal speed once the cards are down; a tap or a key
+// while the cards move lands them at once, and an H pressed then shows the hint when they land.
 #include "VideoPokerFlow.h"
 #include "engine/Time.h"
 
@@ -44,6 +45,47 @@ TEST_F(RoundSpeedFlow, EachSpeedDealsTheFiveCardsInItsTime) {
     Do("tap YES Button");
     Do("wait 0.5");
   }
+}
+
+// Whatever the player presses while the deal moves, a card, a key or the screen, lands the deal
+// and its draw at once; the press that started the deal does not.
+TEST_F(RoundSpeedFlow, ATapOrAKeyWhileTheCardsMoveLandsThemAtOnce) {
+  const char* presses[] = {"tap Card3", "key 3", "key space"};
+  for (const char* press : presses) {
+    SCOPED_TRACE(press);
+    OpenMachine("JacksOrBetter", "1000");
+    Do("stack-deck jacks JS JH 5C 8D 9S 2C 7D 3H");
+    Do("key space");
+    Do("wait 0.2");
+    EXPECT_FALSE(Shown("Draw")) << "the deal is still moving";
+    driver.Execute(press);  // the card takes no tap yet: the press still counts
+    Do("wait 0.3");
+    EXPECT_TRUE(Shown("Draw"));
+    EXPECT_EQ(SpriteAt("Card5"), "card/9S");
+    EXPECT_FALSE(Shown("Card3/Held")) << "the press only lands the cards";
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    Do("tap Card1");
+    Do("tap Card2");
+    Do("tap Draw");
+    Do("wait 0.1");
+    driver.Execute(press);
+    Do("wait 0.3");
+    EXPECT_EQ(TextAt("Winning Hand Text"), "Congratulations! You have a Jacks or Better !");
+    Do("tap Back");
+    Do("tap YES Button");
+    Do("wait 0.5");
+  }
+}
+
+TEST_F(RoundSpeedFlow, AnHWhileTheCardsMoveShowsTheHintWhenTheyLand) {
+  OpenMachine("JacksOrBetter", "1000");
+  Do("stack-deck jacks JS JH 5C 8D 9S");
+  Do("key space");
+  Do("wait 0.5");
+  Do("key h");
+  Do("wait 0.3");
+  EXPECT_TRUE(Shown("Coach Panel"));
+  EXPECT_TRUE(Shown("Card1/Hint Mark"));
 }
 
 }  // namespace

@@ -168,6 +168,22 @@ TEST_F(TableCoachFlow, EscapeAnswersTheWarningAndTheRulesNo) {
   EXPECT_TRUE(OnScreen("Are you sure you want to exit?"));
 }
 
+// Enter and Space answer the warning as its ANYWAY does; both keys are shown on their buttons.
+TEST_F(TableCoachFlow, EnterAndSpaceConfirmTheWarnedDecision) {
+  for (const char* key : {"enter", "space"}) {
+    SCOPED_TRACE(key);
+    DealAt("AS 7H 6D 4C 2S");
+    Do("tap Fold");
+    ASSERT_TRUE(Shown("CoachWarning"));
+    EXPECT_EQ(TextAt("CoachWarning/Board/Anyway/Key"), "ENTER");
+    EXPECT_EQ(TextAt("CoachWarning/Board/Change/Key"), "ESC");
+    Do(std::string("key ") + key);
+    EXPECT_FALSE(Shown("CoachWarning"));
+    EXPECT_TRUE(crazy4::OfflineTable::instance->Folded());
+    Do("wait 6");
+  }
+}
+
 // The warning's captions, "PLAY 1X ANYWAY" and "CHANGE DECISION" the longest, keep off the
 // rounded ends of their buttons.
 TEST_F(TableCoachFlow, TheWarningsCaptionsKeepOffTheirButtonsEnds) {

@@ -67,9 +67,11 @@ TEST_F(VideoPokerFlow, ThreeWayActionCreditsAllThreeStagesAfterDrawBlue) {
   EXPECT_EQ(TextAt("Draw Result"), "Game Over");
   EXPECT_TRUE(Shown("Draw Blue"));
   EXPECT_TRUE(Shown("Card6"));
+  EXPECT_EQ(TextAt("Draw Blue Result"), "Tap DRAW BLUE for two more cards");  // the step says what it waits for
   EXPECT_EQ(Session().BalanceAmount(), 49000);
   EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 49000);  // the profile keeps the stake from the deal on
   Do("tap Draw Blue");
+  EXPECT_EQ(TextAt("Draw Blue Result"), "");
   Do("wait 2");
   EXPECT_EQ(TextAt("Draw Blue Result"), "Three of a Kind !");
   EXPECT_EQ(Session().BalanceAmount(), 53000);
@@ -77,6 +79,16 @@ TEST_F(VideoPokerFlow, ThreeWayActionCreditsAllThreeStagesAfterDrawBlue) {
   EXPECT_EQ(core::LocalPlayer::Get().balance.get(), 53000);
   EXPECT_EQ(StoredBalance(), "53000");
   EXPECT_EQ(core::LocalPlayer::Get().WinsCount, wins + 1);
+}
+
+// The total win is the current round's: a deal puts it back to nothing until the round pays.
+TEST_F(VideoPokerFlow, TheTotalWinOfARoundGoesWithTheNextDeal) {
+  OpenMachine("JacksOrBetter", "1000");
+  Do("stack-deck jacks JS JH 5C 8D 9S 2C 7D 3H");
+  PlayRound("12");
+  EXPECT_EQ(TextAt("Total Win Text"), "Total Win: 2K");
+  Do("tap Deal");
+  EXPECT_EQ(TextAt("Total Win Text"), "Total Win: 0");
 }
 
 TEST_F(VideoPokerFlow, NotEnoughBalanceShowsTheDialogAndDealsNothing) {

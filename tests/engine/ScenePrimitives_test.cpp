@@ -1,12 +1,13 @@
 // The scene tree as drawing primitives, without a window: button looks, nine-slices and fills,
 // text placement and best fit, clips inside scroll views, hidden checkmarks, the open dropdown
-// list on top, and the areas that differ between two frames.
+// list on top, charts, and the areas that differ between two frames.
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "engine/Button.h"
 #include "engine/ChangedAreas.h"
+#include "engine/ChartGeometry.h"
 #include "engine/Dropdown.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -244,7 +245,30 @@ TEST_F(ScenePrimitives, OnlyWhatMovedIsAChangedArea) {
   EXPECT_EQ(hidden[0], (PixelRect{149, 99, 102, 152})) << "the card's last place";
 }
 
-TEST(PrimitiveBounds, RotatedAndStrokedPrimitivesReachTheirCorners) {
+TEST_F(ScenePrimitives, AChartIsItsTrianglesByColourAndItsLabels) {
+  LoadBuilt("S", [](engine::Scene& s) {
+    auto& chart = At(Canvas(s), "Chart", 100, 100, 800, 400).AddComponent<engine::Chart>();
+    chart.series = {{"Balance", Color::Rgb(0x22c55e), {100, 300, 200}}};
+  });
+  auto list = Build();
+  auto layout = engine::LayoutChart(*GameObject::Find("Chart")->GetComponent<engine::Chart>(), {{0, 0}, {800, 400}});
+  std::size_t vertices = 0, texts = 0;
+  bool seriesDrawn = false;
+  for (const Primitive& p : list) {
+    if (p.kind == Kind::Triangles) {
+      EXPECT_EQ(p.points.size() % 3, 0u);
+      vertices += p.points.size();
+      seriesDrawn = seriesDrawn || p.color == Color::Rgb(0x22c55e);
+      EXPECT_EQ(p.transform.tx, 100) << "drawn where the chart sits";
+    }
+    if (p.kind == Kind::Text) ++texts;
+  }
+  EXPECT_EQ(vertices, layout.triangles.size()) << "every triangle of the layout";
+  EXPECT_TRUE(seriesDrawn);
+  EXPECT_EQ(texts, layout.labels.size());
+}
+
+TEST(PrimitiveBounds, RotatedRectanglesAndTrianglesReachTheirCorners) {
   Primitive square;
   square.min = {-50, -50};
   square.max = {50, 50};
@@ -253,15 +277,14 @@ TEST(PrimitiveBounds, RotatedAndStrokedPrimitivesReachTheirCorners) {
   PixelRect bounds = engine::OutputBounds(square);
   EXPECT_NEAR(bounds.x, 500 - 70.7f - 1, 1.01f);
   EXPECT_NEAR(bounds.w, 141.4f + 2, 2.01f);
-  Primitive line;
-  line.kind = Kind::Line;
-  line.points = {{0, 0}, {100, 0}};
-  line.width = 10;
-  EXPECT_EQ(engine::OutputBounds(line), (PixelRect{-6, -6, 112, 12}));
-  line.clip = PixelRect{0, 0, 50, 50};
-  EXPECT_EQ(engine::OutputBounds(line), (PixelRect{0, 0, 50, 6}));
-  line.clip = PixelRect{200, 200, 50, 50};
-  EXPECT_EQ(engine::OutputBounds(line).w, 0) << "clipped away";
+  Primitive band;
+  band.kind = Kind::Triangles;
+  band.points = {{0, -5}, {100, -5}, {100, 5}, {0, -5}, {100, 5}, {0, 5}};
+  EXPECT_EQ(engine::OutputBounds(band), (PixelRect{-1, -6, 102, 12}));
+  band.clip = PixelRect{0, 0, 50, 50};
+  EXPECT_EQ(engine::OutputBounds(band), (PixelRect{0, 0, 50, 6}));
+  band.clip = PixelRect{200, 200, 50, 50};
+  EXPECT_EQ(engine::OutputBounds(band).w, 0) << "clipped away";
 }
 
 }  // namespace

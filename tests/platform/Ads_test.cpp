@@ -238,7 +238,12 @@ TEST_F(HouseAdsTest, RewardedVideoClosedEarlyPaysNothing) {
   Seconds(10);
   ASSERT_TRUE(CloseEnabled());
   TapClose();
+  ASSERT_NE(Panel(), nullptr) << "closed early, the video asks first";
+  EXPECT_EQ(closed, 0);
+  Panel()->FindChild("EarlyClose/CloseAnyway")->GetComponent<engine::Button>()->Tap();
+  Frames(2);
   Seconds(10);
+  EXPECT_EQ(Panel(), nullptr);
   EXPECT_EQ(LP::Get().balance, 100);
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(paid.empty());

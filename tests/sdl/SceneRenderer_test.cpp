@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/ChangedAreas.h"
+#include "engine/Chart.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/RuntimeSprites.h"
@@ -140,7 +141,8 @@ TEST_F(SdlTest, ScrollViewClipsItsContent) {
 }
 
 TEST_F(SdlTest, TextAlignmentPlacesTheInk) {
-  for (auto [align, inkLeft] : {std::pair{engine::TextAlign::Left, true}, std::pair{engine::TextAlign::Right, false}}) {
+  for (auto [alignment, inkLeft] : {std::pair{engine::TextAlign::Left, true}, std::pair{engine::TextAlign::Right, false}}) {
+    const engine::TextAlign align = alignment;
     engine::Engine::Get().Reset();
     LoadScene([&](GameObject& root) {
       auto& label = Place(root, "Label", 100, 100, 1200, 100);
@@ -279,16 +281,16 @@ TEST_F(SdlTest, RedrawingOnlyTheChangedAreasGivesTheWholePicture) {
   EXPECT_EQ(partial.Differences(whole), 0);
 }
 
-TEST_F(SdlTest, LinesAreStrokedAlongTheirPointsInsideTheirClip) {
+TEST_F(SdlTest, TrianglesFillTheirPointsInsideTheirClip) {
   LoadScene([](GameObject&) {});
   Canvas canvas;
-  engine::Primitive line;
-  line.kind = engine::Primitive::Kind::Line;
-  line.points = {{100, 100}, {500, 100}, {500, 400}};
-  line.width = 8;
-  line.color = Color::Rgb(0xffff00);
-  line.clip = engine::PixelRect{0, 0, 1280, 300};
-  canvas.Draw({line});
+  engine::Primitive band;  // a stroke 8 pixels wide along y = 100, then down x = 500
+  band.kind = engine::Primitive::Kind::Triangles;
+  band.points = {{100, 96}, {504, 96}, {504, 104}, {100, 96}, {504, 104}, {100, 104},
+                 {496, 96}, {504, 96}, {504, 400}, {496, 96}, {504, 400}, {496, 400}};
+  band.color = Color::Rgb(0xffff00);
+  band.clip = engine::PixelRect{0, 0, 1280, 300};
+  canvas.Draw({band});
   auto at = [&](int x, int y) {
     Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas.surface->pixels) + y * canvas.surface->pitch)[x];
     return Rgb{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
@@ -297,4 +299,23 @@ TEST_F(SdlTest, LinesAreStrokedAlongTheirPointsInsideTheirClip) {
   EXPECT_PRED2(Near, at(500, 200), (Rgb{0xff, 0xff, 0}));
   EXPECT_FALSE(Near(at(300, 110), (Rgb{0xff, 0xff, 0}))) << "eight pixels wide";
   EXPECT_FALSE(Near(at(500, 350), (Rgb{0xff, 0xff, 0}))) << "clipped";
+}
+
+TEST_F(SdlTest, AChartDrawsItsLinesAndLabels) {
+  LoadScene([](GameObject& root) {
+    auto& chart = Place(root, "Chart", 200, 200, 1200, 600).AddComponent<engine::Chart>();
+    chart.series = {{"Won", Color::Rgb(0x22c55e), {0, 40, 10, 90}}, {"Expected", Color::Rgb(0xf5c542), {0, 20, 40, 60}}};
+  });
+  auto shot = Render();
+  ASSERT_TRUE(shot);
+  int green = 0, gold = 0;
+  for (int y = 200; y < 800; y += 2)
+    for (int x = 200; x < 1400; x += 2) {
+      green += Near(shot->At(x, y), {0x22, 0xc5, 0x5e});
+      gold += Near(shot->At(x, y), {0xf5, 0xc5, 0x42});
+    }
+  EXPECT_GT(green, 200) << "the first series' line";
+  EXPECT_GT(gold, 200) << "the second series' line";
+  EXPECT_GT(shot->CountDifferent(0, 200, 200, 800, kBackground) + shot->CountDifferent(200, 700, 1400, 800, kBackground), 200)
+      << "axis labels";
 }

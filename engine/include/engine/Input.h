@@ -12,12 +12,16 @@ class Input {
   static bool GetBackKeyDown();
   // True during the frame after the key was pressed.
   static bool GetKeyDown(std::string_view name);
+  // True during the frame after any key was pressed or the screen was touched or clicked anywhere.
+  static bool AnyPressDown();
   // Whether `name` is a key name above.
   static bool IsKeyName(std::string_view name);
   // Called by a backend or the automation driver; seen by the next frame's updates.
   static void PressBack();
   // Ignores a name that is not a key name.
   static void PressKey(std::string_view name);
+  // A touch or click on the screen, wherever it lands.
+  static void PressPointer();
   // Called by the engine at the start and end of every frame.
   static void BeginFrame();
   static void EndFrame();

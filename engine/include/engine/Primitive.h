@@ -1,5 +1,5 @@
 // What a backend draws: the scene tree turned into a flat list of primitives (filled
-// rectangles, textured quads, radial fills, text runs, polylines), each with its transform to
+// rectangles, textured quads, radial fills, text runs, plain triangles for lines and charts), each with its transform to
 // output pixels and its clip rectangle. A backend needs to know no widget to draw them, and two
 // lists compare equal exactly when they would draw the same picture.
 #pragma once
@@ -37,8 +37,8 @@ struct Primitive {
     Fill,     // the rectangle [min, max] in `color`, corners rounded by `radius`
     Picture,  // the `source` pixels of `sprite` stretched over [min, max]
     Radial,   // [min, max] of `sprite` (empty: plain `color`) swept clockwise from 12 o'clock by `amount`
-    Text,     // `run` rendered and placed over [min, max]
-    Line,     // `points` joined by a stroke `width` wide
+    Text,       // `run` rendered and placed over [min, max]
+    Triangles,  // `points`, three a triangle, filled with `color` (lines come stroked as triangles)
   };
   Kind kind = Kind::Fill;
   Affine transform;                // local coordinates to output pixels
@@ -51,8 +51,7 @@ struct Primitive {
   PixelRect source;                // Picture: sprite pixels
   float amount = 1;                // Radial: 0..1 of the turn
   TextRun run;                     // Text
-  std::vector<Vec2> points;        // Line, local coordinates
-  float width = 1;                 // Line, local units
+  std::vector<Vec2> points;        // Triangles, local coordinates
   friend bool operator==(const Primitive&, const Primitive&) = default;
 };
 

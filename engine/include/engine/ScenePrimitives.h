@@ -1,6 +1,6 @@
 // Turns the visible objects of every loaded scene into drawing primitives, in drawing order:
 // each picture (button looks, fills, nine-slices, kept aspect), text (alignment, best fit,
-// outline), input field, switch, dropdown with its open list, and particle burst. A pure
+// outline), input field, switch, dropdown with its open list, particle burst and chart. A pure
 // function of the tree, the metrics and the caret clock: it draws nothing and needs no window.
 #pragma once
 

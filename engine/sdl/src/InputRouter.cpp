@@ -97,6 +97,7 @@ void InputRouter::Handle(const SDL_Event& e, const CanvasViewport& viewport, flo
 }
 
 void InputRouter::Press(Vec2 point) {
+  Input::PressPointer();
   down_ = true;
   dragging_ = false;
   start_ = last_ = pointer_ = point;

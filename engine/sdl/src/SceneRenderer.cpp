@@ -1,5 +1,5 @@
 // Drawing primitives: textured quads through any affine transform, nine-slice rounded fills,
-// radial fills, texts and lines, and the picture and text sizes the engine asks for.
+// radial fills, texts and plain triangles, and the picture and text sizes the engine asks for.
 #include "engine/sdl/SceneRenderer.h"
 
 #include <algorithm>
@@ -432,30 +432,22 @@ void SceneRenderer::DrawPrimitive(const Primitive& p) {
                p.transform, p.color);
       return;
     }
-    case Primitive::Kind::Line: DrawLine(p); return;
+    case Primitive::Kind::Triangles: DrawTriangles(p); return;
   }
 }
 
-void SceneRenderer::DrawLine(const Primitive& line) {
-  SDL_Color c = ToSdl(line.color);
+void SceneRenderer::DrawTriangles(const Primitive& triangles) {
+  SDL_Color c = ToSdl(triangles.color);
   std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
-    Vec2 from = line.points[i], to = line.points[i + 1], along = to - from;
-    float length = along.Length();
-    if (length <= 0) continue;
-    Vec2 side = Vec2{-along.y, along.x} * (line.width / 2 / length);
-    int first = static_cast<int>(vertices.size());
-    for (Vec2 corner : {from + side, to + side, to - side, from - side}) {
-      Vec2 out = line.transform.Apply(corner);
-      vertices.push_back({{out.x, out.y}, c, {0, 0}});
-    }
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  vertices.reserve(triangles.points.size());
+  for (Vec2 point : triangles.points) {
+    Vec2 out = triangles.transform.Apply(point);
+    vertices.push_back({{out.x, out.y}, c, {0, 0}});
   }
-  if (vertices.empty()) return;
+  int count = static_cast<int>(vertices.size() / 3 * 3);
+  if (count == 0) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), count, nullptr, 0);
 }
 
 }  // namespace engine::sdl

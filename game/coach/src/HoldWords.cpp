@@ -115,6 +115,31 @@ std::string NaturalPhrase(const Held& cards, int total) {
   return shape + " and " + CardList(singles);
 }
 
+// Five held cards with deuces, named by the hand the deuces make of them; empty when that hand
+// is no more than a pair (the cards are then named one by one).
+std::string MadeWithDeuces(const Held& cards) {
+  const std::vector<int>& ranks = cards.ranks;
+  std::array<int, 14> count{};
+  int most = 0, mostRank = 0, pairs = 0;
+  for (int rank : ranks) {
+    if (++count[static_cast<std::size_t>(rank)] == 2) ++pairs;
+    if (count[static_cast<std::size_t>(rank)] > most) most = count[static_cast<std::size_t>(rank)], mostRank = rank;
+  }
+  const bool distinct = most == 1;
+  const bool straight = distinct && FitsAStraight(ranks);
+  const std::string kind = kRankPlurals[static_cast<std::size_t>(mostRank)];
+  if (cards.deuces == 4) return {};
+  if (straight && cards.oneSuit && (RankBits(ranks) & ~kRoyalRanks) == 0) return "the wild royal flush";
+  if (most + cards.deuces == 5) return "the five " + kind;
+  if (straight && cards.oneSuit) return "the straight flush";
+  if (most + cards.deuces == 4) return "the four " + kind;
+  if (pairs == 2) return "the full house";
+  if (cards.oneSuit) return "the flush";
+  if (straight) return "the straight";
+  if (most + cards.deuces == 3) return "the three " + kind;
+  return {};
+}
+
 }  // namespace
 
 std::string HoldPhrase(GameType game, std::span<const int, 5> dealt, std::uint8_t held) {
@@ -123,6 +148,9 @@ std::string HoldPhrase(GameType game, std::span<const int, 5> dealt, std::uint8_
   const int total = std::popcount(static_cast<unsigned>(held));
   if (cards.ranks.empty()) return Deuces(cards.deuces);
   if (cards.deuces == 0) return NaturalPhrase(cards, total);
+  if (total == 5) {
+    if (std::string made = MadeWithDeuces(cards); !made.empty()) return made;
+  }
   // With wild deuces the draw shapes count the deuces in; other shapes name them.
   const std::string shape = NaturalPhrase(cards, total);
   if (shape.find(" to a ") != std::string::npos) return shape;
@@ -136,12 +164,18 @@ std::string HoldAdvice(GameType game, std::span<const int, 5> dealt, std::uint8_
 
 std::string BeatsRunnerUp(GameType game, std::span<const int, 5> dealt, const HoldValue& best, const HoldValue& other) {
   const std::string runnerUp = other.held == 0 ? "drawing five new cards" : HoldPhrase(game, dealt, other.held);
-  return "returns " + ValueText(best.value) + " against " + ValueText(other.value) + " for " + runnerUp;
+  if (best.value == other.value) return "returns " + ValueText(best.value) + ", the same as " + runnerUp;
+  // Two decimals, or as many more as it takes for the two figures to differ.
+  constexpr int kMostDecimals = 8;
+  int decimals = 2;
+  while (decimals < kMostDecimals && ValueText(best.value, decimals) == ValueText(other.value, decimals)) ++decimals;
+  return "returns " + ValueText(best.value, decimals) + " against " + ValueText(other.value, decimals) + " for " +
+         runnerUp;
 }
 
-std::string ValueText(const ExactValue& value) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.2f", value.ToDouble());
+std::string ValueText(const ExactValue& value, int decimals) {
+  std::array<char, 48> text{};
+  std::snprintf(text.data(), text.size(), "%.*f", decimals, value.ToDouble());
   return text.data();
 }
 

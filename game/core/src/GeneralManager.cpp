@@ -35,6 +35,7 @@ engine::Routine GeneralManager::InitializeGame() {
   co_await engine::NextFrame{};
 
   if (LocalPlayer::Get().serverID.empty()) co_await PlayerRegistration::Current().RigsterUser();
+  else PlayerRegistration::Current().SendUnsentSync();
 
   StartCoroutine(LoadSceneWithDely(loadingTime));
 }

@@ -1,21 +1,16 @@
-// The table's round and bet logic: its start, the taps, the bets and the balance, the deal, the
-// decision and the round's phases up to the settlement.
+// The table's start, its taps, and the round's phases on screen up to the settlement: bets
+// placed and undone, the deal, the decision, clearing and rebetting.
 #include "crazy4/OfflineTable.h"
 
 #include <algorithm>
 
-#include "core/Coins.h"
-#include "core/CommonExtensions.h"
-#include "core/DailyTasks.h"
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
-#include "core/StackedCards.h"
-#include "crazy4/ArrangeCards.h"
-#include "crazy4/GameValues.h"
 #include "crazy4/Scoring.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "platform/PlatformLinks.h"
 #include "TableChildren.h"
@@ -28,24 +23,6 @@ using core::LocalPlayer;
 
 constexpr const char* kNoBalance = "You don't have enough balance!!!";
 constexpr std::array<std::string_view, 4> kRackNames{"chipLow", "chipMid", "chipHigh", "chip777"};
-
-// Ten stacked card codes ("AS", "TD", ...) as the table's cards; empty unless all ten read.
-std::vector<Model::Cards> StackedDeal() {
-  std::vector<std::string> codes = core::StackedCards::Take("crazy4");
-  if (codes.size() < 10) return {};
-  static const std::vector<Model::Cards> deck = ArrangeCards::initCards();
-  constexpr std::string_view kRanks = "23456789TJQKA";
-  constexpr std::string_view kSuits = "SHDC";
-  std::vector<Model::Cards> cards;
-  for (std::size_t i = 0; i < 10; ++i) {
-    const std::string& code = codes[i];
-    auto rank = code.size() == 2 ? kRanks.find(code[0]) : std::string_view::npos;
-    auto suit = code.size() == 2 ? kSuits.find(code[1]) : std::string_view::npos;
-    if (rank == std::string_view::npos || suit == std::string_view::npos) return {};
-    cards.push_back(deck[suit * 13 + rank]);
-  }
-  return cards;
-}
 
 engine::Routine CheckRewardsNextFrame() {
   if (core::GameRewards::instance) core::GameRewards::instance->CheckforRewardStatus();
@@ -61,12 +38,8 @@ void OfflineTable::Awake() {
   FindSceneObjects();
 
   LocalPlayer::Get()._lastwin = 0;
-  tableBets.clear();
-  lasttablebets.clear();
   const int room = core::GameVar::joinedRoomIndex;
-  offlineChipsValues = GameValues::getchipsValues(room);
-  TABLEMAX = GameValues::MaxValue[static_cast<std::size_t>(
-      room >= 0 && room < GameValues::kTableCount ? room : GameValues::kTableCount - 1)];
+  round_ = TableRound(room);
   if (tableImage && !TableSprites.empty())
     tableImage->sprite = TableSprites[static_cast<std::size_t>(std::abs(room) % 6) % TableSprites.size()];
   BindButtons();
@@ -94,36 +67,41 @@ void OfflineTable::LeaveTable() {
 }
 
 void OfflineTable::SettleBeforeLeaving() {
-  if (leaving_) return;
-  leaving_ = true;
+  if (round_.Left()) return;
   // The round's animations would book again and hand the table back; they end here.
   gameObject().StopAllRoutines();
   RevealButton(0);
-  if (!booking_.dealt) {
-    RefundBets();
-  } else {
-    if (!booking_.decided) CountFold();
-    PlanRound();
-    BookMain();
-    BookSuper();
-    BookQueens();
-    BookRoundEnd();
-  }
-  LocalPlayer::Get().SaveLocalPlayer();
+  const TableRound::RoundEnd end = round_.SettleForLeaving();
+  RefreshBalance();
+  EndRound(end);
 }
 
-void OfflineTable::RefundBets() {
-  std::int64_t refund = 0;
-  for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp}) refund = core::coins::Add(refund, tableBets.ValueOf(spot));
-  tableBets.clear();
-  AddBet(refund);
+void OfflineTable::OnApplicationPause(bool paused) {
+  if (paused && !round_.Left()) StoreAsIfLeft();
 }
 
+void OfflineTable::StoreAsIfLeft() {
+  const TableRound live = round_;
+  const LocalPlayer profile = LocalPlayer::Get();
+  const auto rewards = core::GameRewards::RewardsTaskVariable;
+  const auto statuses = core::GameRewards::RewardStatusEnum;
+  const auto previous = core::GameRewards::Rewardprevious;
+  const auto stats = core::GameRewards::playerStats;
+  const auto random = engine::Random::Generator();
+  round_.SettleForLeaving();  // saves; the sync waits for the round's real end
+  round_ = live;
+  LocalPlayer::Get() = profile;
+  core::GameRewards::RewardsTaskVariable = rewards;
+  core::GameRewards::RewardStatusEnum = statuses;
+  core::GameRewards::Rewardprevious = previous;
+  core::GameRewards::playerStats = stats;
+  engine::Random::Generator() = random;
+}
 
 // ---------------------------------------------------------------- taps
 
 void OfflineTable::OnChipClicked(const std::string& btnName) {
-  if (leaving_) return;
+  if (round_.Left()) return;
   fx::PlayClip("buttonclick");
   auto it = std::find(kRackNames.begin(), kRackNames.end(), btnName);
   if (it == kRackNames.end()) return;
@@ -132,8 +110,8 @@ void OfflineTable::OnChipClicked(const std::string& btnName) {
 }
 
 void OfflineTable::OnButtonClicked(const std::string& btnName) {
-  if (leaving_ || !ante || (btnName != kAnteBox && btnName != kQueensUp)) return;
-  placeBet(btnName, offlineChipsValues[static_cast<std::size_t>(std::clamp(selectedChip, 0, 3))]);
+  if (round_.Left() || !round_.BettingPhase() || (btnName != kAnteBox && btnName != kQueensUp)) return;
+  placeBet(btnName);
   const bool anteSpot = btnName == kAnteBox;
   ShowHighlighter(kAnte, anteSpot);
   ShowHighlighter(kSuper, anteSpot);
@@ -141,12 +119,13 @@ void OfflineTable::OnButtonClicked(const std::string& btnName) {
 }
 
 void OfflineTable::ControlButtonClicked(const std::string& btnName) {
-  if (leaving_) return;
+  if (round_.Left()) return;
   fx::PlayClip("buttonclick");
+  const bool ante = round_.BettingPhase();
   if (btnName == "Deal" && ante) Deal();
   else if (btnName == "bet1" && !ante) Decide(btnName, [this] { Play(1); });
   else if (btnName == "bet3" && !ante) Decide(btnName, [this] { Play(3); });
-  else if (btnName == "Fold" && !ante && !isFold) Decide(btnName, [this] { Fold(); });
+  else if (btnName == "Fold" && !ante && !round_.Folded()) Decide(btnName, [this] { Fold(); });
   else if (btnName == "Undo" && ante) Undo();
   else if (btnName == "Clear" && !ante) Clear();
   else if (btnName == "Rebet" && !ante) Rebet();
@@ -167,131 +146,78 @@ void OfflineTable::Decide(const std::string& decision, std::function<void()> mak
 
 // ---------------------------------------------------------------- bets and balance
 
-void OfflineTable::placeBet(const std::string& name, std::int64_t betvalue) {
+void OfflineTable::placeBet(const std::string& name) {
   auto* locked = ComponentAt<engine::Button>(Child(ControlButtons, 2));
   if (locked) locked->interactable = false;
-  std::int64_t total = 0;
-  for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp, kPlayBox})
-    total = core::coins::Add(total, tableBets.ValueOf(spot));
-
-  const bool anteSpot = name == kAnteBox;
-  const std::int64_t needed = anteSpot ? core::coins::Multiply(betvalue, 2) : betvalue;
-  if (LocalPlayer::Get().balance < needed) {
-    fx::PlayClip("nocoin");
-    fx::ShowDialog(kNoBalance);
-    if (locked) locked->interactable = true;
-    return;
+  switch (round_.PlaceBet(name, selectedChip)) {
+    case TableRound::Refusal::Balance:
+      fx::PlayClip("nocoin");
+      fx::ShowDialog(kNoBalance);
+      if (locked) locked->interactable = true;
+      return;
+    case TableRound::Refusal::TableMax:
+      fx::ShowDialog("You have reached table max limit");
+      if (locked) locked->interactable = true;
+      return;
+    case TableRound::Refusal::None:
+      break;
   }
-  // The limit looks at the bets already down, so the last accepted chip may pass it.
-  if (total > TABLEMAX) {
-    fx::ShowDialog("You have reached table max limit");
-    if (locked) locked->interactable = true;
-    return;
-  }
-
-  addbet(name, betvalue);
   fx::PlayClip("chips_final");
-  if (anteSpot) {
-    SetBetText(kAnte, Dollars(tableBets.ValueOf(kAnteBox)));
+  if (name == kAnteBox) {
+    SetBetText(kAnte, Settlement::Dollars(Bets().ValueOf(kAnteBox)));
     StartCoroutine(motion.PlaceChipAtLine(SpotChip(AnimatedAnteChipParent, selectedChip), selectedChip));
-    addbet(std::string(kSuperBox), betvalue);
-    SetBetText(kSuper, Dollars(tableBets.ValueOf(kSuperBox)));
+    SetBetText(kSuper, Settlement::Dollars(Bets().ValueOf(kSuperBox)));
     StartCoroutine(motion.PlaceChipAtLine(SpotChip(AnimatedSuperChipParent, selectedChip), selectedChip));
   } else {
-    SetBetText(kQueens, Dollars(tableBets.ValueOf(kQueensUp)));
+    SetBetText(kQueens, Settlement::Dollars(Bets().ValueOf(kQueensUp)));
     StartCoroutine(motion.PlaceChipAtLine(SpotChip(AnimatedQueensChipParent, selectedChip), selectedChip));
   }
-  CollectBet(needed);
-  // Placed chips count twice toward the bet task: once in CollectBet, once here.
-  core::GameRewards::RewardsTaskVariable.Bet = core::coins::Add(core::GameRewards::RewardsTaskVariable.Bet, needed);
+  RefreshBalance();
   updateBets();
 }
-
-void OfflineTable::addbet(const std::string& name, std::int64_t betvalue) {
-  if (auto* bet = tableBets.Find(name)) {
-    bet->betValue = core::coins::Add(bet->betValue, betvalue);
-    bet->lineChip->push_back(selectedChip);
-    return;
-  }
-  OfflinePokerBetStruct bet;
-  bet.betValue = betvalue;
-  bet.lineChip->push_back(selectedChip);
-  tableBets.Set(name, std::move(bet));
-}
-
-bool OfflineTable::CollectBet(std::int64_t bet) {
-  const bool covered = bet >= 0 && LocalPlayer::Get().balance >= bet;
-  if (covered) {
-    LocalPlayer::Get().balance -= bet;
-    core::DailyTasks::CountBet(bet);
-    core::GameRewards::RewardsTaskVariable.Bet = core::coins::Add(core::GameRewards::RewardsTaskVariable.Bet, bet);
-  }
-  RefreshBalance();
-  return covered;
-}
-
-void OfflineTable::AddBet(std::int64_t bet) {
-  LocalPlayer::Get().balance += bet;
-  RefreshBalance();
-}
-
-bool OfflineTable::AllowsTripleBet(Hand player) {
-  const std::int32_t points = Scoring::CalculatePoints(player);
-  return points > Scoring::PAIR || (points == Scoring::PAIR && Scoring::pointIndexcheckPAIR(player) == 14);
-}
-
-
-Hand OfflineTable::PlayerHand() const { return Hand(AllCards).subspan(0, 5); }
-Hand OfflineTable::DealerHand() const { return Hand(AllCards).subspan(5, 5); }
 
 // ---------------------------------------------------------------- round
 
 void OfflineTable::Deal() {
-  if (tableBets.ValueOf(kAnteBox) > 0) {
-    booking_.dealt = true;
-    core::GameRewards::RewardsTaskVariable.RoundCount += 1;
-    StartCoroutine(DealCards());
-    ShowHighlighter(kPlay, true);
-    ShowHighlighter(kAnte, false);
-    ShowHighlighter(kSuper, false);
-    ShowHighlighter(kQueens, false);
-  } else {
+  if (!round_.Deal()) {
     fx::ShowDialog("Place bet first");
+    return;
   }
-  LocalPlayer::Get().GamePlayedOffline += 1;
-  LocalPlayer::Get().SaveLocalPlayer();
+  StartCoroutine(DealCards());
+  ShowHighlighter(kPlay, true);
+  ShowHighlighter(kAnte, false);
+  ShowHighlighter(kSuper, false);
+  ShowHighlighter(kQueens, false);
 }
 
 engine::Routine OfflineTable::DealCards() {
-  AllCards = StackedDeal();
-  if (AllCards.empty()) AllCards = ArrangeCards::getBiasedValue(LocalPlayer::Get()._lastwin);
+  const std::vector<Model::Cards>& cards = round_.Cards();
   RevealButton(2);
   for (std::size_t i = 0; i < 5; ++i) {
     fx::PlayClip("dealing_card");
-    StartCoroutine(motion.DealCardsAtPoistions(AllCards[i].PictureNumber(), Child(PlayerCards, i), true));
+    StartCoroutine(motion.DealCardsAtPoistions(cards[i].PictureNumber(), Child(PlayerCards, i), true));
     co_await engine::WaitForSeconds{0.1f};
   }
   for (std::size_t i = 0; i < 5; ++i) {
     fx::PlayClip("dealing_card");
-    StartCoroutine(motion.DealCardsAtPoistions(AllCards[5 + i].PictureNumber(), Child(DealerCards, i), false));
+    StartCoroutine(motion.DealCardsAtPoistions(cards[5 + i].PictureNumber(), Child(DealerCards, i), false));
     co_await engine::WaitForSeconds{0.1f};
   }
   co_await engine::WaitForSeconds{1};
-  HighlightHand(PlayerCards, PlayerHand(), Scoring::CalculatePoints(PlayerHand()));
+  HighlightHand(PlayerCards, round_.PlayerHand(), Scoring::CalculatePoints(round_.PlayerHand()));
   RevealButton(2);
-  ante = false;
+  round_.OpenDecision();
 }
 
 // A Play bet the balance cannot cover is refused; the player may still fold, or play 1x when
 // only 3x is out of reach.
 void OfflineTable::Play(std::int32_t factor) {
-  if (isFold) return;
-  if (LocalPlayer::Get().balance < core::coins::Multiply(tableBets.ValueOf(kAnteBox), factor)) {
+  if (round_.Folded()) return;
+  if (!round_.CoversPlay(factor)) {
     fx::PlayClip("nocoin");
     fx::ShowDialog(kNoBalance);
     return;
   }
-  booking_.decided = true;
   RevealButton(0);
   for (int i = 0; i < 4; ++i) ShowHighlighter(i, false);
   StartCoroutine(PLacePlayChips(factor));
@@ -300,49 +226,35 @@ void OfflineTable::Play(std::int32_t factor) {
 }
 
 engine::Routine OfflineTable::PLacePlayChips(std::int32_t factor) {
-  OfflinePokerBetStruct play;
-  if (const auto* anteBet = tableBets.Find(kAnteBox)) {
-    play = anteBet->Clone();
-    play.betValue = core::coins::Multiply(anteBet->betValue, factor);
-  }
-  const std::int64_t amount = play.betValue;
-  tableBets.Set(kPlayBox, play);
+  round_.Play(factor);
   updateBets();
-  CollectBet(amount);
-  for (std::int32_t chip : *play.lineChip)
+  RefreshBalance();
+  for (std::int32_t chip : ChipsOf(kPlayBox))
     StartCoroutine(motion.PlaceChipAtLine(SpotChip(AnimatedPlayChipParent, chip), chip));
-  SetBetText(kPlay, Dollars(amount));
+  SetBetText(kPlay, Settlement::Dollars(Bets().ValueOf(kPlayBox)));
   co_await engine::WaitForSeconds{0.5f};
 }
 
 void OfflineTable::FlipDealerCards() {
-  for (std::size_t i = 0; i < 5 && AllCards.size() == 10; ++i)
-    StartCoroutine(motion.FlipCards(Child(DealerCards, i), AllCards[5 + i].PictureNumber()));
+  const std::vector<Model::Cards>& cards = round_.Cards();
+  for (std::size_t i = 0; i < 5 && cards.size() == 10; ++i)
+    StartCoroutine(motion.FlipCards(Child(DealerCards, i), cards[5 + i].PictureNumber()));
 }
 
 void OfflineTable::Fold() {
   // The decision buttons go at once, so a fold cannot be followed by a Play.
   RevealButton(0);
-  CountFold();
+  round_.Fold();
   FlipDealerCards();
   StartCoroutine(foldFunction());
-}
-
-void OfflineTable::CountFold() {
-  isFold = true;
-  booking_.decided = true;
-  LocalPlayer::Get().FoldCount += 1;
-  LocalPlayer::Get().FoldLocalCount += 1;
-  LocalPlayer::Get().GamePlayedOfflineLocal += 1;
-  LocalPlayer::Get().SaveLocalPlayer();
 }
 
 engine::Routine OfflineTable::foldFunction() {
   co_await engine::WaitForSeconds{1};
   co_await SHowLoseAntePlay();
   co_await SHowLoseSuperBonus();
-  if (tableBets.Contains(kQueensUp)) co_await SHowLoseQueensUp();
-  lasttablebets = core::CommonExtensions::DeepCopyDic(tableBets);
+  if (Bets().Contains(kQueensUp)) co_await SHowLoseQueensUp();
+  round_.KeepForRebet();
   SetBetText(kAnte, "$0");
   SetBetText(kSuper, "$0");
   SetBetText(kQueens, "$0");
@@ -353,22 +265,14 @@ engine::Routine OfflineTable::foldFunction() {
 void OfflineTable::Undo() {
   motion.CancelFlights();
   RevealButton(0);
-  bool any = false;
   const std::array<std::pair<std::string_view, engine::GameObject*>, 3> spots{
       {{kAnteBox, AnimatedAnteChipParent}, {kSuperBox, AnimatedSuperChipParent}, {kQueensUp, AnimatedQueensChipParent}}};
-  for (const auto& [spot, chipParent] : spots) {
-    const auto* bet = tableBets.Find(spot);
-    if (!bet) continue;
-    any = true;
-    AddBet(bet->betValue);
-    ChipsToRack(spot, chipParent);
-  }
-  if (!any) fx::ShowDialog("No bets on the table to undo");
+  for (const auto& [spot, chipParent] : spots) ChipsToRack(spot, chipParent);
+  if (!round_.Undo()) fx::ShowDialog("No bets on the table to undo");
+  RefreshBalance();
   SetBetText(kAnte, "$0");
   SetBetText(kSuper, "$0");
   SetBetText(kQueens, "$0");
-  ante = true;
-  tableBets.clear();
   RevealButton(1);
   updateBets();
 }
@@ -380,11 +284,10 @@ void OfflineTable::Clear() {
   if (TotalBets) TotalBets->text = "$0";
   RevealButton(0);
   motion.CancelFlights();
-  tableBets.clear();
-  isFold = false;
+  round_.ClearBets();
   StartCoroutine([](OfflineTable* self) -> engine::Routine {
     co_await self->ClearChipsAndCards();
-    self->ante = true;
+    self->round_.OpenBetting();
     self->RevealButton(1);
   }(this));
 }
@@ -401,13 +304,11 @@ engine::Routine OfflineTable::ClearChipsAndCards() {
   for (engine::GameObject* texts : {BetTxtParent, WinTxtParent})
     for (std::size_t i = 0; texts && i < texts->childCount(); ++i)
       if (auto* label = ComponentAt<engine::Text>(texts->GetChild(i))) label->text.clear();
-  tableBets.clear();
+  round_.ClearBets();
 }
 
 void OfflineTable::Rebet() {
-  const std::int64_t needed = core::coins::Add(
-      core::coins::Add(lasttablebets.ValueOf(kAnteBox), lasttablebets.ValueOf(kQueensUp)), lasttablebets.ValueOf(kSuperBox));
-  if (LocalPlayer::Get().balance < needed) {
+  if (!round_.CoversRebet()) {
     fx::PlayClip("nocoin");
     fx::ShowDialog(kNoBalance);
     return;
@@ -418,39 +319,32 @@ void OfflineTable::Rebet() {
   motion.CancelFlights();
   StartCoroutine(RebetFuntion());
   fx::PlayClip("chips_final");
-  isFold = false;
 }
 
 engine::Routine OfflineTable::RebetFuntion() {
   if (TotalWins) TotalWins->text = "$0";
   co_await ClearChipsAndCards();
-  tableBets = core::CommonExtensions::DeepCopyDic(lasttablebets);
-  lasttablebets.clear();
-  tableBets.Remove(kPlayBox);
-  for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp})
-    if (const auto* bet = tableBets.Find(spot)) CollectBet(bet->betValue);
+  round_.Rebet();
+  RefreshBalance();
   updateBets();
   for (std::int32_t chip : ChipsOf(kAnteBox)) {
     StartCoroutine(motion.PlaceChipAtLine(SpotChip(AnimatedAnteChipParent, chip), chip));
     StartCoroutine(motion.PlaceChipAtLine(SpotChip(AnimatedSuperChipParent, chip), chip));
   }
   co_await engine::WaitForSeconds{0.5f};
-  SetBetText(kAnte, Dollars(tableBets.ValueOf(kAnteBox)));
-  SetBetText(kSuper, Dollars(tableBets.ValueOf(kAnteBox)));
-  if (const auto* queens = tableBets.Find(kQueensUp)) {
+  SetBetText(kAnte, Settlement::Dollars(Bets().ValueOf(kAnteBox)));
+  SetBetText(kSuper, Settlement::Dollars(Bets().ValueOf(kAnteBox)));
+  if (const auto* queens = Bets().Find(kQueensUp)) {
     ChipsToSpot(kQueensUp, AnimatedQueensChipParent);
     const std::int64_t amount = queens->betValue;
     co_await engine::WaitForSeconds{0.5f};
-    SetBetText(kQueens, Dollars(amount));
+    SetBetText(kQueens, Settlement::Dollars(amount));
   }
-  ante = true;
+  round_.OpenBetting();
   RevealButton(1);
 }
 
 void OfflineTable::gameends() {
-  if (!isFold) lasttablebets = core::CommonExtensions::DeepCopyDic(tableBets);
-  isFold = false;
-  tableBets.clear();
   RevealButton(3);
   ShowHighlighter(kAnte, true);
   ShowHighlighter(kSuper, true);

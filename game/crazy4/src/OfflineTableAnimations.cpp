@@ -1,5 +1,5 @@
-// The table's outcome animations: the win texts of each spot and its chips flying between the
-// spot, the dealer's stack and the rack.
+// The table's outcome animations: the win texts of each spot (a settled round's from its plan)
+// and its chips flying between the spot, the dealer's stack and the rack.
 #include <algorithm>
 
 #include "TableChildren.h"
@@ -11,8 +11,8 @@ namespace crazy4 {
 using core::LocalPlayer;
 
 engine::Routine OfflineTable::SHowWinAntePlay() {
-  SetWinText(kAnte, Dollars(tableBets.ValueOf(kAnteBox)));
-  SetWinText(kPlay, Dollars(tableBets.ValueOf(kPlayBox)));
+  SetWinText(kAnte, round_.Plan().anteText);
+  SetWinText(kPlay, round_.Plan().playText);
   ChipsFromStack(kAnteBox, AnimatedAnteChipParent);
   ChipsFromStack(kAnteBox, AnimatedPlayChipParent);
   co_await engine::WaitForSeconds{1};
@@ -25,30 +25,29 @@ engine::Routine OfflineTable::SHowLoseAntePlay() {
   SetWinText(kPlay, "$0");
   ChipsToStack(kAnteBox, AnimatedAnteChipParent);
   // A folded round has no Play chips to take.
-  if (tableBets.Contains(kPlayBox)) ChipsToStack(kAnteBox, AnimatedPlayChipParent);
+  if (Bets().Contains(kPlayBox)) ChipsToStack(kAnteBox, AnimatedPlayChipParent);
   co_await engine::WaitForSeconds{0.01f};
 }
 
 engine::Routine OfflineTable::SHowPushAnimation(float /*factor*/) {
   LocalPlayer::Get().SaveLocalPlayer();
-  SetWinText(kAnte, "Push");
-  SetWinText(kPlay, "Push");
+  SetWinText(kAnte, round_.Plan().anteText);
+  SetWinText(kPlay, round_.Plan().playText);
   ChipsToRack(kAnteBox, AnimatedAnteChipParent);
   ChipsToRack(kAnteBox, AnimatedPlayChipParent);
   co_await engine::WaitForSeconds{1};
 }
 
-engine::Routine OfflineTable::SHowWinSuperBonus(float factor) {
-  // What the payout adds to the stake, the same amount as is credited.
-  const std::int64_t super = tableBets.ValueOf(kSuperBox);
-  SetWinText(kSuper, Dollars(Settlement::SuperPay(super, factor) - super));
+// The factors only name the outcome; the texts are the plan's.
+engine::Routine OfflineTable::SHowWinSuperBonus(float /*factor*/) {
+  SetWinText(kSuper, round_.Plan().superText);
   ChipsFromStack(kSuperBox, AnimatedSuperChipParent);
   co_await engine::WaitForSeconds{0.01f};
   ChipsToRack(kSuperBox, AnimatedSuperChipParent);
 }
 
 engine::Routine OfflineTable::SHowPushSuperBonus() {
-  SetWinText(kSuper, "Push");
+  SetWinText(kSuper, round_.Plan().superText);
   ChipsToRack(kSuperBox, AnimatedSuperChipParent);
   co_await engine::WaitForSeconds{0.01f};
 }
@@ -59,9 +58,8 @@ engine::Routine OfflineTable::SHowLoseSuperBonus() {
   co_await engine::WaitForSeconds{0.01f};
 }
 
-engine::Routine OfflineTable::SHowWinQueensUp(std::int32_t factor) {
-  const std::int64_t queens = tableBets.ValueOf(kQueensUp);
-  SetWinText(kQueens, Dollars(static_cast<std::int64_t>(factor - 1) * queens));
+engine::Routine OfflineTable::SHowWinQueensUp(std::int32_t /*factor*/) {
+  SetWinText(kQueens, round_.Plan().queensText);
   ChipsFromStack(kQueensUp, AnimatedQueensChipParent);
   ChipsToRack(kQueensUp, AnimatedQueensChipParent);
   co_await engine::WaitForSeconds{1};
@@ -81,7 +79,7 @@ engine::GameObject* OfflineTable::SpotChip(engine::GameObject* parent, std::int3
 
 const OfflinePokerBetStruct::ChipList& OfflineTable::ChipsOf(std::string_view spot) const {
   static const OfflinePokerBetStruct::ChipList none;
-  const auto* bet = tableBets.Find(spot);
+  const auto* bet = Bets().Find(spot);
   return bet && bet->lineChip ? *bet->lineChip : none;
 }
 

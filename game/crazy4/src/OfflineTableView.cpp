@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "TableChildren.h"
-#include "core/Coins.h"
 #include "core/CommonExtensions.h"
 #include "core/LocalPlayer.h"
 #include "crazy4/OfflineTable.h"
@@ -21,11 +20,6 @@ void OfflineTable::SetPictures(Pictures pictures) {
   AvtarSprite = std::move(pictures.avatars);
   motion.tableChipsTypes = std::move(pictures.chips);
   motion.TableCards = std::move(pictures.cards);
-}
-
-// One short form for every amount on the table, as the chips show theirs.
-std::string OfflineTable::Dollars(std::int64_t amount) {
-  return "$" + core::CommonExtensions::ToKMBT(amount);
 }
 
 void OfflineTable::FindSceneObjects() {
@@ -65,8 +59,8 @@ void OfflineTable::FindSceneObjects() {
 void OfflineTable::BindButtons() {
   for (std::size_t i = 0; BetsRootParent && i < BetsRootParent->childCount(); ++i) {
     engine::GameObject* chip = BetsRootParent->GetChild(i);
-    if (auto* label = ComponentAt<engine::Text>(chip->FindChild("Label")); label && i < offlineChipsValues.size())
-      label->text = core::CommonExtensions::ToKMBT(offlineChipsValues[i]);
+    if (auto* label = ComponentAt<engine::Text>(chip->FindChild("Label")); label && i < round_.ChipValues().size())
+      label->text = core::CommonExtensions::ToKMBT(round_.ChipValues()[i]);
     if (auto* button = chip->GetComponent<engine::Button>())
       button->AddListener([this, name = chip->name()] { OnChipClicked(name); });
   }
@@ -90,10 +84,7 @@ void OfflineTable::RefreshBalance() {
 }
 
 void OfflineTable::updateBets() {
-  std::int64_t total = 0;
-  for (std::string_view spot : {kAnteBox, kSuperBox, kQueensUp, kPlayBox})
-    total = core::coins::Add(total, tableBets.ValueOf(spot));
-  if (TotalBets) TotalBets->text = Dollars(total);
+  if (TotalBets) TotalBets->text = Settlement::Dollars(round_.TotalBet());
 }
 
 void OfflineTable::updateUI() {
@@ -135,7 +126,7 @@ void OfflineTable::RevealButton(int number) {
     engine::GameObject* button = ControlButtons->FindChild(kNames[i]);
     if (!button) continue;
     if (kNames[i] == "bet3") {
-      if (AllCards.size() == 10) button->SetActive(shown[i] && AllowsTripleBet(PlayerHand()));
+      if (round_.Cards().size() == 10) button->SetActive(shown[i] && TableRound::AllowsTripleBet(round_.PlayerHand()));
       continue;
     }
     button->SetActive(shown[i]);

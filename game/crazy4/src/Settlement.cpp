@@ -1,20 +1,20 @@
 // Pay tables and outcome rules of one round.
 #include "crazy4/Settlement.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "core/Coins.h"
+#include "core/CommonExtensions.h"
 #include "crazy4/Rules.h"
 #include "crazy4/Scoring.h"
 
 namespace crazy4 {
 namespace {
 
-std::string Dollars(std::int64_t amount) { return "$" + std::to_string(amount); }
-
 void DecideMain(const RoundStakes& stakes, Hand player, Hand dealer, SettlementPlan& plan) {
+  plan.anteText = "$0";
+  plan.playText = "$0";
   if (stakes.ante < 1) {
     plan.main = MainOutcome::Folded;
     return;
@@ -25,6 +25,7 @@ void DecideMain(const RoundStakes& stakes, Hand player, Hand dealer, SettlementP
     plan.message = "Dealer does not qualify";
     plan.speech = "It's a push.";
     plan.mainCredit = both;
+    plan.anteText = plan.playText = "Push";
     return;
   }
   switch (Rules::CalculateScoreBankervsPlayer(dealer, player)) {
@@ -33,12 +34,15 @@ void DecideMain(const RoundStakes& stakes, Hand player, Hand dealer, SettlementP
       plan.message = "It's a tie";
       plan.speech = "It's a push.";
       plan.mainCredit = both;
+      plan.anteText = plan.playText = "Push";
       break;
     case Rules::PLAYERWINS:
       plan.main = MainOutcome::PlayerWins;
       plan.message = "You win.";
       plan.speech = "You win.";
       plan.mainCredit = core::coins::Multiply(both, 2);
+      plan.anteText = Settlement::Dollars(stakes.ante);
+      plan.playText = Settlement::Dollars(stakes.play);
       break;
     default:
       plan.main = MainOutcome::DealerWins;
@@ -60,7 +64,7 @@ void DecideSuper(const RoundStakes& stakes, Hand player, SettlementPlan& plan) {
   if (plan.superFactor > 0) {
     plan.super = SideOutcome::Win;
     plan.superCredit = Settlement::SuperPay(stakes.super, plan.superFactor);
-    plan.superText = "$" + Settlement::FloatText((plan.superFactor - 1.0f) * static_cast<float>(stakes.super));
+    plan.superText = Settlement::Dollars(plan.superCredit - stakes.super);
   } else if (plan.main == MainOutcome::DealerWins) {
     plan.super = SideOutcome::Lose;
     plan.superText = "$0";
@@ -81,7 +85,7 @@ void DecideQueens(const RoundStakes& stakes, Hand player, SettlementPlan& plan) 
   }
   plan.queens = SideOutcome::Win;
   plan.queensCredit = core::coins::Multiply(plan.queensFactor, stakes.queens);
-  plan.queensText = Dollars(core::coins::Multiply(plan.queensFactor - 1, stakes.queens));
+  plan.queensText = Settlement::Dollars(core::coins::Multiply(plan.queensFactor - 1, stakes.queens));
 }
 
 }  // namespace
@@ -106,18 +110,6 @@ std::int64_t Settlement::SuperPay(std::int64_t super, float factor) {
   return static_cast<std::int64_t>(std::trunc(pay));
 }
 
-std::string Settlement::FloatText(float value) {
-  char buffer[64];
-  if (std::fabs(value) < 1e9f) {
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    return std::string(buffer, end);
-  }
-  // "1.5e+12" -> "1.5E+12"; the exponent keeps at least two digits.
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-  std::string text(buffer, end);
-  for (char& c : text)
-    if (c == 'e') c = 'E';
-  return text;
-}
+std::string Settlement::Dollars(std::int64_t amount) { return "$" + core::CommonExtensions::ToKMBT(amount); }
 
 }  // namespace crazy4

@@ -7,8 +7,8 @@
 #include "core/LocalPlayer.h"
 #include "engine/Time.h"
 #include "home/HomeSceneUIHandler.h"
+#include "home/PendingPrize.h"
 #include "home/PrizeTables.h"
-#include "home/Saving.h"
 #include "platform/HubFx.h"
 #include "platform/PlatformLinks.h"
 
@@ -75,6 +75,12 @@ void HomeSceneBouns::OnUIButtonClick(const std::string& btnName) {
 engine::Routine HomeSceneBouns::Roll() {
   canRoll = false;
   auto table = GetBounsArray();
+  // The prize is decided and stored with the collection time before the lever moves.
+  const std::int64_t prize = core::CommonExtensions::GetRandomSample(table) * PrizeTables::kBonusEntryCoins;
+  core::LocalPlayer::Get().lastBounsTime = engine::Time::Now();
+  PendingPrize::Bonus().Decide(prize);
+  auto* hub = HomeSceneUIHandler::Instance;
+  if (hub) hub->setBonusSprite = false;
   for (const std::string& frame : frames) {
     if (SlotImage) SlotImage->sprite = frame;
     co_await engine::WaitForSeconds{kFrameSeconds};
@@ -85,18 +91,9 @@ engine::Routine HomeSceneBouns::Roll() {
     co_await engine::NextFrame{};
   }
   platform::HubFx::Stop("bonus");
-  std::int64_t prize = 0;
-  for (std::size_t i = 0; i < kRelabelled; ++i) {
-    std::int64_t amount = core::CommonExtensions::GetRandomSample(table) * PrizeTables::kBonusEntryCoins;
-    SetEntryLabel(i, "$" + std::to_string(amount));
-    if (i == kPrizeEntry) prize = amount;
-  }
-  // The prize and the collection time go to the store together.
-  core::LocalPlayer::Get().lastBounsTime = engine::Time::Now();
-  core::LocalPlayer::Get().balance += prize;
-  SaveProfileNow();
-  auto* hub = HomeSceneUIHandler::Instance;
-  if (hub) hub->setBonusSprite = false;
+  for (std::size_t i = 0; i < kRelabelled; ++i)
+    SetEntryLabel(i, i == kPrizeEntry ? "$" + std::to_string(prize) : RandomPrizeLabel(table));
+  PendingPrize::Bonus().Credit();
   if (contentPage) contentPage->transform.position = reelStart_;
   valuetoupdate = prize;
   platform::HubFx::Toast("You won $" + std::to_string(prize), 2.5f);

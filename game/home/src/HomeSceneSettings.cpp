@@ -2,6 +2,7 @@
 // sign-in and server interfaces, which tell the player when they are not available.
 #include "home/HomeSceneSettings.h"
 
+#include "core/CommonExtensions.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
 #include "core/PlayerRegistration.h"
@@ -116,8 +117,7 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
     if (hub && hub->Feedbackpanel) hub->Feedbackpanel->SetActive(true);
   } else if (btnName == "delete") {
     if (reachable) {
-      ShowCover(true);
-      StartCoroutine(platform::PlatformLinks::Get().DELETEACCOUNT());
+      AskBeforeDeleting();
     } else {
       platform::HubFx::Toast("Your Not connected to Internet", 2);
       ShowCover(false);
@@ -132,6 +132,18 @@ void HomeSceneSettings::OnUIButtonClick(const std::string& btnName) {
     return;
   }
   UpdateSettingsUI();
+}
+
+void HomeSceneSettings::AskBeforeDeleting() {
+  // One tap must not wipe a profile: the question says what goes, and its YES lies away from
+  // the DELETE ACCOUNT control.
+  const std::string question = "Delete your account?\n" + LocalPlayer::Get().name + " and the balance of $" +
+                               core::CommonExtensions::ToMBT(LocalPlayer::Get().balance) +
+                               " will be gone for good, on this device and on the game server.";
+  platform::HubFx::Dialog(question, false, [this] {
+    ShowCover(true);
+    StartCoroutine(platform::PlatformLinks::Get().DELETEACCOUNT());
+  }, [] {});
 }
 
 engine::Routine HomeSceneSettings::StartLogout() {

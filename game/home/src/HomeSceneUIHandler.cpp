@@ -23,9 +23,11 @@
 #include "home/HomeSceneRules.h"
 #include "home/HomeSceneSettings.h"
 #include "home/MysteryGift.h"
+#include "home/PendingPrize.h"
 #include "home/RatingPop.h"
 #include "home/Saving.h"
 #include "home/SpinWheelAnimation.h"
+#include "platform/ExitDialog.h"
 #include "platform/HubFx.h"
 #include "platform/PlatformLinks.h"
 
@@ -70,6 +72,11 @@ void HomeSceneUIHandler::Awake() {
   StatisticsPanel = find("StatisticsPanel");
   DailyTask = find("DailyTask");
   spinbutton = find("spinwheel");
+  if (spinbutton) {
+    if (auto* face = spinbutton->GetComponent<engine::Image>()) spinReadyFace_ = face->sprite;
+    if (auto* caption = spinbutton->FindChild("Caption")) spinCaption_ = caption->GetComponent<engine::Text>();
+    if (spinCaption_) spinReadyCaption_ = spinCaption_->text;
+  }
   MystryGiftButton = find("mystrygift");
   BounsPanel = ComponentOn<HomeSceneBouns>("HomeSceneBouns");
   SettingsPanel = ComponentOn<HomeSceneSettings>("HomeSceneSettings");
@@ -93,11 +100,21 @@ void HomeSceneUIHandler::Start() {
   });
   StartCoroutine(Cover());
   RatingAtStart();
+  PayPrizesLeftWaiting();
   updateUI();
   RestartBackgroundMusic();
   InvokeRepeating([this] { StartCoroutine(platform::PlatformLinks::Get().CheckNetwork()); }, kProbeDelay,
                   kProbeEvery);
   core::GameVar::platform = "ANDROID";
+}
+
+void HomeSceneUIHandler::PayPrizesLeftWaiting() {
+  // A wheel or reel whose animation a kill cut short: its decided prize is paid now.
+  const std::int64_t wheel = PendingPrize::Wheel().Credit();
+  const std::int64_t bonus = PendingPrize::Bonus().Credit();
+  if (wheel > 0) platform::HubFx::Toast("You Won " + std::to_string(wheel), 2);
+  if (bonus > 0) platform::HubFx::Toast("You won $" + std::to_string(bonus), 2.5f);
+  if (wheel > 0 || bonus > 0) platform::PlatformLinks::Get().UpdateUserSeesion();
 }
 
 void HomeSceneUIHandler::OnDestroy() {
@@ -134,7 +151,10 @@ void HomeSceneUIHandler::OnHubEvent(core::HubEvent event) {
 }
 
 void HomeSceneUIHandler::Update() {
+  // Every timed control follows the clock while shown, and at once after a pause.
   UpdateBonusCountdown();
+  CheckAndSetMysteryGift();
+  CheckSpinWheelTimeAndSet();
   if (engine::Input::GetBackKeyDown()) goBack();
 }
 
@@ -265,7 +285,16 @@ void HomeSceneUIHandler::CheckAndSetMysteryGift() {
 }
 
 void HomeSceneUIHandler::CheckSpinWheelTimeAndSet() {
-  SetShown(spinbutton, LocalPlayer::Get().SpinWheelTime + hours(24) < engine::Time::Now());
+  if (!spinbutton) return;
+  // Not due, the button keeps its place in the row, greyed, with the time left as its caption.
+  const auto due = LocalPlayer::Get().SpinWheelTime + hours(24);
+  const bool ready = due < engine::Time::Now();
+  if (auto* button = spinbutton->GetComponent<engine::Button>()) button->interactable = ready;
+  if (auto* face = spinbutton->GetComponent<engine::Image>()) face->sprite = ready ? spinReadyFace_ : SpinWaitingSprite;
+  if (spinCaption_) {
+    std::string caption = ready ? spinReadyCaption_ : CountdownText(due, engine::Time::Now());
+    if (spinCaption_->text != caption) spinCaption_->text = std::move(caption);
+  }
 }
 
 engine::Routine HomeSceneUIHandler::checkedAndsetGiftBling() {
@@ -377,7 +406,7 @@ void HomeSceneUIHandler::OnUIButtonClick(const std::string& buttonName) {
 
 void HomeSceneUIHandler::goBack() {
   if (CloseTopPanel()) return;
-  platform::HubFx::Dialog("Are you sure you want to exit?", false, [this] {
+  platform::HubFx::Dialog("Are you sure you want to exit?", false, [] {
     SaveProfileNow();
     platform::PlatformLinks::Get().UpdateUserSeesion();
     engine::Engine::Get().RequestQuit();
@@ -408,10 +437,10 @@ bool HomeSceneUIHandler::CloseTopPanel() {
       {"HomeSceneSingleplayerLobby/LobbyPanel", "HomeSceneSingleplayerLobby/LobbyPanel/Close"},
   };
   // A dialog or pop-up sits above every panel and takes the back key as its "no".
-  if (platform::HubFx::AnswerTopDialogNo()) return true;
-  auto* canvas = platform::HubFx::ActiveCanvas();
-  if (auto ratings = canvas ? canvas->GetComponentsInChildren<RatingPop>() : std::vector<RatingPop*>{}; !ratings.empty()) {
-    ratings.back()->onNoClick();
+  if (auto* top = platform::HubFx::TopModal()) {
+    if (auto* rating = top->GetComponent<RatingPop>()) rating->onNoClick();
+    else if (auto* dialog = top->GetComponent<platform::ExitDialog>()) dialog->OnButtonClick("no");
+    else engine::GameObject::Destroy(top);  // a timed pop-up: back dismisses it early
     return true;
   }
   for (const Closable& entry : kPanels) {

@@ -58,6 +58,14 @@ float SpinPlan::Normalize(float degrees) {
   return wrapped < 0 ? wrapped + 360.f : wrapped;
 }
 
+std::int32_t SpinPlan::Landing(float startAngle, const std::vector<SpinStep>& steps) {
+  float angle = startAngle;
+  for (const SpinStep& step : steps) angle = Normalize(angle + step.angles);
+  std::int32_t landing = RoundToInt(angle);
+  if (landing % kSegmentDegrees != 0) landing = RoundToInt(Normalize(angle + static_cast<float>(kSegmentDegrees)));
+  return landing;
+}
+
 int SpinPlan::SegmentAt(std::int32_t roundedAngle) {
   return (roundedAngle % 360 + 360) % 360 / kSegmentDegrees;
 }

@@ -7,8 +7,8 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "home/HomeSceneUIHandler.h"
+#include "home/PendingPrize.h"
 #include "home/PrizeTables.h"
-#include "home/Saving.h"
 #include "home/SpinPlan.h"
 #include "platform/HubFx.h"
 #include "platform/PlatformLinks.h"
@@ -92,24 +92,20 @@ void SpinWheelAnimation::Turn(float degrees) {
 }
 
 engine::Routine SpinWheelAnimation::Spin() {
-  for (const SpinStep& step : SpinPlan::Steps(RandomVal)) {
+  const auto steps = SpinPlan::Steps(RandomVal);
+  const std::int32_t landing = SpinPlan::Landing(wheel ? wheel->transform.rotationZ : 0.f, steps);
+  const std::int64_t prize = GetSpinWheelBounsArray()[static_cast<std::size_t>(SpinPlan::SegmentAt(landing))];
+  // The prize is decided and stored with the spin's time before the wheel moves.
+  core::LocalPlayer::Get().SpinWheelTime = engine::Time::Now();
+  PendingPrize::Wheel().Decide(prize);
+  for (const SpinStep& step : steps) {
     platform::HubFx::Play(step.clip);
     Turn(step.angles);
     TimeInterval = step.wait;
     co_await engine::WaitForSeconds{TimeInterval};
   }
-  auto angle = [this] { return SpinPlan::RoundToInt(wheel ? wheel->transform.rotationZ : 0.f); };
-  std::int32_t a = angle();
-  if (a % SpinPlan::kSegmentDegrees != 0) {
-    Turn(static_cast<float>(SpinPlan::kSegmentDegrees));
-    a = angle();
-  }
-  auto prizes = GetSpinWheelBounsArray();
-  std::int64_t prize = prizes[static_cast<std::size_t>(SpinPlan::SegmentAt(a))];
-  // The prize and the spin time reach the store together.
-  core::LocalPlayer::Get().balance += prize;
-  core::LocalPlayer::Get().SpinWheelTime = engine::Time::Now();
-  SaveProfileNow();
+  if (wheel) wheel->transform.rotationZ = SpinPlan::Normalize(static_cast<float>(landing));
+  PendingPrize::Wheel().Credit();
   platform::HubFx::Toast("You Won " + std::to_string(prize), 2);
   if (HomeSceneUIHandler::Instance) HomeSceneUIHandler::Instance->updateUI();
   co_await engine::WaitForSeconds{1};

@@ -5,6 +5,8 @@
 #include "online/records/Gift.h"
 #include "online/records/OtherPlayerHeader.h"
 #include "online/records/ReceivedGiftsHeader.h"
+#include "online/records/TournamentRanking.h"
+#include "online/records/TournamentSeedAnswer.h"
 #include "online/records/UserRegistrationHeader.h"
 #include "online/records/UserSession.h"
 
@@ -17,5 +19,9 @@ ENGINE_JSON_RECORD(online::GiftsPayload);
 ENGINE_JSON_RECORD(online::OtherPlayerHeader);
 ENGINE_JSON_RECORD(online::ReceivedGiftsHeader);
 ENGINE_JSON_RECORD(online::RegisterUserPayload);
+ENGINE_JSON_RECORD(online::TournamentRankRow);
+ENGINE_JSON_RECORD(online::TournamentRanking);
+ENGINE_JSON_RECORD(online::TournamentSeedAnswer);
+ENGINE_JSON_RECORD(online::TournamentSeedRequest);
 ENGINE_JSON_RECORD(online::UserRegistrationHeader);
 ENGINE_JSON_RECORD(online::UserSession);

@@ -115,16 +115,25 @@ engine::Routine CoreWebAPI::RegisterAgain() {
 }
 
 engine::Routine CoreWebAPI::UpdateUserSeesion() {
-  if (!CheckInternet() || LocalPlayer::Get().serverID.empty()) co_return;
+  if (LocalPlayer::Get().serverID.empty()) co_return;
+  // Numbered (and so owed) before anything can stop it: until the server takes this sync or a
+  // later one, the next start sends the profile again.
+  const std::int64_t sequence = DeviceCredentials::NextSyncSeq();
+  if (!CheckInternet()) co_return;
   UserSession session = BuildSession();
   const std::string token = DeviceCredentials::Token();
   auto spec = Request("PATCH", urlUpdateSession + WebUrls::PathSegment(LocalPlayer::Get().serverID), true, true);
   spec.headers.push_back({"X-Device", DeviceCredentials::Device()});
-  spec.headers.push_back({"X-Sync-Seq", std::to_string(DeviceCredentials::NextSyncSeq())});
+  spec.headers.push_back({"X-Sync-Seq", std::to_string(sequence)});
   spec.body = engine::json::Write(session);
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   core::GameVar::LogString("Session sync: status " + std::to_string(answer.status));
+  if (!answer.connectionError && Succeeded(answer)) DeviceCredentials::Acknowledge(sequence);
   CheckTokenRefused(answer, token);
+}
+
+void CoreWebAPI::SendUnsentSync() {
+  if (DeviceCredentials::HasUnsentSync()) StartCoroutine(UpdateUserSeesion());
 }
 
 engine::Routine CoreWebAPI::CheckServerHasGmailID(std::string idToken) {

@@ -1,4 +1,5 @@
-// The credentials file: one JSON object {"device","sequence","token"}, replaced whole through a
+// The credentials file: one JSON object {"device","sequence","acknowledged","token"} (a file
+// written before "acknowledged" existed reads it as 0), replaced whole through a
 // temporary file created with owner-only permissions, so no other user can read the token.
 #include "online/DeviceCredentials.h"
 
@@ -20,9 +21,11 @@ namespace {
 struct Stored {
   std::string device;
   std::int64_t sequence = 0;
+  std::int64_t acknowledged = 0;  // the last sync the server took
   std::string token;
   static constexpr auto Fields() {
     return std::tuple{engine::json::Field("device", &Stored::device), engine::json::Field("sequence", &Stored::sequence),
+                      engine::json::Field("acknowledged", &Stored::acknowledged),
                       engine::json::Field("token", &Stored::token)};
   }
 };
@@ -86,6 +89,7 @@ void EnsureDevice() {
   if (!stored.device.empty()) return;
   stored.device = NewDeviceId();
   stored.sequence = 0;
+  stored.acknowledged = 0;
   Persist();
 }
 
@@ -132,6 +136,18 @@ std::int64_t DeviceCredentials::NextSyncSeq() {
   ++stored.sequence;
   Persist();
   return stored.sequence;
+}
+
+void DeviceCredentials::Acknowledge(std::int64_t sequence) {
+  auto& stored = Current().stored;
+  if (sequence <= stored.acknowledged) return;
+  stored.acknowledged = sequence;
+  Persist();
+}
+
+bool DeviceCredentials::HasUnsentSync() {
+  const auto& stored = Current().stored;
+  return stored.sequence > stored.acknowledged;
 }
 
 void DeviceCredentials::Clear() {

@@ -17,6 +17,7 @@ namespace {
 class ServerRegistration final : public core::PlayerRegistration {
  public:
   engine::Routine RigsterUser() override { return CoreWebAPI::Get().RigsterUser(); }
+  void SendUnsentSync() override { CoreWebAPI::Get().SendUnsentSync(); }
 };
 
 class ServerRankRequest final : public core::RankRequest {

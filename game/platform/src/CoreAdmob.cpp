@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "platform/PlatformLinks.h"
 
 namespace platform {
 namespace {
@@ -113,8 +114,10 @@ void CoreAdmob::GiveVideoReward() {
   std::int64_t amount = VideoRewardvalue();
   core::LocalPlayer::Get().balance += amount;
   core::LocalPlayer::Get().MystryOnSceneload = true;
-  // Saved at once: a game closed before its next save must not lose a watched reward.
+  // Saved at once: a game closed before its next save must not lose a watched reward; and
+  // synced like every other credit.
   core::LocalPlayer::Get().SaveLocalPlayer();
+  PlatformLinks::Get().UpdateUserSeesion();
   if (onRewardPaid) onRewardPaid(amount);
 }
 

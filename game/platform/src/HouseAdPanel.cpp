@@ -3,11 +3,13 @@
 
 #include <cmath>
 
+#include "core/CommonExtensions.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "platform/GeneralFX.h"
+#include "platform/PlatformLinks.h"
 
 namespace platform {
 namespace {
@@ -24,6 +26,31 @@ engine::GameObject& AddLabel(engine::GameObject& parent, const char* name, std::
   label.transform.size = {1500, size * 1.6f};
   label.AddComponent<engine::Text>(std::move(text), size, engine::Color::White());
   return label;
+}
+
+engine::Button& AddTextButton(engine::GameObject& parent, const char* name, std::string caption, const char* sprite,
+                              engine::Vec2 position) {
+  auto& button = parent.AddChild(name);
+  button.transform.position = position;
+  button.transform.size = {440, 100};
+  button.AddComponent<engine::Image>(sprite).cornerRadius = 18;
+  auto& label = AddLabel(button, "Label", std::move(caption), 40, {0, 0});
+  label.transform.size = {440, 100};
+  label.GetComponent<engine::Text>()->bold = true;
+  return button.AddComponent<engine::Button>();
+}
+
+// The question over a rewarded video closed before its end: the reward needs the whole video.
+void AddEarlyCloseQuestion(engine::GameObject& panel) {
+  auto& board = panel.AddChild("EarlyClose");
+  board.transform.size = {1100, 440};
+  board.AddComponent<engine::Image>("panel");
+  auto& message = AddLabel(board, "Message", "", 46, {0, -70});
+  message.transform.size = {1000, 200};
+  message.GetComponent<engine::Text>()->bold = true;
+  AddTextButton(board, "KeepWatching", "KEEP WATCHING", "button/green", {-240, 130});
+  AddTextButton(board, "CloseAnyway", "CLOSE", "button/red", {240, 130});
+  board.SetActive(false);
 }
 
 }  // namespace
@@ -53,6 +80,7 @@ void HouseAdPanel::Presenter::Present(services::AdFormat format, const services:
   close.transform.size = {110, 110};
   close.AddComponent<engine::Image>("icon/close");
   close.AddComponent<engine::Button>();
+  if (format == services::AdFormat::RewardedVideo) AddEarlyCloseQuestion(panel);
 
   panel.AddComponent<HouseAdPanel>().Setup(format, pauseWhileCovered, std::move(report));
 }
@@ -63,7 +91,12 @@ void HouseAdPanel::Setup(services::AdFormat format, bool pauseWhileCovered, serv
   remaining = format == services::AdFormat::RewardedVideo ? kRewardedSeconds : kInterstitialSeconds;
   countdown_ = gameObject().FindChild("Countdown")->GetComponent<engine::Text>();
   close_ = gameObject().FindChild("Close")->GetComponent<engine::Button>();
-  close_->AddListener([this] { Close(); });
+  close_->AddListener([this] { OnCloseTapped(); });
+  earlyClose_ = gameObject().FindChild("EarlyClose");
+  if (earlyClose_) {
+    earlyClose_->FindChild("KeepWatching")->GetComponent<engine::Button>()->AddListener([this] { KeepWatching(); });
+    earlyClose_->FindChild("CloseAnyway")->GetComponent<engine::Button>()->AddListener([this] { Close(); });
+  }
   // A rewarded video may be left at any time; an interstitial only after its countdown.
   close_->interactable = format == services::AdFormat::RewardedVideo;
   if (pauseWhileCovered) {
@@ -75,7 +108,8 @@ void HouseAdPanel::Setup(services::AdFormat format, bool pauseWhileCovered, serv
 }
 
 void HouseAdPanel::Update() {
-  if (!counting_ || closed_) return;
+  // The countdown waits while the player decides whether to go on watching.
+  if (!counting_ || closed_ || Asking()) return;
   remaining -= engine::Time::unscaledDeltaTime();
   if (remaining <= 0) {
     remaining = 0;
@@ -91,6 +125,23 @@ void HouseAdPanel::RefreshCountdown() {
   bool rewarded = format_ == services::AdFormat::RewardedVideo;
   if (counting_) countdown_->text = (rewarded ? "Reward in " : "Close in ") + std::to_string(seconds);
   else countdown_->text = rewarded ? "Reward earned!" : "";
+}
+
+bool HouseAdPanel::Asking() const { return earlyClose_ && earlyClose_->activeSelf(); }
+
+void HouseAdPanel::OnCloseTapped() {
+  if (!earlyClose_ || !counting_) {
+    Close();
+    return;
+  }
+  // A rewarded video closed before its end pays nothing: say so, and offer to go on watching.
+  if (auto* message = earlyClose_->FindChild("Message")->GetComponent<engine::Text>())
+    message->text = "The reward of $" + core::CommonExtensions::ToKMB(PlatformLinks::Get().VideoRewardvalue()) + " needs the whole video. Keep watching?";
+  earlyClose_->SetActive(true);
+}
+
+void HouseAdPanel::KeepWatching() {
+  if (earlyClose_) earlyClose_->SetActive(false);
 }
 
 void HouseAdPanel::Close() {

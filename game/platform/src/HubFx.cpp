@@ -2,10 +2,9 @@
 // effects are skipped, as the hub's panels work without sound or pop-ups.
 #include "platform/HubFx.h"
 
-#include <vector>
-
-#include "platform/ExitDialog.h"
+#include "engine/DrawList.h"
 #include "platform/GeneralFX.h"
+#include "platform/ModalBackdrop.h"
 
 namespace platform {
 namespace {
@@ -46,12 +45,14 @@ void HubFx::RatingPopUp() {
   if (auto* fx = Fx()) fx->ShowRatingPopUp();
 }
 
-bool HubFx::AnswerTopDialogNo() {
-  auto* canvas = ActiveCanvas();
-  auto dialogs = canvas ? canvas->GetComponentsInChildren<platform::ExitDialog>() : std::vector<platform::ExitDialog*>{};
-  if (dialogs.empty()) return false;
-  dialogs.back()->OnButtonClick("no");
-  return true;
+engine::GameObject* HubFx::TopModal() {
+  // Each dialog is drawn right after its backdrop, so the last backdrop drawn is the top one's.
+  const auto list = engine::CollectDrawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    auto* backdrop = it->object->GetComponent<ModalBackdrop>();
+    if (auto* dialog = backdrop ? backdrop->Dialog() : nullptr; dialog && dialog->activeInHierarchy()) return dialog;
+  }
+  return nullptr;
 }
 
 engine::GameObject* HubFx::ActiveCanvas() {

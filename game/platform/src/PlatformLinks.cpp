@@ -45,7 +45,7 @@ void StandIn(const char* name, std::function<R(Args...)>& entry) {
   entry = [name](Args...) -> R {
     engine::Log::Error(std::string("The platform link ") + name + " is not connected; nothing is done");
     if constexpr (std::is_same_v<R, engine::Routine>) return Nothing();
-    else return R{};
+    else if constexpr (!std::is_void_v<R>) return R{};
   };
 }
 

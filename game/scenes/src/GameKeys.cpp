@@ -15,6 +15,9 @@ constexpr const char* kDialogClose = "popDialog/Back";
 // and statistics close.
 constexpr const char* kMachineWarningNo = "Coach Warning/Board/Change Hold";
 constexpr const char* kTableWarningNo = "CoachWarning/Board/Change";
+// Enter and Space, which asked for the warned choice, confirm it.
+constexpr const char* kMachineWarningYes = "Coach Warning/Board/Draw Anyway";
+constexpr const char* kTableWarningYes = "CoachWarning/Board/Anyway";
 constexpr const char* kTableRulesClose = "TableRulesPanel/Board/Close";
 constexpr const char* kTableStatsClose = "StatsPanel/Board/CloseButton";
 }  // namespace
@@ -22,8 +25,9 @@ constexpr const char* kTableStatsClose = "StatsPanel/Board/CloseButton";
 void MachineKeys(engine::Scene& scene) {
   auto& keys = scene.AddRoot("Keys").AddComponent<engine::KeyShortcuts>();
   for (int slot = 1; slot <= 5; ++slot) keys.Bind(std::to_string(slot), {"Card" + std::to_string(slot)});
-  // Whichever of the three is showing; the warning's own buttons stay for the pointer.
-  for (const char* key : {"space", "enter"}) keys.Bind(key, {"Controls/Deal", "Controls/Draw", "Controls/Draw Blue"});
+  // Whichever of the three is showing.
+  for (const char* key : {"space", "enter"})
+    keys.Bind(key, {kMachineWarningYes, "Controls/Deal", "Controls/Draw", "Controls/Draw Blue"});
   keys.Bind("h", {"Hint"});
   keys.Bind("b", {"Controls/BetX"});
   keys.Bind("m", {"Controls/Max Bet"});
@@ -32,7 +36,7 @@ void MachineKeys(engine::Scene& scene) {
 
 void TableKeys(engine::Scene& scene) {
   auto& keys = scene.AddRoot("Keys").AddComponent<engine::KeyShortcuts>();
-  for (const char* key : {"space", "enter"}) keys.Bind(key, {"ControlButtons/Deal", "ControlButtons/Rebet"});
+  for (const char* key : {"space", "enter"}) keys.Bind(key, {kTableWarningYes, "ControlButtons/Deal", "ControlButtons/Rebet"});
   keys.Bind("back", {kDialogNo, kDialogClose, kTableWarningNo, kTableRulesClose, kTableStatsClose,
                      "ControlButtons/Back"});
 }

@@ -24,6 +24,7 @@
 #include "home/SpinWheelAnimation.h"
 #include "home/ThemeShopManager.h"
 #include "platform/GeneralFX.h"
+#include "scenes/HistoryLayout.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/OnlineScreens.h"
 #include "scenes/SceneCatalog.h"
@@ -458,6 +459,7 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildSettings(canvas);
   BuildRules(canvas);
   scenes::BuildOnlineScreens(canvas);
+  BuildSessionReview(canvas);
   auto& notice = kit.AddImage(canvas, "gmailLoginReward", 660, 400, 600, 200, "panel");
   kit.AddText(notice, "Text", 30, 30, 540, 140, "Signed in! Your reward is on its way.", 40, kGold);
   notice.SetActive(false);

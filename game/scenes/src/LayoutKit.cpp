@@ -65,6 +65,13 @@ engine::GameObject& LayoutKit::AddButton(engine::GameObject& parent, std::string
   return object;
 }
 
+void LayoutKit::AddKeyName(engine::GameObject& button, std::string key) const {
+  const engine::Vec2 size = button.transform.size;
+  if (engine::GameObject* label = button.FindChild("Label")) label->transform.size.y = size.y * 0.7f;
+  AddText(button, "Key", style_.captionInset, size.y * 0.62f, size.x - 2 * style_.captionInset, size.y * 0.3f,
+          std::move(key), size.y * 0.22f, engine::Color::Rgb(0xfff4d6, 0.8f));
+}
+
 engine::GameObject& LayoutKit::AddModal(engine::GameObject& parent, std::string name, float w, float h,
                                         std::string title) const {
   auto& shade = AddImage(parent, std::move(name), 0, 0, 1920, 1080, "", kShade);

@@ -61,10 +61,13 @@ engine::GameObject& AddWarning(engine::GameObject& root) {
   auto& board = *shade.FindChild("Board");
   auto& message = kit.AddText(board, "Message", 70, 90, 960, 230, "", 36, kCream);
   message.bestFit = false;
-  kBoardButtons.AddButton(board, "Anyway", 60, 350, 470, 100, "button/red", "ANYWAY",
-                          OnPanel([](auto& p) { p.OnAnywayClick(); }));
-  kBoardButtons.AddButton(board, "Change", 570, 350, 470, 100, "button/green", "CHANGE DECISION",
-                          OnPanel([](auto& p) { p.OnChangeClick(); }));
+  auto& anyway = kBoardButtons.AddButton(board, "Anyway", 60, 350, 470, 100, "button/red", "ANYWAY",
+                                         OnPanel([](auto& p) { p.OnAnywayClick(); }));
+  auto& change = kBoardButtons.AddButton(board, "Change", 570, 350, 470, 100, "button/green", "CHANGE DECISION",
+                                         OnPanel([](auto& p) { p.OnChangeClick(); }));
+  // The keys the table binds to these answers (scenes/GameKeys).
+  kBoardButtons.AddKeyName(anyway, "ENTER");
+  kBoardButtons.AddKeyName(change, "ESC");
   return shade;
 }
 

@@ -35,7 +35,7 @@ void HintMarks(GameObject& canvas) {
   }
 }
 
-// One line in the gap between the pay table and the cards, clear of the deuces' WILD badges.
+// One line in the gap between the pay table and the cards.
 void AdvicePanel(GameObject& canvas) {
   auto& panel = kit.AddImage(canvas, names::kHintPanel, 190, kPanelY, kPanelW, kPanelH, "machine/slot/Normal");
   kit.AddText(panel, names::kAdvice, 16, 1, kPanelW - 32, kPanelH - 2, "", 28, kMachineGold);
@@ -49,10 +49,13 @@ void Warning(GameObject& canvas, coach::MachineCoach& coach) {
   kit.AddText(board, names::kYourHold, 60, 110, 1120, 60, "", 38, kCream);
   kit.AddText(board, names::kBestHold, 60, 190, 1120, 60, "", 38, kMachineGold);
   kit.AddText(board, names::kCost, 60, 280, 1120, 56, "", 32, kCream);
-  kit.AddButton(board, names::kChangeHold, 200, 400, 380, 110, "button/blue", "Change hold",
-                [&coach] { coach.OnChangeHoldClick(); });
-  kit.AddButton(board, names::kDrawAnyway, 660, 400, 380, 110, "button/green", "Draw anyway",
-                [&coach] { coach.OnDrawAnywayClick(); });
+  auto& change = kit.AddButton(board, names::kChangeHold, 200, 400, 380, 110, "button/blue", "Change hold",
+                               [&coach] { coach.OnChangeHoldClick(); });
+  auto& draw = kit.AddButton(board, names::kDrawAnyway, 660, 400, 380, 110, "button/green", "Draw anyway",
+                             [&coach] { coach.OnDrawAnywayClick(); });
+  // The keys the machine binds to these answers (scenes/GameKeys).
+  kit.AddKeyName(change, "ESC");
+  kit.AddKeyName(draw, "ENTER");
 }
 
 }  // namespace

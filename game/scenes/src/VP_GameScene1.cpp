@@ -160,8 +160,10 @@ void CardSlot(GameObject& cards, int index, videopoker::CardButtonManager& butto
   kit.AddText(held, "Text", 0, 0, kCardW - 40, 48, "HELD", 34, Color::Black()).outline = Color::Clear();
   held.SetActive(false);
   kit.AddImage(slot, "Wild Glow", -8, -8, kCardW + 16, kCardH + 16, "card/highlight", Color::Rgb(0xC77DFF)).SetActive(false);
-  kit.AddImage(slot, "Wild Badge", 30, -26, kCardW - 60, 44, "button/purple").SetActive(false);
-  kit.AddText(slot, "Wild Text", 30, -26, kCardW - 60, 44, "WILD", 32, kCream).gameObject().SetActive(false);
+  // Across the card's middle, which a deuce leaves bare: above the card it would cover the result line.
+  constexpr float kWildY = (kCardH - 44) / 2;
+  kit.AddImage(slot, "Wild Badge", 30, kWildY, kCardW - 60, 44, "button/purple").SetActive(false);
+  kit.AddText(slot, "Wild Text", 30, kWildY, kCardW - 60, 44, "WILD", 32, kCream).gameObject().SetActive(false);
 }
 
 engine::AnimationState FlipState(int index) {

@@ -40,7 +40,7 @@ engine::GameObject& Page(engine::GameObject& parent, const std::string& name, co
                          const std::string& extra, float w, float h) {
   auto& page = AddGroup(parent, name, 0, 0, w, h);
   kit.AddText(page, "Heading", 40, 30, w - 80, 80, text.heading, 60, kMachineGold);
-  auto& body = kit.AddText(page, "Body", 80, 130, w - 160, h - 170, extra + text.body, 31, kCream,
+  auto& body = kit.AddText(page, "Body", 80, 130, w - 160, h - 170, extra + text.body, 29, kCream,
                            engine::TextAlign::TopLeft);
   body.bestFit = false;
   return page;

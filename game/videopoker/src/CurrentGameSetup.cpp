@@ -203,6 +203,9 @@ void CurrentGameSetup::ShowAdWithDelay(float t) { StartCoroutine(AdAfter(t)); }
 
 engine::Routine CurrentGameSetup::AdAfter(float t) {
   co_await engine::WaitForSeconds{t};
+  // A player who has dealt again meanwhile is mid-round: this showing is skipped, and the ad,
+  // still allowed, waits for a round that is over.
+  if (auto* round = CurrentRound(); round && !round->CanDeal()) co_return;
   if (core::GameVar::canShowAd) {
     platform::PlatformLinks::Get().ShowInterstitialAds();
     core::GameVar::canShowAd = false;

@@ -1,7 +1,9 @@
-// Deal, draw and Draw Blue at the round speed, the clock sped up only while cards move.
+// Deal, draw and Draw Blue at the round speed, the clock sped up only while cards move, and
+// at the instant speed once the player presses anything meanwhile.
 #include "videopoker/RoundPace.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/GameControllers.h"
@@ -30,15 +32,17 @@ bool CardsMoving() {
 
 void RoundPace::Update() {
   const bool moving = CardsMoving();
-  if (moving && !fast) {
-    engine::Time::SetTimeScale(RoundSpeedSetting::TimeScale(RoundSpeedSetting::Get()));
-    fast = true;
-  } else if (!moving) {
-    Release();
-  }
+  const bool hurry = moving && wasMoving && !hurried && engine::Input::AnyPressDown();
+  wasMoving = moving;
+  if (!moving) return Release();
+  if (fast && !hurry) return;
+  hurried = hurried || hurry;
+  engine::Time::SetTimeScale(RoundSpeedSetting::TimeScale(hurried ? RoundSpeed::Instant : RoundSpeedSetting::Get()));
+  fast = true;
 }
 
 void RoundPace::Release() {
+  hurried = false;
   if (!fast) return;
   engine::Time::SetTimeScale(1);
   fast = false;

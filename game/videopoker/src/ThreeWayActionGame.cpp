@@ -14,6 +14,7 @@ namespace videopoker {
 
 namespace {
 constexpr engine::Color kStageClearColour{0, 1, 0, 1};
+constexpr engine::Color kPromptColour = engine::Color::Rgb(0xfff4d6);
 }
 
 void ThreeWayActionGame::DealCards() {
@@ -54,6 +55,8 @@ void ThreeWayActionGame::FinishDraw() {
   SetShown(drawBlueButton, true);
   cardUI->ActiveCards();
   std::copy(hand.begin(), hand.end(), handseven.begin());
+  // No card is chosen at this step: the stage's result line says what the machine waits for.
+  uiManager->SetPayoutNames(kPromptColour, "Tap DRAW BLUE for two more cards", 3);
   SetStep(MachineStep::BlueReady);
   currentGameSetup->SaveMachine();
 }
@@ -61,6 +64,7 @@ void ThreeWayActionGame::FinishDraw() {
 void ThreeWayActionGame::DrawBlueCards() {
   SetStep(MachineStep::BlueDrawing);
   SetClickable(drawBlueButton, false);
+  uiManager->SetPayoutNames(kStageClearColour, "", 3);
   animationManager->TableHighlightThreeWayActionSet(2);
   handseven[5] = deck->GetRandomCard(5);
   handseven[6] = deck->GetRandomCard(5);

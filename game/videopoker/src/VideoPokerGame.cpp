@@ -56,6 +56,7 @@ void VideoPokerGame::BeginDeal() {
   deck->Shuffle();
   cardUI->DisableCards();
   cardUI->DisplayEmptyCards(5, holdStatus);
+  currentGameSetup->SetTotalWinAmount(0);  // the last round's win is not this one's
   // The stake was taken just before: from now on the profile keeps it, whatever happens.
   currentGameSetup->SaveMachine();
 }

@@ -2,7 +2,8 @@
 // password (checked against the salted hash in the settings, attempts rate-limited per address
 // and per name), a session cookie with a CSRF token that every route but sign-in must echo in
 // "X-CSRF-Token", the feedback conversations with the operator's answers, player look-up and
-// deletion, and the weekly leaderboard. Sessions are kept in the store (as hashes), so that any
+// deletion, the weekly leaderboard, and players active, new players and feedback per day.
+// Sessions are kept in the store (as hashes), so that any
 // server on the database answers the operator; they expire when idle and at a fixed age.
 #pragma once
 
@@ -47,6 +48,7 @@ class AdminConsole {
   static constexpr int64_t kMaxSessionSeconds = 12 * 3600;
   static constexpr size_t kMinAnswer = 10;
   static constexpr size_t kMaxAnswer = 50;
+  static constexpr int kActivityDays = 30;
 
   AdminConsole(OperatorSettings settings, Storage& storage, WeeklyRanking& ranking, const Clock& clock);
 
@@ -60,6 +62,7 @@ class AdminConsole {
   WebAnswer Player(const ConsoleRequest& request);         // GET /admin/api/players/{id}
   WebAnswer DeletePlayer(const ConsoleRequest& request);   // DELETE /admin/api/players/{id}
   WebAnswer Leaderboard(const ConsoleRequest& request);    // GET /admin/api/leaderboard
+  WebAnswer Activity(const ConsoleRequest& request);       // GET /admin/api/activity
 
   // Characters (not bytes) of UTF-8 text, the measure of the answer's length rule.
   static size_t CharacterCount(const std::string& text);

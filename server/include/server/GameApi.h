@@ -62,15 +62,16 @@ class GameApi {
   // The ranking the leaderboard answers from; other parts that change players tell it too.
   WeeklyRanking& Ranking() { return ranking_; }
 
- private:
   struct Caller {
     std::optional<int64_t> playerId;
     std::string account;  // the account linked to the player when the token was checked
     ApiAnswer refusal;    // when playerId is empty
   };
-
   // The player whose token the request carries; 401 when it carries none or an unknown one.
+  // The tournament's routes authenticate through it too.
   Caller Authenticate(const ApiRequest& request, TokenAge age = TokenAge::Recent);
+
+ private:
   // As Authenticate, and 403 unless that player is `playerId`.
   Caller AuthenticateAs(const ApiRequest& request, int64_t playerId, TokenAge age = TokenAge::Recent);
   std::optional<PlayerRecord> Load(int64_t playerId, ApiAnswer& failure);

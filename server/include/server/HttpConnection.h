@@ -1,7 +1,8 @@
 // One client connection of the server, plain or TLS, served with asynchronous reads and
 // writes: a connection that waits for its client holds no thread. Each request's head must
 // arrive whole within the head timeout, its body within the read timeout and under the body
-// limit however it is framed. A ready request starts its route on the thread that read it;
+// limit however it is framed (a chunked body counted as sent: data, size lines, extensions of a
+// few bytes at most, and trailers no larger than a head). A ready request starts its route on the thread that read it;
 // the answer may come from another thread, and is written on the connection's own loop.
 #pragma once
 
@@ -14,6 +15,7 @@
 
 #include "server/HttpRouter.h"
 #include "server/OwedAnswers.h"
+#include "server/TrustedProxies.h"
 
 namespace server {
 
@@ -27,6 +29,8 @@ struct ConnectionRules {
   std::function<void(const HttpRequest&, int status)> onAnswer;
   // Counts the answers routes still owe; may be null.
   OwedAnswers* owed = nullptr;
+  // Whose X-Forwarded-For names the request's client address; null trusts nobody's.
+  const TrustedProxies* trustedProxies = nullptr;
 };
 
 // Serves `socket` until the client leaves or breaks the rules; `tls` is null for plain HTTP.

@@ -20,6 +20,8 @@ struct HttpRequest {
 
   // The first value of a header (names compare without case), or "".
   std::string Header(const std::string& name) const;
+  // Every value of a header, in the order received.
+  std::vector<std::string> HeaderValues(const std::string& name) const;
   // The first value of a parameter, or "".
   std::string Param(const std::string& name) const;
   bool HasParam(const std::string& name) const { return params.count(name) > 0; }

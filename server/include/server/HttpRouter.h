@@ -1,5 +1,6 @@
 // The route table of the server: a method and a full-path pattern per handler; a request that
-// matches none gets a JSON 404, and a handler that throws a JSON 500. A route either answers
+// matches none gets a JSON 404 (405 with Allow when the path has routes of other methods, 501
+// for a method HTTP does not define), and a handler that throws a JSON 500. A route either answers
 // on the event loop that read its request, runs on a worker thread because it waits (the
 // database, a password check, speech), or answers later by itself (a sync, once committed).
 #pragma once

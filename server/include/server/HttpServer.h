@@ -11,6 +11,7 @@
 #include "server/DevIssuer.h"
 #include "server/GameApi.h"
 #include "server/ServerSettings.h"
+#include "server/TournamentApi.h"
 
 namespace server {
 
@@ -25,6 +26,7 @@ class HttpServer {
   void Mount(GameApi& api);
   void Mount(DevIssuer& issuer);
   void Mount(AdminConsole& console);
+  void Mount(TournamentApi& tournament);
   // Serves on the settings' number of threads until Stop() is called from another thread.
   bool Serve();
   // Ends Serve(); does nothing unless it is already running.

@@ -30,6 +30,7 @@ struct ServerSettings {
   int workers = 16;
   int headTimeoutSeconds = 10;      // for a request's whole head, from its first wait
   int connectionsPerAddress = 256;  // open connections one client address may hold
+  std::string trustedProxies;       // addresses and CIDR ranges whose X-Forwarded-For is believed
   int dbConnections = 8;
   std::string publicUrl;  // "" means http(s)://LISTEN:PORT
   bool devIssuer = false;

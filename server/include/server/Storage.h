@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "server/TournamentStore.h"
+
 namespace server {
 
 // A player as stored. `session` is the last stored sync (a UserSession as JSON, "" before the
@@ -95,6 +97,14 @@ struct ConversationSummary {
   FeedbackRecord last;
 };
 
+// One UTC day of the operator console's activity chart.
+struct DailyActivity {
+  int64_t day = 0;         // days since the epoch
+  int64_t active = 0;      // players with a stored sync that day
+  int64_t newPlayers = 0;  // players registered that day
+  int64_t feedback = 0;    // messages players wrote that day
+};
+
 struct GiftRecord {
   int64_t giftid = 0;
   std::string giftfrom;
@@ -107,6 +117,9 @@ struct GiftRecord {
 class Storage {
  public:
   virtual ~Storage() = default;
+
+  // The weekly tournament's part of the store.
+  virtual TournamentStore& Tournament() = 0;
 
   // A new player holding one token hash; nullopt on failure.
   virtual std::optional<int64_t> CreatePlayer(const std::string& username, const std::string& tokenHash,
@@ -148,6 +161,8 @@ class Storage {
   // Every conversation with its last message, the most recent `limit` of them.
   virtual std::optional<std::vector<ConversationSummary>> Conversations(int limit) = 0;
   // Players whose name contains `part` (any letter case), lowest id first, without sessions.
+  // `days` entries, the oldest first, ending with the day of `nowMicros`.
+  virtual std::optional<std::vector<DailyActivity>> Activity(int64_t nowMicros, int days) = 0;
   virtual std::optional<std::vector<PlayerRecord>> FindPlayersByName(const std::string& part, int limit) = 0;
 
   virtual std::optional<int64_t> CreateGift(int64_t senderId, const GiftRecord& gift, int64_t nowMicros) = 0;

@@ -2,7 +2,7 @@
 // wrote from the game, answer it and see the answer come back through feedbackhistory as type
 // "2", refuse a 9-character answer, see new messages arrive without a reload (labelled with the
 // stored account, not the name typed into them), look up and delete a player, read the
-// leaderboard, use every page at a phone's 390 px width, sign out and see the API refuse. A
+// leaderboard and the activity chart, use every page at a phone's 390 px width, sign out and see the API refuse. A
 // screenshot of each page goes to SCREENSHOT_DIR.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -187,6 +187,20 @@ test("players are looked up and deleted, and the leaderboard is the game's", asy
   assert.deepEqual(board.json.payload.map((player) => player.username), ["Mia", "Quiet Quinn", "Nora"]);
 });
 
+test("the activity chart draws players active, new players and feedback over 30 days", async () => {
+  await page.click('nav a[data-view="activity"]');
+  await page.waitForSelector("#activity-chart svg polyline");
+  const lines = await page.locator("#activity-chart polyline").evaluateAll((nodes) =>
+    nodes.map((node) => node.getAttribute("points").split(" ").map((point) => point.split(",").map(Number))));
+  assert.equal(lines.length, 3);
+  for (const line of lines) assert.equal(line.length, 30);
+  // Today, on the right, is above zero on every line: players registered, synced and wrote.
+  for (const line of lines) assert.ok(line[29][1] < line[0][1], "today's point lies above the first day's");
+  const legend = await page.locator("#activity-chart text").allTextContents();
+  for (const name of ["Players active", "New players", "Feedback messages"]) assert.ok(legend.includes(name), name);
+  await shot("5b-activity");
+});
+
 // Nothing sticks out sideways, and no part of the bar lies over another.
 async function assertFitsWidth(width) {
   const layout = await page.evaluate(() => {
@@ -227,6 +241,11 @@ test("every page works on a phone 390 px wide", async () => {
   await page.waitForSelector("#leaderboard-rows tr");
   await assertFitsWidth(390);
   await shot("10-phone-leaderboard");
+
+  await page.click('nav a[data-view="activity"]');
+  await page.waitForSelector("#activity-chart svg polyline");
+  await assertFitsWidth(390);
+  await shot("10b-phone-activity");
 });
 
 test("after signing out the API answers 401", async () => {

@@ -90,7 +90,8 @@ class Console : public LiveTest {
             {"GET", "/admin/api/players?q=" + id, ""},
             {"GET", "/admin/api/players/" + id, ""},
             {"DELETE", "/admin/api/players/" + id, ""},
-            {"GET", "/admin/api/leaderboard", ""}};
+            {"GET", "/admin/api/leaderboard", ""},
+            {"GET", "/admin/api/activity", ""}};
   }
 };
 
@@ -338,6 +339,22 @@ TEST_P(Console, PlayersAreFoundByIdOrNameAndDeletedOnRequest) {
   EXPECT_EQ(server_.Call("GET", "/otherplayer/15/" + ana.Id()).status, 404);
   EXPECT_EQ(server_.Call("GET", "/userleaderboard/15/" + bob.Id()).json["message"], "1");
   EXPECT_EQ(server_.Call("DELETE", "/admin/api/players/" + ana.Id(), "", session.Auth()).status, 404);
+}
+
+TEST_P(Console, ActivityGivesThirtyDaysEndingToday) {
+  TestPlayer writer = Writer("a message about the table");
+  ASSERT_EQ(server_.Sync(writer, Session("Writer", 500), "d", 1).status, 200);
+  OperatorSession session = SignIn(server_);
+  auto reply = server_.Call("GET", "/admin/api/activity", "", session.Auth());
+  ASSERT_EQ(reply.status, 200) << reply.body;
+  const auto& days = reply.json["days"];
+  ASSERT_EQ(days.size(), 30u);
+  EXPECT_EQ(days.back()["day"], "2024-03-06");
+  EXPECT_EQ(days.front()["day"], "2024-02-06");
+  EXPECT_EQ(days.back()["newPlayers"], 1);
+  EXPECT_EQ(days.back()["feedback"], 1);
+  EXPECT_EQ(days.back()["active"], 1);
+  EXPECT_EQ(days.front()["active"], 0);
 }
 
 TEST(ConsoleOff, IsNotServedWithoutAnOperator) {

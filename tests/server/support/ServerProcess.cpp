@@ -55,13 +55,22 @@ bool MakeDevCert(const std::string& dir) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(dir + "/dev-cert.pem");
 }
 
-long ServerProcess::ResidentBytes() const {
-  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+namespace {
+
+// A "Name: N kB" line of /proc/PID/status, in bytes; 0 when there is none.
+long StatusBytes(pid_t pid, const std::string& name) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10) * 1024;
+    if (line.rfind(name + ":", 0) == 0) return std::strtol(line.c_str() + name.size() + 1, nullptr, 10) * 1024;
   }
   return 0;
 }
+
+}  // namespace
+
+long ServerProcess::ResidentBytes() const { return StatusBytes(pid_, "VmRSS"); }
+
+long ServerProcess::PeakResidentBytes() const { return StatusBytes(pid_, "VmHWM"); }
 
 bool ServerProcess::Start(const std::vector<std::string>& arguments) {
   int output[2];

@@ -27,6 +27,9 @@ class ServerProcess {
   bool Running() const { return pid_ > 0; }
   // The server's resident memory in bytes, from /proc; 0 when it is not running.
   long ResidentBytes() const;
+  // The most resident memory the server has held since it started, in bytes; 0 when it is not
+  // running.
+  long PeakResidentBytes() const;
 
  private:
   void Signal(int signal);

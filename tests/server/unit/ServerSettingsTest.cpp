@@ -96,6 +96,8 @@ TEST(ServerSettings, BadValuesAreRefusedNamingTheSetting) {
       {{"--id-issuer", "https://i", "--id-audience", "a", "--id-jwks-url", "i.test/jwks"}, "id-jwks-url"},
       {{"--id-audience", "a", "--id-jwks-url", "https://i/jwks"}, "--id-issuer"},
       {{"--id-jwks-ca-file", "ca.pem"}, "--id-jwks-url"},
+      {{"--trusted-proxies", "10.0.0.0/8, proxy.local"}, "trusted-proxies"},
+      {{"--trusted-proxies", "10.0.0.0/33"}, "10.0.0.0/33"},
   };
   for (const auto& c : cases) {
     auto load = server::LoadServerSettings(c.args, Env({{"HOME", "/nohome"}}));

@@ -17,10 +17,11 @@ namespace coach {
 std::string HoldPhrase(videopoker::GameType game, std::span<const int, 5> dealt, std::uint8_t held);
 // The advice for a hold: "Hold ..." or, for no card, "Draw five new cards".
 std::string HoldAdvice(videopoker::GameType game, std::span<const int, 5> dealt, std::uint8_t held);
-// Why `best` beats `other`: "returns 2.54 against 2.42 for the pair of jacks and the 4".
+// Why `best` beats `other`: "returns 2.54 against 2.42 for the pair of jacks and the 4", with more
+// decimals where two would show the same figure twice, and "returns 26.00, the same as ..." for a tie.
 std::string BeatsRunnerUp(videopoker::GameType game, std::span<const int, 5> dealt, const HoldValue& best,
                           const HoldValue& other);
-// A value as the coach shows it, two decimals: "2.54".
-std::string ValueText(const ExactValue& value);
+// A value as the coach shows it, two decimals unless told: "2.54".
+std::string ValueText(const ExactValue& value, int decimals = 2);
 
 }  // namespace coach

@@ -13,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Text.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/GameControllers.h"
@@ -96,8 +97,14 @@ videopoker::VideoPokerGame* MachineCoach::Controller() const {
 void MachineCoach::Update() {
   videopoker::VideoPokerGame* controller = Controller();
   const bool holding = controller != nullptr && controller->CanDraw() && (warning == nullptr || !warning->activeSelf());
-  if (controller != nullptr && controller->step() == videopoker::MachineStep::Dealing) CurrentCoach();
+  const bool dealing = controller != nullptr && controller->step() == videopoker::MachineStep::Dealing;
+  if (dealing) CurrentCoach();
+  hintAsked = (hintAsked && (dealing || holding)) || (dealing && engine::Input::GetKeyDown("h"));
   if (hintButton != nullptr) hintButton->interactable = holding && CardsInView();
+  if (holding && hintAsked) {
+    hintAsked = false;
+    OnHintClick();
+  }
   if (wasHolding && !holding && hintShown && (warning == nullptr || !warning->activeSelf())) HideHint();
   // A page opened over the cards hides the advice with them (the marks go with their cards).
   if (hintShown && panel != nullptr) panel->SetActive(CardsInView());
@@ -174,6 +181,8 @@ void MachineCoach::HideHint() {
 void MachineCoach::OnDrawClick() {
   videopoker::VideoPokerGame* controller = Controller();
   if (controller == nullptr || !controller->CanDraw()) return;
+  // A warning speaks of the cards: they come into view first, as for the draw itself.
+  if (screen != nullptr) screen->CloseCoveringPages();
   const VideoPokerCoach* current = CoachSettings::WarningsOn() ? CurrentCoach() : nullptr;
   if (current == nullptr) return Draw();
   const HoldValues byHold = current->ValuesByHold(DealtCodes());

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,10 @@ class CommonExtensions {
   // A copy whose values are their own clones (Clone() when the value type has one).
   template <class Map>
   static Map DeepCopyDic(const Map& src) {
+    using Value = std::remove_cvref_t<decltype(src.begin()->second)>;
     Map copy;
     for (const auto& [key, value] : src) {
-      if constexpr (requires { value.Clone(); }) copy.emplace(key, value.Clone());
+      if constexpr (requires(const Value& v) { v.Clone(); }) copy.emplace(key, value.Clone());
       else copy.emplace(key, value);
     }
     return copy;

@@ -1,9 +1,9 @@
 // The controller of the Crazy 4 Poker table scene: the chip rack, the four bet spots, the
-// control buttons, the deal, the player's decision and the settlement of each round. Every
-// stake is debited when it is placed; settlement only credits. It finds its scene objects by
-// name when it wakes; the layout gives it its pictures. Its files: OfflineTable.cpp (round and
-// bets), OfflineTableView.cpp (texts, buttons, highlights, player strip),
-// OfflineTableSettlement.cpp and OfflineTableAnimations.cpp (the outcomes).
+// control buttons, and each round's deal, decision and settlement played out on screen. The
+// round itself (bets, balance, bookings) is a `TableRound`; this shows it. It finds its scene
+// objects by name when it wakes; the layout gives it its pictures. Its files: OfflineTable.cpp
+// (taps and the round's phases), OfflineTableView.cpp (texts, buttons, highlights, player
+// strip), OfflineTableSettlement.cpp and OfflineTableAnimations.cpp (the outcomes).
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 #include "crazy4/OfflinePokerBetStruct.h"
 #include "crazy4/Settlement.h"
 #include "crazy4/TableMotion.h"
+#include "crazy4/TableRound.h"
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -42,11 +43,11 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   // Set by the table's coach; without one, decisions go at once.
   void SetDecisionReview(DecisionReview review) { reviewDecision = std::move(review); }
   // The betting phase: bets may be placed, "Deal" and "Undo" act.
-  bool BettingPhase() const { return ante; }
-  bool Folded() const { return isFold; }
+  bool BettingPhase() const { return round_.BettingPhase(); }
+  bool Folded() const { return round_.Folded(); }
   // The player's five, then the dealer's five; empty before the first deal.
-  const std::vector<Model::Cards>& Cards() const { return AllCards; }
-  const TableBets& Bets() const { return tableBets; }
+  const std::vector<Model::Cards>& Cards() const { return round_.Cards(); }
+  const TableBets& Bets() const { return round_.Bets(); }
   const engine::GameObject* Controls() const { return ControlButtons; }
 
   const char* TypeName() const override { return "OfflineTable"; }
@@ -54,6 +55,9 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void OnDestroy() override;
   // Quitting settles the round as leaving by Back does, and saves.
   void OnApplicationQuit() override;
+  // A pause stores the round as leaving would, for the system may end the game without another
+  // word; in memory the round plays on, for the player may come back.
+  void OnApplicationPause(bool paused) override;
 
   // --- taps ---
   void OnChipClicked(const std::string& btnName);
@@ -61,25 +65,16 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void ControlButtonClicked(const std::string& btnName);
   // End of a settled round.
   void gameends();
-  // Settles what the round still owes before the table goes: bets not yet dealt come back, a
-  // round left before the decision counts as a fold, a decided round is credited in full.
+  // Settles what the round still owes before the table goes (`TableRound::SettleForLeaving`).
   // The round's routines stop; the profile is saved and the session sync starts.
   void SettleBeforeLeaving();
 
-  // --- bets and balance ---
-  void placeBet(const std::string& name, std::int64_t betvalue);
-  void addbet(const std::string& name, std::int64_t betvalue);
-  // Debits `bet` when the balance covers it; answers whether it did.
-  bool CollectBet(std::int64_t bet);
-  void AddBet(std::int64_t bet);
+  // --- bets and balance on screen ---
+  void placeBet(const std::string& name);
   void updateBets();
   void updateUI();
   void RevealButton(int number);
   void ShowHighlighter(int index, bool canHighlight);
-  // An amount as the table prints it: "$" and the game's short form ("$1.5T").
-  static std::string Dollars(std::int64_t amount);
-  // "bet3" is offered on two pair or better, or on a pair of aces.
-  static bool AllowsTripleBet(Hand player);
 
   // --- routines of a round ---
   engine::Routine DealCards();
@@ -99,19 +94,12 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   engine::Routine SHowWinQueensUp(std::int32_t factor);
   engine::Routine SHowLoseQueensUp();
 
-  // The level-up bonus paid when a round's chips fill the level bar.
-  void OnLevelUp();
+  // Shows the level-up bonus that a round's end paid.
+  void OnLevelUp(std::int64_t bonus);
 
  private:
-  // --- round state ---
-  TableBets tableBets;
-  TableBets lasttablebets;
-  std::int32_t selectedChip = 0;
-  bool ante = true;  // betting phase: bets may be placed, "Deal" and "Undo" act
-  bool isFold = false;
-  std::array<std::int64_t, 4> offlineChipsValues{};
-  std::int64_t TABLEMAX = 0;
-  std::vector<Model::Cards> AllCards;  // player's five, then the dealer's five
+  TableRound round_{0};
+  std::int32_t selectedChip = 0;  // the rack chip that taps on a spot place
   DecisionReview reviewDecision;
 
   // --- pictures, from the layout ---
@@ -165,7 +153,6 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void RefreshBalance();
   void LoadProfilePicture();
   engine::Routine DownloadProfilePicture();
-  void AppendRoundProgress();
   engine::GameObject* SpotChip(engine::GameObject* parent, std::int32_t chip) const;
   const OfflinePokerBetStruct::ChipList& ChipsOf(std::string_view spot) const;
   // Starts a flight for every chip of `spot` from the pictures of `chipParent`.
@@ -173,33 +160,13 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void ChipsToStack(std::string_view spot, engine::GameObject* chipParent);
   void ChipsFromStack(std::string_view spot, engine::GameObject* chipParent);
   void ChipsToSpot(std::string_view spot, engine::GameObject* chipParent);
-  Hand PlayerHand() const;
-  Hand DealerHand() const;
 
-  // Settlement in steps, each booked once, whether the routine or leaving books it.
-  void CountFold();
-  void PlanRound();
-  void BookMain();
-  void BookSuper();
-  void BookQueens();
-  void BookRoundEnd();
-  void RefundBets();
+  // Books the round's end: the level-up shown, the session sync started.
+  void EndRound(TableRound::RoundEnd end);
+  // Stores the profile with the round settled as leaving would settle it, and puts the round,
+  // the profile, the reward records and the random stream back as they were.
+  void StoreAsIfLeft();
   void LeaveTable();
-
-  // Where the round stands: cards dealt, the player decided, and which settlement steps have
-  // credited and counted.
-  struct RoundBooking {
-    bool dealt = false;
-    bool decided = false;
-    bool planned = false;
-    bool main = false;
-    bool super = false;
-    bool queens = false;
-  };
-  RoundBooking booking_;
-  bool leaving_ = false;  // the round is settled for leaving; taps do nothing any more
-  std::int64_t totalwins_ = 0;
-  SettlementPlan plan_;
 };
 
 }  // namespace crazy4

@@ -1,7 +1,7 @@
 // What one table round pays, decided from the bets and the two hands alone: the outcome of the
 // Ante and Play bets against the dealer, of the Super Bonus and of the Queens Up bet, with the
-// amounts credited and the texts shown. The table's settlement routine plays it out with its
-// animations; nothing here touches the balance.
+// amounts credited and the texts the table shows for them. The table's round books it and its
+// screen plays it out with its animations; nothing here touches the balance.
 #pragma once
 
 #include <cstdint>
@@ -33,11 +33,13 @@ struct SettlementPlan {
   std::int64_t mainCredit = 0;  // Ante and Play together, stakes included
   std::string message;          // result message; empty for a folded round
   std::string speech;           // spoken phrase; empty for a folded round
+  std::string anteText;         // the win texts of the Ante and Play spots
+  std::string playText;
 
   SideOutcome super = SideOutcome::Lose;
   float superFactor = 0;
   std::int64_t superCredit = 0;
-  std::string superText;
+  std::string superText;  // a win shows the winnings without the stake
 
   SideOutcome queens = SideOutcome::None;  // None: no Queens Up record, or one of 0
   std::int32_t queensFactor = 0;
@@ -57,9 +59,9 @@ class Settlement {
   // The Super Bonus payout: the stake as a 32-bit float times the factor in 32-bit float
   // arithmetic, truncated toward zero (held within the 64-bit range).
   static std::int64_t SuperPay(std::int64_t super, float factor);
-  // A float amount written in the usual text form of a 32-bit float: the shortest digits that
-  // read back as the same float, in plain decimal below 10^9 and as "1.5E+12" from there on.
-  static std::string FloatText(float value);
+  // An amount as the table prints it: "$" and the game's short form ("$1.5T"), as its chips
+  // show theirs.
+  static std::string Dollars(std::int64_t amount);
 };
 
 }  // namespace crazy4

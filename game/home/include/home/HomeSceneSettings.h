@@ -45,6 +45,10 @@ class HomeSceneSettings : public engine::BehaviourOf<HomeSceneSettings> {
   engine::Routine DisableButtonForFewSeconds();
   // The sign-in choice of the pop-up: starts the sign-in and blocks the control for a while.
   void OnGoogleLoginClick();
+
+ private:
+  // The question before an account deletion; only its YES deletes.
+  void AskBeforeDeleting();
 };
 
 }  // namespace home

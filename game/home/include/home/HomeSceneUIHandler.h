@@ -62,6 +62,7 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
   std::vector<std::string> AvtarSprite{"avatar/0", "avatar/1", "avatar/2", "avatar/3", "avatar/4"};
   std::array<std::string, 2> BounsSprite{"button/purple", "button/gold"};        // 0 waiting, 1 available
   std::array<std::string, 2> MysteryGiftSprite{"button/gold", "button/grey"};    // 0 available, 1 waiting
+  std::string SpinWaitingSprite = "button/grey";                                 // the wheel's button when not due
   float bounsHoursOffset = 2;
 
   static constexpr const char* kRatingLevelKey = "Ratinglvl";
@@ -83,6 +84,8 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
   void ThemeShopButton();
   void PlaySound();
   void CheckAndSetMysteryGift();
+  // The spin button: tappable when a day has passed since the last spin; until then greyed,
+  // in its place, counting down.
   void CheckSpinWheelTimeAndSet();
   engine::Routine checkedAndsetGiftBling();
   // Plays or stops the hub's music by the music switch.
@@ -100,6 +103,7 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
   // Shows what the online side reported (see core/HubEvents.h).
   void OnHubEvent(core::HubEvent event);
   void RatingAtStart();
+  void PayPrizesLeftWaiting();
   // Closes the open panel drawn on top; false when no panel is open.
   bool CloseTopPanel();
   void UpdateBonusCountdown();
@@ -109,6 +113,10 @@ class HomeSceneUIHandler : public engine::BehaviourOf<HomeSceneUIHandler> {
   engine::Routine Invite();
   engine::Routine WatchVideo();
   bool giftPollRunning_ = false;
+  // The spin button as the scene made it, for when a spin is due.
+  std::string spinReadyFace_;
+  std::string spinReadyCaption_;
+  engine::Text* spinCaption_ = nullptr;
 };
 
 }  // namespace home

@@ -31,6 +31,10 @@ class SpinPlan {
   static float TotalTurn(const std::vector<SpinStep>& steps);
   // A wheel angle in degrees kept within [0, 360).
   static float Normalize(float degrees);
+  // The whole-degree angle at which a wheel starting at `startAngle` stops after `steps`: the
+  // turns are added as the wheel adds them, one step at a time within [0, 360), and a stop off
+  // a segment boundary turns one segment more.
+  static std::int32_t Landing(float startAngle, const std::vector<SpinStep>& steps);
   // The segment under the pointer for a wheel angle already rounded to whole degrees that lie
   // on a segment boundary (360 counts as 0).
   static int SegmentAt(std::int32_t roundedAngle);

@@ -52,6 +52,8 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   engine::Routine RegisterAgain();
   // Uploads the profile's server copy with this device's id and next sync number.
   engine::Routine UpdateUserSeesion();
+  // Syncs at once when an earlier sync never reached the server (see DeviceCredentials).
+  void SendUnsentSync();
   // Asks the server for the signed-in account's copy and restores it whole, or pays the
   // sign-in reward for an account new to the server. `idToken` goes only into the request.
   engine::Routine CheckServerHasGmailID(std::string idToken);

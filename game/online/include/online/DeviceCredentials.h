@@ -25,6 +25,11 @@ class DeviceCredentials {
   static const std::string& Device();
   // The next sync's number, one above the last; stored before it is used.
   static std::int64_t NextSyncSeq();
+  // The server has taken sync `sequence` (and so every change up to it); stored at once.
+  static void Acknowledge(std::int64_t sequence);
+  // A sync was numbered and the server has not taken it or any later one: a change that
+  // never arrived (the game ended in flight, or no network).
+  static bool HasUnsentSync();
   // Forgets everything and removes the file (account deletion); a new device id follows.
   static void Clear();
 };

@@ -1,7 +1,9 @@
 // The house ad on screen: a full-screen panel on the active canvas with the promoted table or
 // machine, a countdown and a close control. An interstitial can be closed once its short
 // countdown ends; a rewarded video reports "earned" when its 15 s countdown ends and can be
-// closed at any time, early closing paying nothing. While it covers the game, scaled time
+// closed at any time: closed early, it says that the reward needs the whole video and offers
+// to go on watching (its countdown waits meanwhile); closed anyway, it pays nothing. While it
+// covers the game, scaled time
 // stands still (the game is paused under the ad).
 #pragma once
 
@@ -38,11 +40,16 @@ class HouseAdPanel : public engine::BehaviourOf<HouseAdPanel> {
  private:
   void Setup(services::AdFormat format, bool pauseWhileCovered, services::HouseAdPresenter::Report report);
   void RefreshCountdown();
+  void OnCloseTapped();
+  void KeepWatching();
+  // The early-close question is showing.
+  bool Asking() const;
 
   services::AdFormat format_ = services::AdFormat::Interstitial;
   services::HouseAdPresenter::Report report_;
   engine::Text* countdown_ = nullptr;
   engine::Button* close_ = nullptr;
+  engine::GameObject* earlyClose_ = nullptr;  // rewarded videos only
   bool counting_ = true;
   bool closed_ = false;
   bool paused_ = false;

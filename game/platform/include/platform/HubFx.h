@@ -32,8 +32,9 @@ class HubFx {
   static void SignInDialog(const std::string& message, std::function<void()> onYes, std::function<void()> onNo);
   // The rating pop-up; it stays until its own controls close it.
   static void RatingPopUp();
-  // Answers "no" to the dialog drawn on top of the active canvas; false when none is open.
-  static bool AnswerTopDialogNo();
+  // The dialog or pop-up drawn on top of every loaded scene (the sign-in dialog sits outside
+  // the canvas), or nullptr when none is shown.
+  static engine::GameObject* TopModal();
   // Where pop-ups go: the active canvas of the current scene.
   static engine::GameObject* ActiveCanvas();
 };

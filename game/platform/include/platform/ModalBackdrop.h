@@ -22,10 +22,12 @@ class ModalBackdrop : public engine::BehaviourOf<ModalBackdrop> {
   static engine::GameObject& ShowCopy(const engine::GameObject& templ, engine::GameObject* parent);
 
   void Update() override;
+  // The dialog this layer lies behind; nullptr once it is gone.
+  engine::GameObject* Dialog() const { return dialog.expired() || dialogObject->IsDestroyed() ? nullptr : dialogObject; }
 
  private:
   std::weak_ptr<void> dialog;
-  const engine::GameObject* dialogObject = nullptr;  // read only while `dialog` is alive
+  engine::GameObject* dialogObject = nullptr;  // read only while `dialog` is alive
 };
 
 }  // namespace platform

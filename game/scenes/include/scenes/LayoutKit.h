@@ -55,6 +55,8 @@ class LayoutKit {
   engine::GameObject& AddButton(engine::GameObject& parent, std::string name, float x, float y, float w, float h,
                                 std::string sprite, std::string caption = {},
                                 std::function<void()> onTap = {}) const;
+  // Names the key that answers as `button` does ("ENTER") on a small line "Key" under its caption.
+  void AddKeyName(engine::GameObject& button, std::string key) const;
   // A hidden full-screen shade holding a framed board "Board" of the given size, centred, with
   // its title on a header strip.
   engine::GameObject& AddModal(engine::GameObject& parent, std::string name, float w, float h,

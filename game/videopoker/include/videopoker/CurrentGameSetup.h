@@ -62,7 +62,8 @@ class CurrentGameSetup : public engine::BehaviourOf<CurrentGameSetup> {
   // Counts one hand toward the level (levelling up first when the last hand completed it); the
   // new total percentage, 0..100.
   std::int32_t CalculateLevelPercentage();
-  // After t seconds, an interstitial ad when the ad pacing allows one.
+  // After t seconds, an interstitial ad when the ad pacing allows one and no round is in
+  // progress then.
   void ShowAdWithDelay(float t);
 
   // Stores the machine's balance and the play statistics in the profile and saves it. A round in

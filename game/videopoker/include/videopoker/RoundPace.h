@@ -1,6 +1,7 @@
 // Plays the machine's deal, draw and Draw Blue at the player's round speed: the clock runs
 // faster only while cards are moving, and at normal speed again as soon as they have landed,
-// so pop-ups, coin showers and ads keep their own pace.
+// so pop-ups, coin showers and ads keep their own pace. A tap or a key while they move lands
+// them at once.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -18,7 +19,9 @@ class RoundPace : public engine::BehaviourOf<RoundPace> {
  private:
   void Release();
 
-  bool fast = false;  // whether this controller has sped the clock up
+  bool fast = false;       // whether this controller has sped the clock up
+  bool hurried = false;    // a press while the cards moved: they land at once
+  bool wasMoving = false;  // the cards moved at the last frame (the press that started them is not a hurry)
 };
 
 }  // namespace videopoker

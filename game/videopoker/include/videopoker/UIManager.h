@@ -99,11 +99,12 @@ class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers 
   void SetBalanceText();
   void SetTotalBetText();
 
- private:
-  bool StakeControlsUsable() const;
   // The rules and pay pages cover the cards: the controls that play the round close them first,
   // so no card is dealt or drawn unseen.
   void CloseCoveringPages();
+
+ private:
+  bool StakeControlsUsable() const;
   engine::GameObject* CurrentPayTable() const;
   static void Click();
   int winListener = 0, balanceListener = 0, betListener = 0;

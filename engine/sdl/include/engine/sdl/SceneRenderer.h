@@ -1,6 +1,6 @@
 // Draws the engine's primitives with an SDL_Renderer: textured quads through any affine
 // transform (rotation, scale and the flip squeeze alike), rounded fills, radial fills, text
-// runs and lines, clipped, on the letterboxed reference canvas; the whole picture or only the
+// runs and plain triangles, clipped, on the letterboxed reference canvas; the whole picture or only the
 // areas that changed. Answers the engine's questions on picture sizes and text extents. Works
 // the same on the window's renderer and on a software renderer over a surface.
 #pragma once
@@ -74,7 +74,7 @@ class SceneRenderer : public DrawMetrics {
   // Clips to the canvas, `area` and the primitive's own clip; false when nothing is left.
   bool SetClip(const std::optional<PixelRect>& clip, const SDL_Rect* area);
   void DrawPrimitive(const Primitive& primitive);
-  void DrawLine(const Primitive& line);
+  void DrawTriangles(const Primitive& triangles);
   // Uploads a surface; the software renderer keeps it to make scaled copies from.
   SDL_Texture* Keep(SDL_Surface* surface, bool owned);
   struct Scaled {

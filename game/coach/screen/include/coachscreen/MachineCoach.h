@@ -71,6 +71,7 @@ class MachineCoach : public engine::BehaviourOf<MachineCoach> {
   std::shared_ptr<const VideoPokerCoach> coach;  // immutable, so copies of the controller share it
   bool hintShown = false;
   bool wasHolding = false;
+  bool hintAsked = false;  // H pressed while the cards were dealt: the hint shows when they land
 };
 
 }  // namespace coach

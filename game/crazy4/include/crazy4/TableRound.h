@@ -1,0 +1,127 @@
+// One Crazy 4 Poker round as plain logic: the bets and the balance they move, the deal, the
+// player's decision and the settlement booked in steps, each step once. It knows no scene:
+// `OfflineTable` shows what it holds and plays each step out with its animations. Every stake
+// is debited when it is placed; settlement only credits. It works on the live profile
+// (`core::LocalPlayer::Get()`) and the reward records.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "crazy4/Model.h"
+#include "crazy4/OfflinePokerBetStruct.h"
+#include "crazy4/Settlement.h"
+
+namespace crazy4 {
+
+class TableRound {
+ public:
+  // Why a bet was not placed.
+  enum class Refusal { None, Balance, TableMax };
+  // What booking the end of a round did.
+  struct RoundEnd {
+    bool ended = false;          // the round was dealt and is over now
+    std::int64_t levelBonus = 0;  // above 0 when the round completed a full level bar
+  };
+
+  // Table `room`'s rack and limit (a room outside the 38 takes the last table's limit).
+  explicit TableRound(int room);
+
+  // --- where the round stands ---
+  // Bets may be placed, "Deal" and "Undo" act.
+  bool BettingPhase() const { return betting_; }
+  bool Folded() const { return folded_; }
+  // Settled for leaving: nothing acts any more.
+  bool Left() const { return left_; }
+  const TableBets& Bets() const { return bets_; }
+  // The player's five, then the dealer's five; empty before the first deal.
+  const std::vector<Model::Cards>& Cards() const { return cards_; }
+  Hand PlayerHand() const;
+  Hand DealerHand() const;
+  const std::array<std::int64_t, 4>& ChipValues() const { return chipValues_; }
+  // The four spots together.
+  std::int64_t TotalBet() const;
+  // "bet3" is offered on two pair or better, or on a pair of aces.
+  static bool AllowsTripleBet(Hand player);
+
+  // --- bets ---
+  // Places rack chip `chip` on "AnteBox" (with an equal Super Bonus) or "QueensUp" and debits
+  // it. The limit looks at the bets already down, so the last accepted chip may pass it.
+  Refusal PlaceBet(std::string_view spot, std::int32_t chip);
+  // Every bet down comes back and betting opens; false when there was none.
+  bool Undo();
+  // The settled round's bets go (Clear, and the table cleared for a rebet).
+  void ClearBets();
+  // The last round's Ante, Super Bonus and Queens Up are covered by the balance.
+  bool CoversRebet() const;
+  // Places the last round's bets again and debits them.
+  void Rebet();
+  void OpenBetting() { betting_ = true; }
+
+  // --- deal and decision ---
+  // Deals ten cards (a stacked deal first, else the arrangement with its bias) when an Ante is
+  // down; false when none is. The deal counts toward the profile either way and saves.
+  bool Deal();
+  // The dealt cards are shown: the player decides.
+  void OpenDecision() { betting_ = false; }
+  // The balance covers a Play bet of `factor` times the Ante.
+  bool CoversPlay(std::int32_t factor) const;
+  // Places and debits the Play bet.
+  void Play(std::int32_t factor);
+  // Counts the fold and saves.
+  void Fold();
+  // Keeps the bets as they stand for the next Rebet.
+  void KeepForRebet();
+
+  // --- settlement, each step booked once ---
+  // Names both hands and decides every bet; the first call counts the round's daily tasks.
+  const SettlementPlan& Plan();
+  void BookMain();
+  void BookSuper();
+  void BookQueens();
+  // The level, the save, and the bets gone (a played round's kept for Rebet): the round is
+  // over once this ran. The caller starts the session sync when it ended.
+  RoundEnd BookRoundEnd();
+  // Everything credited this round.
+  std::int64_t TotalWins() const { return totalWins_; }
+
+  // Settles what the round still owes before the table goes: bets not yet dealt come back, a
+  // round left before the decision counts as a fold, a decided round is credited in full; then
+  // saves. Only the first call acts.
+  RoundEnd SettleForLeaving();
+
+ private:
+  void EndRound();
+  bool CollectBet(std::int64_t bet);
+  void Credit(std::int64_t amount);
+  void AddChip(std::string_view spot, std::int64_t value, std::int32_t chip);
+  void RefundBets();
+
+  // Where the round stands: cards dealt, the player decided, which settlement steps have
+  // credited and counted, and its end booked. A deal starts it afresh.
+  struct Booking {
+    bool dealt = false;
+    bool ended = false;
+    bool decided = false;
+    bool planned = false;
+    bool main = false;
+    bool super = false;
+    bool queens = false;
+  };
+
+  std::array<std::int64_t, 4> chipValues_{};
+  std::int64_t tableMax_ = 0;
+  TableBets bets_;
+  TableBets lastBets_;
+  std::vector<Model::Cards> cards_;
+  bool betting_ = true;
+  bool folded_ = false;
+  bool left_ = false;
+  Booking booking_;
+  SettlementPlan plan_;
+  std::int64_t totalWins_ = 0;
+};
+
+}  // namespace crazy4
