@@ -92,7 +92,20 @@ double Engine::SecondsUntilDue() {
   double soonestScaled = std::numeric_limits<double>::infinity();
   for (const auto& due : destroys_)
     if (!due.alive.expired()) soonestScaled = std::min(soonestScaled, due.at);
-  ForEachBehaviour([&](Behaviour& b) { soonestScaled = std::min(soonestScaled, b.NextTimerDue()); });
+  bool moving = false;
+  std::function<void(const GameObject&)> visit = [&](const GameObject& object) {
+    for (const auto& component : object.components()) {
+      if (auto* behaviour = dynamic_cast<const Behaviour*>(component.get())) {
+        soonestScaled = std::min(soonestScaled, behaviour->NextTimerDue());
+      } else if (object.activeInHierarchy() && component->Moving()) {
+        moving = true;
+      }
+    }
+    for (const auto& child : object.children()) visit(*child);
+  };
+  for (Scene* scene : scenes_.LoadedScenes())
+    for (const auto& root : scene->roots()) visit(*root);
+  if (moving && scale > 0) return 0;
   double soonest = routines_.SecondsUntilDue(now, clock_.RealTime(), scale);
   if (scale > 0 && soonestScaled < std::numeric_limits<double>::infinity())
     soonest = std::min(soonest, (soonestScaled - now) / scale);

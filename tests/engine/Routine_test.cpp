@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/Animation.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -222,7 +223,8 @@ Routine WaitFlag(const bool& flag) {
 class Timed : public engine::BehaviourOf<Timed> {};
 
 // What a resting window may sleep for: the nearest timed wait, timer or delayed destroy, in
-// real seconds through the time scale; nothing while a routine waits for the next frame.
+// real seconds through the time scale; nothing while a routine waits for the next frame or a
+// tween plays.
 TEST_F(Routines, TheEngineTellsHowLongNothingIsDue) {
   auto& engine = engine::Engine::Get();
   EXPECT_EQ(engine.SecondsUntilDue(), std::numeric_limits<double>::infinity()) << "nothing scheduled";
@@ -244,6 +246,14 @@ TEST_F(Routines, TheEngineTellsHowLongNothingIsDue) {
   EXPECT_EQ(engine.SecondsUntilDue(), 0) << "a routine wants the next frame";
   Frames(1);
   EXPECT_NEAR(engine.SecondsUntilDue(), 1.5 - 1.0 / 60, 1e-6);
+  // A tween whose first step starts later changes nothing yet, but its frames are due.
+  auto& animation = owner.AddComponent<engine::Animation>();
+  engine::AnimationState pulse{"Pulse", {{engine::Tween::Property::Scale, "", 0.5f, 0.2f, {1, 1}, {2, 2}}}};
+  animation.AddState(pulse);
+  animation.Play("Pulse");
+  EXPECT_EQ(engine.SecondsUntilDue(), 0) << "a tween is playing";
+  owner.SetActive(false);
+  EXPECT_GT(engine.SecondsUntilDue(), 1) << "not on a hidden object";
 }
 
 }  // namespace
