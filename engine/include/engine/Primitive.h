@@ -1,7 +1,7 @@
 // What a backend draws: the scene tree turned into a flat list of primitives (filled
 // rectangles, textured quads, radial fills, text runs, plain triangles for lines and charts),
-// each with its transform to output pixels and its clip rectangle. A backend needs to know no widget to draw them, and two
-// lists compare equal exactly when they would draw the same picture.
+// each with its transform to output pixels and its clip rectangle. A backend needs to know no
+// widget to draw them, and two lists compare equal exactly when they would draw the same picture.
 #pragma once
 
 #include <optional>
