@@ -1,6 +1,7 @@
 // The SDL backend's costs: start-up to the first drawn frame (sound synthesised, art painted,
-// scene built and drawn), the resident memory after it, and one 1920 x 1080 frame of a busy
-// table screen (about 300 visible objects, 40 of them texts) with the software renderer.
+// scene built and drawn), the resident memory after it, one 1920 x 1080 frame of a busy table
+// screen (about 300 visible objects, 40 of them texts) with the software renderer, whole and by
+// the areas one moved card changed, and the check that finds a still frame unchanged.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,10 +9,12 @@
 #include <memory>
 
 #include "engine/Button.h"
+#include "engine/ChangedAreas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/DrawList.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/Resources.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -126,5 +129,42 @@ void BM_BusyFrameSoftware1080p(benchmark::State& state) {
   state.counters["resident_MB"] = ResidentKilobytes() / 1024.0;
 }
 BENCHMARK(BM_BusyFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+
+// What a still window pays per frame to learn that nothing changed: the primitives built and
+// compared with the last ones.
+void BM_StillFrameCheck(benchmark::State& state) {
+  LoadBusyScene();
+  Target target;
+  engine::sdl::SceneRenderer scene(target.renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts,
+                                   target.surface);
+  auto shown = scene.Primitives({1920, 1080});
+  for (auto _ : state) {
+    auto now = scene.Primitives({1920, 1080});
+    benchmark::DoNotOptimize(now == shown);
+  }
+  state.counters["primitives"] = static_cast<double>(shown.size());
+}
+BENCHMARK(BM_StillFrameCheck)->Unit(benchmark::kMicrosecond);
+
+// One card moved on the busy screen: its changed areas redrawn instead of the whole frame.
+void BM_BusyFrameChangedAreasSoftware1080p(benchmark::State& state) {
+  LoadBusyScene();
+  Target target;
+  engine::sdl::SceneRenderer scene(target.renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts,
+                                   target.surface);
+  auto* card = engine::GameObject::Find("Seat3")->GetChild(2);
+  auto shown = scene.Primitives({1920, 1080});
+  scene.Draw(shown, {1920, 1080});
+  int step = 0;
+  for (auto _ : state) {
+    card->transform.position.x = 140.f + (++step % 2) * 30;
+    auto now = scene.Primitives({1920, 1080});
+    auto areas = engine::ChangedAreas(shown, now);
+    scene.Draw(now, {1920, 1080}, &areas);
+    SDL_RenderFlush(target.renderer);
+    shown = std::move(now);
+  }
+}
+BENCHMARK(BM_BusyFrameChangedAreasSoftware1080p)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Behaviour switches and timers.
 #include "engine/Behaviour.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -27,6 +30,12 @@ void Behaviour::InvokeRepeating(std::function<void()> action, float delay, float
 }
 
 void Behaviour::CancelInvoke() { timers_.clear(); }
+
+double Behaviour::NextTimerDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const Timer& timer : timers_) soonest = std::min(soonest, timer.due);
+  return soonest;
+}
 
 void Behaviour::TickTimers(double now) {
   // Index loop with a re-check: an action may add timers or cancel them all.

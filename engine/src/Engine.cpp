@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "PreferenceStore.h"
 #include "engine/Behaviour.h"
@@ -83,6 +84,32 @@ void Engine::Walk(GameObject& object, bool parentActive) {
   }
   std::size_t childCount = object.childCount();
   for (std::size_t i = 0; i < childCount && i < object.childCount(); ++i) Walk(*object.GetChild(i), active);
+}
+
+double Engine::SecondsUntilDue() {
+  if (scenes_.HasPendingLoads() || http_->ActiveCount() > 0) return 0;
+  double scale = clock_.TimeScale(), now = clock_.Time();
+  double soonestScaled = std::numeric_limits<double>::infinity();
+  for (const auto& due : destroys_)
+    if (!due.alive.expired()) soonestScaled = std::min(soonestScaled, due.at);
+  bool moving = false;
+  std::function<void(const GameObject&)> visit = [&](const GameObject& object) {
+    for (const auto& component : object.components()) {
+      if (auto* behaviour = dynamic_cast<const Behaviour*>(component.get())) {
+        soonestScaled = std::min(soonestScaled, behaviour->NextTimerDue());
+      } else if (object.activeInHierarchy() && component->Moving()) {
+        moving = true;
+      }
+    }
+    for (const auto& child : object.children()) visit(*child);
+  };
+  for (Scene* scene : scenes_.LoadedScenes())
+    for (const auto& root : scene->roots()) visit(*root);
+  if (moving && scale > 0) return 0;
+  double soonest = routines_.SecondsUntilDue(now, clock_.RealTime(), scale);
+  if (scale > 0 && soonestScaled < std::numeric_limits<double>::infinity())
+    soonest = std::min(soonest, (soonestScaled - now) / scale);
+  return std::max(0.0, soonest);
 }
 
 void Engine::Defer(std::function<void()> change) { deferred_.push_back(std::move(change)); }

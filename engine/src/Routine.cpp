@@ -30,10 +30,12 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 
 namespace detail {
 
-void Suspend(Routine::Handle routine, std::function<bool()> condition) {
+void Suspend(Routine::Handle routine, std::function<bool()> condition, double endsAtScaled, double endsAtReal) {
   RoutineState* state = routine.promise().state;
   state->innermost = routine;
   state->wait = std::move(condition);
+  state->endsAtScaled = endsAtScaled;
+  state->endsAtReal = endsAtReal;
   state->notBeforeFrame = Engine::Get().clock().FrameCount() + 1;
 }
 

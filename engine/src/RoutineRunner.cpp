@@ -2,6 +2,7 @@
 #include "engine/RoutineRunner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -60,6 +61,18 @@ void RoutineRunner::Step(std::int64_t frame) {
     if (Resume(*state, entry.owner)) state->done = true;
   }
   std::erase_if(entries_, [](const Entry& e) { return e.state->done; });
+}
+
+double RoutineRunner::SecondsUntilDue(double scaledNow, double realNow, double timeScale) const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const Entry& entry : entries_) {
+    const RoutineState& state = *entry.state;
+    if (state.done || !OwnerUsable(entry)) continue;
+    if (!state.wait) return 0;
+    if (state.endsAtScaled >= 0 && timeScale > 0) soonest = std::min(soonest, (state.endsAtScaled - scaledNow) / timeScale);
+    if (state.endsAtReal >= 0) soonest = std::min(soonest, state.endsAtReal - realNow);
+  }
+  return std::max(0.0, soonest);
 }
 
 void RoutineRunner::Stop(RoutineId id) {

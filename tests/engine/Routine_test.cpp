@@ -1,8 +1,12 @@
-// Routines: their waits, nesting, stopping, and an exception ending only its own routine.
+// Routines: their waits, nesting, stopping, an exception ending only its own routine, and how
+// long the engine has nothing due.
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/Animation.h"
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -205,4 +209,51 @@ TEST_F(Routines, AwaitsAnHttpRequestWithoutBlockingFrames) {
   EXPECT_EQ(response.body, "pong");
   EXPECT_GE(frames, 1) << "the routine resumed on a later frame";
 }
+}  // namespace
+
+namespace {
+
+Routine WaitScaled(float seconds) { co_await engine::WaitForSeconds{seconds}; }
+Routine WaitReal(float seconds) { co_await engine::WaitForSecondsRealtime{seconds}; }
+Routine WaitFrame() { co_await engine::NextFrame{}; }
+Routine WaitFlag(const bool& flag) {
+  co_await engine::WaitUntil([&flag] { return flag; });
+}
+
+class Timed : public engine::BehaviourOf<Timed> {};
+
+// What a resting window may sleep for: the nearest timed wait, timer or delayed destroy, in
+// real seconds through the time scale; nothing while a routine waits for the next frame or a
+// tween plays.
+TEST_F(Routines, TheEngineTellsHowLongNothingIsDue) {
+  auto& engine = engine::Engine::Get();
+  EXPECT_EQ(engine.SecondsUntilDue(), std::numeric_limits<double>::infinity()) << "nothing scheduled";
+  GameObject& owner = Owner();
+  bool flag = false;
+  owner.StartRoutine(WaitFlag(flag));
+  EXPECT_EQ(engine.SecondsUntilDue(), std::numeric_limits<double>::infinity()) << "a condition is polled, not foreseen";
+  owner.StartRoutine(WaitScaled(2));
+  EXPECT_NEAR(engine.SecondsUntilDue(), 2, 1e-9);
+  engine.clock().SetTimeScale(0.5);
+  EXPECT_NEAR(engine.SecondsUntilDue(), 4, 1e-9) << "scaled time runs at half speed";
+  owner.StartRoutine(WaitReal(3));
+  EXPECT_NEAR(engine.SecondsUntilDue(), 3, 1e-9) << "real time ignores the scale";
+  owner.AddComponent<Timed>().Invoke([] {}, 1);
+  EXPECT_NEAR(engine.SecondsUntilDue(), 2, 1e-9) << "a timer a scaled second away";
+  Frames(30);
+  EXPECT_NEAR(engine.SecondsUntilDue(), 1.5, 1e-6) << "counted from now";
+  owner.StartRoutine(WaitFrame());
+  EXPECT_EQ(engine.SecondsUntilDue(), 0) << "a routine wants the next frame";
+  Frames(1);
+  EXPECT_NEAR(engine.SecondsUntilDue(), 1.5 - 1.0 / 60, 1e-6);
+  // A tween whose first step starts later changes nothing yet, but its frames are due.
+  auto& animation = owner.AddComponent<engine::Animation>();
+  engine::AnimationState pulse{"Pulse", {{engine::Tween::Property::Scale, "", 0.5f, 0.2f, {1, 1}, {2, 2}}}};
+  animation.AddState(pulse);
+  animation.Play("Pulse");
+  EXPECT_EQ(engine.SecondsUntilDue(), 0) << "a tween is playing";
+  owner.SetActive(false);
+  EXPECT_GT(engine.SecondsUntilDue(), 1) << "not on a hidden object";
+}
+
 }  // namespace

@@ -1,12 +1,15 @@
 // The software renderer draws what the scene tree holds, where it says, in its looks, with the
-// backend's resources.
+// backend's resources; redrawing only what changed gives the same picture as drawing it whole.
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/ChangedAreas.h"
+#include "engine/Chart.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/RuntimeSprites.h"
 #include "SdlFixture.h"
 #include "engine/sdl/Resources.h"
+#include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlContext.h"
 
 #include <fstream>
@@ -211,4 +214,108 @@ TEST_F(SdlTest, BackendResourcesOutliveAnEngineReset) {
   auto shot = Render(640, 360);
   ASSERT_TRUE(shot);
   EXPECT_GT(shot->CountDifferent(0, 0, 640, 360, kBackground), 0);
+}
+
+namespace {
+
+// A window-sized picture drawn by the software renderer straight onto its surface, as the
+// window's software output does.
+struct Canvas {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  engine::sdl::SceneRenderer scene{renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts, surface};
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  void Draw(const std::vector<engine::Primitive>& list, const std::vector<engine::PixelRect>* areas = nullptr) {
+    scene.Draw(list, {1280, 720}, areas);
+    SDL_RenderFlush(renderer);
+  }
+  // Pixels that differ from `other` by more than rounding.
+  int Differences(const Canvas& other) const {
+    int count = 0;
+    for (int y = 0; y < surface->h; ++y) {
+      auto* a = reinterpret_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+      auto* b = reinterpret_cast<const Uint8*>(other.surface->pixels) + y * other.surface->pitch;
+      for (int x = 0; x < surface->w * 4; x += 4)
+        if (std::abs(a[x] - b[x]) > 2 || std::abs(a[x + 1] - b[x + 1]) > 2 || std::abs(a[x + 2] - b[x + 2]) > 2) ++count;
+    }
+    return count;
+  }
+};
+
+}  // namespace
+
+TEST_F(SdlTest, RedrawingOnlyTheChangedAreasGivesTheWholePicture) {
+  LoadScene([](GameObject& root) {
+    Place(root, "Panel", 100, 100, 900, 600).AddComponent<Image>("panel");
+    auto& card = Place(root, "Card", 300, 300, 160, 224);
+    card.AddComponent<Image>("card/AS");
+    card.transform.rotationZ = 8;
+    Place(root, "Other", 900, 300, 160, 224).AddComponent<Image>("card/KH");
+    auto& label = Place(root, "Label", 1100, 800, 600, 100);
+    label.AddComponent<engine::Text>("$1,000", 64, Color::White()).outline = Color::Black();
+    auto& view = Place(root, "View", 1200, 100, 500, 300);
+    view.AddComponent<engine::ScrollView>();
+    Place(view, "Row", 0, 200, 500, 200).AddComponent<Image>("", Color::Rgb(0xc04020));
+    GreenButton(root, 100, 850);
+  });
+  Canvas partial, whole;
+  auto before = partial.scene.Primitives({1280, 720});
+  partial.Draw(before);
+  // A card dealt across the others, a count-up, a row scrolled, a button pressed, a card gone.
+  GameObject::Find("Card")->transform.position = {700, 350};
+  GameObject::Find("Label")->GetComponent<engine::Text>()->text = "$12,500";
+  GameObject::Find("Row")->transform.position = {0, 120};
+  GameObject::Find("Button")->GetComponent<engine::Button>()->pressed = true;
+  GameObject::Find("Other")->SetActive(false);
+  auto after = partial.scene.Primitives({1280, 720});
+  auto areas = engine::ChangedAreas(before, after);
+  ASSERT_FALSE(areas.empty());
+  float covered = 0;
+  for (const auto& area : areas) covered += area.w * area.h;
+  EXPECT_LT(covered, 1280 * 720 / 2) << "only parts of the picture are redrawn";
+  partial.Draw(after, &areas);
+  whole.Draw(after);
+  EXPECT_EQ(partial.Differences(whole), 0);
+}
+
+TEST_F(SdlTest, TrianglesFillTheirPointsInsideTheirClip) {
+  LoadScene([](GameObject&) {});
+  Canvas canvas;
+  engine::Primitive band;  // a stroke 8 pixels wide along y = 100, then down x = 500
+  band.kind = engine::Primitive::Kind::Triangles;
+  band.points = {{100, 96}, {504, 96}, {504, 104}, {100, 96}, {504, 104}, {100, 104},
+                 {496, 96}, {504, 96}, {504, 400}, {496, 96}, {504, 400}, {496, 400}};
+  band.color = Color::Rgb(0xffff00);
+  band.clip = engine::PixelRect{0, 0, 1280, 300};
+  canvas.Draw({band});
+  auto at = [&](int x, int y) {
+    Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas.surface->pixels) + y * canvas.surface->pitch)[x];
+    return Rgb{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+  };
+  EXPECT_PRED2(Near, at(300, 100), (Rgb{0xff, 0xff, 0}));
+  EXPECT_PRED2(Near, at(500, 200), (Rgb{0xff, 0xff, 0}));
+  EXPECT_FALSE(Near(at(300, 110), (Rgb{0xff, 0xff, 0}))) << "eight pixels wide";
+  EXPECT_FALSE(Near(at(500, 350), (Rgb{0xff, 0xff, 0}))) << "clipped";
+}
+
+TEST_F(SdlTest, AChartDrawsItsLinesAndLabels) {
+  LoadScene([](GameObject& root) {
+    auto& chart = Place(root, "Chart", 200, 200, 1200, 600).AddComponent<engine::Chart>();
+    chart.series = {{"Won", Color::Rgb(0x22c55e), {0, 40, 10, 90}}, {"Expected", Color::Rgb(0xf5c542), {0, 20, 40, 60}}};
+  });
+  auto shot = Render();
+  ASSERT_TRUE(shot);
+  int green = 0, gold = 0;
+  for (int y = 200; y < 800; y += 2)
+    for (int x = 200; x < 1400; x += 2) {
+      green += Near(shot->At(x, y), {0x22, 0xc5, 0x5e});
+      gold += Near(shot->At(x, y), {0xf5, 0xc5, 0x42});
+    }
+  EXPECT_GT(green, 200) << "the first series' line";
+  EXPECT_GT(gold, 200) << "the second series' line";
+  EXPECT_GT(shot->CountDifferent(0, 200, 200, 800, kBackground) + shot->CountDifferent(200, 700, 1400, 800, kBackground), 200)
+      << "axis labels";
 }

@@ -36,7 +36,7 @@ class QuitWatcher : public engine::BehaviourOf<QuitWatcher> {
 void PushMouse(Uint32 type, SDL_Window* window, engine::Vec2 canvasPoint) {
   int outW = 0, outH = 0, winW = 1, winH = 1;
   SDL_GetWindowSize(window, &winW, &winH);
-  SDL_GetRendererOutputSize(SDL_GetRenderer(window), &outW, &outH);
+  SDL_GetWindowSizeInPixels(window, &outW, &outH);
   auto viewport = engine::sdl::CanvasViewport::For({static_cast<float>(outW), static_cast<float>(outH)});
   engine::Vec2 out = viewport.ToOutput(canvasPoint);
   float perPoint = static_cast<float>(outW) / winW;

@@ -43,6 +43,7 @@ class Animation : public ComponentOf<Animation> {
   const std::string& CurrentState() const { return current_; }
   float StateTime() const { return time_; }
   void Tick(float deltaTime) override;
+  bool Moving() const override { return playing_; }
 
  private:
   void Apply(const AnimationState& state, float time);

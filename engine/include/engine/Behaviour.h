@@ -43,6 +43,8 @@ class Behaviour : public Component {
 
   // Called by the engine.
   void TickTimers(double now);
+  // Scaled time of the next timer, or infinity.
+  double NextTimerDue() const;
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
 

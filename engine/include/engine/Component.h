@@ -16,6 +16,9 @@ class Component {
   virtual std::unique_ptr<Component> Clone() const = 0;
   // Built-in per-frame work of widgets and effects (tweens, particles), in scaled seconds.
   virtual void Tick(float /*deltaTime*/) {}
+  // True while Tick changes the object by itself (a playing tween, live particles), so the
+  // next frame is due even when nothing else is.
+  virtual bool Moving() const { return false; }
   // A short type name for dumps ("Text", "Button", ...).
   virtual const char* TypeName() const = 0;
 

@@ -59,6 +59,13 @@ class Engine {
   void Frame(double realSeconds);
   // Work a backend adds to every frame before updates (HTTP steps, queued callbacks).
   void AddFrameHook(std::function<void()> hook);
+  // Real seconds from now until a frame has work that is due: 0 while a routine waits for the
+  // next frame, a tween plays, particles fly, a scene load or an HTTP transfer is under way;
+  // else the nearest timed routine
+  // wait, behaviour timer or delayed destroy; infinity when nothing is scheduled. Waits on
+  // other conditions and polls in Update are not foreseen: a resting window still runs a
+  // frame now and then for them.
+  double SecondsUntilDue();
 
   // True while the engine walks the tree; structural changes are deferred meanwhile.
   bool InWalk() const { return walkDepth_ > 0; }

@@ -42,6 +42,7 @@ struct Color {
 struct Affine {
   float a = 1, b = 0, tx = 0;
   float c = 0, d = 1, ty = 0;
+  friend bool operator==(const Affine&, const Affine&) = default;
   Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
   Affine operator*(const Affine& o) const {
     return {a * o.a + b * o.c, a * o.b + b * o.d, a * o.tx + b * o.ty + tx,

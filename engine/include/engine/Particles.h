@@ -36,6 +36,7 @@ class Particles : public ComponentOf<Particles> {
   const std::vector<Particle>& live() const { return live_; }
   int emittedTotal() const { return emittedTotal_; }
   void Tick(float deltaTime) override;
+  bool Moving() const override { return IsAlive(); }
 
  private:
   std::vector<Particle> live_;

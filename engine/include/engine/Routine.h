@@ -29,6 +29,10 @@ struct RoutineState {
   std::coroutine_handle<> innermost;   // the coroutine to resume next
   std::function<bool()> wait;          // resume once this is true (empty: next frame)
   std::int64_t notBeforeFrame = 0;     // waits never end on the frame that started them
+  // A timed wait's end (scaled or real seconds; < 0: not a timed wait), so a window can sleep
+  // until then.
+  double endsAtScaled = -1;
+  double endsAtReal = -1;
   bool done = false;
   std::exception_ptr failure;
 };
@@ -91,8 +95,10 @@ struct RoutineId {
 };
 
 namespace detail {
-// Marks the awaiting routine as waiting for `condition` (empty: just the next frame).
-void Suspend(Routine::Handle routine, std::function<bool()> condition);
+// Marks the awaiting routine as waiting for `condition` (empty: just the next frame); a timed
+// wait also tells when it ends.
+void Suspend(Routine::Handle routine, std::function<bool()> condition, double endsAtScaled = -1,
+             double endsAtReal = -1);
 double ScaledTime();
 double RealTime();
 bool IsRunning(RoutineId id);
@@ -112,7 +118,7 @@ struct WaitForSeconds {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const {
     double end = detail::ScaledTime() + seconds;
-    detail::Suspend(h, [end] { return detail::ScaledTime() >= end - 1e-9; });
+    detail::Suspend(h, [end] { return detail::ScaledTime() >= end - 1e-9; }, end);
   }
   void await_resume() const noexcept {}
 };
@@ -124,7 +130,7 @@ struct WaitForSecondsRealtime {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const {
     double end = detail::RealTime() + seconds;
-    detail::Suspend(h, [end] { return detail::RealTime() >= end - 1e-9; });
+    detail::Suspend(h, [end] { return detail::RealTime() >= end - 1e-9; }, -1, end);
   }
   void await_resume() const noexcept {}
 };

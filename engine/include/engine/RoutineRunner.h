@@ -27,6 +27,10 @@ class RoutineRunner {
 
   // Resumes every routine whose wait is over; `frame` is the frame being stepped.
   void Step(std::int64_t frame);
+  // Real seconds until a routine's wait may end: 0 for one waiting for the next frame, the time
+  // left of timed waits (scaled ones through `timeScale`), infinity when every wait is on a
+  // condition or there is none.
+  double SecondsUntilDue(double scaledNow, double realNow, double timeScale) const;
 
  private:
   struct Entry {

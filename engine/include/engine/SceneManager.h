@@ -40,6 +40,7 @@ class SceneManager {
 
   // Called by the engine at the end of every frame.
   void ApplyPendingLoads();
+  bool HasPendingLoads() const { return !pending_.empty(); }
   void UnloadAll();
   // True while a layout builder runs; lifecycle calls wait until the scene is complete.
   bool Building() const { return building_; }

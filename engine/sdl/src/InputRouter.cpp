@@ -6,7 +6,7 @@
 #include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
-#include "engine/sdl/DropdownList.h"
+#include "engine/DropdownList.h"
 
 namespace engine::sdl {
 namespace {

@@ -1,21 +1,13 @@
-// Drawing the draw list: textured quads through any affine transform, nine-slice panels,
-// fills, pictures and texts.
+// Drawing primitives: textured quads through any affine transform, nine-slice rounded fills,
+// radial fills, texts and plain triangles, and the picture and text sizes the engine asks for.
 #include "engine/sdl/SceneRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "engine/Button.h"
-#include "engine/Chart.h"
-#include "engine/Dropdown.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Particles.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/ScenePrimitives.h"
 #include "engine/sdl/ArtLibrary.h"
-#include "engine/sdl/DropdownList.h"
 #include "engine/sdl/Painter.h"
 
 namespace engine::sdl {
@@ -26,11 +18,6 @@ const Color kBackdrop = Color::Rgb(0x0b1020);
 SDL_Color ToSdl(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
-Color Greyed(Color c) {
-  float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-  return {Lerp(c.r, grey, 0.8f) * 0.8f, Lerp(c.g, grey, 0.8f) * 0.8f, Lerp(c.b, grey, 0.8f) * 0.8f, c.a};
 }
 
 SDL_Surface* GreyCopy(SDL_Surface* source) {
@@ -94,31 +81,6 @@ Vec2 BoxExit(Vec2 centre, Vec2 half, float radians) {
   float tx = std::abs(dir.x) > 1e-6f ? half.x / std::abs(dir.x) : 1e9f;
   float ty = std::abs(dir.y) > 1e-6f ? half.y / std::abs(dir.y) : 1e9f;
   return centre + dir * std::min(tx, ty);
-}
-
-LineAlign HorizontalOf(TextAlign a) {
-  switch (a) {
-    case TextAlign::TopLeft: case TextAlign::Left: case TextAlign::BottomLeft: return LineAlign::Left;
-    case TextAlign::TopRight: case TextAlign::Right: case TextAlign::BottomRight: return LineAlign::Right;
-    default: return LineAlign::Center;
-  }
-}
-
-int VerticalOf(TextAlign a) {  // -1 top, 0 middle, 1 bottom
-  switch (a) {
-    case TextAlign::TopLeft: case TextAlign::Top: case TextAlign::TopRight: return -1;
-    case TextAlign::BottomLeft: case TextAlign::Bottom: case TextAlign::BottomRight: return 1;
-    default: return 0;
-  }
-}
-
-// A "Checkmark" child of a switched-off toggle is not drawn: it is the toggle's on look.
-bool HiddenCheckmark(const GameObject& object) {
-  if (object.name() != "Checkmark") return false;
-  const GameObject* up = object.parent();
-  for (int level = 0; up && level < 2; ++level, up = up->parent())
-    if (auto* toggle = up->GetComponent<Toggle>()) return !toggle->isOn();
-  return false;
 }
 
 }  // namespace
@@ -197,10 +159,10 @@ void SceneRenderer::TrimScaled() {
   });
 }
 
-SDL_Texture* SceneRenderer::SpriteTexture(const std::string& id, bool grey, int* slice, SDL_Point* size, bool* opaque) {
+SceneRenderer::SpriteTextures& SceneRenderer::SpriteEntry(const std::string& id) {
   auto it = sprites_.find(id);
   if (it == sprites_.end()) {
-    const Sprite& sprite = art_.Get(id);
+    const sdl::Sprite& sprite = art_.Get(id);
     SpriteTextures t;
     t.normal = Keep(sprite.surface, false);
     t.slice = sprite.slice;
@@ -210,14 +172,29 @@ SDL_Texture* SceneRenderer::SpriteTexture(const std::string& id, bool grey, int*
     }
     it = sprites_.emplace(id, t).first;
   }
-  SpriteTextures& t = it->second;
-  if (grey && !t.grey) {
-    t.grey = Keep(GreyCopy(art_.Get(id).surface), true);
-  }
-  *slice = t.slice;
-  *size = t.size;
-  if (opaque) *opaque = t.opaque;
+  return it->second;
+}
+
+SDL_Texture* SceneRenderer::SpriteTexture(const std::string& id, bool grey) {
+  SpriteTextures& t = SpriteEntry(id);
+  if (grey && !t.grey) t.grey = Keep(GreyCopy(art_.Get(id).surface), true);
   return grey ? t.grey : t.normal;
+}
+
+DrawMetrics::SpriteSize SceneRenderer::Sprite(const std::string& id) {
+  const SpriteTextures& t = SpriteEntry(id);
+  if (!t.normal) return {};
+  return {t.size.x, t.size.y, t.slice};
+}
+
+Vec2 SceneRenderer::TextSize(const TextRun& run) {
+  const TextTexture& rendered = text_.Get(run);
+  if (!rendered.texture) return {};
+  return {static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
+}
+
+float SceneRenderer::PrefixWidth(const std::string& text, std::size_t bytes, int pixelSize, bool bold) {
+  return static_cast<float>(text_.PrefixWidth(text, bytes, pixelSize, bold));
 }
 
 SDL_Texture* SceneRenderer::WhiteTexture() {
@@ -366,20 +343,28 @@ void SceneRenderer::DrawPlainRect(Vec2 min, Vec2 max, float radius, const Affine
   DrawNineSlice(RoundTexture(), {128, 128}, 64, min, max, radius, m, colour);
 }
 
-void SceneRenderer::SetClip(const DrawItem& item) {
+bool SceneRenderer::SetClip(const std::optional<PixelRect>& clip, const SDL_Rect* area) {
   SDL_Rect rect = canvasRect_;
-  if (item.clip) {
-    Vec2 a = viewport_.ToOutput(item.clip->min), b = viewport_.ToOutput(item.clip->max);
-    SDL_Rect clip{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                  static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
-    if (!SDL_IntersectRect(&clip, &canvasRect_, &rect)) rect = {0, 0, 0, 0};
+  if (area && !SDL_IntersectRect(area, &canvasRect_, &rect)) return false;
+  if (clip) {
+    SDL_Rect own{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->w), static_cast<int>(clip->h)};
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&own, &rect, &both)) return false;
+    rect = both;
   }
   SDL_Rect current;
   SDL_RenderGetClipRect(renderer_, &current);
   if (!SDL_RectEquals(&current, &rect)) SDL_RenderSetClipRect(renderer_, &rect);
+  return true;
 }
 
-void SceneRenderer::Draw(Vec2 outputSize) {
+std::vector<Primitive> SceneRenderer::Primitives(Vec2 outputSize) {
+  return ScenePrimitives(CanvasViewport::For(outputSize).Matrix(), *this, clock_);
+}
+
+void SceneRenderer::Draw(Vec2 outputSize) { Draw(Primitives(outputSize), outputSize); }
+
+void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSize, const std::vector<PixelRect>* areas) {
   viewport_ = CanvasViewport::For(outputSize);
   Vec2 a = viewport_.ToOutput({0, 0}), b = viewport_.ToOutput(CanvasViewport::kReference);
   SDL_Rect canvas{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
@@ -387,132 +372,82 @@ void SceneRenderer::Draw(Vec2 outputSize) {
   SDL_Rect output{0, 0, static_cast<int>(outputSize.x), static_cast<int>(outputSize.y)};
   if (!SDL_IntersectRect(&canvas, &output, &canvasRect_)) canvasRect_ = output;
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_Color backdrop = ToSdl(kBackdrop);
-  bool bars = !SDL_RectEquals(&canvasRect_, &output);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, bars ? 0 : backdrop.r, bars ? 0 : backdrop.g, bars ? 0 : backdrop.b, 255);
-  SDL_RenderClear(renderer_);
-  if (bars) {
-    SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
-    SDL_RenderFillRect(renderer_, &canvasRect_);
+  if (!areas) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    bool bars = !SDL_RectEquals(&canvasRect_, &output);
+    SDL_SetRenderDrawColor(renderer_, bars ? 0 : backdrop.r, bars ? 0 : backdrop.g, bars ? 0 : backdrop.b, 255);
+    SDL_RenderClear(renderer_);
+    if (bars) {
+      SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
+      SDL_RenderFillRect(renderer_, &canvasRect_);
+    }
+    for (const Primitive& p : primitives)
+      if (SetClip(p.clip, nullptr)) DrawPrimitive(p);
+  } else {
+    for (const PixelRect& changed : *areas) {
+      SDL_Rect area{static_cast<int>(std::floor(changed.x)), static_cast<int>(std::floor(changed.y)),
+                    static_cast<int>(std::ceil(changed.w)), static_cast<int>(std::ceil(changed.h))};
+      SDL_Rect inside;
+      if (!SDL_IntersectRect(&area, &canvasRect_, &inside)) continue;
+      SDL_RenderSetClipRect(renderer_, &inside);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
+      SDL_RenderFillRect(renderer_, &inside);
+      for (const Primitive& p : primitives) {
+        PixelRect reach = OutputBounds(p);
+        SDL_Rect bounds{static_cast<int>(reach.x), static_cast<int>(reach.y), static_cast<int>(reach.w), static_cast<int>(reach.h)};
+        if (SDL_HasIntersection(&bounds, &inside) && SetClip(p.clip, &inside)) DrawPrimitive(p);
+      }
+    }
   }
-  SDL_RenderSetClipRect(renderer_, &canvasRect_);
-
-  Affine toOutput = viewport_.Matrix();
-  for (const DrawItem& item : CollectDrawList()) {
-    if (HiddenCheckmark(*item.object)) continue;
-    SetClip(item);
-    DrawItemContent(item, toOutput * item.world);
-  }
-  SDL_RenderSetClipRect(renderer_, &canvasRect_);
-  if (Dropdown* open = ExpandedDropdown()) DrawDropdownList(*open);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
   TrimScaled();
 }
 
-void SceneRenderer::DrawItemContent(const DrawItem& item, const Affine& m) {
-  GameObject& o = *item.object;
-  Vec2 min = o.transform.RectMin(), max = o.transform.RectMax();
-  auto* image = o.GetComponent<Image>();
-  if (image) DrawImage(*image, o.GetComponent<Button>(), min, max, m);
-  if (auto* field = o.GetComponent<InputField>()) DrawInputField(*field, image != nullptr, min, max, m);
-  else if (auto* text = o.GetComponent<Text>()) DrawText(*text, text->text, min, max, m);
-  if (auto* toggle = o.GetComponent<Toggle>(); toggle && !image && o.childCount() == 0) DrawToggle(*toggle, min, max, m);
-  if (auto* dropdown = o.GetComponent<Dropdown>()) DrawDropdown(*dropdown, image != nullptr, min, max, m);
-  if (auto* particles = o.GetComponent<Particles>()) DrawParticles(*particles, item.world);
-  if (auto* chart = o.GetComponent<Chart>()) DrawChart(*chart, min, max, m);
-}
-
-void SceneRenderer::DrawImage(const Image& image, const Button* button, Vec2 min, Vec2 max, const Affine& m) {
-  std::string id = image.sprite;
-  Color tint = image.color;
-  bool grey = false;
-  if (button) {
-    if (!button->normalSprite.empty()) id = button->normalSprite;
-    if (!button->interactable) {
-      if (button->disabledSprite.empty()) grey = true;
-      else id = button->disabledSprite;
-    } else if (button->pressed) {
-      if (button->pressedSprite.empty()) tint = {tint.r * 0.72f, tint.g * 0.72f, tint.b * 0.72f, tint.a};
-      else id = button->pressedSprite;
-    }
-  }
-  if (id.empty()) {
-    if (image.fillMethod == FillMethod::Horizontal) max.x = Lerp(min.x, max.x, Clamp01(image.fillAmount));
-    if (image.fillMethod == FillMethod::Vertical) min.y = Lerp(max.y, min.y, Clamp01(image.fillAmount));
-    if (image.fillMethod == FillMethod::Radial360) {
-      DrawRadial(WhiteTexture(), min, max, image.fillAmount, m, grey ? Greyed(tint) : tint);
+void SceneRenderer::DrawPrimitive(const Primitive& p) {
+  switch (p.kind) {
+    case Primitive::Kind::Fill: DrawPlainRect(p.min, p.max, p.radius, p.transform, p.color); return;
+    case Primitive::Kind::Picture: {
+      SDL_Texture* texture = SpriteTexture(p.sprite, p.grey);
+      if (!texture) return;
+      SDL_SetTextureBlendMode(texture, SpriteEntry(p.sprite).opaque && p.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      DrawQuad(texture, {p.min, p.max, {p.source.x, p.source.y, p.source.w, p.source.h}}, p.transform, p.color);
       return;
     }
-    DrawPlainRect(min, max, image.cornerRadius, m, grey ? Greyed(tint) : tint);
-    return;
-  }
-  int slice = 0;
-  SDL_Point size{0, 0};
-  bool opaque = false;
-  SDL_Texture* texture = SpriteTexture(id, grey, &slice, &size, &opaque);
-  if (!texture || size.x <= 0 || size.y <= 0) return;
-  SDL_SetTextureBlendMode(texture, opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (image.preserveAspect) {
-    float w = max.x - min.x, h = max.y - min.y, aspect = static_cast<float>(size.x) / size.y;
-    float fw = std::min(w, h * aspect), fh = fw / aspect;
-    Vec2 centre = (min + max) * 0.5f;
-    min = {centre.x - fw / 2, centre.y - fh / 2};
-    max = {centre.x + fw / 2, centre.y + fh / 2};
-  }
-  float fill = Clamp01(image.fillAmount);
-  SDL_FRect whole{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-  switch (image.fillMethod) {
-    case FillMethod::Horizontal:
-      DrawQuad(texture, {min, {Lerp(min.x, max.x, fill), max.y}, {0, 0, whole.w * fill, whole.h}}, m, tint);
+    case Primitive::Kind::Radial: {
+      SDL_Texture* texture = p.sprite.empty() ? WhiteTexture() : SpriteTexture(p.sprite, p.grey);
+      if (!texture) return;
+      if (!p.sprite.empty())
+        SDL_SetTextureBlendMode(texture, SpriteEntry(p.sprite).opaque && p.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      DrawRadial(texture, p.min, p.max, p.amount, p.transform, p.color);
       return;
-    case FillMethod::Vertical:
-      DrawQuad(texture, {{min.x, Lerp(max.y, min.y, fill)}, max, {0, whole.h * (1 - fill), whole.w, whole.h * fill}}, m, tint);
+    }
+    case Primitive::Kind::Text: {
+      const TextTexture& rendered = text_.Get(p.run);
+      DrawQuad(rendered.texture,
+               {p.min, p.max, {0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height)}},
+               p.transform, p.color);
       return;
-    case FillMethod::Radial360: DrawRadial(texture, min, max, fill, m, tint); return;
-    case FillMethod::None: break;
+    }
+    case Primitive::Kind::Triangles: DrawTriangles(p); return;
   }
-  if (slice > 0) {
-    DrawNineSlice(texture, size, static_cast<float>(slice), min, max, static_cast<float>(slice), m, tint);
-    return;
-  }
-  DrawQuad(texture, {min, max, whole}, m, tint);
 }
 
-void SceneRenderer::DrawText(const Text& text, const std::string& shown, Vec2 min, Vec2 max, const Affine& m) {
-  float k = std::hypot(m.b, m.d);  // output pixels per canvas unit, vertically
-  if (shown.empty() || k < 1e-3f || text.color.a <= 0.002f || std::hypot(m.a, m.c) < 1e-3f) return;
-  float boxW = (max.x - min.x) * k, boxH = (max.y - min.y) * k;
-  TextKey key{shown, std::max(4, static_cast<int>(std::lround(text.fontSize * k))), text.bold,
-              text.wrap ? std::max(1, static_cast<int>(boxW)) : 0, HorizontalOf(text.alignment), 0};
-  if (text.bestFit) {
-    for (SDL_Point s = text_.Measure(key); key.pixelSize > 6 && (s.y > boxH || s.x > boxW); s = text_.Measure(key))
-      key.pixelSize = std::max(6, static_cast<int>(key.pixelSize * 0.9f));
+void SceneRenderer::DrawTriangles(const Primitive& triangles) {
+  SDL_Color c = ToSdl(triangles.color);
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(triangles.points.size());
+  for (Vec2 point : triangles.points) {
+    Vec2 out = triangles.transform.Apply(point);
+    vertices.push_back({{out.x, out.y}, c, {0, 0}});
   }
-  const TextTexture& rendered = text_.Get(key);
-  if (!rendered.texture) return;
-  float w = rendered.width / k, h = rendered.height / k;
-  LineAlign h_align = key.align;
-  int v_align = VerticalOf(text.alignment);
-  float x = h_align == LineAlign::Left ? min.x : h_align == LineAlign::Right ? max.x - w : (min.x + max.x - w) / 2;
-  float y = v_align < 0 ? min.y : v_align > 0 ? max.y - h : (min.y + max.y - h) / 2;
-  if (text.outline.a > 0) {
-    TextKey outlined = key;
-    outlined.outline = std::max(1, key.pixelSize / 14);
-    // Outlined glyphs are wider; wrap them as wide again so both copies break at the same words.
-    if (outlined.wrapWidth > 0) outlined.wrapWidth += 2 * outlined.outline;
-    const TextTexture& ring = text_.Get(outlined);
-    float o = outlined.outline / k;
-    Color c = text.outline;
-    c.a *= text.color.a;
-    DrawQuad(ring.texture, {{x - o, y - o}, {x - o + ring.width / k, y - o + ring.height / k},
-                            {0, 0, static_cast<float>(ring.width), static_cast<float>(ring.height)}}, m, c);
-  }
-  DrawQuad(rendered.texture,
-           {{x, y}, {x + w, y + h}, {0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height)}}, m,
-           text.color);
+  int count = static_cast<int>(vertices.size() / 3 * 3);
+  if (count == 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), count, nullptr, 0);
 }
 
 }  // namespace engine::sdl

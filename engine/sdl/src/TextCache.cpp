@@ -41,7 +41,7 @@ SDL_Surface* TextCache::SourceOf(SDL_Texture* texture) const {
   return it == sources_.end() ? nullptr : it->second;
 }
 
-SDL_Surface* TextCache::Render(const TextKey& key) {
+SDL_Surface* TextCache::Render(const TextRun& key) {
   TTF_Font* font = fonts_.Get(key.pixelSize, key.bold, key.outline);
   if (!font || key.text.empty()) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
@@ -51,7 +51,7 @@ SDL_Surface* TextCache::Render(const TextKey& key) {
   return TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, static_cast<Uint32>(key.wrapWidth));
 }
 
-const TextTexture& TextCache::Get(const TextKey& key) {
+const TextTexture& TextCache::Get(const TextRun& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry entry;
@@ -73,7 +73,7 @@ const TextTexture& TextCache::Get(const TextKey& key) {
   return it->second.value;
 }
 
-SDL_Point TextCache::Measure(const TextKey& key) {
+SDL_Point TextCache::Measure(const TextRun& key) {
   if (auto it = entries_.find(key); it != entries_.end()) return {it->second.value.width, it->second.value.height};
   TTF_Font* font = fonts_.Get(key.pixelSize, key.bold, key.outline);
   if (!font || key.text.empty()) return {0, 0};

@@ -1,48 +1,51 @@
-// Draws the scene tree with an SDL_Renderer: the engine's draw list in order, each object's
-// picture, text and widget look through its world transform (rotation, scale and the flip
-// squeeze alike), clipped inside scroll views, on the letterboxed reference canvas. Works the
-// same on the window's renderer and on a software renderer over a surface.
+// Draws the engine's primitives with an SDL_Renderer: textured quads through any affine
+// transform (rotation, scale and the flip squeeze alike), rounded fills, radial fills, text
+// runs and plain triangles, clipped, on the letterboxed reference canvas; the whole picture or only the
+// areas that changed. Answers the engine's questions on picture sizes and text extents. Works
+// the same on the window's renderer and on a software renderer over a surface.
 #pragma once
 
 #include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/DrawList.h"
+#include <vector>
+
+#include "engine/DrawMetrics.h"
 #include "engine/Math.h"
+#include "engine/Primitive.h"
 #include "engine/sdl/CanvasViewport.h"
 #include "engine/sdl/TextCache.h"
-
-namespace engine {
-class Image;
-class Text;
-class Button;
-class InputField;
-class Toggle;
-class Dropdown;
-class Particles;
-class Chart;
-}  // namespace engine
 
 namespace engine::sdl {
 
 class ArtLibrary;
 class Fonts;
 
-class SceneRenderer {
+class SceneRenderer : public DrawMetrics {
  public:
   // `softwareTarget`: the surface a software renderer draws into; given, pictures are blitted
   // straight onto it from run-length encoded copies, several times faster than SDL's blits.
   SceneRenderer(SDL_Renderer* renderer, ArtLibrary& art, Fonts& fonts, SDL_Surface* softwareTarget = nullptr);
-  ~SceneRenderer();
+  ~SceneRenderer() override;
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Clears the output of `outputSize` pixels and draws every visible object of the loaded
   // scenes. Does not present.
   void Draw(Vec2 outputSize);
+  // The loaded scenes as primitives for an output of `outputSize` pixels.
+  std::vector<Primitive> Primitives(Vec2 outputSize);
+  // Draws `primitives` over the whole output, or with `areas` only inside those (the rest of
+  // the output keeps what it shows). Does not present.
+  void Draw(const std::vector<Primitive>& primitives, Vec2 outputSize, const std::vector<PixelRect>* areas = nullptr);
+
+  SpriteSize Sprite(const std::string& id) override;
+  Vec2 TextSize(const TextRun& run) override;
+  float PrefixWidth(const std::string& text, std::size_t bytes, int pixelSize, bool bold) override;
   const CanvasViewport& viewport() const { return viewport_; }
   // Seconds for blinking carets; the window passes real time, screenshots leave it at 0.
   void SetClock(double seconds) { clock_ = seconds; }
@@ -52,7 +55,15 @@ class SceneRenderer {
     Vec2 min, max;          // local rectangle
     SDL_FRect source;       // texture pixels
   };
-  SDL_Texture* SpriteTexture(const std::string& id, bool grey, int* slice, SDL_Point* size, bool* opaque = nullptr);
+  struct SpriteTextures {
+    SDL_Texture* normal = nullptr;
+    SDL_Texture* grey = nullptr;
+    int slice = 0;
+    SDL_Point size{0, 0};
+    bool opaque = false;  // drawn without blending when untinted: much faster in software
+  };
+  SpriteTextures& SpriteEntry(const std::string& id);
+  SDL_Texture* SpriteTexture(const std::string& id, bool grey);
   SDL_Texture* WhiteTexture();
   SDL_Texture* RoundTexture();
   void DrawQuad(SDL_Texture* texture, const Quad& quad, const Affine& m, Color colour);
@@ -60,7 +71,10 @@ class SceneRenderer {
                      const Affine& m, Color colour);
   void DrawRadial(SDL_Texture* texture, Vec2 min, Vec2 max, float amount, const Affine& m, Color colour);
   void DrawPlainRect(Vec2 min, Vec2 max, float radius, const Affine& m, Color colour);
-  void SetClip(const DrawItem& item);
+  // Clips to the canvas, `area` and the primitive's own clip; false when nothing is left.
+  bool SetClip(const std::optional<PixelRect>& clip, const SDL_Rect* area);
+  void DrawPrimitive(const Primitive& primitive);
+  void DrawTriangles(const Primitive& triangles);
   // Uploads a surface; the software renderer keeps it to make scaled copies from.
   SDL_Texture* Keep(SDL_Surface* surface, bool owned);
   struct Scaled {
@@ -72,30 +86,12 @@ class SceneRenderer {
   const Scaled* ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height, SDL_Color tint);
   void TrimScaled();
 
-  void DrawItemContent(const DrawItem& item, const Affine& m);
-  void DrawImage(const Image& image, const Button* button, Vec2 min, Vec2 max, const Affine& m);
-  // `align` and placement follow the Text; the string may differ (input fields, captions).
-  void DrawText(const Text& text, const std::string& shown, Vec2 min, Vec2 max, const Affine& m);
-  void DrawInputField(const InputField& field, bool hasImage, Vec2 min, Vec2 max, const Affine& m);
-  void DrawToggle(const Toggle& toggle, Vec2 min, Vec2 max, const Affine& m);
-  void DrawDropdown(const Dropdown& dropdown, bool hasImage, Vec2 min, Vec2 max, const Affine& m);
-  void DrawDropdownList(const Dropdown& dropdown);
-  void DrawParticles(const Particles& particles, const Affine& world);
-  void DrawChart(const Chart& chart, Vec2 min, Vec2 max, const Affine& m);
-
   SDL_Renderer* renderer_;
   ArtLibrary& art_;
   TextCache text_;
   CanvasViewport viewport_;
   SDL_Rect canvasRect_{};
   double clock_ = 0;
-  struct SpriteTextures {
-    SDL_Texture* normal = nullptr;
-    SDL_Texture* grey = nullptr;
-    int slice = 0;
-    SDL_Point size{0, 0};
-    bool opaque = false;  // drawn without blending when untinted: much faster in software
-  };
   std::map<std::string, SpriteTextures, std::less<>> sprites_;
   SDL_Texture* white_ = nullptr;
   SDL_Texture* round_ = nullptr;

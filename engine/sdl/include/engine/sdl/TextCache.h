@@ -9,22 +9,11 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Primitive.h"
+
 namespace engine::sdl {
 
 class Fonts;
-
-enum class LineAlign { Left, Center, Right };
-
-struct TextKey {
-  std::string text;
-  int pixelSize = 0;
-  bool bold = false;
-  int wrapWidth = 0;  // pixels; 0 breaks only at line breaks
-  LineAlign align = LineAlign::Center;
-  int outline = 0;    // pixels of outline around the glyphs
-  auto Tie() const { return std::tie(text, pixelSize, bold, wrapWidth, align, outline); }
-  bool operator<(const TextKey& o) const { return Tie() < o.Tie(); }
-};
 
 struct TextTexture {
   SDL_Texture* texture = nullptr;
@@ -40,9 +29,9 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // The texture for `key`, rendered now when needed; texture is nullptr for empty text.
-  const TextTexture& Get(const TextKey& key);
+  const TextTexture& Get(const TextRun& key);
   // The size `key` would take, in pixels, without keeping a texture.
-  SDL_Point Measure(const TextKey& key);
+  SDL_Point Measure(const TextRun& key);
   // Width in pixels of the first `bytes` of a single line (caret and selection placement).
   int PrefixWidth(const std::string& text, std::size_t bytes, int pixelSize, bool bold);
   // The kept pixels of a texture of this cache, or nullptr.
@@ -58,10 +47,10 @@ class TextCache {
     unsigned lastUsed = 0;
   };
   void Drop(const Entry& entry);
-  SDL_Surface* Render(const TextKey& key);
+  SDL_Surface* Render(const TextRun& key);
   SDL_Renderer* renderer_;
   Fonts& fonts_;
-  std::map<TextKey, Entry> entries_;
+  std::map<TextRun, Entry> entries_;
   std::map<SDL_Texture*, SDL_Surface*> sources_;
   bool keepSurfaces_;
   unsigned frame_ = 0;

@@ -1,9 +1,9 @@
 // Geometry of dropdown option lists.
-#include "engine/sdl/DropdownList.h"
+#include "engine/DropdownList.h"
 
 #include "engine/DrawList.h"
 
-namespace engine::sdl {
+namespace engine {
 
 Dropdown* ExpandedDropdown() {
   for (const DrawItem& item : CollectDrawList())
@@ -28,4 +28,4 @@ int DropdownOptionAt(const Dropdown& dropdown, Vec2 canvasPoint) {
   return -1;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,12 +1,12 @@
 // The option list of an expanded Dropdown: rows of the dropdown's own size stacked below it.
-// The renderer draws these rows and the input router picks from them, so both agree.
+// The drawing primitives show these rows and the input router picks from them, so both agree.
 #pragma once
 
 #include "engine/Dropdown.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
-namespace engine::sdl {
+namespace engine {
 
 // The open dropdown drawn on top of everything, or nullptr when none is expanded.
 Dropdown* ExpandedDropdown();
@@ -15,4 +15,4 @@ int DropdownOptionAt(const Dropdown& dropdown, Vec2 canvasPoint);
 // Row `index` in the dropdown's local coordinates (pivot at the origin).
 void DropdownRowRect(const Dropdown& dropdown, int index, Vec2& min, Vec2& max);
 
-}  // namespace engine::sdl
+}  // namespace engine
