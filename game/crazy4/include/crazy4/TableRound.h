@@ -155,6 +155,8 @@ class TableRound {
   SettlementPlan plan_;
   std::int64_t totalWins_ = 0;
   // What the round record needs beyond the plan.
+  rules::RoundKey dealKey_;
+  bool dealStacked_ = false;
   std::int32_t dealerWins_ = 0;      // the run the deal was biased by
   std::int64_t balanceBefore_ = 0;  // before the round's bets were taken
   rules::TableBets roundBets_;      // as they stood at settlement, before a fold takes them
