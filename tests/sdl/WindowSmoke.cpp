@@ -61,7 +61,7 @@ bool FillsItsDisplay(SDL_Window* window) {
   XWindowAttributes real{};
   if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &real) == 0) return false;
   int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(SDL_GetRenderer(window), &outW, &outH);
+  SDL_GetWindowSizeInPixels(window, &outW, &outH);
   return real.width == display.w && real.height == display.h && outW == display.w && outH == display.h;
 }
 
