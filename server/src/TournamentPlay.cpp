@@ -131,6 +131,7 @@ online::TournamentRoundAnswer RoundView(const rules::RoundRecord& round, bool op
   view.multiplier = round.multiplier;
   view.table = round.IsTable() ? round.table : 0;
   view.queensUp = round.bets.queensUp;
+  view.dealerRun = round.IsTable() ? round.dealerWins : 0;
   view.dealt = Texts(round.dealt, 0, kHandSize);
   if (open) return view;
   view.hold.assign(round.holds.begin(), round.holds.end());

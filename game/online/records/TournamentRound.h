@@ -51,6 +51,7 @@ struct TournamentRoundAnswer {
   int32_t multiplier = 0;
   int32_t table = 0;
   int64_t queensUp = 0;
+  int32_t dealerRun = 0;  // the table: the dealer's run of wins its deal was arranged with
   std::vector<std::string> dealt;   // the machines' five; the table's player hand
   std::vector<int32_t> hold;
   int32_t play = 0;
@@ -69,7 +70,7 @@ struct TournamentRoundAnswer {
                       Field("state", &S::state),     Field("commitment", &S::commitment),
                       Field("clientSeed", &S::clientSeed), Field("nonce", &S::nonce), Field("stake", &S::stake),
                       Field("multiplier", &S::multiplier), Field("table", &S::table),
-                      Field("queensUp", &S::queensUp), Field("dealt", &S::dealt), Field("hold", &S::hold),
+                      Field("queensUp", &S::queensUp), Field("dealerRun", &S::dealerRun), Field("dealt", &S::dealt), Field("hold", &S::hold),
                       Field("play", &S::play),       Field("final", &S::final),    Field("blue", &S::blue),
                       Field("dealer", &S::dealer),   Field("hands", &S::hands),    Field("pays", &S::pays),
                       Field("win", &S::win),         Field("stack", &S::stack)};

@@ -48,6 +48,7 @@ rules::RoundRecord ByTheRules(const Json& started, const Json& ended, const rule
   round.stake = started["stake"];
   if (round.IsTable()) {
     round.table = started["table"];
+    round.dealerWins = started["dealerRun"];
     round.bets = {round.stake, round.stake, started["queensUp"].get<int64_t>(), round.stake * ended["play"].get<int64_t>()};
     round.decision = ended["play"];
   } else {
