@@ -64,6 +64,7 @@ void HomeSceneRank::Awake() {
   TGlobalContainer = find("TGlobalContainer");
   TSocialContainer = find("TSocialContainer");
   rankingElement = find("rankingElement");
+  fairPlay = find("FairPlay");
   localRank = detail::ComponentNamed<RankElement>(root, "localRank");
   Tournmentrank = detail::ComponentNamed<RankElement>(root, "Tournmentrank");
   timeLeftText = text("timeLeftText");
@@ -92,6 +93,7 @@ void HomeSceneRank::Display() {
   isActive = true;
   isWsocial = true;
   ShowTab(0);  // opens on the weekly ranking
+  Show(fairPlay, false);
   isDataLoaded = false;
   previousAvtarid = -1;
   previousfbid.clear();

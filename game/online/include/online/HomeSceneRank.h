@@ -41,6 +41,7 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   engine::GameObject *WGLobalTab = nullptr, *WSocialTab = nullptr;
   engine::GameObject* WGlobalEmptyLine = nullptr;  // says so when the week's ranking has no row
   engine::GameObject* rankingElement = nullptr;
+  engine::GameObject* fairPlay = nullptr;  // the fair-play panel over this one
   RankElement *localRank = nullptr, *Tournmentrank = nullptr;
   engine::Text *timeLeftText = nullptr, *dayLeftText = nullptr, *balance = nullptr;
   engine::Text *otherplayerRank = nullptr, *otherPlayerName = nullptr, *otherPlayerLevel = nullptr,
