@@ -12,6 +12,7 @@
 #include "engine/sdl/Backend.h"
 #include "online/DeviceCredentials.h"
 #include "online/FairPlayPanel.h"
+#include "online/HomeSceneRank.h"
 
 namespace {
 
@@ -131,10 +132,22 @@ TEST_F(TournamentScreens, ASeedTheServerRefusesShowsItsReasonAndKeepsWhatWasType
   Shoot("fair-play-refused.png");
 }
 
-TEST_F(TournamentScreens, WithoutTheServerFairPlaySaysItNeedsIt) {
+TEST_F(TournamentScreens, WithoutTheServerTheTabAndFairPlaySayTheyNeedIt) {
   BootToHub();
   reachability->reachable = false;  // no network at all: nothing is sent
-  OpenFairPlay();
+  OpenTournamentTab();
+  const std::string tab = "RankPanel/Panel/Board/Tournament";
+  EXPECT_EQ(TextAt(tab + "/TThisWeek/EmptyLine"), online::HomeSceneRank::kTournamentNeedsServer);
+  EXPECT_FALSE(Shown("RankPanel/Panel/loadingtext"));
+  EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerrank"), "#--");
+  EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerbalance"), "NOT ENTERED");
+  Do("tap " + tab + "/TInnerTabs/LastWeekTab");
+  EXPECT_TRUE(Shown(tab + "/TLastWeek/EmptyLine"));
+  EXPECT_FALSE(Shown(tab + "/TThisWeek"));
+  Do("tap " + tab + "/TInnerTabs/ThisWeekTab");
+  Shoot("tournament-offline.png");
+
+  Do("tap RankPanel/Panel/Board/Tournament/fairPlay");
   EXPECT_EQ(TextAt(kFair + "/Board/NoticeBand/Notice"), FairPlayPanel::kNeedsServer);
   EXPECT_FALSE(Shown(kDetails));
   Shoot("fair-play-offline.png");

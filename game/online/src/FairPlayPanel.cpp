@@ -11,10 +11,7 @@ namespace online {
 namespace {
 
 using detail::SetText;
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using detail::Show;
 
 constexpr engine::Color kTrouble = engine::Color::Rgb(0xff8a7a);
 constexpr engine::Color kPlain = engine::Color::Rgb(0xfff4d6);

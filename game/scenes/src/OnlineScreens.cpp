@@ -126,6 +126,8 @@ void BuildFairPlay(GameObject& parent) {
 void RankRowParts(GameObject& row) {
   auto& frame = Place(row.AddChild("Frame"), 0, 0, 1100, 90);
   AddImage(frame, "Selfselect", 0, 0, 1100, 90, "card/highlight").SetActive(false);
+  // Behind the player's picture, which is transparent for a player without one.
+  AddImage(frame, "NoPicture", 10, 5, 80, 80, core::kNoPictureSprite);
   AddImage(row, "playerimg", 10, 5, 80, 80, core::kNoPictureSprite);
   AddText(row, "playername", 110, 0, 400, 90, "", 34, kCream);
   AddText(row, "playerlevel", 520, 0, 200, 90, "", 30, kCream);
@@ -204,8 +206,21 @@ void BuildOnlineRank(GameObject& parent) {
   local.AddComponent<online::RankElement>();
 
   auto& tournament = Place(board.AddChild("Tournament"), 40, 130, 1140, 740);
-  AddScroll(tournament, "TGlobal", 0, 90, 1140, 540, "TGlobalContainer");
-  AddScroll(tournament, "TSocial", 0, 90, 1140, 540, "TSocialContainer");
+  auto& weeks = AddImage(tournament, "TInnerTabs", 0, 0, 600, 80, "button/blue");
+  Tab(weeks, "ThisWeekTab", 0, 300, 80, "THIS WEEK", rank([](auto& r) { r.onIneerTabClickTournment(0); }));
+  Tab(weeks, "LastWeekTab", 300, 300, 80, "LAST WEEK", rank([](auto& r) { r.onIneerTabClickTournment(1); }));
+  // Each week's list, with a line over it while it has no row (or no server).
+  struct Week {
+    const char* page;
+    const char* container;
+  };
+  for (const Week& week : {Week{"TThisWeek", "TGlobalContainer"}, Week{"TLastWeek", "TLastWeekContainer"}}) {
+    auto& page = Place(tournament.AddChild(week.page), 0, 90, 1140, 540);
+    AddScroll(page, "Scroll", 0, 0, 1140, 540, week.container);
+    AddText(page, "EmptyLine", 40, 200, 1060, 140, "", 36, kCream).gameObject().SetActive(false);
+  }
+  // The friends' tournament list has no source yet: it stays hidden.
+  AddScroll(tournament, "TSocial", 0, 90, 1140, 540, "TSocialContainer").SetActive(false);
   auto& tournamentOwn = AddImage(tournament, "Tournmentrank", 0, 640, 1100, 90, "panel/header");
   RankRowParts(tournamentOwn);
   tournamentOwn.AddComponent<online::RankElement>();
