@@ -1,13 +1,15 @@
 // The history and the review on a full round store (10,000 recorded rounds in a SQLite file):
 // opening the history (the count and the first page as rows), a page read while scrolling far
 // down, and the review of a 1,000-round session from the store (the session found, its records
-// read and the exact figures summed), and the statistics' balance line over every kept round.
+// read and the exact figures summed), and the statistics' balance line over every kept round:
+// read from the store alone, and with its chart laid out as the panel's first frame does.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "core/RoundHistory.h"
+#include "engine/ChartGeometry.h"
 #include "home/HistoryPanel.h"
 #include "home/RoundViews.h"
 #include "online/HomeSceneStatistics.h"
@@ -88,5 +90,15 @@ void BM_BalanceOverTimeOnTenThousandRounds(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(online::HomeSceneStatistics::BalanceOverTime(history, 100000));
 }
 BENCHMARK(BM_BalanceOverTimeOnTenThousandRounds)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticsBalanceChartOpens(benchmark::State& state) {
+  auto& history = FullHistory();
+  engine::Chart chart;
+  for (auto _ : state) {
+    chart.series = {{"", engine::Color::White(), online::HomeSceneStatistics::BalanceOverTime(history, 100000)}};
+    benchmark::DoNotOptimize(engine::LayoutChart(chart, {{0, 0}, {640, 370}}));
+  }
+}
+BENCHMARK(BM_StatisticsBalanceChartOpens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
