@@ -49,7 +49,12 @@ std::string Percent(double value) {
 }  // namespace
 
 std::string SessionReview::SignedCoins(double coins, bool withPlus) {
-  std::string magnitude = engine::ShortNumber(std::abs(coins));
+  double amount = std::abs(coins);
+  if (amount >= 1000) {  // "$242K", not "$242.29K": a figure to read at a glance
+    const double unit = std::pow(10.0, std::floor(std::log10(amount)) - 2);
+    amount = std::round(amount / unit) * unit;
+  }
+  std::string magnitude = engine::ShortNumber(amount);
   if (magnitude == "0") return "$0";
   return std::string(coins < 0 ? "-" : (withPlus ? "+" : "")) + "$" + magnitude;
 }

@@ -150,7 +150,9 @@ void BuildSessionReview(engine::GameObject& parent) {
   auto& chartFrame = kit.AddImage(board, "ChartFrame", 820, 160, 760, 420, "panel/light", engine::Color::Rgb(0x0b1830));
   chartFrame.GetComponent<engine::Image>()->cornerRadius = 16;
   auto& chart = Place(board.AddChild("Chart"), 830, 170, 740, 400);
-  chart.AddComponent<engine::Chart>().fontSize = 22;
+  auto& lines = chart.AddComponent<engine::Chart>();
+  lines.fontSize = 22;
+  lines.indexCaption = "ROUNDS";
   kit.AddText(board, "CostlyCaption", 60, 580, 700, 56, "COSTLIEST DECISIONS", 32, kGold, engine::TextAlign::Left);
   for (int i = 0; i < 3; ++i) {
     auto& row = kit.AddButton(board, "Costly" + std::to_string(i), 60, 646 + static_cast<float>(i) * 80, 1520, 70,
