@@ -105,9 +105,10 @@ void BuildReplayPanel(engine::GameObject& parent) {
     for (int i = 0; i < home::ReplayPanel::kRowCards; ++i) {
       auto& card =
           kit.AddImage(group, "Card" + std::to_string(i), 320 + static_cast<float>(i) * 180, 0, 150, 200, "card/AS");
-      auto& held = kit.AddText(card, "Held", 0, 160, 150, 40, "HELD", 28, kGold);
-      held.outline = engine::Color::Black();
-      held.gameObject().SetActive(false);
+      // On a plate of its own, as at the machine: bare, the word ran into the card's corner index.
+      auto& held = kit.AddImage(card, "Held", 15, 154, 120, 40, "button/gold");
+      kit.AddText(held, "Text", 0, 0, 120, 40, "HELD", 28, engine::Color::Black()).outline = engine::Color::Clear();
+      held.SetActive(false);
       auto& coachMark = kit.AddImage(card, "Coach", 15, -34, 120, 30, "", engine::Color::Rgb(0x16a34a));
       coachMark.GetComponent<engine::Image>()->cornerRadius = 10;
       kit.AddText(coachMark, "Text", 0, 0, 120, 30, "COACH", 22, engine::Color::White());
