@@ -288,6 +288,8 @@ void BuildOnlineStatistics(GameObject& parent) {
   chartFrame.GetComponent<engine::Image>()->cornerRadius = 14;
   auto& balanceChart = Place(board.AddChild("BalanceChart"), 690, 360, 640, 370).AddComponent<engine::Chart>();
   balanceChart.fontSize = 22;
+  balanceChart.pointsPerIndex = 2;  // the balance before and after each round
+  balanceChart.indexCaption = "ROUNDS";
   balanceChart.emptyText = "Play a round to start the chart.";
   AddButton(board, "edit", 1100, 180, 240, 90, "button/blue", "EDIT", stats([](auto& s) { s.onEditBoxDIsplay(); }));
   AddButton(board, "reset", 1100, 760, 240, 80, "button/red", "RESET", stats([](auto& s) { s.OnButtonclick("reset"); }));
