@@ -189,6 +189,8 @@ TEST_F(RewardsTest, GetIncrementValue) {
       {20000, 50, 1, false, 20000}, {20000, 50, 2, false, 30000}, {20000, 50, -3, true, 20000},
       {10, 15, 1, true, 11},        {std::numeric_limits<std::int64_t>::max() / 2, 200, 3, true,
                                      std::numeric_limits<std::int64_t>::max()},
+      {std::int64_t{1} << 62, 4, 1, true, std::numeric_limits<std::int64_t>::max()},
+      {std::numeric_limits<std::int64_t>::max() - 1, 1, 1, true, std::numeric_limits<std::int64_t>::max()},
   };
   for (const Case& c : cases)
     EXPECT_EQ(GameRewards::GetIncrementValue(c.base, c.percent, c.count, c.dontDecrease), c.result)
