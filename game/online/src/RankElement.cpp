@@ -16,11 +16,11 @@ void RankElement::Awake() { FindParts(); }
 void RankElement::FindParts() {
   auto& root = gameObject();
   rannkbgobject = root.GetComponent<engine::Image>();
-  playerimg = detail::ComponentAt<engine::Image>(root, "playerimg");
-  playername = detail::ComponentAt<engine::Text>(root, "playername");
-  playerlevel = detail::ComponentAt<engine::Text>(root, "playerlevel");
-  playerbalance = detail::ComponentAt<engine::Text>(root, "playerbalance");
-  playerrank = detail::ComponentAt<engine::Text>(root, "playerrank");
+  playerimg = engine::ComponentAt<engine::Image>(root, "playerimg");
+  playername = engine::ComponentAt<engine::Text>(root, "playername");
+  playerlevel = engine::ComponentAt<engine::Text>(root, "playerlevel");
+  playerbalance = engine::ComponentAt<engine::Text>(root, "playerbalance");
+  playerrank = engine::ComponentAt<engine::Text>(root, "playerrank");
 }
 
 bool RankElement::SetBlockInfo(std::int32_t rank, const std::string& fbID, const std::string& name,
