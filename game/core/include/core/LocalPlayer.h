@@ -42,6 +42,10 @@ class LocalPlayer {
   // rises by one and the next level starts from nothing (bar, hand counts and percentages of
   // the machines' bands). Answers whether the level rose; a bar below 100 is left as it is.
   bool CompleteFullLevel();
+  // The level rises by one and the machines' bands start over: hand counts and percentages zero.
+  void EnterNextLevel();
+  // The machines' band hand counts and percentages toward the next level, all zero.
+  void ResetLevelCounts();
 
   // Root folder of the old preference file, "/data/data/" by default (a setting of the app,
   // shared by every profile).
