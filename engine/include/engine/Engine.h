@@ -1,7 +1,8 @@
 // The engine context: the one global of the engine, holding the clock, the scenes, the
 // routines, the audio backend, the shared random generator, the keys pressed, the runtime
-// pictures and the preference store, and running one frame at a time. Backends and the automation driver call Frame(); game code
-// reaches the parts through their static views (Time, GameObject::Find, Input, Random, ...).
+// pictures and the preference store, and running one frame at a time. Backends and the
+// automation driver call Frame(); game code reaches the parts through their static views
+// (Time, GameObject::Find, Input, Random, ...).
 #pragma once
 
 #include <functional>
