@@ -44,7 +44,6 @@ void MarkChosenTab(const std::array<engine::GameObject*, 2>& tabs, std::size_t c
 }  // namespace
 
 void HomeSceneRank::Awake() {
-  if (!instance) instance = this;
   auto& root = gameObject();
   auto find = [&root](std::string_view name) { return detail::FindDeep(root, name); };
   auto text = [&root](std::string_view name) { return detail::ComponentNamed<engine::Text>(root, name); };
@@ -79,10 +78,6 @@ void HomeSceneRank::Awake() {
   OtherPlayerImage = image("OtherPlayerImage");
   for (auto* own : {localRank, Tournmentrank})
     if (own) own->PlayerRanke = true;
-}
-
-void HomeSceneRank::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void HomeSceneRank::Update() { Show(loadingtext, !isDataLoaded); }

@@ -84,7 +84,7 @@ engine::Routine RankElement::LoadProfilePicture(std::string fbID, std::int32_t a
 
 engine::Routine RankElement::clickFirstplayer(std::int32_t rank, std::string serverid, std::string fbid, int type) {
   co_await engine::WaitForSeconds{2};
-  if (auto* panel = HomeSceneRank::instance) panel->OnPlayerInfoClick(rank, serverid, fbid, type);
+  if (auto* panel = engine::ComponentInParent<HomeSceneRank>(gameObject())) panel->OnPlayerInfoClick(rank, serverid, fbid, type);
 }
 
 }  // namespace online
