@@ -75,7 +75,7 @@ void AddRules(engine::GameObject& root) {
 
 }  // namespace
 
-void BuildTableCoach(engine::GameObject& root) {
+coach::TableHintPanel& BuildTableCoach(engine::GameObject& root) {
   auto& hint = kit.AddButton(root, "TableHint", 820, 950, 240, 96, "button/blue", "HINT",
                              OnPanel([](auto& p) { p.OnHintClick(); }));
   hint.SetActive(false);
@@ -86,6 +86,7 @@ void BuildTableCoach(engine::GameObject& root) {
   coach.hintButton = &hint;
   coach.panel = &panel;
   coach.warning = &warning;
+  return coach;
 }
 
 }  // namespace scenes
