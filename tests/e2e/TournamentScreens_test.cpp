@@ -227,6 +227,38 @@ TEST_F(TournamentScreens, ASeedTheServerRefusesShowsItsReasonAndKeepsWhatWasType
   Shoot("fair-play-refused.png");
 }
 
+// A change while a tournament round is open waits for the round: the server's reason shows,
+// and once the round is finished the change reveals the seed that dealt it.
+TEST_F(TournamentScreens, WhileARoundIsOpenTheSeedStaysAndOnceItIsDoneItIsRevealed) {
+  BootToHub();
+  auto started = server.Call("POST", "/tournament/rounds", R"({"game":"jacks","stake":100,"multiplier":1})", Mine());
+  ASSERT_EQ(started.status, 200) << started.body;
+  OpenFairPlay();
+  ASSERT_TRUE(WaitFor([] { return Shown(kDetails); }));
+  EXPECT_EQ(TextAt(kDetails + "/Nonce"),
+            "Rounds dealt with these seeds: 1. Each round's number (its nonce, from 0) goes into its deal.");
+  const std::string shown = TextAt(kDetails + "/ActiveCommitment");
+  Do("type " + kDetails + "/ClientSeed after the round");
+  Do("tap " + kDetails + "/change");
+  ASSERT_TRUE(WaitFor([] { return Shown(kFair + "/Board/NoticeBand/Notice"); }));
+  const auto refused = server.Call("POST", "/tournament/seed", R"({"clientSeed":"x"})", Mine());
+  ASSERT_EQ(refused.status, 409);
+  EXPECT_EQ(TextAt(kFair + "/Board/NoticeBand/Notice"), refused.json["message"]);
+  EXPECT_EQ(TextAt(kDetails + "/ActiveCommitment"), shown);
+  EXPECT_EQ(Typed(), "after the round");
+  Shoot("fair-play-round-open.png");
+
+  auto ended = server.Call("POST", "/tournament/rounds/" + std::to_string(started.json["id"].get<std::int64_t>()) + "/act",
+                           R"({"hold":[]})", Mine());
+  ASSERT_EQ(ended.status, 200) << ended.body;
+  Do("tap " + kDetails + "/change");
+  ASSERT_TRUE(WaitFor([] { return Shown(kDetails + "/Revealed"); }));
+  EXPECT_EQ(Sha256OfHex(TextAt(kDetails + "/Revealed/RevealedSeed")), shown);
+  EXPECT_TRUE(TextAt(kDetails + "/Revealed/RevealedUse").ends_with("\" for rounds 0 to 0."))
+      << TextAt(kDetails + "/Revealed/RevealedUse");
+  EXPECT_EQ(ServerSeeds().json["clientSeed"], "after the round");
+}
+
 TEST_F(TournamentScreens, WithoutTheServerTheTabAndFairPlaySayTheyNeedIt) {
   BootToHub();
   reachability->reachable = false;  // no network at all: nothing is sent
