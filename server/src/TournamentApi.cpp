@@ -158,8 +158,6 @@ ApiAnswer TournamentApi::StartRound(const ApiRequest& request) {
   if (!requested) return Error(400, error);
   auto caller = api_.Authenticate(request);
   if (!caller.playerId) return caller.refusal;
-  ApiAnswer failure;
-  if (!SeedsOf(*caller.playerId, failure)) return failure;
   if (!FinishAbandoned()) return StoreFailure();
   const int64_t now = clock_.NowMicros();
   const DealRound deal = [&](const DealInputs& inputs) -> std::optional<TournamentRound> {
@@ -178,7 +176,13 @@ ApiAnswer TournamentApi::StartRound(const ApiRequest& request) {
   };
   TournamentRound started;
   int64_t stack = 0;
-  switch (store_.StartRound(*caller.playerId, WeekStart(now), kEntryStack, now, deal, &started, &stack)) {
+  auto outcome = store_.StartRound(*caller.playerId, WeekStart(now), kEntryStack, now, deal, &started, &stack);
+  if (outcome == StartOutcome::NoSeeds) {  // a player's first round makes the seeds, once
+    ApiAnswer failure;
+    if (!SeedsOf(*caller.playerId, failure)) return failure;
+    outcome = store_.StartRound(*caller.playerId, WeekStart(now), kEntryStack, now, deal, &started, &stack);
+  }
+  switch (outcome) {
     case StartOutcome::Started:
       return RoundAnswer(started, stack);
     case StartOutcome::RoundOpen:

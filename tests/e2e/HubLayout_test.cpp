@@ -89,7 +89,7 @@ TEST_F(HubLayout, AnEmptyWeeklyRankingSaysSo) {
   Do("wait 0.5");
   const char* line = "RankPanel/Panel/Board/Weekly/WGLobalTab/EmptyLine";
   EXPECT_FALSE(Shown(line)) << "not before the server has answered";
-  auto& rank = *online::HomeSceneRank::instance;
+  auto& rank = *engine::GameObject::Find("RankPanel")->GetComponent<online::HomeSceneRank>();
   rank.OnRankingReady(online::DashboardHeader{});
   EXPECT_TRUE(Shown(line));
   EXPECT_EQ(TextAt(line), "No one is on this week's board yet");

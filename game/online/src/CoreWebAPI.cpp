@@ -20,9 +20,9 @@ namespace {
 
 using core::LocalPlayer;
 
-std::shared_ptr<services::Reachability>& Reach() {
-  static std::shared_ptr<services::Reachability> reachability;
-  return reachability;
+CoreWebAPI::Settings& ClientSettings() {
+  static CoreWebAPI::Settings settings;
+  return settings;
 }
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
@@ -64,11 +64,14 @@ void CoreWebAPI::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void CoreWebAPI::SetReachability(std::shared_ptr<services::Reachability> reachability) {
-  Reach() = std::move(reachability);
-}
+void CoreWebAPI::Configure(Settings settings) { ClientSettings() = std::move(settings); }
 
-bool CoreWebAPI::CheckInternet() { return !Reach() || Reach()->IsReachable(); }
+const CoreWebAPI::Settings& CoreWebAPI::settings() { return ClientSettings(); }
+
+bool CoreWebAPI::CheckInternet() {
+  const auto& reachability = settings().reachability;
+  return !reachability || reachability->IsReachable();
+}
 
 engine::HttpRequestSpec CoreWebAPI::Request(std::string method, std::string url, bool json, bool own) {
   engine::HttpRequestSpec spec;

@@ -32,7 +32,6 @@ bool SignedIn() { return LocalPlayer::Get().isLoggedIn; }
 }  // namespace
 
 void HomeSceneRank::Awake() {
-  if (!instance) instance = this;
   auto& root = gameObject();
   auto find = [&root](std::string_view name) { return detail::FindDeep(root, name); };
   auto text = [&root](std::string_view name) { return detail::ComponentNamed<engine::Text>(root, name); };
@@ -73,10 +72,6 @@ void HomeSceneRank::Awake() {
   OtherPlayerImage = image("OtherPlayerImage");
   for (auto* own : {localRank, Tournmentrank})
     if (own) own->PlayerRanke = true;
-}
-
-void HomeSceneRank::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void HomeSceneRank::Update() { Show(loadingtext, !isDataLoaded); }

@@ -1,4 +1,4 @@
-// Small helpers of the online controllers: components found under a panel by child path, text
+// Small helpers of the online controllers: components found under a panel by name, text
 // lengths counted in characters rather than bytes, objects shown or hidden, and tab strips.
 #pragma once
 
@@ -7,17 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ComponentAt.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 
 namespace online::detail {
-
-template <class T>
-T* ComponentAt(const engine::GameObject& root, std::string_view path) {
-  auto* object = root.FindChild(path);
-  return object ? object->GetComponent<T>() : nullptr;
-}
 
 // Characters of UTF-8 text (continuation bytes are not counted).
 inline std::size_t Utf8Length(std::string_view text) {
@@ -38,8 +33,7 @@ inline engine::GameObject* FindDeep(const engine::GameObject& root, std::string_
 
 template <class T>
 T* ComponentNamed(const engine::GameObject& root, std::string_view name) {
-  auto* object = FindDeep(root, name);
-  return object ? object->GetComponent<T>() : nullptr;
+  return engine::ComponentAt<T>(FindDeep(root, name));
 }
 
 inline void SetText(engine::Text* text, std::string value) {

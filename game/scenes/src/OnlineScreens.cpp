@@ -20,6 +20,7 @@
 #include "online/RankElement.h"
 #include "online/SigninSampleScript.h"
 #include "scenes/HomeLayoutKit.h"
+#include "scenes/TapOn.h"
 
 namespace scenes {
 namespace {
@@ -27,15 +28,6 @@ namespace {
 using namespace homekit;
 using engine::Color;
 using engine::GameObject;
-
-// Runs `action` on the controller `T` of the object named `holder`, found at tap time.
-template <class T, class F>
-std::function<void()> On(const char* holder, F action) {
-  return [holder, action] {
-    auto* object = GameObject::Require(holder);
-    if (auto* controller = object ? object->GetComponent<T>() : nullptr) action(*controller);
-  };
-}
 
 // A scrolled list: the rows the controllers add under "Content" stack one under another.
 GameObject& AddScroll(GameObject& parent, const std::string& name, float x, float y, float w, float h,
@@ -288,6 +280,8 @@ void BuildOnlineStatistics(GameObject& parent) {
   chartFrame.GetComponent<engine::Image>()->cornerRadius = 14;
   auto& balanceChart = Place(board.AddChild("BalanceChart"), 690, 360, 640, 370).AddComponent<engine::Chart>();
   balanceChart.fontSize = 22;
+  balanceChart.pointsPerIndex = 2;  // the balance before and after each round
+  balanceChart.indexCaption = "ROUNDS";
   balanceChart.emptyText = "Play a round to start the chart.";
   AddButton(board, "edit", 1100, 180, 240, 90, "button/blue", "EDIT", stats([](auto& s) { s.onEditBoxDIsplay(); }));
   AddButton(board, "reset", 1100, 760, 240, 80, "button/red", "RESET", stats([](auto& s) { s.OnButtonclick("reset"); }));

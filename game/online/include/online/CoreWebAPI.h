@@ -91,18 +91,21 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   engine::Routine CheckNetwork();
   // True unless the device reports no network at all; sends nothing.
   static bool CheckInternet();
-  // What CheckInternet asks; null: always reachable.
-  static void SetReachability(std::shared_ptr<services::Reachability> reachability);
+  // What the client takes from the installation's settings (OnlineSettings).
+  struct Settings {
+    std::string clientKind = "desktop";  // the feedback's client kind
+    std::filesystem::path dataDir;       // where the sign-in import leaves "payload_data.json"; empty writes nothing
+    std::shared_ptr<services::Reachability> reachability;  // what CheckInternet asks; null: always reachable
+  };
+  // Replaces the settings of every client, the live one and those made later.
+  static void Configure(Settings settings);
+  static const Settings& settings();
 
   // Downloads a picture; `sprite` gets its id, or stays empty on a network or HTTP error.
   engine::Routine DownloadPicture(std::string address, std::string* sprite);
 
   // The session record of the profile as it is now (the reward records refreshed first).
   static UserSession BuildSession();
-  // The feedback's client kind, from the settings.
-  static inline std::string clientKind = "desktop";
-  // Where the sign-in import leaves "payload_data.json"; empty writes nothing.
-  static inline std::filesystem::path dataDir;
 
  private:
   static engine::HttpRequestSpec Request(std::string method, std::string url, bool json, bool own);

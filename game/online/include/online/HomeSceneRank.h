@@ -26,8 +26,6 @@ namespace online {
 
 class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
  public:
-  static inline HomeSceneRank* instance = nullptr;
-
   bool isActive = false, isWsocial = false, istournment = false, isDataLoaded = false;
   std::string previousfbid;
   std::int32_t previousAvtarid = -1;
@@ -62,7 +60,6 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   const char* TypeName() const override { return "HomeSceneRank"; }
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
   void Display();
   void Hide();
