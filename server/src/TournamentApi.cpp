@@ -2,7 +2,7 @@
 // commitments (never an unrevealed seed).
 #include "server/TournamentApi.h"
 
-#include "online/records/TournamentSeedAnswer.h"
+#include "records/TournamentSeedAnswer.h"
 #include "server/Replies.h"
 #include "server/TournamentSeeds.h"
 

@@ -16,7 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "online/RankElement.h"
-#include "online/records/DashboardHeader.h"
+#include "records/DashboardHeader.h"
 
 namespace online {
 
