@@ -23,7 +23,7 @@ namespace online {
 namespace {
 
 using core::LocalPlayer;
-using detail::ComponentAt;
+using engine::ComponentAt;
 using detail::SetText;
 
 constexpr int kPhotoCell = -2, kNoPicture = -1;
