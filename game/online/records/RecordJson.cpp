@@ -6,6 +6,7 @@
 #include "online/records/OtherPlayerHeader.h"
 #include "online/records/ReceivedGiftsHeader.h"
 #include "online/records/TournamentRanking.h"
+#include "online/records/TournamentRound.h"
 #include "online/records/TournamentSeedAnswer.h"
 #include "online/records/UserRegistrationHeader.h"
 #include "online/records/UserSession.h"
@@ -21,6 +22,9 @@ ENGINE_JSON_RECORD(online::ReceivedGiftsHeader);
 ENGINE_JSON_RECORD(online::RegisterUserPayload);
 ENGINE_JSON_RECORD(online::TournamentRankRow);
 ENGINE_JSON_RECORD(online::TournamentRanking);
+ENGINE_JSON_RECORD(online::TournamentAction);
+ENGINE_JSON_RECORD(online::TournamentRoundAnswer);
+ENGINE_JSON_RECORD(online::TournamentRoundRequest);
 ENGINE_JSON_RECORD(online::TournamentSeedAnswer);
 ENGINE_JSON_RECORD(online::TournamentSeedRequest);
 ENGINE_JSON_RECORD(online::UserRegistrationHeader);
