@@ -223,7 +223,7 @@ std::variant<PlayerRecord, WebAnswer> AdminConsole::PathPlayer(const ConsoleRequ
 
 std::optional<Json> AdminConsole::PlayerJson(const PlayerRecord& player) {
   auto rank = ranking_.RankOf(player.id);
-  auto oversight = storage_.Oversight(player.id);
+  auto oversight = storage_.Oversight(player.id, ranking_.Week());
   if (!rank || !oversight) return std::nullopt;
   Json row = player.publicRow.empty() ? Json(nullptr) : Json::parse(player.publicRow, nullptr, false);
   const BalanceFlag& flag = oversight->flag;
@@ -236,6 +236,7 @@ std::optional<Json> AdminConsole::PlayerJson(const PlayerRecord& player) {
               {"username", player.username},
               {"account", player.account},
               {"balance", player.balance},
+              {"tournamentStack", oversight->tournamentStack ? Json(*oversight->tournamentStack) : Json(nullptr)},
               {"lastSync", player.lastSyncMicros > 0 ? FormatUtc(player.lastSyncMicros) : ""},
               {"rank", *rank},
               {"ranked", oversight->ranked},

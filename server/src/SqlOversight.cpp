@@ -6,19 +6,23 @@
 
 namespace server {
 
-std::optional<PlayerOversight> SqlOversight::Oversight(int64_t playerId) {
+std::optional<PlayerOversight> SqlOversight::Oversight(int64_t playerId, int64_t week) {
   auto db = pool_.Borrow();
   if (!db) return std::nullopt;
   auto rows = db->Run(
-      "SELECT players.flag_at, players.flag_growth, players.flag_rounds, COALESCE(ranking_exclusions.unranked, 0)"
-      " FROM players LEFT JOIN ranking_exclusions ON ranking_exclusions.player_id = players.id WHERE players.id = $1",
-      {playerId});
+      "SELECT players.flag_at, players.flag_growth, players.flag_rounds, COALESCE(ranking_exclusions.unranked, 0),"
+      " COALESCE(tournament_entries.stack, -1) FROM players"
+      " LEFT JOIN ranking_exclusions ON ranking_exclusions.player_id = players.id"
+      " LEFT JOIN tournament_entries ON tournament_entries.player_id = players.id AND tournament_entries.week = $2"
+      " WHERE players.id = $1",
+      {playerId, week});
   if (!LoggedResult(rows)) return std::nullopt;
   PlayerOversight oversight;
   if (rows.rows.empty()) return oversight;
   const auto& row = rows.rows[0];
   oversight.flag = BalanceFlag{ToInt(row[0]), ToInt(row[1]), ToInt(row[2])};
   oversight.ranked = ToInt(row[3]) == 0;
+  if (int64_t stack = ToInt(row[4]); stack >= 0) oversight.tournamentStack = stack;  // stacks never fall below 0
   return oversight;
 }
 

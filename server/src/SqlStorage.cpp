@@ -123,7 +123,9 @@ class SqlStorage final : public Storage {
     return operatorSessions_.RemoveExpired(idleBefore, createdBefore);
   }
 
-  std::optional<PlayerOversight> Oversight(int64_t playerId) override { return oversight_.Oversight(playerId); }
+  std::optional<PlayerOversight> Oversight(int64_t playerId, int64_t week) override {
+    return oversight_.Oversight(playerId, week);
+  }
   bool SetRanked(int64_t playerId, bool ranked, const std::string& operatorName, int64_t nowMicros) override {
     return oversight_.SetRanked(playerId, ranked, operatorName, nowMicros);
   }

@@ -1,5 +1,6 @@
-// The store's part of the operator's oversight: the balance flag kept by the syncs, players taken
-// off the weekly ranking, and the console's log of who did that and when.
+// The store's part of the operator's oversight: the balance flag kept by the syncs beside the
+// tournament stack, players taken off the weekly ranking, and the console's log of who did that
+// and when.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,7 @@ class SqlOversight {
   // `pool` must outlive this.
   explicit SqlOversight(ConnectionPool& pool) : pool_(pool) {}
 
-  std::optional<PlayerOversight> Oversight(int64_t playerId);
+  std::optional<PlayerOversight> Oversight(int64_t playerId, int64_t week);
   bool SetRanked(int64_t playerId, bool ranked, const std::string& operatorName, int64_t nowMicros);
   std::optional<std::vector<RankingChange>> RankingChanges(int64_t sinceMicros);
   std::optional<std::vector<ConsoleLogEntry>> ConsoleLog(int limit);

@@ -73,6 +73,7 @@ struct BalanceFlag {
 struct PlayerOversight {
   BalanceFlag flag;
   bool ranked = true;  // false when the operator took the player off the weekly ranking
+  std::optional<int64_t> tournamentStack;  // the week's stack, none before the player enters
 };
 
 // An operator's taking a player off the weekly ranking, or putting it back.
@@ -217,8 +218,9 @@ class Storage {
   // Removes the sessions last used before `idleBefore` or created before `createdBefore`.
   virtual bool RemoveOperatorSessions(int64_t idleBefore, int64_t createdBefore) = 0;
 
-  // The operator's view of a player; nullopt on failure (a player unknown gets the defaults).
-  virtual std::optional<PlayerOversight> Oversight(int64_t playerId) = 0;
+  // The operator's view of a player in the week starting at `week`; nullopt on failure (a player
+  // unknown gets the defaults).
+  virtual std::optional<PlayerOversight> Oversight(int64_t playerId, int64_t week) = 0;
   // Takes the player off the weekly ranking or puts it back, with the console log's line, in one
   // transaction.
   virtual bool SetRanked(int64_t playerId, bool ranked, const std::string& operatorName, int64_t nowMicros) = 0;

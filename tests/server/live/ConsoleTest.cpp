@@ -3,8 +3,9 @@
 // cookie, every /admin/api/ route refused without a session, with an expired one and with a
 // forged CSRF token, a session known to every server of the database and stored as hashes only,
 // the operator's answers reaching the player, threads that name the sender by the stored
-// account, the mark on a balance that grew faster than play pays, and a player taken off the
-// weekly ranking on every server, with the console's log.
+// account, the synced balance beside the tournament stack, the mark on a balance that grew
+// faster than play pays, and a player taken off the weekly ranking on every server, with the
+// console's log.
 #include <httplib.h>
 
 #include <algorithm>
@@ -454,6 +455,25 @@ TEST_P(Console, AMarkStaysAfterHonestSyncsAndAFirstSyncCountsFromNothing) {
   ASSERT_FALSE(flagOf(forger).is_null());
   ASSERT_EQ(server_.Sync(forger, Played("Forger", pay, 5, 0), "d", 2).status, 200);
   EXPECT_EQ(flagOf(forger)["growth"], pay + 1);
+}
+
+// The player's view sets the synced balance beside the week's tournament stack, which a player
+// has once its first tournament round entered it.
+TEST_P(Console, APlayerShowsTheSyncedBalanceBesideTheTournamentStack) {
+  TestPlayer entrant = server_.Register(), idle = server_.Register();
+  ASSERT_EQ(server_.Sync(entrant, Session("Entrant", 7000), "d", 1).status, 200);
+  ASSERT_EQ(server_.Sync(idle, Session("Idle", 8000), "d", 1).status, 200);
+  auto started =
+      server_.Call("POST", "/tournament/rounds", R"({"game":"jacks","stake":100,"multiplier":1})", entrant.Auth());
+  ASSERT_EQ(started.status, 200) << started.body;
+  OperatorSession session = SignIn(server_);
+  auto viewOf = [&](const TestPlayer& player) {
+    return server_.Call("GET", "/admin/api/players/" + player.Id(), "", session.Auth()).json["player"];
+  };
+  EXPECT_EQ(viewOf(entrant)["balance"], 7000);
+  EXPECT_EQ(viewOf(entrant)["tournamentStack"], 50'000 - 100);  // the entry stack less the round's stake
+  EXPECT_EQ(viewOf(idle)["balance"], 8000);
+  EXPECT_TRUE(viewOf(idle)["tournamentStack"].is_null());
 }
 
 // The operator takes a player off the weekly ranking on one server: it leaves the rankings of
