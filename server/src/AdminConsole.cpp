@@ -285,15 +285,17 @@ WebAnswer AdminConsole::SetRanked(const ConsoleRequest& request) {
   auto body = engine::json::Parse(request.body);
   const Json* ranked = body && body->is_object() && body->contains("ranked") ? &(*body)["ranked"] : nullptr;
   if (!ranked || !ranked->is_boolean())
-    return WebError(400, "the body should be {\"ranked\": false} to take the player off the ranking, true to put it back");
+    return WebError(400,
+                    "the body should be {\"ranked\": false} to take the player off the ranking, true to put it back");
   auto found = PathPlayer(request);
   if (auto* refusal = std::get_if<WebAnswer>(&found)) return *refusal;
   int64_t id = std::get<PlayerRecord>(found).id;
   bool rankedNow = ranked->get<bool>();
   if (!storage_.SetRanked(id, rankedNow, settings_.name, clock_.NowMicros())) return StoreFailure();
   ranking_.RankingChanged(id, rankedNow);
-  return Ok(Json{{"ranked", rankedNow},
-                 {"message", rankedNow ? "player put back on the weekly ranking" : "player taken off the weekly ranking"}});
+  return Ok(
+      Json{{"ranked", rankedNow},
+           {"message", rankedNow ? "player put back on the weekly ranking" : "player taken off the weekly ranking"}});
 }
 
 WebAnswer AdminConsole::Log(const ConsoleRequest& request) {

@@ -48,7 +48,9 @@ int64_t LargestRoundPay() {
   return largest;
 }
 
-int64_t UnboundedRounds() { return std::numeric_limits<int64_t>::max() / LargestRoundPay() - 1; }
+int64_t UnboundedRounds() {
+  return std::numeric_limits<int64_t>::max() / LargestRoundPay() - 1;
+}
 
 int64_t GrowthBound(int64_t rounds) {
   if (rounds < 0) rounds = 0;

@@ -103,7 +103,8 @@ std::optional<std::string> SessionFieldProblem(const online::UserSession& sessio
       return std::string("\"") + rule.key + "\" should be empty or " + rule.rule;
   }
   if (facts) {
-    if (!session.gameplayedOffline.empty()) found.tableRounds = *ParseId(session.gameplayedOffline, 0, std::numeric_limits<int64_t>::max());
+    if (!session.gameplayedOffline.empty())
+      found.tableRounds = *ParseId(session.gameplayedOffline, 0, std::numeric_limits<int64_t>::max());
     *facts = found;
   }
   return std::nullopt;

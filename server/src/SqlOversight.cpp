@@ -30,14 +30,14 @@ bool SqlOversight::SetRanked(int64_t playerId, bool ranked, const std::string& o
   auto db = pool_.Borrow();
   return db && InTransaction(*db, [&] {
            int64_t unranked = ranked ? 0 : 1;
-           return LoggedResult(db->Run(
-                      "INSERT INTO ranking_exclusions (player_id, unranked, changed_at) VALUES ($1, $2, $3)"
-                      " ON CONFLICT (player_id) DO UPDATE SET unranked = excluded.unranked,"
-                      " changed_at = excluded.changed_at",
-                      {playerId, unranked, nowMicros})) &&
-                  LoggedResult(db->Run(
-                      "INSERT INTO console_log (at, operator, action, player_id) VALUES ($1, $2, $3, $4)",
-                      {nowMicros, operatorName, std::string(ranked ? "ranked" : "unranked"), playerId}));
+           return LoggedResult(
+                      db->Run("INSERT INTO ranking_exclusions (player_id, unranked, changed_at) VALUES ($1, $2, $3)"
+                              " ON CONFLICT (player_id) DO UPDATE SET unranked = excluded.unranked,"
+                              " changed_at = excluded.changed_at",
+                              {playerId, unranked, nowMicros})) &&
+                  LoggedResult(
+                      db->Run("INSERT INTO console_log (at, operator, action, player_id) VALUES ($1, $2, $3, $4)",
+                              {nowMicros, operatorName, std::string(ranked ? "ranked" : "unranked"), playerId}));
          });
 }
 

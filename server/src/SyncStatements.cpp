@@ -22,7 +22,8 @@ SyncOutcome WhyNotStored(SqlConnection& db, const SyncWrite& sync) {
 // and time (SQL expressions): a sync whose balance grew by more than GrowthBound allows for the
 // rounds played since the last one marks the player, and the mark stays until a later one.
 std::string FlagColumns(const std::string& balance, const std::string& rounds, const std::string& now) {
-  std::string since = "(CASE WHEN " + rounds + " > players.round_count THEN " + rounds + " - players.round_count ELSE 0 END)";
+  std::string since =
+      "(CASE WHEN " + rounds + " > players.round_count THEN " + rounds + " - players.round_count ELSE 0 END)";
   // The bound's product is only formed below UnboundedRounds, so it never leaves 64 bits.
   std::string marked = "(CASE WHEN " + since + " >= " + std::to_string(UnboundedRounds()) + " THEN 0 WHEN " + balance +
                        " - players.balance > (" + since + " + 1) * " + std::to_string(LargestRoundPay()) +
@@ -61,22 +62,24 @@ SyncOutcome WriteSqliteSync(SqlConnection& db, const SyncWrite& sync) {
 // exists, whether its account is the expected one, and whether the sync was stored.
 const std::string& PostgresRound() {
   static const std::string statement =
-    "WITH input AS (SELECT * FROM unnest($1::bigint[], $2::text[], $3::text[], $4::bigint[], $5::text[],"
-    " $6::bigint[], $7::text[], $8::text[], $9::bigint[], $10::bigint[], $11::bigint[]) WITH ORDINALITY"
-    " AS i (player_id, account, device, seq, username, balance, session, public_row, now_micros, week, rounds, n)),"
-    " player AS (SELECT input.n, COALESCE(players.account, '') = input.account AS same"
-    " FROM input JOIN players ON players.id = input.player_id ORDER BY players.id FOR UPDATE OF players),"
-    " sequence AS (INSERT INTO sync_devices (player_id, device, seq)"
-    " SELECT input.player_id, input.device, input.seq FROM input JOIN player USING (n) WHERE player.same"
-    " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
-    " RETURNING player_id),"
-    " stored AS (UPDATE players SET " + FlagColumns("input.balance", "input.rounds", "input.now_micros") +
-    ", username = input.username, balance = input.balance,"
-    " last_sync_at = input.now_micros, sync_week = input.week, session = input.session,"
-    " public_row = input.public_row FROM input"
-    " WHERE players.id = input.player_id AND input.player_id IN (SELECT player_id FROM sequence) RETURNING players.id)"
-    " SELECT input.n, (player.same IS NOT NULL)::int, COALESCE(player.same, false)::int,"
-    " (input.player_id IN (SELECT id FROM stored))::int FROM input LEFT JOIN player USING (n) ORDER BY input.n";
+      "WITH input AS (SELECT * FROM unnest($1::bigint[], $2::text[], $3::text[], $4::bigint[], $5::text[],"
+      " $6::bigint[], $7::text[], $8::text[], $9::bigint[], $10::bigint[], $11::bigint[]) WITH ORDINALITY"
+      " AS i (player_id, account, device, seq, username, balance, session, public_row, now_micros, week, rounds, n)),"
+      " player AS (SELECT input.n, COALESCE(players.account, '') = input.account AS same"
+      " FROM input JOIN players ON players.id = input.player_id ORDER BY players.id FOR UPDATE OF players),"
+      " sequence AS (INSERT INTO sync_devices (player_id, device, seq)"
+      " SELECT input.player_id, input.device, input.seq FROM input JOIN player USING (n) WHERE player.same"
+      " ON CONFLICT (player_id, device) DO UPDATE SET seq = excluded.seq WHERE sync_devices.seq < excluded.seq"
+      " RETURNING player_id),"
+      " stored AS (UPDATE players SET " +
+      FlagColumns("input.balance", "input.rounds", "input.now_micros") +
+      ", username = input.username, balance = input.balance,"
+      " last_sync_at = input.now_micros, sync_week = input.week, session = input.session,"
+      " public_row = input.public_row FROM input"
+      " WHERE players.id = input.player_id AND input.player_id IN (SELECT player_id FROM sequence)"
+      " RETURNING players.id)"
+      " SELECT input.n, (player.same IS NOT NULL)::int, COALESCE(player.same, false)::int,"
+      " (input.player_id IN (SELECT id FROM stored))::int FROM input LEFT JOIN player USING (n) ORDER BY input.n";
   return statement;
 }
 

@@ -1,6 +1,7 @@
 // What the game server keeps: players with their token hashes, synced profiles and weekly
-// ranking keys, the feedback conversation, gifts, the counts of rate limits and the operator's
-// console sessions. One interface, SQLite or PostgreSQL behind. No call throws; a failure of
+// ranking keys, the feedback conversation, gifts, the counts of rate limits, the operator's
+// console sessions, the balance flags, the players taken off the ranking and the console's log.
+// One interface, SQLite or PostgreSQL behind. No call throws; a failure of
 // the database comes back as an error outcome.
 #pragma once
 
