@@ -25,6 +25,7 @@ Engine::Engine()
       audio_(std::make_unique<RecordingAudio>()),
       http_(std::make_unique<HttpClient>()),
       random_(std::make_unique<RandomState>()),
+      input_(std::make_unique<InputState>()),
       runtimeSprites_(std::make_unique<RuntimeSpriteStore>()) {}
 
 Engine::~Engine() = default;

@@ -2,24 +2,23 @@
 #include "engine/Input.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
-#include <vector>
+
+#include "engine/Engine.h"
 
 namespace engine {
 namespace {
-std::vector<std::string> pending;
-std::vector<std::string> downThisFrame;
-bool pointerPending = false, pointerThisFrame = false;
+InputState& State() { return Engine::Get().input(); }
 }  // namespace
 
 bool Input::GetBackKeyDown() { return GetKeyDown("back"); }
 
 bool Input::GetKeyDown(std::string_view name) {
-  return std::find(downThisFrame.begin(), downThisFrame.end(), name) != downThisFrame.end();
+  const auto& down = State().downThisFrame;
+  return std::find(down.begin(), down.end(), name) != down.end();
 }
 
-bool Input::AnyPressDown() { return pointerThisFrame || !downThisFrame.empty(); }
+bool Input::AnyPressDown() { return State().pointerThisFrame || !State().downThisFrame.empty(); }
 
 bool Input::IsKeyName(std::string_view name) {
   if (name == "back" || name == "space" || name == "enter") return true;
@@ -29,20 +28,21 @@ bool Input::IsKeyName(std::string_view name) {
 void Input::PressBack() { PressKey("back"); }
 
 void Input::PressKey(std::string_view name) {
-  if (IsKeyName(name)) pending.emplace_back(name);
+  if (IsKeyName(name)) State().pending.emplace_back(name);
 }
 
-void Input::PressPointer() { pointerPending = true; }
+void Input::PressPointer() { State().pointerPending = true; }
 
 void Input::BeginFrame() {
-  downThisFrame.swap(pending);
-  pending.clear();
-  pointerThisFrame = std::exchange(pointerPending, false);
+  InputState& state = State();
+  state.downThisFrame.swap(state.pending);
+  state.pending.clear();
+  state.pointerThisFrame = std::exchange(state.pointerPending, false);
 }
 
 void Input::EndFrame() {
-  downThisFrame.clear();
-  pointerThisFrame = false;
+  State().downThisFrame.clear();
+  State().pointerThisFrame = false;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/JsonRecord.h"
 #include "engine/Base64Url.h"
+#include "engine/PercentEncode.h"
 #include "server/HexDigits.h"
 #include "server/Token.h"
 
@@ -217,7 +218,7 @@ WebAnswer DevIssuer::Authorize(const WebParams& params) {
   }
   std::string target = Param(params, "redirect_uri");
   target += target.find('?') == std::string::npos ? '?' : '&';
-  target += "code=" + *code + "&state=" + UrlEncode(Param(params, "state"));
+  target += "code=" + *code + "&state=" + engine::PercentEncode(Param(params, "state"));
   return WebAnswer{302, "text/plain", "", {{"Location", target}, {"Cache-Control", "no-store"}}};
 }
 

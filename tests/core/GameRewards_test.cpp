@@ -92,6 +92,22 @@ TEST_F(RewardsTest, LoadingOverwritesOnlyThePresentKeysAndSavingPersists) {
             R"("MaxWinNo":3,"RewardNo":0,"BadgesNo":0,"TourPlayNo":0,"MpPlayedNo":0})");
 }
 
+// The records are the profile's: a copy carries them as they are now, unsaved changes included,
+// and a profile reset to unloaded starts them over.
+TEST_F(RewardsTest, RecordsBelongToTheProfile) {
+  GameRewards::RewardsTaskVariable.Bet = 700;
+  GameRewards::playerStats.MaxWinNo = 5;
+  const LocalPlayer copy = LocalPlayer::Get();
+  GameRewards::RewardsTaskVariable.Bet = 900;
+  EXPECT_EQ(copy.rewardRecords.RewardsTaskVariable.Bet, 700);
+  EXPECT_EQ(copy.rewardRecords.playerStats.MaxWinNo, 5);
+  EXPECT_TRUE(copy.RewardData.empty());
+
+  LocalPlayer::ResetToUnloaded();
+  EXPECT_EQ(GameRewards::RewardsTaskVariable.Bet, 0);
+  EXPECT_EQ(GameRewards::playerStats.MaxWinNo, 0);
+}
+
 TEST_F(RewardsTest, UnreadableRecordTextKeepsInitialValues) {
   LocalPlayer::Get().RewardData = R"({"Bet":"lots"})";
   LocalPlayer::Get().RewardDataStatus = "not json";
@@ -189,6 +205,8 @@ TEST_F(RewardsTest, GetIncrementValue) {
       {20000, 50, 1, false, 20000}, {20000, 50, 2, false, 30000}, {20000, 50, -3, true, 20000},
       {10, 15, 1, true, 11},        {std::numeric_limits<std::int64_t>::max() / 2, 200, 3, true,
                                      std::numeric_limits<std::int64_t>::max()},
+      {std::int64_t{1} << 62, 4, 1, true, std::numeric_limits<std::int64_t>::max()},
+      {std::numeric_limits<std::int64_t>::max() - 1, 1, 1, true, std::numeric_limits<std::int64_t>::max()},
   };
   for (const Case& c : cases)
     EXPECT_EQ(GameRewards::GetIncrementValue(c.base, c.percent, c.count, c.dontDecrease), c.result)

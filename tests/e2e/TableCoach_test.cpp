@@ -8,6 +8,7 @@
 #include "coachscreen/CoachSettings.h"
 #include "core/LocalPlayer.h"
 #include "crazy4/OfflineTable.h"
+#include "engine/GameObject.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ class TableCoachFlow : public Crazy4Table {
   }
   static std::string Row(const std::string& row, const std::string& part) {
     return TextAt("TableHintPanel/" + row + "/" + part);
+  }
+  static bool Folded() {
+    return engine::GameObject::Find("OfflineTable")->GetComponent<crazy4::OfflineTable>()->Folded();
   }
   static std::string BestRow() {
     for (const char* row : {"Fold", "Play1", "Play3"})
@@ -67,7 +71,7 @@ TEST_F(TableCoachFlow, ACostlyFoldAsksFirstAndFoldsOnlyWhenConfirmed) {
   DealAt("AS 7H 6D 4C 2S");
   Do("tap Fold");
   ASSERT_TRUE(Shown("CoachWarning"));
-  EXPECT_FALSE(crazy4::OfflineTable::instance->Folded());
+  EXPECT_FALSE(Folded());
   const std::string message = TextAt("CoachWarning/Board/Message");
   EXPECT_NE(message.find("FOLD returns -2.000 per Ante; PLAY 1X returns -1.854."), std::string::npos) << message;
   EXPECT_NE(message.find("at your Ante of $100"), std::string::npos) << message;
@@ -75,12 +79,12 @@ TEST_F(TableCoachFlow, ACostlyFoldAsksFirstAndFoldsOnlyWhenConfirmed) {
 
   Do("tap Change");
   EXPECT_FALSE(Shown("CoachWarning"));
-  EXPECT_FALSE(crazy4::OfflineTable::instance->Folded());
+  EXPECT_FALSE(Folded());
   EXPECT_TRUE(Shown("ControlButtons/bet1")) << "the decision is still open";
 
   Do("tap Fold");
   Do("tap Anyway");
-  EXPECT_TRUE(crazy4::OfflineTable::instance->Folded());
+  EXPECT_TRUE(Folded());
   Do("wait 6");
   EXPECT_EQ(LocalPlayer::Get().balance, 100000 - 200);
 }
@@ -95,7 +99,7 @@ TEST_F(TableCoachFlow, TheBestDecisionAndSwitchedOffWarningsGoAtOnce) {
   DealAt("AS 7H 6D 4C 2S");
   Do("tap Fold");
   EXPECT_FALSE(Shown("CoachWarning"));
-  EXPECT_TRUE(crazy4::OfflineTable::instance->Folded());
+  EXPECT_TRUE(Folded());
 }
 
 // A Play bet the balance cannot cover is refused by the table, so the coach neither recommends
@@ -119,7 +123,7 @@ TEST_F(TableCoachFlow, TheCoachWeighsOnlyTheDecisionsTheBalanceCovers) {
       << TextAt("TableHintPanel/Reason");
   Do("tap Fold");
   EXPECT_FALSE(Shown("CoachWarning"));
-  EXPECT_TRUE(crazy4::OfflineTable::instance->Folded());
+  EXPECT_TRUE(Folded());
 }
 
 // The warning and the rules are modal: a player's tap on the table below them reaches nothing,
@@ -152,7 +156,7 @@ TEST_F(TableCoachFlow, EscapeAnswersTheWarningAndTheRulesNo) {
   ASSERT_TRUE(Shown("CoachWarning"));
   Do("key escape");
   EXPECT_FALSE(Shown("CoachWarning"));
-  EXPECT_FALSE(crazy4::OfflineTable::instance->Folded());
+  EXPECT_FALSE(Folded());
   EXPECT_FALSE(OnScreen("Are you sure you want to exit?"));
 
   for (const char* board : {"TableRules", "TableStats"}) {
@@ -179,7 +183,7 @@ TEST_F(TableCoachFlow, EnterAndSpaceConfirmTheWarnedDecision) {
     EXPECT_EQ(TextAt("CoachWarning/Board/Change/Key"), "ESC");
     Do(std::string("key ") + key);
     EXPECT_FALSE(Shown("CoachWarning"));
-    EXPECT_TRUE(crazy4::OfflineTable::instance->Folded());
+    EXPECT_TRUE(Folded());
     Do("wait 6");
   }
 }

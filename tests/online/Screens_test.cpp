@@ -72,8 +72,8 @@ TEST_F(Leaderboard, TheScreenListsTheWeekBestFirstWithTheOwnRank) {
 TEST_F(Leaderboard, TheRankPanelHighlightsTheOwnRowAndCountsDownTheWeek) {
   LoadHub();
   Seed(400000);
-  ControllerOn<online::HomeSceneRank>("RankPanel").Display();
-  auto& rank = *online::HomeSceneRank::instance;
+  auto& rank = ControllerOn<online::HomeSceneRank>("RankPanel");
+  rank.Display();
   ASSERT_TRUE(RunUntil([&] { return rank.isDataLoaded; }));
   // Back to just under a second before the fixed now. The countdown steps every 0.5 s, so
   // within the next 31 frames it steps at least once, and every step falls inside that second

@@ -1,7 +1,8 @@
 // The engine context: the one global of the engine, holding the clock, the scenes, the
-// routines, the audio backend, the shared random generator, the runtime pictures and the
-// preference store, and running one frame at a time. Backends and the automation driver call Frame(); game code
-// reaches the parts through their static views (Time, GameObject::Find, Input, Random, ...).
+// routines, the audio backend, the shared random generator, the keys pressed, the runtime
+// pictures and the preference store, and running one frame at a time. Backends and the
+// automation driver call Frame(); game code reaches the parts through their static views
+// (Time, GameObject::Find, Input, Random, ...).
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@ namespace engine {
 
 class Behaviour;
 class PreferenceStore;
+struct InputState;
 class VerticalLayout;
 struct RandomState;
 struct RuntimeSpriteStore;
@@ -47,6 +49,8 @@ class Engine {
   MainThreadQueue& mainThread() { return mainThread_; }
   // The generator behind engine::Random; a reset leaves its seed and position alone.
   RandomState& random() { return *random_; }
+  // The keys and touches behind engine::Input, cleared by a reset.
+  InputState& input() { return *input_; }
   // The pictures behind engine::RuntimeSprites; a reset keeps them, RuntimeSprites::Clear drops them.
   RuntimeSpriteStore& runtimeSprites() { return *runtimeSprites_; }
   // The store behind engine::PlayerPrefs; a reset leaves it open, the engine's end closes and
@@ -100,6 +104,7 @@ class Engine {
   HttpClientOptions httpOptions_;
   MainThreadQueue mainThread_;
   std::unique_ptr<RandomState> random_;
+  std::unique_ptr<InputState> input_;
   std::unique_ptr<RuntimeSpriteStore> runtimeSprites_;
   ApplicationSettings application_;
   std::vector<std::function<void()>> frameHooks_;

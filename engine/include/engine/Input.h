@@ -2,9 +2,19 @@
 // key (Escape on desktop); the other names are "1".."9", "space", "enter" and the letters "a".."z".
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+// The keys and touches held by the engine context: those pressed since the last frame began and
+// those the current frame sees.
+struct InputState {
+  std::vector<std::string> pending;
+  std::vector<std::string> downThisFrame;
+  bool pointerPending = false, pointerThisFrame = false;
+};
 
 class Input {
  public:

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/CommonExtensions.h"
+#include "core/Coins.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
 #include "core/RankRequest.h"
@@ -224,11 +225,10 @@ std::int64_t GameRewards::GetIncrementValue(std::int64_t basevalue, std::int32_t
                                             std::int32_t rewardcount, bool dontdecrease) {
   if (!dontdecrease) --rewardcount;
   for (std::int32_t i = 0; i < rewardcount; ++i) {
-    std::int64_t scaled = 0, grown = 0;
-    if (__builtin_mul_overflow(basevalue, std::int64_t{percentincrement}, &scaled) ||
-        __builtin_add_overflow(basevalue, scaled / 100, &grown))
-      return std::numeric_limits<std::int64_t>::max();
-    basevalue = grown;
+    std::int64_t scaled = coins::Multiply(basevalue, percentincrement);
+    // A product past the range stays at the top: a hundredth of the saturated value would not.
+    if (scaled == std::numeric_limits<std::int64_t>::max()) return scaled;
+    basevalue = coins::Add(basevalue, scaled / 100);
   }
   return basevalue;
 }

@@ -372,12 +372,20 @@ void LocalPlayer::AppendProgress(std::int32_t chipIndex, const std::function<voi
 
 bool LocalPlayer::CompleteFullLevel() {
   if (levelProgress < 100.f) return false;
-  level += 1;
+  EnterNextLevel();
   levelProgress = 0.f;
+  return true;
+}
+
+void LocalPlayer::EnterNextLevel() {
+  level += 1;
+  ResetLevelCounts();
+}
+
+void LocalPlayer::ResetLevelCounts() {
   for (SavingInt* counter : {&CountOfplayedGamesHand1, &CountOfplayedGamesHand2, &CountOfplayedGamesHand3,
                              &Percentage1, &Percentage2, &Percentage3, &TotalPercentage})
     *counter = 0;
-  return true;
 }
 
 void LocalPlayer::SetLegacyPrefsRoot(std::filesystem::path root) { LegacyRoot() = std::move(root); }

@@ -34,7 +34,6 @@ engine::Routine CheckRewardsNextFrame() {
 // ---------------------------------------------------------------- start
 
 void OfflineTable::Awake() {
-  instance = this;
   FindSceneObjects();
 
   LocalPlayer::Get()._lastwin = 0;
@@ -75,10 +74,6 @@ void OfflineTable::ShowKeptRound() {
   ShowHighlighter(kSuper, false);
   ShowHighlighter(kQueens, false);
   StartCoroutine(round_.Decided() ? FinishKeptRound() : DealCards());
-}
-
-void OfflineTable::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void OfflineTable::OnApplicationQuit() { SettleBeforeLeaving(); }

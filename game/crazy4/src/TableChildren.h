@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/ComponentAt.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
@@ -13,10 +14,7 @@ inline engine::GameObject* Child(engine::GameObject* parent, std::size_t index) 
   return parent && index < parent->childCount() ? parent->GetChild(index) : nullptr;
 }
 
-template <class T>
-T* ComponentAt(engine::GameObject* object) {
-  return object ? object->GetComponent<T>() : nullptr;
-}
+using engine::ComponentAt;
 
 // The text of the `index`th child, or of that child's first child when it has one.
 inline engine::Text* FirstChildText(engine::GameObject* parent, std::size_t index) {

@@ -37,15 +37,10 @@ std::pair<std::string, std::string> Flag(bool set) { return {set ? "1/1" : "0/1"
 }  // namespace
 
 void HomeSceneRewards::Awake() {
-  instance = this;
   panel = gameObject().FindChild("RewardsPanel");
   RewardPrefab = gameObject().FindChild("RewardPrefab");
   rewardContainer = engine::GameObject::Require("RewardsPanel/Board/Scroll/Content");
   if (auto* balance = engine::GameObject::Require("RewardsPanel/Board/Balance")) Balance = balance->GetComponent<engine::Text>();
-}
-
-void HomeSceneRewards::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void HomeSceneRewards::InitilizerewardData() {

@@ -3,6 +3,7 @@
 
 #include "core/ValueText.h"
 #include "engine/Button.h"
+#include "engine/ComponentAt.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -39,7 +40,8 @@ void RewardBar::SetRewardTask(const std::string& TaskName, std::int64_t RewardAm
   if (auto* button = Part<engine::Button>(bar, "collectbtn")) {
     button->RemoveAllListeners();
     button->AddListener([this, RewardIndex] {
-      if (HomeSceneRewards::instance) HomeSceneRewards::instance->onRewardsCollectClick(RewardIndex, ShownAmount());
+      if (auto* panel = engine::ComponentInParent<HomeSceneRewards>(gameObject()))
+        panel->onRewardsCollectClick(RewardIndex, ShownAmount());
     });
   }
 }

@@ -1,6 +1,7 @@
 // The game server client itself: the persistent object, the request skeleton with the device's
 // token, the refused-token check, the session record it syncs and the connectivity probe. The
-// routes live by family: CoreWebAPIAccount.cpp, CoreWebAPISocial.cpp, CoreWebAPIPictures.cpp.
+// routes live by family: CoreWebAPIAccount.cpp, CoreWebAPISocial.cpp, CoreWebAPIPictures.cpp,
+// CoreWebAPITournament.cpp.
 #include "online/CoreWebAPI.h"
 
 #include "core/DateTimeText.h"
@@ -19,9 +20,9 @@ namespace {
 
 using core::LocalPlayer;
 
-std::shared_ptr<services::Reachability>& Reach() {
-  static std::shared_ptr<services::Reachability> reachability;
-  return reachability;
+CoreWebAPI::Settings& ClientSettings() {
+  static CoreWebAPI::Settings settings;
+  return settings;
 }
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
@@ -54,6 +55,8 @@ void CoreWebAPI::Awake() {
   urlGetOtherPlayerdata = WebUrls::urlGEtOtherplayerData;
   urlCheckAppleId = WebUrls::urlCheckAppleId;
   urlforPing = WebUrls::urlForPing;
+  urlTournamentSeed = WebUrls::urlTournamentSeed;
+  urlTournamentRanking = WebUrls::urlTournamentRanking;
   core::GameVar::LogString("update session url: " + urlUpdateSession);
 }
 
@@ -61,11 +64,14 @@ void CoreWebAPI::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void CoreWebAPI::SetReachability(std::shared_ptr<services::Reachability> reachability) {
-  Reach() = std::move(reachability);
-}
+void CoreWebAPI::Configure(Settings settings) { ClientSettings() = std::move(settings); }
 
-bool CoreWebAPI::CheckInternet() { return !Reach() || Reach()->IsReachable(); }
+const CoreWebAPI::Settings& CoreWebAPI::settings() { return ClientSettings(); }
+
+bool CoreWebAPI::CheckInternet() {
+  const auto& reachability = settings().reachability;
+  return !reachability || reachability->IsReachable();
+}
 
 engine::HttpRequestSpec CoreWebAPI::Request(std::string method, std::string url, bool json, bool own) {
   engine::HttpRequestSpec spec;

@@ -41,7 +41,7 @@ void RefreshHub() { core::HubEvents::Post(core::HubEvent::ProfileChanged); }
 // The downloaded copy of the server's profile, without this device's token.
 void WritePayloadFile(RegisterUserPayload payload) {
   payload.token.clear();
-  auto folder = CoreWebAPI::dataDir;
+  const auto& folder = CoreWebAPI::settings().dataDir;
   if (folder.empty()) return;
   std::ofstream out(folder / kPayloadFile, std::ios::binary | std::ios::trunc);
   out << engine::json::Write(payload);

@@ -56,7 +56,7 @@ engine::Routine CoreWebAPI::FeedbackAllMessage(bool* arrived) {
 
 engine::Routine CoreWebAPI::SubmitFeekback(std::string feedbackMessage, bool* sent, std::string round) {
   FeedbackPayload message{WebUrls::kAppId, LocalPlayer::Get().serverID, LocalPlayer::Get().name,
-                          std::move(feedbackMessage), "", clientKind, "1", std::move(round)};
+                          std::move(feedbackMessage), "", settings().clientKind, "1", std::move(round)};
   const std::string token = DeviceCredentials::Token();
   auto spec = Request("POST", urlFeedback, true, true);
   spec.body = engine::json::Write(message);

@@ -32,14 +32,14 @@ void HomeSceneFeedback::Awake() {
   RoomContainer = root.FindChild("Board/scrollView/Content");
   TableObject = root.FindChild("Templates/TableObject");
   emptyblock = root.FindChild("Templates/emptyblock");
-  feedbackText = detail::ComponentAt<engine::InputField>(root, "Board/feedbackText");
+  feedbackText = engine::ComponentAt<engine::InputField>(root, "Board/feedbackText");
   attachedStrip = root.FindChild("Board/Attached");
 }
 
 void HomeSceneFeedback::AttachRound(std::string record, const std::string& caption) {
   attachedRound = std::move(record);
   if (!attachedStrip) return;
-  if (auto* text = detail::ComponentAt<engine::Text>(*attachedStrip, "Text")) text->text = "Attached: " + caption;
+  if (auto* text = engine::ComponentAt<engine::Text>(*attachedStrip, "Text")) text->text = "Attached: " + caption;
   attachedStrip->SetActive(!attachedRound.empty());
 }
 

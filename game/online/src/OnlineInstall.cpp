@@ -33,9 +33,7 @@ class ServerRankRequest final : public core::RankRequest {
 void Install(const OnlineSettings& settings) {
   WebUrls::Configure(settings.serverHost, settings.serverPort, settings.probeUrl, settings.serverScheme);
   DeviceCredentials::Open(settings.dataDir.empty() ? std::filesystem::path() : settings.dataDir / kCredentialsFile);
-  CoreWebAPI::SetReachability(settings.reachability);
-  CoreWebAPI::clientKind = settings.clientKind;
-  CoreWebAPI::dataDir = settings.dataDir;
+  CoreWebAPI::Configure({settings.clientKind, settings.dataDir, settings.reachability});
   RankElement::pictureHost = settings.pictureHost;
   while (!RankElement::pictureHost.empty() && RankElement::pictureHost.back() == '/') RankElement::pictureHost.pop_back();
 

@@ -16,11 +16,11 @@ void RankElement::Awake() { FindParts(); }
 void RankElement::FindParts() {
   auto& root = gameObject();
   rannkbgobject = root.GetComponent<engine::Image>();
-  playerimg = detail::ComponentAt<engine::Image>(root, "playerimg");
-  playername = detail::ComponentAt<engine::Text>(root, "playername");
-  playerlevel = detail::ComponentAt<engine::Text>(root, "playerlevel");
-  playerbalance = detail::ComponentAt<engine::Text>(root, "playerbalance");
-  playerrank = detail::ComponentAt<engine::Text>(root, "playerrank");
+  playerimg = engine::ComponentAt<engine::Image>(root, "playerimg");
+  playername = engine::ComponentAt<engine::Text>(root, "playername");
+  playerlevel = engine::ComponentAt<engine::Text>(root, "playerlevel");
+  playerbalance = engine::ComponentAt<engine::Text>(root, "playerbalance");
+  playerrank = engine::ComponentAt<engine::Text>(root, "playerrank");
 }
 
 bool RankElement::SetBlockInfo(std::int32_t rank, const std::string& fbID, const std::string& name,
@@ -43,6 +43,7 @@ bool RankElement::SetBlockInfo(std::int32_t rank, const std::string& fbID, const
   detail::SetText(playerrank, PlayerRanke && rank <= 0 ? "#--" : "#" + std::to_string(rank));  // own row, unranked
   detail::SetText(playername, name);
   detail::SetText(playerlevel, "LEVEL : " + level);
+  if (playerlevel) playerlevel->gameObject().SetActive(!istounment);  // a tournament row ranks by stack alone
   detail::SetText(playerbalance, "$" + core::CommonExtensions::ToKMB(*coins));
   StartCoroutine(LoadProfilePicture(fbID, avatarID));
   if (!PlayerRanke && rank == 1) StartCoroutine(clickFirstplayer(1, serverid, fbID, istounment ? 2 : 0));
@@ -84,7 +85,7 @@ engine::Routine RankElement::LoadProfilePicture(std::string fbID, std::int32_t a
 
 engine::Routine RankElement::clickFirstplayer(std::int32_t rank, std::string serverid, std::string fbid, int type) {
   co_await engine::WaitForSeconds{2};
-  if (auto* panel = HomeSceneRank::instance) panel->OnPlayerInfoClick(rank, serverid, fbid, type);
+  if (auto* panel = engine::ComponentInParent<HomeSceneRank>(gameObject())) panel->OnPlayerInfoClick(rank, serverid, fbid, type);
 }
 
 }  // namespace online

@@ -1,21 +1,18 @@
-// Small helpers of the online controllers: components found under a panel by child path, and
-// text lengths counted in characters rather than bytes.
+// Small helpers of the online controllers: components found under a panel by name, text
+// lengths counted in characters rather than bytes, objects shown or hidden, and tab strips.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "engine/ComponentAt.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 
 namespace online::detail {
-
-template <class T>
-T* ComponentAt(const engine::GameObject& root, std::string_view path) {
-  auto* object = root.FindChild(path);
-  return object ? object->GetComponent<T>() : nullptr;
-}
 
 // Characters of UTF-8 text (continuation bytes are not counted).
 inline std::size_t Utf8Length(std::string_view text) {
@@ -36,12 +33,25 @@ inline engine::GameObject* FindDeep(const engine::GameObject& root, std::string_
 
 template <class T>
 T* ComponentNamed(const engine::GameObject& root, std::string_view name) {
-  auto* object = FindDeep(root, name);
-  return object ? object->GetComponent<T>() : nullptr;
+  return engine::ComponentAt<T>(FindDeep(root, name));
 }
 
 inline void SetText(engine::Text* text, std::string value) {
   if (text) text->text = std::move(value);
+}
+
+inline void Show(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// The chosen tab of a strip wears a face of its own; the others let the strip show through.
+inline void MarkChosenTab(const std::array<engine::GameObject*, 2>& tabs, std::size_t chosen) {
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    auto* image = tabs[i] ? tabs[i]->GetComponent<engine::Image>() : nullptr;
+    if (!image) continue;
+    image->sprite = i == chosen ? "button/gold" : "";
+    image->color = i == chosen ? engine::Color::White() : engine::Color::Clear();
+  }
 }
 
 }  // namespace online::detail

@@ -33,6 +33,7 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/SharedUi.h"
 #include "scenes/TableLobbyLayout.h"
+#include "scenes/TapOn.h"
 #include "scenes/VP_PayTableLayout.h"
 #include "videopoker/MachineNames.h"
 #include "videopoker/PayTableRows.h"
@@ -44,15 +45,6 @@ namespace {
 constexpr LayoutKit kit{kHubStyle};
 using engine::Color;
 using engine::GameObject;
-
-// Runs `action` on the controller `T` of the object named `holder`, found at tap time.
-template <class T, class F>
-std::function<void()> On(const char* holder, F action) {
-  return [holder, action] {
-    auto* object = GameObject::Require(holder);
-    if (auto* controller = object ? object->GetComponent<T>() : nullptr) action(*controller);
-  };
-}
 
 std::function<void()> Hub(const char* buttonName) {
   return [buttonName] {

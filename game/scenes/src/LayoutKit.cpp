@@ -104,4 +104,22 @@ engine::GameObject& LayoutKit::AddModal(engine::GameObject& parent, std::string 
   return shade;
 }
 
+engine::GameObject& LayoutKit::AddBlockingModal(engine::GameObject& parent, std::string name, float w, float h,
+                                                std::string title) const {
+  auto& shade = AddModal(parent, std::move(name), w, h, std::move(title));
+  shade.GetComponent<engine::Image>()->raycastTarget = true;
+  return shade;
+}
+
+void LayoutKit::AddAnswers(engine::GameObject& board, float y, float w, float h, float gap, Answer left,
+                           Answer right) const {
+  float x = (board.transform.size.x - 2 * w - gap) / 2;
+  for (Answer* answer : {&left, &right}) {
+    auto& button = AddButton(board, std::move(answer->name), x, y, w, h, std::move(answer->sprite),
+                             std::move(answer->caption), std::move(answer->onTap));
+    AddKeyName(button, std::move(answer->key));
+    x += w + gap;
+  }
+}
+
 }  // namespace scenes

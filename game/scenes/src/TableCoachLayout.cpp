@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "coachscreen/TableHintPanel.h"
 #include "coachscreen/TableRulesText.h"
@@ -21,13 +20,6 @@ constexpr LayoutKit kit{kTableStyle};
 constexpr LayoutKit kBoardButtons{LayoutStyle{kTableStyle.outlineAlpha, kTableStyle.captionScale, 44, false, false}};
 const engine::Color kGold = engine::Color::Rgb(0xffe08a);
 const engine::Color kCream = engine::Color::Rgb(0xfff4dc);
-
-// The table's pictures let taps through; a modal board must not, or the round below plays on.
-engine::GameObject& AddBlockingModal(engine::GameObject& root, std::string name, float w, float h, std::string title) {
-  auto& shade = kit.AddModal(root, std::move(name), w, h, std::move(title));
-  shade.GetComponent<engine::Image>()->raycastTarget = true;
-  return shade;
-}
 
 template <class Act>
 std::function<void()> OnPanel(Act act) {
@@ -57,23 +49,21 @@ engine::GameObject& AddHintPanel(engine::GameObject& root) {
 }
 
 engine::GameObject& AddWarning(engine::GameObject& root) {
-  auto& shade = AddBlockingModal(root, "CoachWarning", 1100, 500, "COACH");
+  auto& shade = kit.AddBlockingModal(root, "CoachWarning", 1100, 500, "COACH");
   auto& board = *shade.FindChild("Board");
   auto& message = kit.AddText(board, "Message", 70, 90, 960, 230, "", 36, kCream);
   message.bestFit = false;
-  auto& anyway = kBoardButtons.AddButton(board, "Anyway", 60, 350, 470, 100, "button/red", "ANYWAY",
-                                         OnPanel([](auto& p) { p.OnAnywayClick(); }));
-  auto& change = kBoardButtons.AddButton(board, "Change", 570, 350, 470, 100, "button/green", "CHANGE DECISION",
-                                         OnPanel([](auto& p) { p.OnChangeClick(); }));
-  // The keys the table binds to these answers (scenes/GameKeys).
-  kBoardButtons.AddKeyName(anyway, "ENTER");
-  kBoardButtons.AddKeyName(change, "ESC");
+  // The keys are those the table binds to these answers (scenes/GameKeys).
+  kBoardButtons.AddAnswers(board, 350, 470, 100, 40,
+                           {"Anyway", "button/red", "ANYWAY", "ENTER", OnPanel([](auto& p) { p.OnAnywayClick(); })},
+                           {"Change", "button/green", "CHANGE DECISION", "ESC",
+                            OnPanel([](auto& p) { p.OnChangeClick(); })});
   return shade;
 }
 
 void AddRules(engine::GameObject& root) {
   auto& open = kit.AddButton(root, "TableRules", 1600, 12, 80, 80, "icon/rules");
-  auto& shade = AddBlockingModal(root, "TableRulesPanel", 1600, 940, "TABLE RULES");
+  auto& shade = kit.AddBlockingModal(root, "TableRulesPanel", 1600, 940, "TABLE RULES");
   auto& board = *shade.FindChild("Board");
   auto& text = kit.AddText(board, "Text", 60, 80, 1480, 740, coach::TableRulesText(), 27, kCream,
                            engine::TextAlign::TopLeft);
@@ -85,7 +75,7 @@ void AddRules(engine::GameObject& root) {
 
 }  // namespace
 
-void BuildTableCoach(engine::GameObject& root) {
+coach::TableHintPanel& BuildTableCoach(engine::GameObject& root) {
   auto& hint = kit.AddButton(root, "TableHint", 820, 950, 240, 96, "button/blue", "HINT",
                              OnPanel([](auto& p) { p.OnHintClick(); }));
   hint.SetActive(false);
@@ -96,6 +86,7 @@ void BuildTableCoach(engine::GameObject& root) {
   coach.hintButton = &hint;
   coach.panel = &panel;
   coach.warning = &warning;
+  return coach;
 }
 
 }  // namespace scenes

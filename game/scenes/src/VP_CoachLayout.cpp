@@ -43,19 +43,15 @@ void AdvicePanel(GameObject& canvas) {
 }
 
 void Warning(GameObject& canvas, coach::MachineCoach& coach) {
-  auto& shade = kit.AddModal(canvas, names::kWarning, 1240, 560, "COSTLY HOLD");
-  shade.GetComponent<engine::Image>()->raycastTarget = true;  // the machine below takes no taps
+  auto& shade = kit.AddBlockingModal(canvas, names::kWarning, 1240, 560, "COSTLY HOLD");
   GameObject& board = *shade.FindChild("Board");
   kit.AddText(board, names::kYourHold, 60, 110, 1120, 60, "", 38, kCream);
   kit.AddText(board, names::kBestHold, 60, 190, 1120, 60, "", 38, kMachineGold);
   kit.AddText(board, names::kCost, 60, 280, 1120, 56, "", 32, kCream);
-  auto& change = kit.AddButton(board, names::kChangeHold, 200, 400, 380, 110, "button/blue", "Change hold",
-                               [&coach] { coach.OnChangeHoldClick(); });
-  auto& draw = kit.AddButton(board, names::kDrawAnyway, 660, 400, 380, 110, "button/green", "Draw anyway",
-                             [&coach] { coach.OnDrawAnywayClick(); });
-  // The keys the machine binds to these answers (scenes/GameKeys).
-  kit.AddKeyName(change, "ESC");
-  kit.AddKeyName(draw, "ENTER");
+  // The keys are those the machine binds to these answers (scenes/GameKeys).
+  kit.AddAnswers(board, 400, 380, 110, 80,
+                 {names::kChangeHold, "button/blue", "Change hold", "ESC", [&coach] { coach.OnChangeHoldClick(); }},
+                 {names::kDrawAnyway, "button/green", "Draw anyway", "ENTER", [&coach] { coach.OnDrawAnywayClick(); }});
 }
 
 }  // namespace

@@ -202,11 +202,13 @@ void Build(engine::Scene& scene) {
   AddControls(root);
   AddMotionLayer(root);
   kit.AddButton(root, "TableStats", 1700, 12, 80, 80, "icon/stats", "", [] { ShowTableStats(); });
-  BuildTableCoach(root);
+  auto& coach = BuildTableCoach(root);
   // Above the table, its buttons and its flying pieces, below the shared dialogs.
   BuildTableStats(root);
 
-  ConfigureTable(scene.AddRoot("OfflineTable").AddComponent<crazy4::OfflineTable>());
+  auto& table = scene.AddRoot("OfflineTable").AddComponent<crazy4::OfflineTable>();
+  ConfigureTable(table);
+  coach.table = &table;
   AddSharedUi(scene);
   TableKeys(scene);
 }

@@ -160,9 +160,9 @@ std::int32_t CurrentGameSetup::CalculateLevelPercentage() {
   if (levelUpSystem == nullptr) levelUpSystem = gameObject().GetComponent<LevelUpSystem>();
   if (levelUpSystem == nullptr) return 0;
   if (levelUpSystem->totalPercentage >= 100.f) {
-    levelUpSystem->ResetCalculation();
-    LocalPlayer::Get().level += 1;
+    LocalPlayer::Get().EnterNextLevel();
     levelUpSystem->level = LocalPlayer::Get().level;
+    levelUpSystem->ResetCalculation();
   }
   const std::int32_t band = LevelUpSystem::LevelHandIndexCalculation(betAmount, maxBetAmount);
   const std::int32_t needed = levelUpSystem->TotalGames(band);

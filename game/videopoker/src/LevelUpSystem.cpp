@@ -86,13 +86,7 @@ std::int32_t LevelUpSystem::TotalPercentage(std::int32_t playedGames, std::int32
 void LevelUpSystem::ResetCalculation() {
   playedGamesCount1 = playedGamesCount2 = playedGamesCount3 = 0;
   percentage1 = percentage2 = percentage3 = totalPercentage = 0;
-  LocalPlayer::Get().CountOfplayedGamesHand1 = 0;
-  LocalPlayer::Get().CountOfplayedGamesHand2 = 0;
-  LocalPlayer::Get().CountOfplayedGamesHand3 = 0;
-  LocalPlayer::Get().Percentage1 = 0;
-  LocalPlayer::Get().Percentage2 = 0;
-  LocalPlayer::Get().Percentage3 = 0;
-  LocalPlayer::Get().TotalPercentage = 0;
+  LocalPlayer::Get().ResetLevelCounts();
   RecomputeRequirements();
 }
 

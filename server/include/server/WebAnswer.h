@@ -23,7 +23,5 @@ struct WebAnswer {
 WebAnswer WebError(int status, const std::string& message);
 // Text safe inside HTML element content and quoted attribute values.
 std::string HtmlEscape(const std::string& text);
-// Percent-encoding of a query-string value (everything but unreserved characters).
-std::string UrlEncode(const std::string& text);
 
 }  // namespace server

@@ -9,7 +9,7 @@
 #include "LiveServer.h"
 #include "LiveTest.h"
 #include "engine/Base64Url.h"
-#include "server/WebAnswer.h"
+#include "engine/PercentEncode.h"
 
 namespace servertest {
 namespace {
@@ -39,7 +39,7 @@ class DevIssuerTest : public ::testing::Test {
   // A form post, encoded here so that reserved characters in values reach the server intact.
   httplib::Result Post(const std::string& path, const httplib::Params& params) {
     std::string body;
-    for (const auto& [name, value] : params) body += (body.empty() ? "" : "&") + name + "=" + server::UrlEncode(value);
+    for (const auto& [name, value] : params) body += (body.empty() ? "" : "&") + name + "=" + engine::PercentEncode(value);
     httplib::Client client("127.0.0.1", server_.Port());
     return client.Post(path, body, "application/x-www-form-urlencoded");
   }

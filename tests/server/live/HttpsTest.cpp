@@ -12,7 +12,7 @@
 #include "LiveServer.h"
 #include "LiveTest.h"
 #include "engine/Base64Url.h"
-#include "server/WebAnswer.h"
+#include "engine/PercentEncode.h"
 
 namespace servertest {
 namespace {
@@ -43,7 +43,7 @@ class HttpsTest : public ::testing::Test {
     client.set_ca_cert_path(cert_);
     auto form = [](const httplib::Params& params) {
       std::string body;
-      for (const auto& [name, value] : params) body += (body.empty() ? "" : "&") + name + "=" + server::UrlEncode(value);
+      for (const auto& [name, value] : params) body += (body.empty() ? "" : "&") + name + "=" + engine::PercentEncode(value);
       return body;
     };
     auto authorized = client.Post("/dev-issuer/authorize",

@@ -143,7 +143,7 @@ void TableHintPanel::Update() {
   }
 }
 
-crazy4::OfflineTable* TableHintPanel::Table() const { return crazy4::OfflineTable::instance; }
+crazy4::OfflineTable* TableHintPanel::Table() const { return table; }
 
 bool TableHintPanel::AtDecision() const {
   const auto* table = Table();

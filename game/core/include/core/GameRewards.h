@@ -1,7 +1,7 @@
 // The reward-task holder: twelve open-ended tasks (reach a level, bet a total, unlock or play
 // tables, first hands, weekly rank, sign-in, mystery boxes, bonuses), each with a target, a
 // status and a coin reward, plus the lifetime play statistics. Collecting a task and setting
-// it up again moves its target up its ladder. The records persist as JSON in the profile.
+// it up again moves its target up its ladder. The records are the profile's, kept there as JSON.
 //
 // The mystery-box and bonus tasks count claims in RewardData (MysteryCount, BonusCount: the
 // hub adds one per claim); the profile's counters of the same names hold the claims already
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LocalPlayer.h"
 #include "core/RewardRecords.h"
 #include "engine/Behaviour.h"
 
@@ -22,10 +23,11 @@ namespace core {
 class GameRewards : public engine::BehaviourOf<GameRewards> {
  public:
   static inline GameRewards* instance = nullptr;
-  static inline RewardData RewardsTaskVariable;
-  static inline RewardStatus RewardStatusEnum;
-  static inline RewardPreviousTask Rewardprevious;
-  static inline PlayerStatistics playerStats;
+  // The live profile's reward records (LocalPlayer::rewardRecords).
+  static inline RewardData& RewardsTaskVariable = LocalPlayer::Get().rewardRecords.RewardsTaskVariable;
+  static inline RewardStatus& RewardStatusEnum = LocalPlayer::Get().rewardRecords.RewardStatusEnum;
+  static inline RewardPreviousTask& Rewardprevious = LocalPlayer::Get().rewardRecords.Rewardprevious;
+  static inline PlayerStatistics& playerStats = LocalPlayer::Get().rewardRecords.playerStats;
 
   std::map<int, std::string> RewardsTask;   // task key -> label, filled by SetRewards
   std::map<int, std::int64_t> RewardValues; // task key -> reward in coins

@@ -1,5 +1,6 @@
 // The player's whole persistent state on this device: balance, level and progress, server and
-// account identity, settings switches, hub timers, play counters and the reward records' JSON.
+// account identity, settings switches, hub timers, play counters and the reward records (kept
+// as JSON texts).
 // One object per profile, kept field by field under fixed keys of the preference store
 // (engine::PlayerPrefs); the game plays on the live one, LocalPlayer::Get(). LoadLocalPlayer
 // fills it at boot; a change is durable only after SaveLocalPlayer. A stored value that does not
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "core/ProfileValues.h"
+#include "core/RewardRecords.h"
 #include "engine/Clock.h"
 
 namespace core {
@@ -42,6 +44,10 @@ class LocalPlayer {
   // rises by one and the next level starts from nothing (bar, hand counts and percentages of
   // the machines' bands). Answers whether the level rose; a bar below 100 is left as it is.
   bool CompleteFullLevel();
+  // The level rises by one and the machines' bands start over: hand counts and percentages zero.
+  void EnterNextLevel();
+  // The machines' band hand counts and percentages toward the next level, all zero.
+  void ResetLevelCounts();
 
   // Root folder of the old preference file, "/data/data/" by default (a setting of the app,
   // shared by every profile).
@@ -134,6 +140,15 @@ class LocalPlayer {
 
   // --- not persisted ---
   bool isInitialized = false;
+  // The reward records, read from their JSON texts above by GameRewards::GetRewardData and
+  // written back by SaveRewardData; GameRewards names the live profile's ones.
+  struct RewardRecords {
+    core::RewardData RewardsTaskVariable;  // qualified: the field RewardData above hides the type
+    core::RewardStatus RewardStatusEnum;
+    core::RewardPreviousTask Rewardprevious;
+    core::PlayerStatistics playerStats;
+  };
+  RewardRecords rewardRecords;
   static constexpr std::int32_t _defaultTheme = 3;
   std::int32_t _lastwin = 0;  // table rounds the dealer has won in a row
 };

@@ -27,8 +27,6 @@ namespace crazy4 {
 
 class OfflineTable : public engine::BehaviourOf<OfflineTable> {
  public:
-  static inline OfflineTable* instance = nullptr;
-
   // What the layout gives the table to draw with.
   struct Pictures {
     std::vector<std::string> felts;    // at least six
@@ -58,7 +56,6 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
 
   const char* TypeName() const override { return "OfflineTable"; }
   void Awake() override;
-  void OnDestroy() override;
   // Quitting leaves as Back does.
   void OnApplicationQuit() override;
   // A pause stores the round as leaving would, for the system may end the game without another

@@ -16,8 +16,6 @@ namespace home {
 
 class HomeSceneRewards : public engine::BehaviourOf<HomeSceneRewards> {
  public:
-  static inline HomeSceneRewards* instance = nullptr;
-
   engine::GameObject* panel = nullptr;
   engine::GameObject* RewardPrefab = nullptr;
   engine::GameObject* rewardContainer = nullptr;
@@ -28,7 +26,6 @@ class HomeSceneRewards : public engine::BehaviourOf<HomeSceneRewards> {
 
   const char* TypeName() const override { return "HomeSceneRewards"; }
   void Awake() override;
-  void OnDestroy() override;
 
   void InitilizerewardData();
   void Display();

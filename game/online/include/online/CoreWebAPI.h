@@ -17,7 +17,10 @@
 #include "online/records/FeedbackPayload.h"
 #include "online/records/Gift.h"
 #include "online/records/GiftsPayload.h"
+#include "online/ServerReply.h"
 #include "online/records/RegisterUserPayload.h"
+#include "online/records/TournamentRanking.h"
+#include "online/records/TournamentSeedAnswer.h"
 #include "online/records/UserSession.h"
 
 namespace services {
@@ -35,7 +38,7 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   bool isStaging = false;
   std::string urlRegister, urlFeedback, urlSendGift, urlDashboard, urlGetServerID, urlConsumeGift, urlUpdateSession,
       urlReceivedGifts, urlFeedbackChat, urlSocialLeaderBoard, urlGetTournmentLeaderboard, urlGetOtherPlayerdata,
-      urlCheckAppleId, urlforPing;
+      urlCheckAppleId, urlforPing, urlTournamentSeed, urlTournamentRanking;
 
   std::vector<FeedbackPayload> chatlist;  // the conversation of the last history answer
   std::vector<GiftsPayload> RecievGift;   // the gifts of the last gift answer
@@ -74,23 +77,35 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   engine::Routine SendFriendGift(Gift gift);
   engine::Routine ConsumeGift(std::string comsumedGiftID);
 
+  // --- the weekly tournament (each fills `reply`, which must outlive the routine) ---
+  // The player's seeds: the commitments, the client seed, the nonce and the last revealed seed.
+  engine::Routine TournamentSeed(ServerReply<TournamentSeedAnswer>* reply);
+  // Rotates to the next server seed with `clientSeed` ("" lets the server pick one); the answer
+  // reveals the seed that was active.
+  engine::Routine RotateTournamentSeed(std::string clientSeed, ServerReply<TournamentSeedAnswer>* reply);
+  // This week's standings, the player's own rank and stack, and last week's final rows.
+  engine::Routine TournamentStandings(ServerReply<TournamentRanking>* reply);
+
   // --- connectivity ---
   // Fetches the probe address; GameVar::isConnected says whether it arrived.
   engine::Routine CheckNetwork();
   // True unless the device reports no network at all; sends nothing.
   static bool CheckInternet();
-  // What CheckInternet asks; null: always reachable.
-  static void SetReachability(std::shared_ptr<services::Reachability> reachability);
+  // What the client takes from the installation's settings (OnlineSettings).
+  struct Settings {
+    std::string clientKind = "desktop";  // the feedback's client kind
+    std::filesystem::path dataDir;       // where the sign-in import leaves "payload_data.json"; empty writes nothing
+    std::shared_ptr<services::Reachability> reachability;  // what CheckInternet asks; null: always reachable
+  };
+  // Replaces the settings of every client, the live one and those made later.
+  static void Configure(Settings settings);
+  static const Settings& settings();
 
   // Downloads a picture; `sprite` gets its id, or stays empty on a network or HTTP error.
   engine::Routine DownloadPicture(std::string address, std::string* sprite);
 
   // The session record of the profile as it is now (the reward records refreshed first).
   static UserSession BuildSession();
-  // The feedback's client kind, from the settings.
-  static inline std::string clientKind = "desktop";
-  // Where the sign-in import leaves "payload_data.json"; empty writes nothing.
-  static inline std::filesystem::path dataDir;
 
  private:
   static engine::HttpRequestSpec Request(std::string method, std::string url, bool json, bool own);

@@ -66,6 +66,16 @@ class LayoutKit {
   // its title on a header strip.
   engine::GameObject& AddModal(engine::GameObject& parent, std::string name, float w, float h,
                                std::string title) const;
+  // A modal whose shade takes the taps, for boards over a game that would otherwise play on below.
+  engine::GameObject& AddBlockingModal(engine::GameObject& parent, std::string name, float w, float h,
+                                       std::string title) const;
+  // One of the two answers to a warned choice, with the key that answers as it does.
+  struct Answer {
+    std::string name, sprite, caption, key;
+    std::function<void()> onTap;
+  };
+  // The warned choice's two answers side by side at `y` on `board`, centred `gap` apart.
+  void AddAnswers(engine::GameObject& board, float y, float w, float h, float gap, Answer left, Answer right) const;
 
  private:
   LayoutStyle style_;

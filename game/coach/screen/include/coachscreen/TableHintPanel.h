@@ -26,6 +26,7 @@ class TableHintPanel : public engine::BehaviourOf<TableHintPanel> {
   engine::GameObject* hintButton = nullptr;  // "TableHint"
   engine::GameObject* panel = nullptr;       // rows "Fold", "Play1", "Play3" with "Value" and "Best"
   engine::GameObject* warning = nullptr;     // a modal: "Board/Message", "Board/Anyway", "Board/Change"
+  crazy4::OfflineTable* table = nullptr;     // the scene's table; null, the coach stays silent
 
   const char* TypeName() const override { return "TableHintPanel"; }
   void Start() override;
