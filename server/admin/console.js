@@ -1,5 +1,7 @@
-// The operator console: sign-in, conversations with answers, player look-up, the leaderboard,
-// and a chart of players active, new players and feedback per day (inline SVG).
+// The operator console: sign-in, conversations with answers, player look-up (a synced balance
+// that grew faster than play pays is marked; a player can be taken off the weekly ranking and
+// put back), the leaderboard, a chart of players active, new players and feedback per day
+// (inline SVG), and the log of what operators did.
 // Every call after sign-in carries the session's CSRF token; a 401 goes back to sign-in. The
 // conversations and the open thread refresh every few seconds while they are on screen.
 "use strict";
@@ -56,13 +58,14 @@ function showApp(name) {
 
 function route() {
   const view = (location.hash || "#conversations").slice(1);
-  const views = ["conversations", "players", "leaderboard", "activity"];
+  const views = ["conversations", "players", "leaderboard", "activity", "log"];
   state.view = views.includes(view) ? view : "conversations";
   for (const name of views) $("view-" + name).hidden = name !== state.view;
   for (const link of document.querySelectorAll("nav a")) link.classList.toggle("active", link.dataset.view === state.view);
   if (state.view === "conversations") loadConversations();
   if (state.view === "leaderboard") loadLeaderboard();
   if (state.view === "activity") loadActivity();
+  if (state.view === "log") loadLog();
   if (state.view === "players") $("player-query").focus();
 }
 
@@ -241,22 +244,66 @@ async function searchPlayers(event) {
     for (const player of data.players) {
       const row = element("tr");
       const level = player.row && player.row.level ? player.row.level : "";
+      const stack = player.tournamentStack === undefined || player.tournamentStack === null
+        ? "not entered" : player.tournamentStack.toLocaleString("en-US");
+      const rank = !player.ranked ? "off the ranking" : player.rank || "not ranked";
       for (const [text, className] of [[player.id], [player.username], [player.account || "guest"],
-        [player.balance.toLocaleString("en-US"), "num"], [level, "num"], [player.rank || "not ranked", "num"],
+        [player.balance.toLocaleString("en-US"), "num"], [stack, "num"], [level, "num"], [rank, "num"],
         [when(player.lastSync)]]) {
         const cell = element("td", className || "", String(text));
         cell.dataset.label = labels[row.children.length];
         row.append(cell);
       }
+      if (player.balanceFlag) row.children[3].append(flagMark(player.balanceFlag));
       const cell = element("td", "actions");
+      const ranking = element("button", "secondary", player.ranked ? "Take off ranking" : "Put back on ranking");
+      ranking.addEventListener("click", () => setRanked(player, !player.ranked));
       const remove = element("button", "danger", "Delete");
       remove.addEventListener("click", () => confirmDelete(player));
-      cell.append(remove);
+      cell.append(ranking, remove);
       row.append(cell);
       rows.append(row);
     }
   } catch (error) {
     $("player-error").textContent = error.message;
+  }
+}
+
+// The mark on a balance that grew by more than the rounds since the sync before can pay.
+function flagMark(flag) {
+  const mark = element("span", "flag", "grew too fast");
+  mark.title = "On " + when(flag.at) + " the balance grew by " + flag.growth.toLocaleString("en-US") + " in " +
+    flag.rounds.toLocaleString("en-US") + " rounds; play pays at most " + flag.bound.toLocaleString("en-US") + ".";
+  return mark;
+}
+
+async function setRanked(player, ranked) {
+  $("player-error").textContent = "";
+  try {
+    await api("POST", "players/" + player.id + "/ranking", { ranked });
+    await searchPlayers(new Event("submit"));
+  } catch (error) {
+    $("player-error").textContent = error.message;
+  }
+}
+
+const LOG_ACTIONS = { unranked: "took the player off the weekly ranking", ranked: "put the player back on the weekly ranking" };
+
+async function loadLog() {
+  $("log-error").textContent = "";
+  try {
+    const data = await api("GET", "log");
+    const rows = $("log-rows");
+    rows.replaceChildren();
+    $("log-none").hidden = data.log.length > 0;
+    for (const line of data.log) {
+      const row = element("tr");
+      for (const text of [when(line.at), line.operator, LOG_ACTIONS[line.action] || line.action, "#" + line.playerId])
+        row.append(element("td", "", text));
+      rows.append(row);
+    }
+  } catch (error) {
+    $("log-error").textContent = error.message;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/JsonRecord.h"
 #include "server/AddressKey.h"
+#include "server/BalanceBound.h"
 #include "server/OperatorPassword.h"
 #include "server/RequestBody.h"
 #include "server/TimeText.h"
@@ -220,14 +221,26 @@ std::variant<PlayerRecord, WebAnswer> AdminConsole::PathPlayer(const ConsoleRequ
   return FindPlayer(*id);
 }
 
-Json AdminConsole::PlayerJson(const PlayerRecord& player, int64_t rank) const {
+std::optional<Json> AdminConsole::PlayerJson(const PlayerRecord& player) {
+  auto rank = ranking_.RankOf(player.id);
+  auto oversight = storage_.Oversight(player.id, ranking_.Week());
+  if (!rank || !oversight) return std::nullopt;
   Json row = player.publicRow.empty() ? Json(nullptr) : Json::parse(player.publicRow, nullptr, false);
+  const BalanceFlag& flag = oversight->flag;
+  Json flagJson = flag.atMicros == 0 ? Json(nullptr)
+                                     : Json{{"at", FormatUtc(flag.atMicros)},
+                                            {"growth", flag.growth},
+                                            {"rounds", flag.rounds},
+                                            {"bound", GrowthBound(flag.rounds)}};
   return Json{{"id", player.id},
               {"username", player.username},
               {"account", player.account},
               {"balance", player.balance},
+              {"tournamentStack", oversight->tournamentStack ? Json(*oversight->tournamentStack) : Json(nullptr)},
               {"lastSync", player.lastSyncMicros > 0 ? FormatUtc(player.lastSyncMicros) : ""},
-              {"rank", rank},
+              {"rank", *rank},
+              {"ranked", oversight->ranked},
+              {"balanceFlag", flagJson},
               {"row", row.is_discarded() ? Json(nullptr) : row}};
 }
 
@@ -251,9 +264,9 @@ WebAnswer AdminConsole::Players(const ConsoleRequest& request) {
   }
   Json list = Json::array();
   for (const auto& player : found) {
-    auto rank = ranking_.RankOf(player.id);
-    if (!rank) return StoreFailure();
-    list.push_back(PlayerJson(player, *rank));
+    auto json = PlayerJson(player);
+    if (!json) return StoreFailure();
+    list.push_back(std::move(*json));
   }
   return Ok(Json{{"players", list}});
 }
@@ -262,10 +275,40 @@ WebAnswer AdminConsole::Player(const ConsoleRequest& request) {
   if (auto refusal = Refuse(request)) return *refusal;
   auto found = PathPlayer(request);
   if (auto* refusal = std::get_if<WebAnswer>(&found)) return *refusal;
-  const auto& player = std::get<PlayerRecord>(found);
-  auto rank = ranking_.RankOf(player.id);
-  if (!rank) return StoreFailure();
-  return Ok(Json{{"player", PlayerJson(player, *rank)}});
+  auto json = PlayerJson(std::get<PlayerRecord>(found));
+  if (!json) return StoreFailure();
+  return Ok(Json{{"player", *json}});
+}
+
+WebAnswer AdminConsole::SetRanked(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto body = engine::json::Parse(request.body);
+  const Json* ranked = body && body->is_object() && body->contains("ranked") ? &(*body)["ranked"] : nullptr;
+  if (!ranked || !ranked->is_boolean())
+    return WebError(400,
+                    "the body should be {\"ranked\": false} to take the player off the ranking, true to put it back");
+  auto found = PathPlayer(request);
+  if (auto* refusal = std::get_if<WebAnswer>(&found)) return *refusal;
+  int64_t id = std::get<PlayerRecord>(found).id;
+  bool rankedNow = ranked->get<bool>();
+  if (!storage_.SetRanked(id, rankedNow, settings_.name, clock_.NowMicros())) return StoreFailure();
+  ranking_.RankingChanged(id, rankedNow);
+  return Ok(
+      Json{{"ranked", rankedNow},
+           {"message", rankedNow ? "player put back on the weekly ranking" : "player taken off the weekly ranking"}});
+}
+
+WebAnswer AdminConsole::Log(const ConsoleRequest& request) {
+  if (auto refusal = Refuse(request)) return *refusal;
+  auto entries = storage_.ConsoleLog(kLogLines);
+  if (!entries) return StoreFailure();
+  Json list = Json::array();
+  for (const auto& entry : *entries)
+    list.push_back(Json{{"at", FormatUtc(entry.atMicros)},
+                        {"operator", entry.operatorName},
+                        {"action", entry.action},
+                        {"playerId", entry.playerId}});
+  return Ok(Json{{"log", list}});
 }
 
 WebAnswer AdminConsole::DeletePlayer(const ConsoleRequest& request) {

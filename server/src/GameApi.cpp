@@ -164,7 +164,8 @@ void GameApi::Sync(const ApiRequest& request, Answered answered) {
   auto balance = ParseId(session->balance, 0, kMaxId);
   if (!balance) return answered(Error(400, kBalanceRule));
   // Other clients read these fields back, so they hold only what a game writes there.
-  if (auto problem = SessionFieldProblem(*session)) return answered(Error(400, *problem));
+  SessionFacts facts;
+  if (auto problem = SessionFieldProblem(*session, &facts)) return answered(Error(400, *problem));
   // The account link comes only from a verified sign-in, never from what a sync claims.
   session->userid.clear();
 
@@ -178,6 +179,9 @@ void GameApi::Sync(const ApiRequest& request, Answered answered) {
   write.balance = *balance;
   write.session = engine::json::Write(sync->session);
   write.account = caller.account;
+  // Counters sent below 0 count none; their sum stops at the largest number.
+  int64_t machineRounds = std::max<int64_t>(0, facts.machineRounds);
+  write.rounds = facts.tableRounds > kMaxId - machineRounds ? kMaxId : machineRounds + facts.tableRounds;
   StoreSync(std::move(sync), std::move(answered));
 }
 

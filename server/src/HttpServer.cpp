@@ -335,6 +335,8 @@ void HttpServer::Mount(AdminConsole& console) {
   http.Get("/admin/api/players", route(&AdminConsole::Players), kWaits);
   http.Get(R"(/admin/api/players/([^/]+))", route(&AdminConsole::Player), kWaits);
   http.Delete(R"(/admin/api/players/([^/]+))", route(&AdminConsole::DeletePlayer), kWaits);
+  http.Post(R"(/admin/api/players/([^/]+)/ranking)", route(&AdminConsole::SetRanked), kWaits);
+  http.Get("/admin/api/log", route(&AdminConsole::Log), kWaits);
   http.Get("/admin/api/leaderboard", route(&AdminConsole::Leaderboard), kWaits);
   http.Get("/admin/api/activity", route(&AdminConsole::Activity), kWaits);
 }

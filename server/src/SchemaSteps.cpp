@@ -109,6 +109,23 @@ const std::vector<SchemaStep>& SchemaSteps() {
            // or test that row, so no rotation can reveal a seed while its round is open.
            "ALTER TABLE tournament_seeds ADD COLUMN open_round BIGINT NOT NULL DEFAULT 0",
        }},
+      {11,
+       {
+           // Each sync keeps the rounds its player had played, so the next one can tell whether
+           // the balance grew faster than those rounds can pay; the last sync that did is kept.
+           "ALTER TABLE players ADD COLUMN round_count BIGINT NOT NULL DEFAULT 0",
+           "ALTER TABLE players ADD COLUMN flag_at BIGINT NOT NULL DEFAULT 0",
+           "ALTER TABLE players ADD COLUMN flag_growth BIGINT NOT NULL DEFAULT 0",
+           "ALTER TABLE players ADD COLUMN flag_rounds BIGINT NOT NULL DEFAULT 0",
+           // Players the operator took off the weekly ranking (and put back), found by the time of
+           // the change by every server's ranking refresh.
+           "CREATE TABLE ranking_exclusions (player_id BIGINT PRIMARY KEY REFERENCES players (id) ON DELETE CASCADE,"
+           " unranked INTEGER NOT NULL, changed_at BIGINT NOT NULL)",
+           "CREATE INDEX ranking_exclusions_changed ON ranking_exclusions (changed_at)",
+           // What operators did in the console, kept after the player is deleted.
+           "CREATE TABLE console_log (id {ID}, at BIGINT NOT NULL, operator TEXT NOT NULL, action TEXT NOT NULL,"
+           " player_id BIGINT NOT NULL)",
+       }},
   };
   return steps;
 }

@@ -43,10 +43,22 @@ bool RecordText(std::string_view text) {
   return engine::json::Read<R>(text).has_value();
 }
 
+// The statistics record is read once, for its rule and for the machine rounds it counts.
+bool Statistics(std::string_view text, SessionFacts& facts) {
+  auto statistics = engine::json::Read<online::PlayerStatistics>(text);
+  if (statistics) facts.machineRounds = statistics->TRoundNo;
+  return statistics.has_value();
+}
+
+template <bool (*Holds)(std::string_view)>
+bool Plain(std::string_view text, SessionFacts&) {
+  return Holds(text);
+}
+
 struct FieldRule {
   const char* key;
   std::string online::UserSession::*member;
-  bool (*holds)(std::string_view text);
+  bool (*holds)(std::string_view text, SessionFacts& facts);
   const char* rule;
 };
 
@@ -55,37 +67,45 @@ constexpr const char* kTask = "a whole number (32 bits)";
 
 using S = online::UserSession;
 const FieldRule kRules[] = {
-    {"level", &S::level, Level, "a whole number from 0 to 1000000"},
-    {"avatar_id", &S::avatar_id, Avatar, "an avatar index from -2 to 4"},
-    {"gameplayedOffline", &S::gameplayedOffline, Count, kCount},
-    {"wins", &S::wins, Count, kCount},
-    {"losecount", &S::losecount, Count, kCount},
-    {"ddnq", &S::ddnq, Count, kCount},
-    {"foldcount", &S::foldcount, Count, kCount},
-    {"bonusplay", &S::bonusplay, Count, kCount},
-    {"bonusfold", &S::bonusfold, Count, kCount},
-    {"login_count", &S::login_count, Count, kCount},
-    {"gameplayedonline", &S::gameplayedonline, Count, kCount},
-    {"gameplayedpractice", &S::gameplayedpractice, Count, kCount},
-    {"multibalance", &S::multibalance, Count, kCount},
-    {"_activetask1", &S::_activetask1, TaskNumber, kTask},
-    {"_activetask2", &S::_activetask2, TaskNumber, kTask},
-    {"_activetask3", &S::_activetask3, TaskNumber, kTask},
-    {"_activetask4", &S::_activetask4, TaskNumber, kTask},
-    {"_dailybettask1", &S::_dailybettask1, DateTime, "a date-time such as 2024-03-04T18:00:00+01:00"},
-    {"userstats", &S::userstats, RecordText<online::PlayerStatistics>, "the statistics record as JSON"},
-    {"_rewarddata", &S::_rewarddata, RecordText<online::RewardData>, "the reward data record as JSON"},
-    {"_rewardprevious", &S::_rewardprevious, RecordText<online::RewardPreviousTask>,
+    {"level", &S::level, Plain<Level>, "a whole number from 0 to 1000000"},
+    {"avatar_id", &S::avatar_id, Plain<Avatar>, "an avatar index from -2 to 4"},
+    {"gameplayedOffline", &S::gameplayedOffline, Plain<Count>, kCount},
+    {"wins", &S::wins, Plain<Count>, kCount},
+    {"losecount", &S::losecount, Plain<Count>, kCount},
+    {"ddnq", &S::ddnq, Plain<Count>, kCount},
+    {"foldcount", &S::foldcount, Plain<Count>, kCount},
+    {"bonusplay", &S::bonusplay, Plain<Count>, kCount},
+    {"bonusfold", &S::bonusfold, Plain<Count>, kCount},
+    {"login_count", &S::login_count, Plain<Count>, kCount},
+    {"gameplayedonline", &S::gameplayedonline, Plain<Count>, kCount},
+    {"gameplayedpractice", &S::gameplayedpractice, Plain<Count>, kCount},
+    {"multibalance", &S::multibalance, Plain<Count>, kCount},
+    {"_activetask1", &S::_activetask1, Plain<TaskNumber>, kTask},
+    {"_activetask2", &S::_activetask2, Plain<TaskNumber>, kTask},
+    {"_activetask3", &S::_activetask3, Plain<TaskNumber>, kTask},
+    {"_activetask4", &S::_activetask4, Plain<TaskNumber>, kTask},
+    {"_dailybettask1", &S::_dailybettask1, Plain<DateTime>, "a date-time such as 2024-03-04T18:00:00+01:00"},
+    {"userstats", &S::userstats, Statistics, "the statistics record as JSON"},
+    {"_rewarddata", &S::_rewarddata, Plain<RecordText<online::RewardData>>, "the reward data record as JSON"},
+    {"_rewardprevious", &S::_rewardprevious, Plain<RecordText<online::RewardPreviousTask>>,
      "the reward targets record as JSON"},
-    {"_rewardsatus", &S::_rewardsatus, RecordText<online::RewardStatus>, "the reward status record as JSON"},
+    {"_rewardsatus", &S::_rewardsatus, Plain<RecordText<online::RewardStatus>>,
+     "the reward status record as JSON"},
 };
 
 }  // namespace
 
-std::optional<std::string> SessionFieldProblem(const online::UserSession& session) {
+std::optional<std::string> SessionFieldProblem(const online::UserSession& session, SessionFacts* facts) {
+  SessionFacts found;
   for (const auto& rule : kRules) {
     const std::string& text = session.*(rule.member);
-    if (!text.empty() && !rule.holds(text)) return std::string("\"") + rule.key + "\" should be empty or " + rule.rule;
+    if (!text.empty() && !rule.holds(text, found))
+      return std::string("\"") + rule.key + "\" should be empty or " + rule.rule;
+  }
+  if (facts) {
+    if (!session.gameplayedOffline.empty())
+      found.tableRounds = *ParseId(session.gameplayedOffline, 0, std::numeric_limits<int64_t>::max());
+    *facts = found;
   }
   return std::nullopt;
 }

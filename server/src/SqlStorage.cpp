@@ -9,6 +9,7 @@
 #include "server/SqlFeedback.h"
 #include "server/SqlGifts.h"
 #include "server/SqlOperatorSessions.h"
+#include "server/SqlOversight.h"
 #include "server/SqlPlayers.h"
 #include "server/SqlRanking.h"
 #include "server/SqlSync.h"
@@ -122,6 +123,17 @@ class SqlStorage final : public Storage {
     return operatorSessions_.RemoveExpired(idleBefore, createdBefore);
   }
 
+  std::optional<PlayerOversight> Oversight(int64_t playerId, int64_t week) override {
+    return oversight_.Oversight(playerId, week);
+  }
+  bool SetRanked(int64_t playerId, bool ranked, const std::string& operatorName, int64_t nowMicros) override {
+    return oversight_.SetRanked(playerId, ranked, operatorName, nowMicros);
+  }
+  std::optional<std::vector<RankingChange>> RankingChanges(int64_t sinceMicros) override {
+    return oversight_.RankingChanges(sinceMicros);
+  }
+  std::optional<std::vector<ConsoleLogEntry>> ConsoleLog(int limit) override { return oversight_.ConsoleLog(limit); }
+
   std::optional<std::string> WriteProblem() override {
     auto db = pool_->Borrow();
     if (!db) return "no database connection";
@@ -157,6 +169,7 @@ class SqlStorage final : public Storage {
   SqlAttempts attempts_{*pool_};
   SqlOperatorSessions operatorSessions_{*pool_};
   SqlTournament tournament_{*pool_};
+  SqlOversight oversight_{*pool_};
 };
 
 }  // namespace

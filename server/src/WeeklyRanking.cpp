@@ -30,6 +30,8 @@ struct WeeklyRanking::Ranked {
   int64_t week = -1;
   RankTree tree;
   std::unordered_map<int64_t, RankKey> keys;  // by player id
+  // Players taken off the ranking, with their key of this week once they have one.
+  std::unordered_map<int64_t, std::optional<RankKey>> unranked;
   // The last key of the top rows, none while there are fewer players: a key is in the top
   // rows when it does not rank below this one, which spares a tree walk per change.
   std::optional<RankKey> cutoff;
@@ -95,6 +97,9 @@ bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
   }
   int64_t startedAt = clock_.NowMicros();
   auto keys = storage_.WeekKeys(week, sinceMicros);
+  // Read after the keys: a player taken off in between is kept aside all the same.
+  auto rankingChanges = keys ? storage_.RankingChanges(sinceMicros) : std::nullopt;
+  if (!rankingChanges) keys.reset();
   // Only a new week is built afresh; a reload of the week merges into the ranking in place,
   // so that a second whole ranking never lives beside the first.
   std::unique_ptr<Ranked> fresh;
@@ -103,13 +108,24 @@ bool WeeklyRanking::Load(int64_t week, bool full, int64_t sinceMicros) {
     fresh = std::make_unique<Ranked>();
     fresh->week = week;
     fresh->keys.reserve(keys->size());
+    for (const auto& change : *rankingChanges) fresh->unranked.emplace(change.playerId, std::nullopt);
     for (const auto& key : *keys) {
+      if (auto aside = fresh->unranked.find(key.playerId); aside != fresh->unranked.end()) {
+        aside->second = key;
+        continue;
+      }
       fresh->tree.insert(key);
       fresh->keys.emplace(key.playerId, key);
     }
     fresh->FindCutoff(topRows_);
   } else if (keys) {
     touchedTop = Merge(*keys, week);
+    {
+      std::lock_guard lock(mutex_);
+      for (const auto& change : *rankingChanges)
+        touchedTop = ApplyRanking(*ranked_, change.playerId, change.ranked) || touchedTop;
+      if (full) touchedTop = RankMissing(*ranked_, *rankingChanges) || touchedTop;
+    }
     if (full)
       std::sort(keys->begin(), keys->end(), [](const RankKey& a, const RankKey& b) { return a.playerId < b.playerId; });
   }
@@ -144,7 +160,7 @@ bool WeeklyRanking::Merge(const std::vector<RankKey>& keys, int64_t week) {
   for (size_t start = 0; start < keys.size(); start += kSlice) {
     std::lock_guard lock(mutex_);
     for (size_t i = start; i < std::min(keys.size(), start + kSlice); ++i)
-      touchedTop = Apply(*ranked_, Change{keys[i].playerId, keys[i], week}) || touchedTop;
+      touchedTop = Apply(*ranked_, Change{keys[i].playerId, keys[i], week, std::nullopt}) || touchedTop;
   }
   return touchedTop;
 }
@@ -157,11 +173,51 @@ bool WeeklyRanking::RemoveMissing(Ranked& ranked, const std::vector<RankKey>& by
     if (!found) missing.push_back(playerId);
   }
   bool touchedTop = false;
-  for (int64_t playerId : missing) touchedTop = Apply(ranked, Change{playerId, std::nullopt, 0}) || touchedTop;
+  for (int64_t playerId : missing)
+    touchedTop = Apply(ranked, Change{playerId, std::nullopt, 0, std::nullopt}) || touchedTop;
   return touchedTop;
 }
 
+bool WeeklyRanking::RankMissing(Ranked& ranked, const std::vector<RankingChange>& unranked) const {
+  std::vector<int64_t> back;
+  for (const auto& [playerId, key] : ranked.unranked) {
+    bool found = std::any_of(unranked.begin(), unranked.end(),
+                             [playerId](const RankingChange& change) { return change.playerId == playerId; });
+    if (!found) back.push_back(playerId);
+  }
+  bool touchedTop = false;
+  for (int64_t playerId : back) touchedTop = ApplyRanking(ranked, playerId, true) || touchedTop;
+  return touchedTop;
+}
+
+bool WeeklyRanking::ApplyRanking(Ranked& ranked, int64_t playerId, bool rankedNow) const {
+  auto aside = ranked.unranked.find(playerId);
+  if (rankedNow) {
+    if (aside == ranked.unranked.end()) return false;
+    std::optional<RankKey> key = aside->second;
+    ranked.unranked.erase(aside);
+    return key && Apply(ranked, Change{playerId, key, ranked.week, std::nullopt});
+  }
+  if (aside != ranked.unranked.end()) return false;
+  auto known = ranked.keys.find(playerId);
+  if (known == ranked.keys.end()) {
+    ranked.unranked.emplace(playerId, std::nullopt);
+    return false;
+  }
+  RankKey key = known->second;
+  bool touchesTop = Apply(ranked, Change{playerId, std::nullopt, 0, std::nullopt});
+  ranked.unranked.emplace(playerId, key);
+  return touchesTop;
+}
+
 bool WeeklyRanking::Apply(Ranked& ranked, const Change& change) const {
+  if (change.ranked) return ApplyRanking(ranked, change.playerId, *change.ranked);
+  // A player kept aside keeps its latest key aside, and leaves with its deletion.
+  if (auto aside = ranked.unranked.find(change.playerId); aside != ranked.unranked.end()) {
+    if (!change.key) ranked.unranked.erase(aside);
+    else if (!aside->second || aside->second->lastSyncMicros <= change.key->lastSyncMicros) aside->second = change.key;
+    return false;
+  }
   bool touchesTop = false;
   auto known = ranked.keys.find(change.playerId);
   if (known != ranked.keys.end()) {
@@ -226,7 +282,7 @@ bool WeeklyRanking::AnswersFromMemory() {
 }
 
 void WeeklyRanking::Synced(int64_t playerId, int64_t balance, int64_t syncMicros, int64_t week) {
-  Record(Change{playerId, RankKey{balance, syncMicros, playerId}, week});
+  Record(Change{playerId, RankKey{balance, syncMicros, playerId}, week, std::nullopt});
 }
 
 void WeeklyRanking::RowChanged(int64_t playerId) {
@@ -236,7 +292,11 @@ void WeeklyRanking::RowChanged(int64_t playerId) {
   if (key != ranked_->keys.end() && ranked_->InTop(key->second)) ++topVersion_;
 }
 
-void WeeklyRanking::Removed(int64_t playerId) { Record(Change{playerId, std::nullopt, 0}); }
+void WeeklyRanking::Removed(int64_t playerId) { Record(Change{playerId, std::nullopt, 0, std::nullopt}); }
+
+void WeeklyRanking::RankingChanged(int64_t playerId, bool ranked) {
+  Record(Change{playerId, std::nullopt, 0, ranked});
+}
 
 std::optional<int64_t> WeeklyRanking::RankOf(int64_t playerId) {
   if (!Fresh()) return std::nullopt;

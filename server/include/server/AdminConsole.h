@@ -2,7 +2,10 @@
 // password (checked against the salted hash in the settings, attempts rate-limited per address
 // and per name), a session cookie with a CSRF token that every route but sign-in must echo in
 // "X-CSRF-Token", the feedback conversations with the operator's answers, player look-up and
-// deletion, the weekly leaderboard, and players active, new players and feedback per day.
+// deletion, the weekly leaderboard, and players active, new players and feedback per day. A
+// player's view marks a synced balance that grew faster than play can pay (BalanceBound); the
+// operator can take a player off the weekly ranking and put it back, each change written to the
+// console's log with the operator's name and the time.
 // Sessions are kept in the store (as hashes), so that any
 // server on the database answers the operator; they expire when idle and at a fixed age.
 #pragma once
@@ -49,6 +52,7 @@ class AdminConsole {
   static constexpr size_t kMinAnswer = 10;
   static constexpr size_t kMaxAnswer = 50;
   static constexpr int kActivityDays = 30;
+  static constexpr int kLogLines = 200;
 
   AdminConsole(OperatorSettings settings, Storage& storage, WeeklyRanking& ranking, const Clock& clock);
 
@@ -61,6 +65,9 @@ class AdminConsole {
   WebAnswer Players(const ConsoleRequest& request);        // GET /admin/api/players?q=
   WebAnswer Player(const ConsoleRequest& request);         // GET /admin/api/players/{id}
   WebAnswer DeletePlayer(const ConsoleRequest& request);   // DELETE /admin/api/players/{id}
+  // POST /admin/api/players/{id}/ranking with {"ranked": false} (take off) or true (put back).
+  WebAnswer SetRanked(const ConsoleRequest& request);
+  WebAnswer Log(const ConsoleRequest& request);            // GET /admin/api/log
   WebAnswer Leaderboard(const ConsoleRequest& request);    // GET /admin/api/leaderboard
   WebAnswer Activity(const ConsoleRequest& request);       // GET /admin/api/activity
 
@@ -77,7 +84,9 @@ class AdminConsole {
   // The player a route names, or the answer that refuses it (400 bad id, 404, store failure).
   std::variant<PlayerRecord, WebAnswer> FindPlayer(int64_t id);
   std::variant<PlayerRecord, WebAnswer> PathPlayer(const ConsoleRequest& request);
-  engine::json::Json PlayerJson(const PlayerRecord& player, int64_t rank) const;
+  // The player's row for the console, with its balance flag and ranking state; nullopt when the
+  // store fails.
+  std::optional<engine::json::Json> PlayerJson(const PlayerRecord& player);
 
   OperatorSettings settings_;
   Storage& storage_;

@@ -19,8 +19,14 @@ inline constexpr int64_t kMaxLevel = 1'000'000;
 inline constexpr int64_t kMinAvatar = -2;
 inline constexpr int64_t kMaxAvatar = 4;
 
+// What the checks read out of a session on their way.
+struct SessionFacts {
+  int64_t machineRounds = 0;  // "userstats"' TRoundNo
+  int64_t tableRounds = 0;    // "gameplayedOffline": the table's deals
+};
+
 // nullopt when every field keeps its rule; else a sentence naming the first field that does
-// not, for the 400 answer.
-std::optional<std::string> SessionFieldProblem(const online::UserSession& session);
+// not, for the 400 answer. `facts`, when given, receives what the checks read.
+std::optional<std::string> SessionFieldProblem(const online::UserSession& session, SessionFacts* facts = nullptr);
 
 }  // namespace server

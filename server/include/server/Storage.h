@@ -1,6 +1,7 @@
 // What the game server keeps: players with their token hashes, synced profiles and weekly
-// ranking keys, the feedback conversation, gifts, the counts of rate limits and the operator's
-// console sessions. One interface, SQLite or PostgreSQL behind. No call throws; a failure of
+// ranking keys, the feedback conversation, gifts, the counts of rate limits, the operator's
+// console sessions, the balance flags, the players taken off the ranking and the console's log.
+// One interface, SQLite or PostgreSQL behind. No call throws; a failure of
 // the database comes back as an error outcome.
 #pragma once
 
@@ -59,6 +60,35 @@ struct SyncWrite {
   std::string publicRow;
   int64_t nowMicros = 0;
   int64_t week = 0;
+  int64_t rounds = 0;  // machine and table rounds the session counts, lifetime
+};
+
+// The last sync whose balance grew by more than its rounds can pay (BalanceBound).
+struct BalanceFlag {
+  int64_t atMicros = 0;  // 0 when no sync has
+  int64_t growth = 0;    // coins the balance grew by
+  int64_t rounds = 0;    // rounds played since the sync before it
+};
+
+// What the operator console shows of a player beside the profile.
+struct PlayerOversight {
+  BalanceFlag flag;
+  bool ranked = true;  // false when the operator took the player off the weekly ranking
+  std::optional<int64_t> tournamentStack;  // the week's stack, none before the player enters
+};
+
+// An operator's taking a player off the weekly ranking, or putting it back.
+struct RankingChange {
+  int64_t playerId = 0;
+  bool ranked = true;
+};
+
+// One line of the console's log.
+struct ConsoleLogEntry {
+  int64_t atMicros = 0;
+  std::string operatorName;
+  std::string action;  // "unranked" or "ranked"
+  int64_t playerId = 0;
 };
 
 enum class SyncOutcome { Stored, Stale, AccountChanged, NoPlayer, Failed };
@@ -188,6 +218,17 @@ class Storage {
   virtual bool RemoveOperatorSession(const std::string& key) = 0;
   // Removes the sessions last used before `idleBefore` or created before `createdBefore`.
   virtual bool RemoveOperatorSessions(int64_t idleBefore, int64_t createdBefore) = 0;
+
+  // The operator's view of a player in the week starting at `week`; nullopt on failure (a player
+  // unknown gets the defaults).
+  virtual std::optional<PlayerOversight> Oversight(int64_t playerId, int64_t week) = 0;
+  // Takes the player off the weekly ranking or puts it back, with the console log's line, in one
+  // transaction.
+  virtual bool SetRanked(int64_t playerId, bool ranked, const std::string& operatorName, int64_t nowMicros) = 0;
+  // The players taken off or put back at or after `sinceMicros` (0: every player taken off).
+  virtual std::optional<std::vector<RankingChange>> RankingChanges(int64_t sinceMicros) = 0;
+  // The console log's last `limit` lines, the latest first.
+  virtual std::optional<std::vector<ConsoleLogEntry>> ConsoleLog(int limit) = 0;
 
   // Whether the database takes a write now: one committed and, on SQLite, the log copied into
   // the database file. nullopt when it does, else the database's reason.

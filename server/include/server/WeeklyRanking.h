@@ -4,7 +4,9 @@
 // this process are queued by the sync writer and applied by the next call that reads the
 // ranking or takes a sync, so the writer never waits for the tree. Writes made by other servers on the same database come in
 // by a refresh at most once per refresh interval (the rows synced since the last one), and a
-// full reload at most once per reload interval also brings in their deletions.
+// full reload at most once per reload interval also brings in their deletions. Players the
+// operator took off the ranking are kept aside with their keys (every read leaves them out) and
+// come back when put back; other servers learn of both with their next refresh.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +56,8 @@ class WeeklyRanking {
   // A player's public row changed without a sync (a sign-in linked its account).
   void RowChanged(int64_t playerId);
   void Removed(int64_t playerId);
+  // The operator took the player off the ranking (`ranked` false) or put it back, as stored.
+  void RankingChanged(int64_t playerId, bool ranked);
 
  private:
   struct Ranked;
@@ -61,6 +65,7 @@ class WeeklyRanking {
     int64_t playerId;
     std::optional<RankKey> key;  // empty for a removal
     int64_t week;                // of the sync
+    std::optional<bool> ranked;  // set for the operator's change, which carries no key
   };
 
   // Makes the ranking current: loads it for a new week (waiting), or refreshes it when older
@@ -76,6 +81,12 @@ class WeeklyRanking {
   bool RemoveMissing(Ranked& ranked, const std::vector<RankKey>& byPlayer) const;
   // Applies a change to `ranked`; true when it touched the top rows. Needs mutex_.
   bool Apply(Ranked& ranked, const Change& change) const;
+  // Takes a player off the ranking, its key kept aside, or puts it back; true when that touched
+  // the top rows. Needs mutex_.
+  bool ApplyRanking(Ranked& ranked, int64_t playerId, bool rankedNow) const;
+  // Puts back the players kept aside that are missing from `unranked` (a full read of those
+  // taken off): another server put them back. Needs mutex_.
+  bool RankMissing(Ranked& ranked, const std::vector<RankingChange>& unranked) const;
   void Record(const Change& change);
   void ApplyQueuedLocked();  // needs mutex_
 

@@ -2,7 +2,8 @@
 // wrote from the game, answer it and see the answer come back through feedbackhistory as type
 // "2", refuse a 9-character answer, see new messages arrive without a reload (labelled with the
 // stored account, not the name typed into them), see a reported hand with its cards, look up
-// and delete a player, read the leaderboard and the activity chart, use every page at a phone's
+// and delete a player, see a forged balance marked and take its player off the ranking and back
+// (the log shows it), read the leaderboard and the activity chart, use every page at a phone's
 // 390 px width, sign out and see the API refuse. A screenshot of each page goes to SCREENSHOT_DIR.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -195,13 +196,50 @@ test("players are looked up and deleted, and the leaderboard is the game's", asy
   assert.match(await row.textContent(), /980,000/);
   await shot("6-players");
 
-  await row.locator("button").click();
+  await row.locator("button.danger").click();
   await page.waitForSelector("#confirm-delete[open]");
   await shot("7-confirm-delete");
   await page.click("#confirm-button");
   await page.waitForSelector("#player-none:not([hidden])");
   const board = await call("GET", "/userleaderboard/15/1");
   assert.deepEqual(board.json.payload.map((player) => player.username), ["Mia", "Quiet Quinn", "Nora"]);
+});
+
+// 10^17 coins at a first sync with no round played: more than the largest pay of a round, and
+// exact in a JavaScript number.
+test("a balance grown faster than play pays is marked, and the operator takes its player off the ranking", async () => {
+  const forger = await gamePlayer("Forger", 100000000000000000);
+  const boardNames = async () => (await call("GET", "/userleaderboard/15/" + forger.id)).json.payload.map((p) => p.username);
+  assert.equal((await boardNames())[0], "Forger");
+  await page.click('nav a[data-view="players"]');
+  await page.fill("#player-query", "forger");
+  await page.click("#player-search button");
+  const row = page.locator("#player-rows tr").first();
+  await row.locator(".flag").waitFor();
+  assert.match(await row.textContent(), /100,000,000,000,000,000/);
+  assert.match(await row.locator(".flag").getAttribute("title"), /grew by 100,000,000,000,000,000 in 0 rounds/);
+  await shot("7b-players-marked");
+
+  await row.locator("button", { hasText: "Take off ranking" }).click();
+  await page.waitForFunction(() => document.getElementById("player-rows").textContent.includes("off the ranking"));
+  assert.ok(!(await boardNames()).includes("Forger"));
+  await shot("7c-players-off-ranking");
+
+  await page.click('nav a[data-view="log"]');
+  await page.waitForSelector("#log-rows tr");
+  const line = await page.locator("#log-rows tr").first().textContent();
+  assert.match(line, new RegExp(operator.name));
+  assert.match(line, /took the player off the weekly ranking/);
+  assert.match(line, new RegExp("#" + forger.id));
+  await shot("7d-log");
+
+  await page.click('nav a[data-view="players"]');
+  await page.click("#player-search button");
+  await page.locator("#player-rows tr button", { hasText: "Put back on ranking" }).click();
+  await page.waitForFunction(() => !document.getElementById("player-rows").textContent.includes("off the ranking"));
+  assert.equal((await boardNames())[0], "Forger");
+  await page.click('nav a[data-view="log"]');
+  await page.waitForFunction(() => document.getElementById("log-rows").children.length === 2);
 });
 
 test("the activity chart draws players active, new players and feedback over 30 days", async () => {

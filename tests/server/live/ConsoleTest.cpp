@@ -2,8 +2,10 @@
 // its rate limits per address and per name, also under guesses sent at once, the session
 // cookie, every /admin/api/ route refused without a session, with an expired one and with a
 // forged CSRF token, a session known to every server of the database and stored as hashes only,
-// the operator's answers reaching the player, and threads that name the sender by the stored
-// account.
+// the operator's answers reaching the player, threads that name the sender by the stored
+// account, the synced balance beside the tournament stack, the mark on a balance that grew
+// faster than play pays, and a player taken off the weekly ranking on every server, with the
+// console's log.
 #include <httplib.h>
 
 #include <algorithm>
@@ -11,11 +13,14 @@
 #include <fstream>
 #include <iterator>
 #include <latch>
+#include <limits>
 #include <thread>
 
 #include "LiveTest.h"
 #include "LoopbackClient.h"
+#include "online/records/RewardRecords.h"
 #include "server/AdminConsole.h"
+#include "server/BalanceBound.h"
 #include "server/OperatorPassword.h"
 #include "server/RequestBody.h"
 
@@ -90,6 +95,8 @@ class Console : public LiveTest {
             {"POST", "/admin/api/conversations/" + id, R"({"message":"a forged operator answer"})"},
             {"GET", "/admin/api/players?q=" + id, ""},
             {"GET", "/admin/api/players/" + id, ""},
+            {"POST", "/admin/api/players/" + id + "/ranking", R"({"ranked":true})"},
+            {"GET", "/admin/api/log", ""},
             {"DELETE", "/admin/api/players/" + id, ""},
             {"GET", "/admin/api/leaderboard", ""},
             {"GET", "/admin/api/activity", ""}};
@@ -385,6 +392,146 @@ TEST_P(Console, ActivityGivesThirtyDaysEndingToday) {
   EXPECT_EQ(days.back()["feedback"], 1);
   EXPECT_EQ(days.back()["active"], 1);
   EXPECT_EQ(days.front()["active"], 0);
+}
+
+// A session whose counters say `machineRounds` rounds at the machines and `tableRounds` at the table.
+online::UserSession Played(const std::string& username, int64_t balance, int64_t machineRounds, int64_t tableRounds) {
+  online::UserSession session = Session(username, balance);
+  online::PlayerStatistics statistics;
+  statistics.TRoundNo = machineRounds;
+  session.userstats = engine::json::Write(statistics);
+  session.gameplayedOffline = std::to_string(tableRounds);
+  return session;
+}
+
+// Each case is a player's first sync and a second one: the balance may grow by the largest pay of
+// a round for every round played in between, and one round more (the hub's prizes).
+TEST_P(Console, ASyncThatGrewFasterThanPlayCanPayIsMarked) {
+  const int64_t pay = server::LargestRoundPay();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  struct Case {
+    const char* what;
+    int64_t machines0, tables0, balance1, machines1, tables1;
+    bool marked;
+    int64_t rounds;  // when marked
+  } cases[] = {
+      {"the largest balance claimed with no round played", 10, 4, kMax, 10, 4, true, 0},
+      {"exactly the bound of two rounds", 10, 4, 1000 + 3 * pay, 11, 5, false, 0},
+      {"one coin above it", 10, 4, 1000 + 3 * pay + 1, 11, 5, true, 2},
+      {"counters sent lower than before count no round", 10, 4, 1000 + pay + 1, 3, 0, true, 0},
+      {"a loss", 10, 4, 10, 12, 4, false, 0},
+      {"counters too large for the bound to hold", 0, 0, kMax, kMax / 2, kMax / 2, false, 0},
+  };
+  OperatorSession session = SignIn(server_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestPlayer player = server_.Register();
+    ASSERT_EQ(server_.Sync(player, Played("P", 1000, c.machines0, c.tables0), "d", 1).status, 200);
+    ASSERT_EQ(server_.Sync(player, Played("P", c.balance1, c.machines1, c.tables1), "d", 2).status, 200);
+    auto reply = server_.Call("GET", "/admin/api/players/" + player.Id(), "", session.Auth());
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const auto& flag = reply.json["player"]["balanceFlag"];
+    ASSERT_EQ(!flag.is_null(), c.marked) << reply.body;
+    if (!c.marked) continue;
+    EXPECT_EQ(flag["growth"], c.balance1 - 1000);
+    EXPECT_EQ(flag["rounds"], c.rounds);
+    EXPECT_EQ(flag["bound"], (c.rounds + 1) * pay);
+    EXPECT_EQ(flag["at"].get<std::string>().substr(0, 10), "2024-03-06");
+  }
+}
+
+// The mark stays on a player after later syncs that keep the bound, and a first sync counts
+// from nothing: a new player's balance may be one round's pay.
+TEST_P(Console, AMarkStaysAfterHonestSyncsAndAFirstSyncCountsFromNothing) {
+  const int64_t pay = server::LargestRoundPay();
+  OperatorSession session = SignIn(server_);
+  auto flagOf = [&](const TestPlayer& player) {
+    return server_.Call("GET", "/admin/api/players/" + player.Id(), "", session.Auth()).json["player"]["balanceFlag"];
+  };
+  TestPlayer newcomer = server_.Register(), forger = server_.Register();
+  ASSERT_EQ(server_.Sync(newcomer, Played("New", pay, 0, 0), "d", 1).status, 200);
+  EXPECT_TRUE(flagOf(newcomer).is_null());
+  ASSERT_EQ(server_.Sync(forger, Played("Forger", pay + 1, 0, 0), "d", 1).status, 200);
+  ASSERT_FALSE(flagOf(forger).is_null());
+  ASSERT_EQ(server_.Sync(forger, Played("Forger", pay, 5, 0), "d", 2).status, 200);
+  EXPECT_EQ(flagOf(forger)["growth"], pay + 1);
+}
+
+// The player's view sets the synced balance beside the week's tournament stack, which a player
+// has once its first tournament round entered it.
+TEST_P(Console, APlayerShowsTheSyncedBalanceBesideTheTournamentStack) {
+  TestPlayer entrant = server_.Register(), idle = server_.Register();
+  ASSERT_EQ(server_.Sync(entrant, Session("Entrant", 7000), "d", 1).status, 200);
+  ASSERT_EQ(server_.Sync(idle, Session("Idle", 8000), "d", 1).status, 200);
+  auto started =
+      server_.Call("POST", "/tournament/rounds", R"({"game":"jacks","stake":100,"multiplier":1})", entrant.Auth());
+  ASSERT_EQ(started.status, 200) << started.body;
+  OperatorSession session = SignIn(server_);
+  auto viewOf = [&](const TestPlayer& player) {
+    return server_.Call("GET", "/admin/api/players/" + player.Id(), "", session.Auth()).json["player"];
+  };
+  EXPECT_EQ(viewOf(entrant)["balance"], 7000);
+  EXPECT_EQ(viewOf(entrant)["tournamentStack"], 50'000 - 100);  // the entry stack less the round's stake
+  EXPECT_EQ(viewOf(idle)["balance"], 8000);
+  EXPECT_TRUE(viewOf(idle)["tournamentStack"].is_null());
+}
+
+// The operator takes a player off the weekly ranking on one server: it leaves the rankings of
+// every server on the database, syncs keep it off, and putting it back on the other server
+// ranks it again with its latest balance. The console's log names the operator and the time.
+TEST_P(Console, APlayerTakenOffTheRankingLeavesEveryServersRanking) {
+  LiveServer beside;
+  TurnConsoleOn(beside);
+  ASSERT_TRUE(beside.StartBeside(server_, kNow)) << "the second pelmora-server did not start";
+  TestPlayer ana = server_.Register(), bob = server_.Register();
+  ASSERT_EQ(server_.Sync(ana, Session("Ana", 900), "d", 1).status, 200);
+  ASSERT_EQ(server_.Sync(bob, Session("Bob", 400), "d", 1).status, 200);
+  auto board = [&](LiveServer& server) {
+    std::vector<std::string> names;
+    auto reply = server.Call("GET", "/userleaderboard/15/" + bob.Id());
+    for (const auto& row : reply.json["payload"]) names.push_back(row["username"]);
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  ASSERT_TRUE(Eventually([&] { return board(beside) == Names{"Ana", "Bob"}; }));
+  OperatorSession session = SignIn(server_);
+
+  auto off = server_.Call("POST", "/admin/api/players/" + ana.Id() + "/ranking", R"({"ranked":false})", session.Auth());
+  ASSERT_EQ(off.status, 200) << off.body;
+  EXPECT_EQ(board(server_), Names{"Bob"});
+  EXPECT_EQ(server_.Call("GET", "/userleaderboard/15/" + bob.Id()).json["message"], "1");
+  EXPECT_EQ(server_.Call("GET", "/otherplayer/15/" + ana.Id()).json["message"], "0");
+  EXPECT_EQ(server_.Call("GET", "/admin/api/players/" + ana.Id(), "", session.Auth()).json["player"]["ranked"], false);
+  EXPECT_TRUE(Eventually([&] { return board(beside) == Names{"Bob"}; })) << board(beside).size();
+  ASSERT_EQ(beside.Sync(ana, Session("Ana", 1000), "d", 2).status, 200);
+  ASSERT_EQ(server_.Sync(ana, Session("Ana", 1100), "d", 3).status, 200);
+  EXPECT_EQ(board(server_), Names{"Bob"});
+  EXPECT_EQ(board(beside), Names{"Bob"});
+
+  auto back = beside.Call("POST", "/admin/api/players/" + ana.Id() + "/ranking", R"({"ranked":true})", session.Auth());
+  ASSERT_EQ(back.status, 200) << back.body;
+  EXPECT_EQ(board(beside), (Names{"Ana", "Bob"}));
+  EXPECT_TRUE(Eventually([&] { return board(server_) == Names{"Ana", "Bob"}; }));
+  EXPECT_EQ(server_.Call("GET", "/otherplayer/15/" + ana.Id()).json["payload"]["balance"], "1100");
+
+  auto log = server_.Call("GET", "/admin/api/log", "", session.Auth());
+  ASSERT_EQ(log.status, 200) << log.body;
+  ASSERT_EQ(log.json["log"].size(), 2u);
+  EXPECT_EQ(log.json["log"][0]["action"], "ranked");  // the latest first
+  EXPECT_EQ(log.json["log"][1]["action"], "unranked");
+  for (const auto& line : log.json["log"]) {
+    EXPECT_EQ(line["operator"], kOperator);
+    EXPECT_EQ(line["playerId"], ana.id);
+    EXPECT_EQ(line["at"].get<std::string>().substr(0, 10), "2024-03-06");
+  }
+
+  for (const char* body : {"", "{}", R"({"ranked":"no"})", "[false]"}) {
+    EXPECT_EQ(server_.Call("POST", "/admin/api/players/" + ana.Id() + "/ranking", body, session.Auth()).status, 400)
+        << body;
+  }
+  EXPECT_EQ(server_.Call("POST", "/admin/api/players/999999/ranking", R"({"ranked":false})", session.Auth()).status,
+            404);
+  EXPECT_EQ(server_.Call("GET", "/admin/api/log", "", session.Auth()).json["log"].size(), 2u);
 }
 
 TEST(ConsoleOff, IsNotServedWithoutAnOperator) {
