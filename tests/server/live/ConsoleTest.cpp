@@ -18,7 +18,7 @@
 
 #include "LiveTest.h"
 #include "LoopbackClient.h"
-#include "online/records/RewardRecords.h"
+#include "records/RewardRecords.h"
 #include "server/AdminConsole.h"
 #include "server/BalanceBound.h"
 #include "server/OperatorPassword.h"
