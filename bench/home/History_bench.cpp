@@ -1,16 +1,31 @@
 // The history and the review on a full round store (10,000 recorded rounds in a SQLite file):
 // opening the history (the count and the first page as rows), a page read while scrolling far
 // down, and the review of a 1,000-round session from the store (the session found, its records
-// read and the exact figures summed), and the statistics' balance line over every kept round.
+// read and the exact figures summed), and the statistics' balance line over every kept round:
+// read from the store alone, and with its chart laid out as the panel's first frame does. And the
+// history panel's frames on the real hub while it scrolls through the 10,000 rounds: the engine's
+// frame (rows bound, pages read) and the 1920 x 1080 frame drawn with the software renderer, whole
+// and by its changed areas as the software window draws, to set beside the busy table frames of
+// the SDL benchmarks.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "core/LocalPlayer.h"
 #include "core/RoundHistory.h"
+#include "engine/ChangedAreas.h"
+#include "engine/ChartGeometry.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/ScrollView.h"
+#include "engine/sdl/Resources.h"
+#include "engine/sdl/SceneRenderer.h"
 #include "home/HistoryPanel.h"
 #include "home/RoundViews.h"
 #include "online/HomeSceneStatistics.h"
+#include "scenes/SceneCatalog.h"
 
 namespace {
 
@@ -88,5 +103,96 @@ void BM_BalanceOverTimeOnTenThousandRounds(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(online::HomeSceneStatistics::BalanceOverTime(history, 100000));
 }
 BENCHMARK(BM_BalanceOverTimeOnTenThousandRounds)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticsBalanceChartOpens(benchmark::State& state) {
+  auto& history = FullHistory();
+  engine::Chart chart;
+  for (auto _ : state) {
+    chart.series = {{"", engine::Color::White(), online::HomeSceneStatistics::BalanceOverTime(history, 100000)}};
+    benchmark::DoNotOptimize(engine::LayoutChart(chart, {{0, 0}, {640, 370}}));
+  }
+}
+BENCHMARK(BM_StatisticsBalanceChartOpens)->Unit(benchmark::kMillisecond);
+
+// The hub with its history open on 10,000 rounds in the game's own store.
+home::HistoryPanel& OpenHistoryOnTheHub() {
+  auto& engine = engine::Engine::Get();
+  engine.Reset();
+  engine::PlayerPrefs::OpenInMemory();
+  scenes::SceneCatalog::RegisterAll(engine.scenes());
+  core::LocalPlayer::ResetToUnloaded();
+  core::LocalPlayer::Get().LoadLocalPlayer();
+  auto& history = core::RoundHistory::Shared();
+  history.OpenInMemory();
+  for (int i = 0; i < core::RoundHistory::kKept; ++i) history.Add(Round(i));
+  engine.scenes().LoadScene("HomeScene");
+  for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60);
+  home::HistoryPanel::instance->Display();
+  engine.Frame(1.0 / 60);
+  return *home::HistoryPanel::instance;
+}
+
+struct Target {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~Target() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+// Scrolls `range(0)` pixels a frame (40: a finger dragging; 2,000: a fling, new rows and often a
+// new page every frame), turning back at either end, and draws each frame with `draw`.
+template <class Draw>
+void ScrollFrames(benchmark::State& state, Draw draw) {
+  auto& panel = OpenHistoryOnTheHub();
+  auto& content = *panel.list->content();
+  float step = -static_cast<float>(state.range(0));
+  for (auto _ : state) {
+    const float before = content.transform.position.y;
+    panel.list->ScrollBy({0, step});
+    if (content.transform.position.y == before) step = -step;
+    engine::Engine::Get().Frame(1.0 / 60);
+    draw();
+  }
+  state.counters["rows"] = panel.RowCount();
+  engine::Engine::Get().Reset();
+}
+
+// The engine's part alone: the scroll, the rows bound to their rounds and the pages read.
+void BM_HistoryScrollEngineFrame(benchmark::State& state) {
+  ScrollFrames(state, [] {});
+}
+BENCHMARK(BM_HistoryScrollEngineFrame)->Arg(40)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+engine::sdl::SceneRenderer RendererOn(Target& target) {
+  return {target.renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts, target.surface};
+}
+
+void BM_HistoryScrollFrameSoftware1080p(benchmark::State& state) {
+  Target target;
+  auto scene = RendererOn(target);
+  ScrollFrames(state, [&] {
+    scene.Draw({1920, 1080});
+    SDL_RenderPresent(target.renderer);
+  });
+}
+BENCHMARK(BM_HistoryScrollFrameSoftware1080p)->Arg(40)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryScrollFrameChangedAreasSoftware1080p(benchmark::State& state) {
+  Target target;
+  auto scene = RendererOn(target);
+  std::vector<engine::Primitive> shown;
+  bool first = true;
+  ScrollFrames(state, [&] {
+    auto now = scene.Primitives({1920, 1080});
+    auto areas = engine::ChangedAreas(shown, now);
+    scene.Draw(now, {1920, 1080}, first ? nullptr : &areas);
+    SDL_RenderFlush(target.renderer);
+    shown = std::move(now);
+    first = false;
+  });
+}
+BENCHMARK(BM_HistoryScrollFrameChangedAreasSoftware1080p)->Arg(40)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

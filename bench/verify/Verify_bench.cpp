@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RoundVerifier.h"
+#include "rules/RoundRules.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ rules::RoundRecord RoundOf(int index) {
     if (record.game == "twa") record.blue.resize(7);
   }
   std::string fault;
-  const auto settled = verify::Recomputed(record, &fault);  // the cards, hands and pays the rules give
+  const auto settled = rules::Recomputed(record, &fault);  // the cards, hands and pays the rules give
   if (!settled) throw std::logic_error("the benchmark's round is malformed: " + fault);
   return *settled;
 }

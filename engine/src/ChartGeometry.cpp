@@ -151,7 +151,8 @@ std::string ShortNumber(double value) {
 ChartLayout LayoutChart(const Chart& chart, Box area) {
   ChartLayout layout;
   const float font = chart.fontSize;
-  layout.plot = {{area.min.x + font * 4.2f, area.min.y + font * 1.8f}, {area.max.x - font, area.max.y - font * 1.8f}};
+  const float bottom = font * (chart.indexCaption.empty() ? 1.8f : 3.0f);  // the caption's line under the ticks
+  layout.plot = {{area.min.x + font * 4.2f, area.min.y + font * 1.8f}, {area.max.x - font, area.max.y - bottom}};
   Box& plot = layout.plot;
   plot.max.x = std::max(plot.max.x, plot.min.x + 1);
   plot.max.y = std::max(plot.max.y, plot.min.y + 1);
@@ -178,12 +179,15 @@ ChartLayout LayoutChart(const Chart& chart, Box area) {
                                TextAlign::Right,
                                chart.labelColor});
     }
-    Scale index = NiceScale(1, static_cast<double>(std::max<std::size_t>(count, 1)), 6, false);
+    const double per = std::max(chart.pointsPerIndex, 1);
+    const double steps = std::max(std::floor(static_cast<double>(count) / per), 1.0);
+    Scale index = NiceScale(1, steps, 6, false);
     index.step = std::max(index.step, 1.0);
-    for (double v = std::ceil(1 / index.step) * index.step; v <= static_cast<double>(count); v += index.step) {
+    for (double v = std::ceil(1 / index.step) * index.step; v <= steps; v += index.step) {
       double at = std::max(v, 1.0);
+      double point = std::min(at * per - 1, static_cast<double>(count) - 1);  // the step's last value
       float x = count < 2 ? (plot.min.x + plot.max.x) / 2
-                          : static_cast<float>(plot.min.x + (at - 1) / static_cast<double>(count - 1) * plot.Width());
+                          : static_cast<float>(plot.min.x + point / static_cast<double>(count - 1) * plot.Width());
       layout.indexTicks.push_back({at, x});
       PushRect(tri, {x - 1, plot.max.y}, {x + 1, plot.max.y + font * 0.35f}, chart.axisColor);
       layout.labels.push_back({ShortNumber(at),
@@ -192,6 +196,11 @@ ChartLayout LayoutChart(const Chart& chart, Box area) {
                                chart.labelColor});
       if (count < 2) break;
     }
+    if (!chart.indexCaption.empty())
+      layout.labels.push_back({chart.indexCaption,
+                               {{plot.min.x, plot.max.y + font * 1.7f}, {plot.max.x, plot.max.y + font * 2.95f}},
+                               TextAlign::Center,
+                               chart.labelColor});
   } else {
     layout.labels.push_back({chart.emptyText, plot, TextAlign::Center, chart.labelColor});
   }

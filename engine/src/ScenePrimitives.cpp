@@ -13,6 +13,7 @@
 #include "engine/DropdownList.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/NineSlice.h"
 #include "engine/Particles.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -117,19 +118,10 @@ class Builder {
 
   void NineSlice(const std::string& sprite, bool grey, const DrawMetrics::SpriteSize& size, Vec2 min, Vec2 max,
                  const Affine& m, Color colour) {
-    float border = static_cast<float>(size.slice);
-    float b = std::min({border, (max.x - min.x) / 2, (max.y - min.y) / 2});
-    float sx[4] = {0, border, size.width - border, static_cast<float>(size.width)};
-    float sy[4] = {0, border, size.height - border, static_cast<float>(size.height)};
-    // A source without a middle still needs one pixel to stretch.
-    if (sx[2] - sx[1] < 1) sx[1] = size.width / 2.f - 0.5f, sx[2] = size.width / 2.f + 0.5f;
-    if (sy[2] - sy[1] < 1) sy[1] = size.height / 2.f - 0.5f, sy[2] = size.height / 2.f + 0.5f;
-    float dx[4] = {min.x, min.x + b, max.x - b, max.x};
-    float dy[4] = {min.y, min.y + b, max.y - b, max.y};
-    for (int row = 0; row < 3; ++row)
-      for (int col = 0; col < 3; ++col)
-        Picture(sprite, grey, {dx[col], dy[row]}, {dx[col + 1], dy[row + 1]},
-                {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]}, m, colour);
+    const float border = static_cast<float>(size.slice);
+    for (const SlicePiece& piece : engine::NineSlice(static_cast<float>(size.width), static_cast<float>(size.height),
+                                                      border, min, max, border))
+      Picture(sprite, grey, piece.min, piece.max, piece.source, m, colour);
   }
 
   void Item(GameObject& o, const Affine& m, const Affine& world) {

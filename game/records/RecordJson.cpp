@@ -6,6 +6,7 @@
 #include "records/OtherPlayerHeader.h"
 #include "records/ReceivedGiftsHeader.h"
 #include "records/TournamentRanking.h"
+#include "records/TournamentRound.h"
 #include "records/TournamentSeedAnswer.h"
 #include "records/UserRegistrationHeader.h"
 #include "records/UserSession.h"
@@ -21,6 +22,9 @@ ENGINE_JSON_RECORD(online::ReceivedGiftsHeader);
 ENGINE_JSON_RECORD(online::RegisterUserPayload);
 ENGINE_JSON_RECORD(online::TournamentRankRow);
 ENGINE_JSON_RECORD(online::TournamentRanking);
+ENGINE_JSON_RECORD(online::TournamentAction);
+ENGINE_JSON_RECORD(online::TournamentRoundAnswer);
+ENGINE_JSON_RECORD(online::TournamentRoundRequest);
 ENGINE_JSON_RECORD(online::TournamentSeedAnswer);
 ENGINE_JSON_RECORD(online::TournamentSeedRequest);
 ENGINE_JSON_RECORD(online::UserRegistrationHeader);

@@ -1,6 +1,6 @@
 // The weekly tournament's standings as the server answers them: the rows best first (player id,
-// name, stack), the caller's own rank and stack (0 when not entered this week), and when the
-// week ends.
+// name, stack), the caller's own rank and stack (0 when not entered this week), when the week
+// ends, and last week's final standings.
 #pragma once
 
 #include <cstdint>
@@ -30,13 +30,15 @@ struct TournamentRanking {
   int64_t rank = 0;   // 1-based; 0 when the caller has not entered this week
   int64_t stack = 0;  // the caller's stack this week
   std::string weekEnds;  // ISO 8601, UTC
+  std::vector<TournamentRankRow> lastWeek;  // last week's final standings, best first
 
   static constexpr auto Fields() {
     return std::tuple{engine::json::Field("success", &TournamentRanking::success),
                       engine::json::Field("rows", &TournamentRanking::rows),
                       engine::json::Field("rank", &TournamentRanking::rank),
                       engine::json::Field("stack", &TournamentRanking::stack),
-                      engine::json::Field("weekEnds", &TournamentRanking::weekEnds)};
+                      engine::json::Field("weekEnds", &TournamentRanking::weekEnds),
+                      engine::json::Field("lastWeek", &TournamentRanking::lastWeek)};
   }
 };
 

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
   // The week's ranking is loaded before the first request, so no early reader waits for it.
   if (!api.Ranking().RankOf(0)) return Fail("cannot read the weekly ranking from the database");
   http.Mount(api);
-  server::TournamentApi tournament(api, storage->Tournament());
+  server::TournamentApi tournament(api, storage->Tournament(), clock);
   http.Mount(tournament);
   if (issuer) http.Mount(*issuer);
   std::unique_ptr<server::AdminConsole> console;

@@ -263,6 +263,10 @@ void HttpServer::Mount(TournamentApi& tournament) {
   HttpRouter& http = listener_->router;
   http.Get("/tournament/seed", route(&TournamentApi::Seed), kWaits);
   http.Post("/tournament/seed", route(&TournamentApi::Rotate), kWaits);
+  http.Post("/tournament/rounds", route(&TournamentApi::StartRound), kWaits);
+  http.Post(R"(/tournament/rounds/([^/]+)/act)", route(&TournamentApi::Act), kWaits);
+  http.Get("/tournament/rounds/open", route(&TournamentApi::OpenRound), kWaits);
+  http.Get("/tournament/ranking", route(&TournamentApi::Ranking), kWaits);
 }
 
 void HttpServer::Mount(DevIssuer& issuer) {

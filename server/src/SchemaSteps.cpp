@@ -1,4 +1,4 @@
-// The schema's steps, from the first tables to the tournament's.
+// The schema's steps, from the first tables to the tournament's rounds.
 #include "server/SchemaSteps.h"
 
 namespace server {
@@ -88,6 +88,26 @@ const std::vector<SchemaStep>& SchemaSteps() {
            " active_seed TEXT NOT NULL, next_seed TEXT NOT NULL, client_seed TEXT NOT NULL, nonce BIGINT NOT NULL,"
            " revealed_seed TEXT NOT NULL DEFAULT '', revealed_client_seed TEXT NOT NULL DEFAULT '',"
            " revealed_rounds BIGINT NOT NULL DEFAULT 0)",
+       }},
+      {10,
+       {
+           // A player's tournament week: the stack (the entry stack at the first round) and the
+           // dealer's run of wins at the table, which biases the table's deal as on the device.
+           "CREATE TABLE tournament_entries (week BIGINT NOT NULL, player_id BIGINT NOT NULL REFERENCES players (id)"
+           " ON DELETE CASCADE, stack BIGINT NOT NULL, dealer_run BIGINT NOT NULL DEFAULT 0,"
+           " entered_at BIGINT NOT NULL, PRIMARY KEY (week, player_id))",
+           "CREATE INDEX tournament_entries_rank ON tournament_entries (week, stack DESC, entered_at, player_id)",
+           // Each round the server dealt: its record (stakes, key, cards, choices, pays) as the
+           // round record's JSON line, the commitment and client seed it was dealt with.
+           "CREATE TABLE tournament_rounds (id {ID}, player_id BIGINT NOT NULL REFERENCES players (id) ON DELETE CASCADE,"
+           " week BIGINT NOT NULL, game TEXT NOT NULL, debit BIGINT NOT NULL, commitment TEXT NOT NULL,"
+           " client_seed TEXT NOT NULL, nonce BIGINT NOT NULL, record TEXT NOT NULL, state TEXT NOT NULL,"
+           " started_at BIGINT NOT NULL, finished_at BIGINT NOT NULL DEFAULT 0)",
+           "CREATE INDEX tournament_rounds_player ON tournament_rounds (player_id, id)",
+           "CREATE INDEX tournament_rounds_state ON tournament_rounds (state, started_at)",
+           // A round open on the seeds' own row: the start, the finish and a rotation all change
+           // or test that row, so no rotation can reveal a seed while its round is open.
+           "ALTER TABLE tournament_seeds ADD COLUMN open_round BIGINT NOT NULL DEFAULT 0",
        }},
   };
   return steps;

@@ -1,8 +1,12 @@
 // The tournament's tables: seeds are created once per player (the first insert wins, so two
-// servers agree) and rotated by one update that reveals, promotes and commits together.
+// servers agree) and rotated by one update that reveals, promotes and commits together, unless a
+// round is open. A round's start and finish each run in one transaction that also marks or
+// clears the open round on the seeds' row, so servers on one database never deal a nonce twice.
 #include "server/SqlTournament.h"
 
+#include "core/Coins.h"
 #include "server/SqlRows.h"
+#include "server/SqlTransaction.h"
 
 namespace server {
 namespace {
@@ -12,6 +16,22 @@ constexpr const char* kSeedColumns =
 
 TournamentSeeds ToSeeds(const SqlRow& row) {
   return TournamentSeeds{row[0], row[1], row[2], ToInt(row[3]), row[4], row[5], ToInt(row[6])};
+}
+
+constexpr const char* kRoundColumns =
+    "id, player_id, week, game, debit, commitment, client_seed, nonce, record, state, started_at, finished_at";
+
+TournamentRound ToRound(const SqlRow& row) {
+  return TournamentRound{ToInt(row[0]), ToInt(row[1]), ToInt(row[2]),  row[3],         ToInt(row[4]),
+                         row[5],        row[6],        ToInt(row[7]),  row[8],         row[9] == "open",
+                         ToInt(row[10]), ToInt(row[11])};
+}
+
+std::optional<std::vector<TournamentRound>> Rounds(const SqlResult& result) {
+  if (!LoggedResult(result)) return std::nullopt;
+  std::vector<TournamentRound> rounds;
+  for (const SqlRow& row : result.rows) rounds.push_back(ToRound(row));
+  return rounds;
 }
 
 }  // namespace
@@ -38,13 +58,180 @@ RotateOutcome SqlTournament::Rotate(int64_t playerId, const std::string& clientS
   auto rotated = db->Run(
       std::string("UPDATE tournament_seeds SET revealed_seed = active_seed, revealed_client_seed = client_seed,"
                   " revealed_rounds = nonce, active_seed = next_seed, next_seed = $2, client_seed = $3, nonce = 0"
-                  " WHERE player_id = $1 RETURNING ") +
+                  " WHERE player_id = $1 AND open_round = 0 RETURNING ") +
           kSeedColumns,
       {playerId, newNextSeed, clientSeed});
   if (!LoggedResult(rotated)) return RotateOutcome::Failed;
-  if (rotated.rows.empty()) return RotateOutcome::NoSeeds;
+  if (rotated.rows.empty()) {
+    auto open = db->Run("SELECT open_round FROM tournament_seeds WHERE player_id = $1", {playerId});
+    if (!LoggedResult(open)) return RotateOutcome::Failed;
+    return open.rows.empty() ? RotateOutcome::NoSeeds : RotateOutcome::RoundOpen;
+  }
   if (after) *after = ToSeeds(rotated.rows[0]);
   return RotateOutcome::Rotated;
+}
+
+StartOutcome SqlTournament::StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t nowMicros,
+                                       const DealRound& deal, TournamentRound* started, int64_t* stack) {
+  auto db = pool_.Borrow();
+  if (!db) return StartOutcome::Failed;
+  StartOutcome outcome = StartOutcome::Failed;
+  const bool committed = InTransaction(*db, [&] {
+    auto entered = db->Run(
+        "INSERT INTO tournament_entries (week, player_id, stack, entered_at) VALUES ($1, $2, $3, $4)"
+        " ON CONFLICT (week, player_id) DO NOTHING",
+        {week, playerId, entryStack, nowMicros});
+    if (!LoggedResult(entered)) return false;
+    // The seeds' row is the round's lock: taking the nonce marks the round open.
+    auto taken = db->Run(std::string("UPDATE tournament_seeds SET nonce = nonce + 1, open_round = 1"
+                                     " WHERE player_id = $1 AND open_round = 0 RETURNING ") +
+                             kSeedColumns,
+                         {playerId});
+    if (!LoggedResult(taken)) return false;
+    if (taken.rows.empty()) {
+      auto seeds = db->Run("SELECT 1 FROM tournament_seeds WHERE player_id = $1", {playerId});
+      if (!LoggedResult(seeds)) return false;
+      outcome = seeds.rows.empty() ? StartOutcome::NoSeeds : StartOutcome::RoundOpen;
+      return false;
+    }
+    DealInputs inputs{ToSeeds(taken.rows[0]), 0, 0};
+    inputs.nonce = inputs.seeds.nonce - 1;
+    auto entry = db->Run("SELECT stack, dealer_run FROM tournament_entries WHERE week = $1 AND player_id = $2",
+                         {week, playerId});
+    if (!LoggedResult(entry) || entry.rows.empty()) return false;
+    inputs.dealerRun = ToInt(entry.rows[0][1]);
+    auto round = deal(inputs);
+    if (!round) {
+      outcome = StartOutcome::Refused;
+      return false;
+    }
+    auto debited = db->Run(
+        "UPDATE tournament_entries SET stack = stack - $3 WHERE week = $1 AND player_id = $2 AND stack >= $3"
+        " RETURNING stack",
+        {week, playerId, round->debit});
+    if (!LoggedResult(debited)) return false;
+    if (debited.rows.empty()) {
+      outcome = StartOutcome::TooPoor;
+      return false;
+    }
+    auto stored = db->Run(std::string("INSERT INTO tournament_rounds (player_id, week, game, debit, commitment,"
+                                      " client_seed, nonce, record, state, started_at)"
+                                      " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, 'open', $9) RETURNING ") +
+                              kRoundColumns,
+                          {playerId, week, round->game, round->debit, round->commitment, round->clientSeed,
+                           inputs.nonce, round->record, nowMicros});
+    if (!LoggedResult(stored) || stored.rows.empty()) return false;
+    if (started) *started = ToRound(stored.rows[0]);
+    if (stack) *stack = ToInt(debited.rows[0][0]);
+    outcome = StartOutcome::Started;
+    return true;
+  });
+  return committed ? StartOutcome::Started : outcome == StartOutcome::Started ? StartOutcome::Failed : outcome;
+}
+
+FinishOutcome SqlTournament::FinishRound(int64_t playerId, int64_t roundId, int64_t nowMicros, const EndRound& end,
+                                         TournamentRound* finished, int64_t* stack) {
+  auto db = pool_.Borrow();
+  if (!db) return FinishOutcome::Failed;
+  FinishOutcome outcome = FinishOutcome::Failed;
+  const bool committed = InTransaction(*db, [&] {
+    auto found = db->Run(std::string("SELECT ") + kRoundColumns + " FROM tournament_rounds WHERE id = $1", {roundId});
+    if (!LoggedResult(found)) return false;
+    if (found.rows.empty() || ToInt(found.rows[0][1]) != playerId) {
+      outcome = FinishOutcome::NotFound;
+      return false;
+    }
+    TournamentRound round = ToRound(found.rows[0]);
+    if (!round.open) {
+      outcome = FinishOutcome::Closed;
+      return false;
+    }
+    auto entry = db->Run("SELECT stack, dealer_run FROM tournament_entries WHERE week = $1 AND player_id = $2",
+                         {round.week, playerId});
+    if (!LoggedResult(entry) || entry.rows.empty()) return false;
+    const int64_t before = ToInt(entry.rows[0][0]);
+    auto ended = end(round, before, ToInt(entry.rows[0][1]));
+    if (!ended || ended->furtherDebit < 0 || ended->furtherDebit > before || ended->credit < 0) {
+      outcome = FinishOutcome::Refused;
+      return false;
+    }
+    // Only the open round closes: a second server finishing it at the same time finds it closed.
+    auto closed = db->Run(
+        "UPDATE tournament_rounds SET state = 'closed', record = $2, debit = debit + $3, finished_at = $4"
+        " WHERE id = $1 AND state = 'open' RETURNING id",
+        {roundId, ended->record, ended->furtherDebit, nowMicros});
+    if (!LoggedResult(closed)) return false;
+    if (closed.rows.empty()) {
+      outcome = FinishOutcome::Closed;
+      return false;
+    }
+    const int64_t after = core::coins::Add(before - ended->furtherDebit, ended->credit);
+    auto credited = db->Run(
+        "UPDATE tournament_entries SET stack = $3, dealer_run = $4 WHERE week = $1 AND player_id = $2",
+        {round.week, playerId, after, ended->dealerRun});
+    auto released = db->Run("UPDATE tournament_seeds SET open_round = 0 WHERE player_id = $1", {playerId});
+    if (!LoggedResult(credited) || !LoggedResult(released)) return false;
+    round.open = false;
+    round.record = ended->record;
+    round.debit += ended->furtherDebit;
+    round.finishedAt = nowMicros;
+    if (finished) *finished = round;
+    if (stack) *stack = after;
+    outcome = FinishOutcome::Finished;
+    return true;
+  });
+  return committed ? FinishOutcome::Finished : outcome == FinishOutcome::Finished ? FinishOutcome::Failed : outcome;
+}
+
+std::optional<TournamentRound> SqlTournament::OpenRound(int64_t playerId, bool* failed) {
+  *failed = true;
+  auto db = pool_.Borrow();
+  if (!db) return std::nullopt;
+  auto rounds = Rounds(db->Run(std::string("SELECT ") + kRoundColumns +
+                                   " FROM tournament_rounds WHERE player_id = $1 AND state = 'open' ORDER BY id LIMIT 1",
+                               {playerId}));
+  if (!rounds) return std::nullopt;
+  *failed = false;
+  if (rounds->empty()) return std::nullopt;
+  return rounds->front();
+}
+
+std::optional<std::vector<TournamentRound>> SqlTournament::StaleRounds(int64_t startedBefore, int limit) {
+  auto db = pool_.Borrow();
+  if (!db) return std::nullopt;
+  return Rounds(db->Run(std::string("SELECT ") + kRoundColumns +
+                            " FROM tournament_rounds WHERE state = 'open' AND started_at < $1"
+                            " ORDER BY started_at, id LIMIT $2",
+                        {startedBefore, static_cast<int64_t>(limit)}));
+}
+
+std::optional<std::vector<RankedEntry>> SqlTournament::Standings(int64_t week, int limit) {
+  auto db = pool_.Borrow();
+  if (!db) return std::nullopt;
+  auto rows = db->Run(
+      "SELECT e.player_id, p.username, e.stack FROM tournament_entries e JOIN players p ON p.id = e.player_id"
+      " WHERE e.week = $1 ORDER BY e.stack DESC, e.entered_at, e.player_id LIMIT $2",
+      {week, static_cast<int64_t>(limit)});
+  if (!LoggedResult(rows)) return std::nullopt;
+  std::vector<RankedEntry> entries;
+  for (const SqlRow& row : rows.rows) entries.push_back(RankedEntry{ToInt(row[0]), row[1], ToInt(row[2])});
+  return entries;
+}
+
+std::optional<std::pair<int64_t, int64_t>> SqlTournament::RankOf(int64_t playerId, int64_t week) {
+  auto db = pool_.Borrow();
+  if (!db) return std::nullopt;
+  auto own = db->Run("SELECT stack, entered_at FROM tournament_entries WHERE week = $1 AND player_id = $2",
+                     {week, playerId});
+  if (!LoggedResult(own)) return std::nullopt;
+  if (own.rows.empty()) return std::pair<int64_t, int64_t>{0, 0};
+  const int64_t stack = ToInt(own.rows[0][0]);
+  auto ahead = db->Run(
+      "SELECT COUNT(*) FROM tournament_entries WHERE week = $1 AND (stack > $2 OR (stack = $2 AND"
+      " (entered_at < $3 OR (entered_at = $3 AND player_id < $4))))",
+      {week, stack, ToInt(own.rows[0][1]), playerId});
+  if (!LoggedResult(ahead) || ahead.rows.empty()) return std::nullopt;
+  return std::pair<int64_t, int64_t>{ToInt(ahead.rows[0][0]) + 1, stack};
 }
 
 }  // namespace server

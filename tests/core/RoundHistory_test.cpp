@@ -1,10 +1,14 @@
 // The round history: ids in the order played, pages newest first, only the newest 10,000 kept,
-// kept across a restart, and a damaged file moved aside for a new one.
+// kept across a restart, a damaged file moved aside for a new one, and the balances read without
+// the lines, from a new file and from one written before they had columns of their own.
 #include "core/RoundHistory.h"
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
+#include <utility>
 
 #include "engine/TempDir.h"
 
@@ -69,6 +73,47 @@ TEST(RoundHistory, ADamagedFileIsMovedAsideForANewOne) {
   EXPECT_TRUE(history.Open(file));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "rounds.db.damaged"));
   EXPECT_EQ(history.Add(Round(1)), 1);
+}
+
+using Balances = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+Balances BalancesOf(const RoundHistory& history) {
+  Balances balances;
+  history.ForEachBalance([&](std::int64_t before, std::int64_t after) { balances.emplace_back(before, after); });
+  return balances;
+}
+
+rules::RoundRecord Played(std::int64_t before, std::int64_t after) {
+  rules::RoundRecord record = Round(0);
+  record.balanceBefore = before;
+  record.balanceAfter = after;
+  return record;
+}
+
+TEST(RoundHistory, ReadsTheBalancesOldestFirst) {
+  RoundHistory history;
+  history.Add(Played(1000, 975));
+  history.Add(Played(1200, 1450));
+  EXPECT_EQ(BalancesOf(history), (Balances{{1000, 975}, {1200, 1450}}));
+}
+
+TEST(RoundHistory, AFileWithoutBalanceColumnsGainsThemFromItsLines) {
+  TempDir folder;
+  const auto file = folder.path() / "rounds.db";
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string line = rules::RoundRecordLine(Played(500, 1500));
+    const std::string sql = "CREATE TABLE rounds (id INTEGER PRIMARY KEY, line TEXT NOT NULL);"
+                            "INSERT INTO rounds (id, line) VALUES (1, '" + line + "');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  RoundHistory history;
+  ASSERT_TRUE(history.Open(file));
+  EXPECT_EQ(history.Add(Played(1500, 1400)), 2);
+  EXPECT_EQ(BalancesOf(history), (Balances{{500, 1500}, {1500, 1400}}));
+  EXPECT_EQ(history.Page(0, 5).size(), 2u);
 }
 
 TEST(RoundHistory, ARoundWithoutATimeTakesTheClocks) {

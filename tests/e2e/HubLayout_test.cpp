@@ -138,7 +138,10 @@ TEST_F(HubLayout, NoPictureIsDrawnAsAPictureOfItsOwn) {
   Do("tap rank");
   Do("tap leaderBoardPanel/Board/more");
   Do("tap TournamentTab");
-  EXPECT_EQ(SpriteAt("RankPanel/Panel/Board/Tournament/Tournmentrank/playerimg"), "avatar/none");
+  // The own row is filled, with no picture: the figure behind it shows.
+  EXPECT_EQ(SpriteAt("RankPanel/Panel/Board/Tournament/Tournmentrank/Frame/NoPicture"), "avatar/none");
+  EXPECT_FLOAT_EQ(RectOf("RankPanel/Panel/Board/Tournament/Tournmentrank/Frame/NoPicture").left,
+                  RectOf("RankPanel/Panel/Board/Tournament/Tournmentrank/playerimg").left);
 }
 
 // The long captions stay inside their buttons: off the rounded ends and the top and bottom rims.

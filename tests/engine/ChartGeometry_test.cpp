@@ -2,6 +2,7 @@
 // inside the plot for one point, a flat series, negatives and values across 12 orders of magnitude.
 #include "engine/ChartGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -145,6 +146,29 @@ TEST(ChartGeometry, LongSeriesAreBoundedByThePlotWidthAndKeepTheirExtremes) {
   float top = 1e9f;
   for (const auto& v : layout.triangles) top = std::min(top, v.position.y);
   EXPECT_NEAR(top, layout.plot.min.y, chart.lineWidth);
+}
+
+// The statistics' balance: before and after each of three rounds, then now. The index axis counts
+// the rounds, each tick under the balance after its round, and is named under its tick labels.
+TEST(ChartGeometry, TwoPointsAnIndexAreCountedAsOneAndTheAxisIsNamed) {
+  Chart chart = ChartOf({{100, 90, 95, 120, 120, 60, 70}});
+  chart.pointsPerIndex = 2;
+  chart.indexCaption = "ROUNDS";
+  ChartLayout layout = engine::LayoutChart(chart, kArea);
+  std::vector<double> ticks;
+  for (const auto& tick : layout.indexTicks) ticks.push_back(tick.value);
+  EXPECT_EQ(ticks, (std::vector<double>{1, 2, 3}));
+  const float perPoint = layout.plot.Width() / 6;
+  for (std::size_t i = 0; i < layout.indexTicks.size(); ++i)
+    EXPECT_NEAR(layout.indexTicks[i].position, layout.plot.min.x + perPoint * static_cast<float>(2 * i + 1), 0.01f);
+  const auto caption = std::find_if(layout.labels.begin(), layout.labels.end(), [](const auto& l) { return l.text == "ROUNDS"; });
+  ASSERT_NE(caption, layout.labels.end());
+  for (const auto& label : layout.labels) {  // below every tick label, inside the chart
+    if (&label == &*caption) continue;
+    EXPECT_LE(label.box.max.y, caption->box.min.y) << label.text;
+  }
+  EXPECT_LE(caption->box.max.y, kArea.max.y);
+  ExpectSound(chart, layout);
 }
 
 TEST(ChartGeometry, NoValuesShowsTheEmptyText) {

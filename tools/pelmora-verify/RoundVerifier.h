@@ -12,10 +12,6 @@
 
 namespace verify {
 
-// The record as the rules give it: the deal replayed from its key (a stacked round keeps its
-// cards), its hands named, its stages or bets paid, its win and balance after. Nullopt, with the
-// reason in `fault`, for a record of no game's shape (an unknown game, a wrong card count, ...).
-std::optional<rules::RoundRecord> Recomputed(const rules::RoundRecord& record, std::string* fault);
 // What is wrong with a record; empty when it agrees with the rules.
 std::string CheckRound(const rules::RoundRecord& record);
 

@@ -28,6 +28,10 @@ class Chart : public ComponentOf<Chart> {
   Color gridColor = Color::Rgb(0xffffff, 0.12f);
   Color labelColor = Color::Rgb(0xe5e7eb);
   std::string emptyText = "No data yet";  // shown when no series has a value
+  // Values a step of the index axis counts (two for a balance before and after each round): the
+  // ticks count the steps, each under its step's last value.
+  int pointsPerIndex = 1;
+  std::string indexCaption;  // what the index axis counts, on a line under its tick labels
 };
 
 }  // namespace engine

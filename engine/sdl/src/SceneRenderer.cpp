@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/NineSlice.h"
 #include "engine/ScenePrimitives.h"
 #include "engine/sdl/ArtLibrary.h"
 #include "engine/sdl/Painter.h"
@@ -283,20 +284,9 @@ void SceneRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, const Affine& 
 
 void SceneRenderer::DrawNineSlice(SDL_Texture* texture, SDL_Point size, float sourceBorder, Vec2 min, Vec2 max,
                                   float border, const Affine& m, Color colour) {
-  float b = std::min({border, (max.x - min.x) / 2, (max.y - min.y) / 2});
-  float sx[4] = {0, sourceBorder, size.x - sourceBorder, static_cast<float>(size.x)};
-  float sy[4] = {0, sourceBorder, size.y - sourceBorder, static_cast<float>(size.y)};
-  // A source without a middle still needs one pixel to stretch.
-  if (sx[2] - sx[1] < 1) sx[1] = size.x / 2.f - 0.5f, sx[2] = size.x / 2.f + 0.5f;
-  if (sy[2] - sy[1] < 1) sy[1] = size.y / 2.f - 0.5f, sy[2] = size.y / 2.f + 0.5f;
-  float dx[4] = {min.x, min.x + b, max.x - b, max.x};
-  float dy[4] = {min.y, min.y + b, max.y - b, max.y};
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col)
-      DrawQuad(texture,
-               {{dx[col], dy[row]}, {dx[col + 1], dy[row + 1]},
-                {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]}},
-               m, colour);
+  for (const SlicePiece& piece : NineSlice(static_cast<float>(size.x), static_cast<float>(size.y), sourceBorder, min,
+                                           max, border))
+    DrawQuad(texture, {piece.min, piece.max, {piece.source.x, piece.source.y, piece.source.w, piece.source.h}}, m, colour);
 }
 
 void SceneRenderer::DrawRadial(SDL_Texture* texture, Vec2 min, Vec2 max, float amount, const Affine& m, Color colour) {

@@ -1,4 +1,6 @@
-// The round history's SQLite file: one table of (id, line), the id the round's number.
+// The round history's SQLite file: one table of (id, line), the id the round's number, with the
+// balance before and after each round in columns of their own, so the statistics' balance line is
+// one query of two numbers a round instead of every line parsed.
 #include "core/RoundHistory.h"
 
 #include <sqlite3.h>
@@ -17,7 +19,15 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-    "CREATE TABLE IF NOT EXISTS rounds (id INTEGER PRIMARY KEY, line TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS rounds (id INTEGER PRIMARY KEY, line TEXT NOT NULL,"
+    " balanceBefore INTEGER NOT NULL DEFAULT 0, balanceAfter INTEGER NOT NULL DEFAULT 0);";
+
+// A file written before the balance columns: they are added and filled from the lines once.
+constexpr const char* kAddBalances =
+    "ALTER TABLE rounds ADD COLUMN balanceBefore INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE rounds ADD COLUMN balanceAfter INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE rounds SET balanceBefore = coalesce(json_extract(line, '$.balanceBefore'), 0),"
+    " balanceAfter = coalesce(json_extract(line, '$.balanceAfter'), 0);";
 
 }  // namespace
 
@@ -49,7 +59,10 @@ RoundHistory::~RoundHistory() = default;
 
 bool RoundHistory::Prepare() {
   if (sqlite3_exec(db_->handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  db_->insert = db_->Compile("INSERT INTO rounds (id, line) VALUES (?, ?)");
+  if (!db_->Compile("SELECT balanceAfter FROM rounds LIMIT 0") &&
+      sqlite3_exec(db_->handle, kAddBalances, nullptr, nullptr, nullptr) != SQLITE_OK)
+    return false;
+  db_->insert = db_->Compile("INSERT INTO rounds (id, line, balanceBefore, balanceAfter) VALUES (?, ?, ?, ?)");
   db_->trim = db_->Compile("DELETE FROM rounds WHERE id <= ?");
   db_->page = db_->Compile("SELECT line FROM rounds WHERE id < ? ORDER BY id DESC LIMIT ?");
   Statement last = db_->Compile("SELECT coalesce(max(id), 0) FROM rounds");
@@ -88,6 +101,8 @@ std::int64_t RoundHistory::Add(rules::RoundRecord record) {
   sqlite3_stmt* insert = db_->insert.get();
   sqlite3_bind_int64(insert, 1, record.id);
   sqlite3_bind_text(insert, 2, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
+  sqlite3_bind_int64(insert, 3, record.balanceBefore);
+  sqlite3_bind_int64(insert, 4, record.balanceAfter);
   const int code = sqlite3_step(insert);
   sqlite3_reset(insert);
   sqlite3_clear_bindings(insert);
@@ -134,6 +149,12 @@ void RoundHistory::ForEachLine(const std::function<void(const std::string& line)
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
     visit(text != nullptr ? text : "");
   }
+}
+
+void RoundHistory::ForEachBalance(const std::function<void(std::int64_t before, std::int64_t after)>& visit) const {
+  Statement all = db_->Compile("SELECT balanceBefore, balanceAfter FROM rounds ORDER BY id");
+  while (all && sqlite3_step(all.get()) == SQLITE_ROW)
+    visit(sqlite3_column_int64(all.get(), 0), sqlite3_column_int64(all.get(), 1));
 }
 
 }  // namespace core

@@ -135,7 +135,14 @@ std::vector<ReplayStep> ReplayPanel::StepsOf(const rules::RoundRecord& r) {
   steps.push_back(draw);
   if (twa && !r.blue.empty())
     steps.push_back(MakeStep("Draw Blue", r.blue, {}, {}, "Draw Blue", "", PayOf(r, 2) + "."));
-  steps.push_back(MakeStep("Result", r.final, {}, {}, "Final", "", result));
+  if (!twa) {
+    steps.push_back(MakeStep("Result", r.final, {}, {}, "Final", "", result));
+    return steps;
+  }
+  // Three stages pay: each is named, and the seven of Draw Blue shown under the five drawn.
+  steps.push_back(MakeStep("Result", r.final, r.blue, {}, "Final", r.blue.empty() ? "" : "Draw Blue",
+                           "Deal: " + PayOf(r, 0) + "; Draw: " + PayOf(r, 1) + ".\nDraw Blue: " + PayOf(r, 2) + ". " +
+                               result));
   return steps;
 }
 

@@ -3,12 +3,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "core/RoundHistory.h"
+#include "core/ValueText.h"
 #include "engine/Button.h"
 #include "engine/Chart.h"
 #include "engine/ChartGeometry.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
 #include "home/ReplayPanel.h"
 #include "home/RoundViews.h"
@@ -17,9 +21,20 @@
 namespace home {
 
 SessionReview* SessionReview::instance = nullptr;
-std::int64_t SessionReview::reviewedUpTo_ = -1;
 
 namespace {
+
+constexpr std::string_view kReviewedKey = "ReviewedRound";
+
+// The newest round reviewed or seen at the hub; none before the profile's first hub.
+std::optional<std::int64_t> ReviewedUpTo() {
+  return core::ValueText::ParseInt64(engine::PlayerPrefs::GetString(kReviewedKey));
+}
+
+void SetReviewedUpTo(std::int64_t id) {
+  engine::PlayerPrefs::SetString(kReviewedKey, std::to_string(id));
+  engine::PlayerPrefs::Save();
+}
 
 const engine::Color kCoinsColour = engine::Color::Rgb(0xffd54a);
 const engine::Color kChosenColour = engine::Color::Rgb(0x60a5fa);
@@ -34,7 +49,12 @@ std::string Percent(double value) {
 }  // namespace
 
 std::string SessionReview::SignedCoins(double coins, bool withPlus) {
-  std::string magnitude = engine::ShortNumber(std::abs(coins));
+  double amount = std::abs(coins);
+  if (amount >= 1000) {  // "$242K", not "$242.29K": a figure to read at a glance
+    const double unit = std::pow(10.0, std::floor(std::log10(amount)) - 2);
+    amount = std::round(amount / unit) * unit;
+  }
+  std::string magnitude = engine::ShortNumber(amount);
   if (magnitude == "0") return "$0";
   return std::string(coins < 0 ? "-" : (withPlus ? "+" : "")) + "$" + magnitude;
 }
@@ -61,12 +81,13 @@ void SessionReview::Start() {
   const auto& history = core::RoundHistory::Shared();
   auto newest = history.Page(0, 1);
   std::int64_t newestId = newest.empty() ? 0 : newest[0].id;
-  // The run's first hub, or a history started afresh: nothing to review yet.
-  if (reviewedUpTo_ < 0 || newestId < reviewedUpTo_) reviewedUpTo_ = newestId;
-  if (newestId == reviewedUpTo_) return;
+  const std::optional<std::int64_t> reviewed = ReviewedUpTo();
+  if (reviewed == newestId) return;
+  SetReviewedUpTo(newestId);
+  // The profile's first hub, or a history started afresh: nothing to review yet.
+  if (!reviewed || newestId < *reviewed) return;
   auto session = SessionOf(history, newestId);
-  std::erase_if(session, [](const rules::RoundRecord& r) { return r.id <= reviewedUpTo_; });
-  reviewedUpTo_ = newestId;
+  std::erase_if(session, [upTo = *reviewed](const rules::RoundRecord& r) { return r.id <= upTo; });
   std::vector<ReviewEntry> entries;
   for (std::size_t i = 0; i < session.size(); ++i)
     entries.push_back(ReviewEntryOf(session[i], static_cast<int>(i) + 1));

@@ -1,6 +1,7 @@
 // The game server client itself: the persistent object, the request skeleton with the device's
 // token, the refused-token check, the session record it syncs and the connectivity probe. The
-// routes live by family: CoreWebAPIAccount.cpp, CoreWebAPISocial.cpp, CoreWebAPIPictures.cpp.
+// routes live by family: CoreWebAPIAccount.cpp, CoreWebAPISocial.cpp, CoreWebAPIPictures.cpp,
+// CoreWebAPITournament.cpp.
 #include "online/CoreWebAPI.h"
 
 #include "core/DateTimeText.h"
@@ -54,6 +55,8 @@ void CoreWebAPI::Awake() {
   urlGetOtherPlayerdata = WebUrls::urlGEtOtherplayerData;
   urlCheckAppleId = WebUrls::urlCheckAppleId;
   urlforPing = WebUrls::urlForPing;
+  urlTournamentSeed = WebUrls::urlTournamentSeed;
+  urlTournamentRanking = WebUrls::urlTournamentRanking;
   core::GameVar::LogString("update session url: " + urlUpdateSession);
 }
 

@@ -20,26 +20,14 @@ namespace online {
 namespace {
 
 using core::LocalPlayer;
+using detail::MarkChosenTab;
 using detail::SetText;
+using detail::Show;
 
 constexpr const char* kFriendsInvite =
     "To use this feature you need to login with Facebook, would you like to login now?";
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 bool SignedIn() { return LocalPlayer::Get().isLoggedIn; }
-
-// The chosen tab of a strip wears a face of its own; the others let the strip show through.
-void MarkChosenTab(const std::array<engine::GameObject*, 2>& tabs, std::size_t chosen) {
-  for (std::size_t i = 0; i < tabs.size(); ++i) {
-    auto* image = tabs[i] ? tabs[i]->GetComponent<engine::Image>() : nullptr;
-    if (!image) continue;
-    image->sprite = i == chosen ? "button/gold" : "";
-    image->color = i == chosen ? engine::Color::White() : engine::Color::Clear();
-  }
-}
 
 }  // namespace
 
@@ -63,6 +51,12 @@ void HomeSceneRank::Awake() {
   TGlobalContainer = find("TGlobalContainer");
   TSocialContainer = find("TSocialContainer");
   rankingElement = find("rankingElement");
+  fairPlay = find("FairPlay");
+  tournamentPages = {find("TThisWeek"), find("TLastWeek")};
+  tournamentTabButtons = {find("ThisWeekTab"), find("LastWeekTab")};
+  for (std::size_t i = 0; i < 2; ++i)
+    tournamentEmptyLines[i] = tournamentPages[i] ? tournamentPages[i]->FindChild("EmptyLine") : nullptr;
+  TLastWeekContainer = find("TLastWeekContainer");
   localRank = detail::ComponentNamed<RankElement>(root, "localRank");
   Tournmentrank = detail::ComponentNamed<RankElement>(root, "Tournmentrank");
   timeLeftText = text("timeLeftText");
@@ -87,6 +81,7 @@ void HomeSceneRank::Display() {
   isActive = true;
   isWsocial = true;
   ShowTab(0);  // opens on the weekly ranking
+  Show(fairPlay, false);
   isDataLoaded = false;
   previousAvtarid = -1;
   previousfbid.clear();
@@ -168,8 +163,12 @@ engine::Routine HomeSceneRank::LoadAfterlogin() {
 void HomeSceneRank::onTabClick(int tabindex) {
   platform::HubFx::Click();
   ShowTab(tabindex == 1 ? 1 : 0);
-  if (istournment) ClearDetailCard();
-  else onIneerTabClickWeekly(1);
+  if (!istournment) {
+    onIneerTabClickWeekly(1);
+    return;
+  }
+  onIneerTabClickTournment(0);
+  RequestStandings();
 }
 
 void HomeSceneRank::ShowTab(std::size_t shown) {
@@ -180,7 +179,13 @@ void HomeSceneRank::ShowTab(std::size_t shown) {
   istournment = shown == 1;
 }
 
-void HomeSceneRank::onIneerTabClickTournment(int) { ClearDetailCard(); }
+void HomeSceneRank::onIneerTabClickTournment(int index) {
+  ClearDetailCard();
+  const std::size_t shown = index == 1 ? 1 : 0;
+  MarkChosenTab(tournamentTabButtons, shown);
+  Show(tournamentPages[shown], true);
+  Show(tournamentPages[1 - shown], false);
+}
 
 void HomeSceneRank::OnRankingBtnClick(const std::string& btnName) {
   platform::HubFx::Click();
@@ -229,14 +234,18 @@ engine::Routine HomeSceneRank::SetRankingTime(std::string payloadTimeLeft) {
     co_return;
   }
   while (isActive) {
-    auto [clock, days] = TimeLeftTexts(*weekStart, engine::Time::Now());
-    SetText(timeLeftText, clock);
-    SetText(dayLeftText, days);
+    if (!istournment) {  // the tournament tab counts down to its own end
+      auto [clock, days] = TimeLeftTexts(*weekStart, engine::Time::Now());
+      SetText(timeLeftText, clock);
+      SetText(dayLeftText, days);
+    }
     co_await engine::WaitForSeconds{0.5f};
   }
 }
 
 void HomeSceneRank::OnPlayerInfoClick(std::int32_t Rank, const std::string&, const std::string& Fbid, int type) {
+  // A leader's card that opens by itself after its tab was left stays closed.
+  if (type >= 0 && type <= 3 && (type >= 2) != istournment) return;
   platform::HubFx::Click();
   const std::array<engine::GameObject*, 4> containers{WGlobalContainer, WSocialContainer, TGlobalContainer,
                                                       TSocialContainer};
@@ -254,7 +263,8 @@ void HomeSceneRank::OnPlayerInfoClick(std::int32_t Rank, const std::string&, con
     }
   }
   ClearDetailCard();
-  SetOtherPlayerData(Rank, Fbid);
+  if (istournment) SetTournamentCard(Rank);
+  else SetOtherPlayerData(Rank, Fbid);
 }
 
 void HomeSceneRank::SetOtherPlayerData(std::int32_t rank, const std::string& FBId) {

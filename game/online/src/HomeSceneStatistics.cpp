@@ -105,17 +105,10 @@ void HomeSceneStatistics::DisplayStatistics() {
 
 std::vector<double> HomeSceneStatistics::BalanceOverTime(const core::RoundHistory& history, std::int64_t current) {
   std::vector<double> line;
-  constexpr int kChunk = 500;
-  for (std::int64_t before = 0;;) {  // newest first, a chunk at a time
-    auto page = history.Page(before, kChunk);
-    for (const auto& record : page) {
-      line.push_back(static_cast<double>(record.balanceAfter));
-      line.push_back(static_cast<double>(record.balanceBefore));
-    }
-    if (static_cast<int>(page.size()) < kChunk) break;
-    before = page.back().id;
-  }
-  std::reverse(line.begin(), line.end());
+  history.ForEachBalance([&line](std::int64_t before, std::int64_t after) {
+    line.push_back(static_cast<double>(before));
+    line.push_back(static_cast<double>(after));
+  });
   line.push_back(static_cast<double>(current));
   return line;
 }
@@ -124,7 +117,7 @@ void HomeSceneStatistics::Display() {
   isActive = true;
   gameObject().SetActive(true);
   DisplayStatistics();
-  // Read only when the panel shows: the whole history is read for it.
+  // Read only when the panel shows: two numbers of every kept round.
   if (balanceChart)
     balanceChart->series = {{"", engine::Color::Rgb(0xffd54a),
                              BalanceOverTime(core::RoundHistory::Shared(), LocalPlayer::Get().balance)}};

@@ -43,6 +43,7 @@ bool RankElement::SetBlockInfo(std::int32_t rank, const std::string& fbID, const
   detail::SetText(playerrank, PlayerRanke && rank <= 0 ? "#--" : "#" + std::to_string(rank));  // own row, unranked
   detail::SetText(playername, name);
   detail::SetText(playerlevel, "LEVEL : " + level);
+  if (playerlevel) playerlevel->gameObject().SetActive(!istounment);  // a tournament row ranks by stack alone
   detail::SetText(playerbalance, "$" + core::CommonExtensions::ToKMB(*coins));
   StartCoroutine(LoadProfilePicture(fbID, avatarID));
   if (!PlayerRanke && rank == 1) StartCoroutine(clickFirstplayer(1, serverid, fbID, istounment ? 2 : 0));

@@ -20,6 +20,8 @@ void WebUrls::Configure(const std::string& host, int port, const std::string& pr
   urlGetTournmentLeaderboard = Production + "tournleaderboard/15/";
   urlGEtOtherplayerData = Production + "otherplayer/15/";
   urlCheckAppleId = Production + "useremaillogin/15/";
+  urlTournamentSeed = Production + "tournament/seed";
+  urlTournamentRanking = Production + "tournament/ranking";
   urlForPing = probe;
 }
 

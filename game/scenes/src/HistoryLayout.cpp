@@ -105,9 +105,10 @@ void BuildReplayPanel(engine::GameObject& parent) {
     for (int i = 0; i < home::ReplayPanel::kRowCards; ++i) {
       auto& card =
           kit.AddImage(group, "Card" + std::to_string(i), 320 + static_cast<float>(i) * 180, 0, 150, 200, "card/AS");
-      auto& held = kit.AddText(card, "Held", 0, 160, 150, 40, "HELD", 28, kGold);
-      held.outline = engine::Color::Black();
-      held.gameObject().SetActive(false);
+      // On a plate of its own, as at the machine: bare, the word ran into the card's corner index.
+      auto& held = kit.AddImage(card, "Held", 15, 154, 120, 40, "button/gold");
+      kit.AddText(held, "Text", 0, 0, 120, 40, "HELD", 28, engine::Color::Black()).outline = engine::Color::Clear();
+      held.SetActive(false);
       auto& coachMark = kit.AddImage(card, "Coach", 15, -34, 120, 30, "", engine::Color::Rgb(0x16a34a));
       coachMark.GetComponent<engine::Image>()->cornerRadius = 10;
       kit.AddText(coachMark, "Text", 0, 0, 120, 30, "COACH", 22, engine::Color::White());
@@ -150,7 +151,9 @@ void BuildSessionReview(engine::GameObject& parent) {
   auto& chartFrame = kit.AddImage(board, "ChartFrame", 820, 160, 760, 420, "panel/light", engine::Color::Rgb(0x0b1830));
   chartFrame.GetComponent<engine::Image>()->cornerRadius = 16;
   auto& chart = Place(board.AddChild("Chart"), 830, 170, 740, 400);
-  chart.AddComponent<engine::Chart>().fontSize = 22;
+  auto& lines = chart.AddComponent<engine::Chart>();
+  lines.fontSize = 22;
+  lines.indexCaption = "ROUNDS";
   kit.AddText(board, "CostlyCaption", 60, 580, 700, 56, "COSTLIEST DECISIONS", 32, kGold, engine::TextAlign::Left);
   for (int i = 0; i < 3; ++i) {
     auto& row = kit.AddButton(board, "Costly" + std::to_string(i), 60, 646 + static_cast<float>(i) * 80, 1520, 70,

@@ -11,6 +11,7 @@
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
 #include "engine/VerticalLayout.h"
+#include "online/FairPlayPanel.h"
 #include "online/HomeSceneController.h"
 #include "online/HomeSceneFeedback.h"
 #include "online/HomeSceneLeaderboard.h"
@@ -70,9 +71,55 @@ void CardStat(GameObject& card, const char* name, float y, const char* caption, 
   AddText(card, name, 216, y, 108, 60, value, 32, kGold).alignment = engine::TextAlign::Right;
 }
 
+// A line of the fair-play panel, read from the left.
+engine::Text& FairPlayLine(GameObject& parent, const char* name, float y, float h, std::string text, float size,
+                           Color colour) {
+  auto& line = AddText(parent, name, 0, y, 1400, h, std::move(text), size, colour);
+  line.alignment = engine::TextAlign::Left;
+  return line;
+}
+
+// The fair-play panel over the rank panel: the server's commitments, the player's seed with
+// its field, the rounds dealt and the last revealed seed.
+void BuildFairPlay(GameObject& parent) {
+  auto fair = [](auto action) { return On<online::FairPlayPanel>("FairPlay", action); };
+  auto& modal = AddModal(parent, "FairPlay", 1500, 940, "FAIR PLAY");
+  auto& board = *modal.FindChild("Board");
+  auto& details = Place(board.AddChild("Details"), 50, 160, 1400, 740);
+  FairPlayLine(Place(board.AddChild("NoticeBand"), 50, 80, 1400, 70), "Notice", 0, 70, "", 30, kCream);
+  FairPlayLine(details, "Intro", 0, 90,
+               "Tournament rounds are dealt by the server from its seed and yours. It shows each seed's SHA-256 "
+               "before dealing with it, so it cannot change the seed afterwards. Changing your seed reveals the "
+               "old one: every round dealt with it can then be checked.",
+               26, kCream);
+  FairPlayLine(details, "ActiveCaption", 100, 40, "The server is committed to this seed:", 28, kGold);
+  FairPlayLine(details, "ActiveCommitment", 140, 44, "", 28, kCream);
+  FairPlayLine(details, "NextCaption", 195, 40, "Its next seed, committed before you choose your next one:", 28, kGold);
+  FairPlayLine(details, "NextCommitment", 235, 44, "", 28, kCream);
+  FairPlayLine(details, "ClientCaption", 295, 40, "Your seed, mixed into every deal:", 28, kGold);
+  auto& field = AddImage(details, "ClientSeed", 0, 340, 1000, 70, "panel/light");
+  field.AddComponent<engine::InputField>().characterLimit = 64;
+  AddButton(details, "change", 1030, 335, 370, 80, "button/green", "CHANGE SEED",
+            fair([](auto& f) { f.OnChangeSeedClick(); }));
+  FairPlayLine(details, "ClientHint", 420, 36,
+               "Type a new seed (1 to 64 characters), or leave it empty for a random one, and change it.", 24,
+               kCream);
+  FairPlayLine(details, "Nonce", 465, 40, "", 28, kCream);
+  FairPlayLine(details, "RevealedCaption", 525, 40, "Revealed after you changed your seed:", 28, kGold);
+  auto& revealed = Place(details.AddChild("Revealed"), 0, 565, 1400, 140);
+  FairPlayLine(revealed, "RevealedSeed", 0, 44, "", 28, kCream);
+  FairPlayLine(revealed, "RevealedCommitment", 48, 40, "", 26, kCream);
+  FairPlayLine(revealed, "RevealedUse", 92, 40, "", 26, kCream);
+  FairPlayLine(details, "NothingRevealed", 565, 80, online::FairPlayPanel::kNothingRevealed, 26, kCream);
+  AddButton(board, "back", 1430, -30, 100, 100, "icon/close", "", fair([](auto& f) { f.Hide(); }));
+  modal.AddComponent<online::FairPlayPanel>();
+}
+
 void RankRowParts(GameObject& row) {
   auto& frame = Place(row.AddChild("Frame"), 0, 0, 1100, 90);
   AddImage(frame, "Selfselect", 0, 0, 1100, 90, "card/highlight").SetActive(false);
+  // Behind the player's picture, which is transparent for a player without one.
+  AddImage(frame, "NoPicture", 10, 5, 80, 80, core::kNoPictureSprite);
   AddImage(row, "playerimg", 10, 5, 80, 80, core::kNoPictureSprite);
   AddText(row, "playername", 110, 0, 400, 90, "", 34, kCream);
   AddText(row, "playerlevel", 520, 0, 200, 90, "", 30, kCream);
@@ -151,11 +198,26 @@ void BuildOnlineRank(GameObject& parent) {
   local.AddComponent<online::RankElement>();
 
   auto& tournament = Place(board.AddChild("Tournament"), 40, 130, 1140, 740);
-  AddScroll(tournament, "TGlobal", 0, 90, 1140, 540, "TGlobalContainer");
-  AddScroll(tournament, "TSocial", 0, 90, 1140, 540, "TSocialContainer");
+  auto& weeks = AddImage(tournament, "TInnerTabs", 0, 0, 600, 80, "button/blue");
+  Tab(weeks, "ThisWeekTab", 0, 300, 80, "THIS WEEK", rank([](auto& r) { r.onIneerTabClickTournment(0); }));
+  Tab(weeks, "LastWeekTab", 300, 300, 80, "LAST WEEK", rank([](auto& r) { r.onIneerTabClickTournment(1); }));
+  // Each week's list, with a line over it while it has no row (or no server).
+  struct Week {
+    const char* page;
+    const char* container;
+  };
+  for (const Week& week : {Week{"TThisWeek", "TGlobalContainer"}, Week{"TLastWeek", "TLastWeekContainer"}}) {
+    auto& page = Place(tournament.AddChild(week.page), 0, 90, 1140, 540);
+    AddScroll(page, "Scroll", 0, 0, 1140, 540, week.container);
+    AddText(page, "EmptyLine", 40, 200, 1060, 140, "", 36, kCream).gameObject().SetActive(false);
+  }
+  // The friends' tournament list has no source yet: it stays hidden.
+  AddScroll(tournament, "TSocial", 0, 90, 1140, 540, "TSocialContainer").SetActive(false);
   auto& tournamentOwn = AddImage(tournament, "Tournmentrank", 0, 640, 1100, 90, "panel/header");
   RankRowParts(tournamentOwn);
   tournamentOwn.AddComponent<online::RankElement>();
+  AddButton(tournament, "fairPlay", 840, 0, 300, 80, "button/purple", "FAIR PLAY",
+            On<online::FairPlayPanel>("FairPlay", [](auto& f) { f.Display(); }));
   tournament.SetActive(false);
 
   auto& card = AddImage(board, "Card", 1200, 130, 360, 740, "panel");
@@ -170,6 +232,7 @@ void BuildOnlineRank(GameObject& parent) {
   AddText(panel, "loadingtext", 760, 520, 400, 80, "loading", 48, kGold);
   AddButton(board, "back", 1530, -30, 100, 100, "icon/close", "",
             rank([](auto& r) { r.OnRankingBtnClick("back"); }));
+  BuildFairPlay(panel);  // over the rank panel, and hidden with it
 
   auto& element = AddImage(holder, "rankingElement", 20, 0, 1100, 90, "panel");
   RankRowParts(element);
@@ -217,6 +280,8 @@ void BuildOnlineStatistics(GameObject& parent) {
   chartFrame.GetComponent<engine::Image>()->cornerRadius = 14;
   auto& balanceChart = Place(board.AddChild("BalanceChart"), 690, 360, 640, 370).AddComponent<engine::Chart>();
   balanceChart.fontSize = 22;
+  balanceChart.pointsPerIndex = 2;  // the balance before and after each round
+  balanceChart.indexCaption = "ROUNDS";
   balanceChart.emptyText = "Play a round to start the chart.";
   AddButton(board, "edit", 1100, 180, 240, 90, "button/blue", "EDIT", stats([](auto& s) { s.onEditBoxDIsplay(); }));
   AddButton(board, "reset", 1100, 760, 240, 80, "button/red", "RESET", stats([](auto& s) { s.OnButtonclick("reset"); }));

@@ -19,6 +19,7 @@
 #include "engine/PlayerPrefs.h"
 #include "platform/PlatformLinks.h"
 #include "videopoker/LevelUpSystem.h"
+#include "videopoker/MachineStakes.h"
 #include "videopoker/Payout.h"
 #include "videopoker/VideoPokerGame.h"
 #include "videopoker/VP_GameModeLoader.h"
@@ -28,33 +29,15 @@ namespace videopoker {
 using core::LocalPlayer;
 
 namespace {
-struct TableStep {
-  std::int64_t stake;
-  std::int64_t increment;
-};
 // The machine's statistics live in the reward records, which the profile keeps as JSON.
 void StoreProfile() {
   LocalPlayer::Get().PlayerStats = engine::json::Write(core::GameRewards::playerStats);
   LocalPlayer::Get().SaveLocalPlayer();
 }
 
-constexpr std::array<TableStep, 7> kTableSteps{{
-    {1000, 100},
-    {10000, 1000},
-    {100000, 10000},
-    {1000000, 100000},
-    {10000000, 1000000},
-    {100000000, 10000000},
-    {1000000000, 100000000},
-}};
 }  // namespace
 
-std::int64_t CurrentGameSetup::IncrementForTable(std::int64_t tableStake) {
-  for (const TableStep& step : kTableSteps) {
-    if (step.stake == tableStake) return step.increment;
-  }
-  return 0;
-}
+std::int64_t CurrentGameSetup::IncrementForTable(std::int64_t tableStake) { return TableStakeIncrement(tableStake); }
 
 void CurrentGameSetup::SetTotalWinAmount(std::int64_t value) {
   if (value < 0) {

@@ -1,7 +1,10 @@
 // The weekly tournament's routes as plain functions of a request, as GameApi's are: the seeds a
-// player's tournament rounds are dealt from (the commitments shown, the rotation that reveals).
+// player's tournament rounds are dealt from (the commitments shown, the rotation that reveals),
+// the rounds the server deals and pays, and the week's standings. A round left open for 24 hours
+// on the server's clock is finished by the server at the next tournament request.
 #pragma once
 
+#include "server/Clock.h"
 #include "server/GameApi.h"
 #include "server/TournamentStore.h"
 
@@ -9,18 +12,31 @@ namespace server {
 
 class TournamentApi {
  public:
-  // `api` authenticates the caller; both must outlive this.
-  TournamentApi(GameApi& api, TournamentStore& store) : api_(api), store_(store) {}
+  static constexpr int64_t kEntryStack = 50'000;
+  static constexpr int64_t kAbandonedAfterMicros = 24LL * 3600 * 1'000'000;
+  static constexpr int kStandingRows = 100;
+  static constexpr int kStaleRoundsPerRequest = 20;
+
+  // `api` authenticates the caller; all must outlive this.
+  TournamentApi(GameApi& api, TournamentStore& store, const Clock& clock) : api_(api), store_(store), clock_(clock) {}
 
   ApiAnswer Seed(const ApiRequest& request);    // GET /tournament/seed
   ApiAnswer Rotate(const ApiRequest& request);  // POST /tournament/seed {"clientSeed": "..."}
+  // POST /tournament/rounds {"game", "stake", "multiplier"} or {"game": "crazy4", "table", "ante", "queensUp"}
+  ApiAnswer StartRound(const ApiRequest& request);
+  ApiAnswer Act(const ApiRequest& request);        // POST /tournament/rounds/{id}/act {"hold": [...]} or {"play": n}
+  ApiAnswer OpenRound(const ApiRequest& request);  // GET /tournament/rounds/open
+  ApiAnswer Ranking(const ApiRequest& request);    // GET /tournament/ranking
 
  private:
   // The caller's seeds, made on first use; nullopt with the refusal in `failure`.
   std::optional<TournamentSeeds> SeedsOf(int64_t playerId, ApiAnswer& failure);
+  // Finishes rounds left open for 24 hours with the best choice; false when the store fails.
+  bool FinishAbandoned();
 
   GameApi& api_;
   TournamentStore& store_;
+  const Clock& clock_;
 };
 
 }  // namespace server

@@ -42,6 +42,8 @@ class RoundHistory {
   std::int64_t Count() const;
   // Every kept round's JSON line, oldest first.
   void ForEachLine(const std::function<void(const std::string& line)>& visit) const;
+  // Every kept round's balance before and after it, oldest first, without reading the lines.
+  void ForEachBalance(const std::function<void(std::int64_t before, std::int64_t after)>& visit) const;
 
  private:
   struct Database;

@@ -41,7 +41,9 @@ class SessionReview : public engine::BehaviourOf<SessionReview> {
 
   const char* TypeName() const override { return "SessionReview"; }
   void Awake() override;
-  // Back at the hub after rounds at a machine or the table: their review.
+  // Back at the hub after rounds at a machine or the table: their review. The newest round
+  // reviewed or seen at the hub is kept with the profile, so rounds played before the game was
+  // quit at a machine or the table are reviewed at the next start.
   void Start() override;
   void OnDestroy() override;
 
@@ -54,12 +56,11 @@ class SessionReview : public engine::BehaviourOf<SessionReview> {
 
   const coach::SessionFigures& Figures() const { return shown_; }
 
-  // Coins in the short form with a sign: "+$340", "-$1.5K", "$0.43"; "$0" when it rounds to nothing.
+  // Coins in the short form with a sign: "+$340", "-$1.5K", "$0.43", three significant digits from
+  // the thousands on ("+$242K"); "$0" when it rounds to nothing.
   static std::string SignedCoins(double coins, bool withPlus);
 
  private:
-  // The newest round already reviewed or seen at the hub; -1 before the first hub of the run.
-  static std::int64_t reviewedUpTo_;
   std::vector<ReviewEntry> entries_;
   coach::SessionFigures shown_;
 };

@@ -17,7 +17,10 @@
 #include "records/FeedbackPayload.h"
 #include "records/Gift.h"
 #include "records/GiftsPayload.h"
+#include "online/ServerReply.h"
 #include "records/RegisterUserPayload.h"
+#include "records/TournamentRanking.h"
+#include "records/TournamentSeedAnswer.h"
 #include "records/UserSession.h"
 
 namespace services {
@@ -35,7 +38,7 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   bool isStaging = false;
   std::string urlRegister, urlFeedback, urlSendGift, urlDashboard, urlGetServerID, urlConsumeGift, urlUpdateSession,
       urlReceivedGifts, urlFeedbackChat, urlSocialLeaderBoard, urlGetTournmentLeaderboard, urlGetOtherPlayerdata,
-      urlCheckAppleId, urlforPing;
+      urlCheckAppleId, urlforPing, urlTournamentSeed, urlTournamentRanking;
 
   std::vector<FeedbackPayload> chatlist;  // the conversation of the last history answer
   std::vector<GiftsPayload> RecievGift;   // the gifts of the last gift answer
@@ -73,6 +76,15 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   engine::Routine GetReceivedGifts(std::string userID);
   engine::Routine SendFriendGift(Gift gift);
   engine::Routine ConsumeGift(std::string comsumedGiftID);
+
+  // --- the weekly tournament (each fills `reply`, which must outlive the routine) ---
+  // The player's seeds: the commitments, the client seed, the nonce and the last revealed seed.
+  engine::Routine TournamentSeed(ServerReply<TournamentSeedAnswer>* reply);
+  // Rotates to the next server seed with `clientSeed` ("" lets the server pick one); the answer
+  // reveals the seed that was active.
+  engine::Routine RotateTournamentSeed(std::string clientSeed, ServerReply<TournamentSeedAnswer>* reply);
+  // This week's standings, the player's own rank and stack, and last week's final rows.
+  engine::Routine TournamentStandings(ServerReply<TournamentRanking>* reply);
 
   // --- connectivity ---
   // Fetches the probe address; GameVar::isConnected says whether it arrived.

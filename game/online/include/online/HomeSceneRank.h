@@ -1,6 +1,8 @@
 // The rank panel: weekly and tournament tabs, global and friends inner tabs, the weekly
 // ranking with pictures, a countdown to the end of the week and a detail card for a selected
-// player. Only the weekly global ranking is asked for; the other tabs show their frames.
+// player. The tournament tab lists this week's tournament by stack, with the player's own rank
+// and stack, and last week's final standings; it opens the fair-play panel. The friends tab
+// shows its frame.
 #pragma once
 
 #include <array>
@@ -16,7 +18,9 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "online/RankElement.h"
+#include "online/ServerReply.h"
 #include "records/DashboardHeader.h"
+#include "records/TournamentRanking.h"
 
 namespace online {
 
@@ -39,6 +43,11 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   engine::GameObject *WGLobalTab = nullptr, *WSocialTab = nullptr;
   engine::GameObject* WGlobalEmptyLine = nullptr;  // says so when the week's ranking has no row
   engine::GameObject* rankingElement = nullptr;
+  engine::GameObject* fairPlay = nullptr;  // the fair-play panel over this one
+  // The tournament's pages, this week's and last week's, each a list and a line for an empty one.
+  std::array<engine::GameObject*, 2> tournamentPages{}, tournamentTabButtons{}, tournamentEmptyLines{};
+  engine::GameObject* TLastWeekContainer = nullptr;
+  std::vector<TournamentRankRow> tournamentRows, lastWeekRows;  // of the last standings
   RankElement *localRank = nullptr, *Tournmentrank = nullptr;
   engine::Text *timeLeftText = nullptr, *dayLeftText = nullptr, *balance = nullptr;
   engine::Text *otherplayerRank = nullptr, *otherPlayerName = nullptr, *otherPlayerLevel = nullptr,
@@ -63,6 +72,11 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   engine::Routine SetRankingTime(std::string payloadTimeLeft);
   engine::Routine LoadAfterlogin();
 
+  static constexpr const char* kNoEntrants = "No one has entered this week's tournament yet.";
+  static constexpr const char* kNoLastWeek = "No standings from last week.";
+  static constexpr const char* kTournamentNeedsServer =
+      "The tournament needs the game server. Connect to the internet and try again.";
+
   // "hh:mm:ss " and "N Days" left from `now` until 7 days after `weekStart`.
   static std::pair<std::string, std::string> TimeLeftTexts(engine::WallTime weekStart, engine::WallTime now);
 
@@ -73,6 +87,14 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   void ClearDetailCard();
   void SetOtherPlayerData(std::int32_t rank, const std::string& FBId);
   void RequestRanking();
+  // The tournament tab (HomeSceneRankTournament.cpp).
+  void RequestStandings();
+  engine::Routine LoadStandings();
+  void OnStandingsReady(const ServerReply<TournamentRanking>& reply);
+  void FillTournamentList(std::size_t page, const std::vector<TournamentRankRow>& rows);
+  void FillTournamentOwnRow(std::int64_t rank, std::int64_t stack);
+  engine::Routine TournamentCountdown(engine::WallTime weekEnds);
+  void SetTournamentCard(std::int32_t rank);
   engine::Routine ShowCardPicture(std::string fbID, std::int32_t avatar);
   static void DestroyRows(engine::GameObject* container);
 };

@@ -16,6 +16,8 @@ class WebUrls {
   static inline std::string usercreate, urlFeedback, urlSendGift, urlDashboard, urlGetServerID, urlConsumeGift,
       urlUpdateSession, urlReceivedGifts, urlFeedbackChat, urlSocialLeaderboard, urlGetTournmentLeaderboard,
       urlGEtOtherplayerData, urlCheckAppleId, urlForPing;
+  // The weekly tournament's routes: the player's seeds, and the standings.
+  static inline std::string urlTournamentSeed, urlTournamentRanking;
 
   // Production = scheme + "://" + host + ":" + port + "/", every route under it; urlForPing =
   // probe. The scheme is "http", or "https" where the server speaks TLS, so the player's token

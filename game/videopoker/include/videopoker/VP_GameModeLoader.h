@@ -13,6 +13,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/Text.h"
+#include "videopoker/MachineStakes.h"
 #include "videopoker/ObjectRef.h"
 
 namespace videopoker {
@@ -23,7 +24,7 @@ class VP_GameModeLoader : public engine::BehaviourOf<VP_GameModeLoader> {
   static constexpr const char* kMachineScene = "VP_GameScene1";
   static constexpr const char* kHomeScene = "HomeScene";
   // The tables whose lock follows the balance, by their stake, at positions 2..7 of the list.
-  static constexpr std::array<std::int32_t, 6> kTableStakes{1000, 10000, 100000, 1000000, 10000000, 100000000};
+  static constexpr const auto& kTableStakes = kMachineTableStakes;
   static constexpr std::size_t kFirstTablePosition = 2;
 
   // The live loader: the most recently created one.

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/Coins.h"
-#include "core/CommonExtensions.h"
+#include "core/AmountText.h"
 #include "crazy4/Rules.h"
 #include "crazy4/Scoring.h"
 
@@ -110,6 +110,6 @@ std::int64_t Settlement::SuperPay(std::int64_t super, float factor) {
   return static_cast<std::int64_t>(std::trunc(pay));
 }
 
-std::string Settlement::Dollars(std::int64_t amount) { return "$" + core::CommonExtensions::ToKMBT(amount); }
+std::string Settlement::Dollars(std::int64_t amount) { return "$" + core::amounts::ToKMBT(amount); }
 
 }  // namespace crazy4

@@ -1,0 +1,305 @@
+// Tournament rounds through the real server on both stores: every round's cards equal the deal
+// recomputed here from the seed revealed after rotation, and its pays the rules'; forged actions
+// are refused with the stack unchanged; a round left open is finished after 24 hours with the
+// best choice; servers on one database finish each other's rounds.
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include "LiveTest.h"
+#include "rules/RoundRules.h"
+
+namespace servertest {
+namespace {
+
+using engine::json::Json;
+
+constexpr int64_t kEntry = 50'000;
+
+// The round's key as a player computes it by hand: HMAC-SHA256 keyed by the revealed seed's
+// bytes over the client seed's text, with the round's nonce.
+rules::RoundKey KeyByHand(const std::string& seedHex, const std::string& clientSeed, int64_t nonce) {
+  std::string seed;
+  for (size_t i = 0; i + 1 < seedHex.size(); i += 2) seed.push_back(static_cast<char>(std::stoi(seedHex.substr(i, 2), nullptr, 16)));
+  rules::RoundKey key;
+  unsigned int length = 0;
+  HMAC(EVP_sha256(), seed.data(), static_cast<int>(seed.size()), reinterpret_cast<const unsigned char*>(clientSeed.data()),
+       clientSeed.size(), key.seed.data(), &length);
+  key.nonce = static_cast<uint64_t>(nonce);
+  return key;
+}
+
+std::vector<std::string> Texts(const std::vector<rules::Card>& cards, size_t from, size_t count) {
+  std::vector<std::string> texts;
+  for (size_t i = from; i < from + count && i < cards.size(); ++i) texts.push_back(rules::CardText(cards[i]));
+  return texts;
+}
+
+// The request a round was started with and the action that ended it.
+struct Play {
+  std::string start;
+  std::string act;
+};
+
+// What the rules give for a played round, from its start's answer and its end's.
+rules::RoundRecord ByTheRules(const Json& started, const Json& ended, const rules::RoundKey& key) {
+  rules::RoundRecord round;
+  round.game = started["game"];
+  round.key = key;
+  round.stake = started["stake"];
+  if (round.IsTable()) {
+    round.table = started["table"];
+    round.dealerWins = started["dealerRun"];
+    round.bets = {round.stake, round.stake, started["queensUp"].get<int64_t>(), round.stake * ended["play"].get<int64_t>()};
+    round.decision = ended["play"];
+  } else {
+    round.multiplier = started["multiplier"];
+    round.holds = ended["hold"].get<std::vector<int>>();
+  }
+  std::string fault;
+  auto recomputed = rules::Recomputed(round, &fault);
+  EXPECT_TRUE(recomputed) << fault;
+  return recomputed.value_or(round);
+}
+
+void ExpectAsTheRules(const Json& started, const Json& ended, const rules::RoundRecord& rules) {
+  const bool table = rules.IsTable();
+  EXPECT_EQ(started["dealt"], Texts(rules.dealt, 0, 5)) << rules.game;
+  EXPECT_EQ(ended["dealt"], Texts(rules.dealt, 0, 5)) << rules.game;
+  EXPECT_EQ(ended["hands"], rules.hands) << rules.game;
+  if (table) {
+    EXPECT_EQ(ended["dealer"], Texts(rules.dealt, 5, 5));
+    EXPECT_EQ(ended["pays"], (std::vector<int64_t>{rules.credits.main, rules.credits.superBonus, rules.credits.queensUp}));
+  } else {
+    EXPECT_EQ(ended["final"], Texts(rules.final, 0, 5)) << rules.game;
+    EXPECT_EQ(ended["blue"], Texts(rules.blue, 0, rules.blue.size())) << rules.game;
+    EXPECT_EQ(ended["pays"], rules.pays) << rules.game;
+  }
+  EXPECT_EQ(ended["win"], rules.win) << rules.game;
+}
+
+int64_t Debit(const Json& started) {
+  if (started["game"] == "crazy4") return 2 * started["stake"].get<int64_t>() + started["queensUp"].get<int64_t>();
+  return started["stake"].get<int64_t>() * started["multiplier"].get<int64_t>();
+}
+
+class TournamentRound : public LiveTest {
+ protected:
+  HttpReply Start(LiveServer& server, const TestPlayer& player, const std::string& body) {
+    return server.Call("POST", "/tournament/rounds", body, player.Auth());
+  }
+  HttpReply Act(LiveServer& server, const TestPlayer& player, const Json& round, const std::string& body) {
+    return server.Call("POST", "/tournament/rounds/" + std::to_string(round["id"].get<int64_t>()) + "/act", body,
+                       player.Auth());
+  }
+  int64_t Stack(const TestPlayer& player) {
+    auto ranking = server_.Call("GET", "/tournament/ranking", "", player.Auth());
+    EXPECT_EQ(ranking.status, 200) << ranking.body;
+    return ranking.json["stack"];
+  }
+  Json Seeds(const TestPlayer& player) { return server_.Call("GET", "/tournament/seed", "", player.Auth()).json; }
+  Json Rotate(const TestPlayer& player) {
+    auto rotated = server_.Call("POST", "/tournament/seed", "", player.Auth());
+    EXPECT_EQ(rotated.status, 200) << rotated.body;
+    return rotated.json;
+  }
+};
+
+TEST_P(TournamentRound, EveryGameIsDealtFromTheCommittedSeedAndPaidByTheRules) {
+  TestPlayer player = server_.Register();
+  const Json seeds = Seeds(player);
+  const Play plays[] = {
+      {R"({"game":"jacks","stake":100,"multiplier":5})", R"({"hold":[0,3]})"},
+      {R"({"game":"deuces","stake":1000,"multiplier":1})", R"({"hold":[]})"},
+      {R"({"game":"ddb","stake":200,"multiplier":3})", R"({"hold":[4,1,2]})"},
+      {R"({"game":"twa","stake":500,"multiplier":1})", R"({"hold":[0,1,2,3,4]})"},
+      {R"({"game":"crazy4","table":0,"ante":50,"queensUp":20})", R"({"play":3})"},
+      {R"({"game":"crazy4","table":0,"ante":30,"queensUp":0})", R"({"play":0})"},
+  };
+  std::vector<std::pair<Json, Json>> rounds;
+  int64_t stack = kEntry;
+  for (const Play& play : plays) {
+    auto started = Start(server_, player, play.start);
+    ASSERT_EQ(started.status, 200) << play.start << ": " << started.body;
+    EXPECT_EQ(started.json["state"], "open");
+    EXPECT_EQ(started.json["nonce"], static_cast<int64_t>(rounds.size()));
+    EXPECT_EQ(started.json["commitment"], seeds["activeCommitment"]);
+    EXPECT_EQ(started.json["dealt"].size(), 5u);
+    EXPECT_TRUE(started.json["final"].empty() && started.json["dealer"].empty()) << "nothing unseen is shown";
+    stack -= Debit(started.json);
+    EXPECT_EQ(started.json["stack"], stack);
+    auto ended = Act(server_, player, started.json, play.act);
+    ASSERT_EQ(ended.status, 200) << play.act << ": " << ended.body;
+    EXPECT_EQ(ended.json["state"], "closed");
+    stack += ended.json["win"].get<int64_t>() - ended.json["play"].get<int64_t>() * (started.json["game"] == "crazy4" ? started.json["stake"].get<int64_t>() : 0);
+    EXPECT_EQ(ended.json["stack"], stack);
+    rounds.emplace_back(started.json, ended.json);
+  }
+  EXPECT_EQ(Stack(player), stack);
+  EXPECT_EQ(Seeds(player)["nonce"], static_cast<int64_t>(rounds.size()));
+
+  const Json revealed = Rotate(player);
+  for (const auto& [started, ended] : rounds) {
+    const auto key = KeyByHand(revealed["revealedSeed"], revealed["revealedClientSeed"], started["nonce"]);
+    ExpectAsTheRules(started, ended, ByTheRules(started, ended, key));
+  }
+}
+
+TEST_P(TournamentRound, ForgedRequestsAreRefusedAndTheStackStaysAsItWas) {
+  TestPlayer player = server_.Register();
+  TestPlayer other = server_.Register();
+  auto open = Start(server_, player, R"({"game":"jacks","stake":1000,"multiplier":2})");
+  ASSERT_EQ(open.status, 200) << open.body;
+  const int64_t stack = Stack(player);
+  EXPECT_EQ(stack, kEntry - 2000);
+  const std::string act = "/tournament/rounds/" + std::to_string(open.json["id"].get<int64_t>()) + "/act";
+  const struct {
+    const char* why;
+    std::string method, path, body;
+    const TestPlayer* by;
+    int status;
+  } cases[] = {
+      {"a hold past the hand", "POST", act, R"({"hold":[5]})", &player, 400},
+      {"a hold before it", "POST", act, R"({"hold":[-1]})", &player, 400},
+      {"a card held twice", "POST", act, R"({"hold":[2,2]})", &player, 400},
+      {"holds that are no list", "POST", act, R"({"hold":"0,1"})", &player, 400},
+      {"another player's round", "POST", act, R"({"hold":[0]})", &other, 404},
+      {"no such round", "POST", "/tournament/rounds/987654/act", R"({"hold":[0]})", &player, 404},
+      {"a round id that is no number", "POST", "/tournament/rounds/1x/act", R"({"hold":[0]})", &player, 404},
+      {"a second round while one is open", "POST", "/tournament/rounds", R"({"game":"ddb","stake":100,"multiplier":1})", &player, 409},
+      {"a rotation while a round is open", "POST", "/tournament/seed", R"({"clientSeed":"now"})", &player, 409},
+      {"no token", "POST", act, R"({"hold":[0]})", nullptr, 401},
+  };
+  const std::string seedsBefore = server_.Call("GET", "/tournament/seed", "", player.Auth()).body;
+  for (const auto& row : cases) {
+    auto reply = server_.Call(row.method, row.path, row.body, row.by ? row.by->Auth() : Headers{});
+    EXPECT_EQ(reply.status, row.status) << row.why << ": " << reply.body;
+    EXPECT_EQ(reply.json["success"], false) << row.why;
+    EXPECT_EQ(Stack(player), stack) << row.why;
+  }
+  EXPECT_EQ(server_.Call("GET", "/tournament/seed", "", player.Auth()).body, seedsBefore) << "nothing revealed";
+
+  auto ended = Act(server_, player, open.json, R"({"hold":[1]})");
+  ASSERT_EQ(ended.status, 200) << ended.body;
+  const int64_t after = Stack(player);
+  EXPECT_EQ(after, stack + ended.json["win"].get<int64_t>());
+  auto replayed = Act(server_, player, open.json, R"({"hold":[1]})");
+  EXPECT_EQ(replayed.status, 409) << "a replayed action: " << replayed.body;
+  EXPECT_EQ(Act(server_, player, open.json, R"({"hold":[0,1,2,3,4]})").status, 409) << "a second action";
+
+  const struct {
+    const char* why;
+    std::string body;
+  } starts[] = {
+      {"a stake above the stack", R"({"game":"jacks","stake":100000,"multiplier":1})"},
+      {"a stake no table offers", R"({"game":"jacks","stake":150,"multiplier":1})"},
+      {"a stake of nothing", R"({"game":"deuces","stake":0,"multiplier":1})"},
+      {"a multiplier past 5", R"({"game":"ddb","stake":100,"multiplier":6})"},
+      {"Three Way Action above 1", R"({"game":"twa","stake":100,"multiplier":2})"},
+      {"an unknown game", R"({"game":"roulette","stake":100,"multiplier":1})"},
+      {"no table", R"({"game":"crazy4","table":38,"ante":50})"},
+      {"an Ante off the rack", R"({"game":"crazy4","table":0,"ante":15})"},
+      {"an Ante past the table maximum", R"({"game":"crazy4","table":0,"ante":700})"},
+      {"not JSON", "game=jacks"},
+  };
+  for (const auto& row : starts) {
+    auto reply = Start(server_, player, row.body);
+    EXPECT_EQ(reply.status, 400) << row.why << ": " << reply.body;
+    EXPECT_EQ(Stack(player), after) << row.why;
+  }
+  auto table = Start(server_, player, R"({"game":"crazy4","table":7,"ante":10000,"queensUp":0})");
+  ASSERT_EQ(table.status, 200) << table.body;
+  const int64_t tableStack = Stack(player);
+  if (tableStack < 30000) {
+    EXPECT_EQ(Act(server_, player, table.json, R"({"play":3})").status, 400) << "a Play bet above the stack";
+  }
+  EXPECT_EQ(Act(server_, player, table.json, R"({"play":2})").status, 400);
+  EXPECT_EQ(Stack(player), tableStack);
+}
+
+TEST_P(TournamentRound, ARoundLeftOpenIsFinishedAfterADayWithTheBestChoice) {
+  TestPlayer player = server_.Register();
+  auto started = Start(server_, player, R"({"game":"crazy4","table":0,"ante":100,"queensUp":0})");
+  ASSERT_EQ(started.status, 200) << started.body;
+  auto open = server_.Call("GET", "/tournament/rounds/open", "", player.Auth());
+  ASSERT_EQ(open.status, 200) << open.body;
+  EXPECT_EQ(open.json["id"], started.json["id"]);
+  EXPECT_EQ(open.json["dealt"], started.json["dealt"]) << "the open round resumes as dealt";
+
+  ASSERT_TRUE(server_.Restart("2024-03-07T11:59:00Z"));
+  EXPECT_EQ(server_.Call("GET", "/tournament/rounds/open", "", player.Auth()).status, 200) << "not yet a day";
+  ASSERT_TRUE(server_.Restart("2024-03-07T12:00:01Z"));
+  EXPECT_EQ(server_.Call("GET", "/tournament/rounds/open", "", player.Auth()).status, 404) << "finished by the server";
+  const int64_t stack = Stack(player);
+  EXPECT_EQ(Act(server_, player, started.json, R"({"play":1})").status, 409);
+
+  const Json revealed = Rotate(player);
+  rules::RoundRecord dealt;
+  dealt.game = "crazy4";
+  dealt.table = 0;
+  dealt.stake = 100;
+  dealt.bets = {100, 100, 0, 0};
+  dealt.key = KeyByHand(revealed["revealedSeed"], revealed["revealedClientSeed"], 0);
+  std::string fault;
+  dealt = rules::Recomputed(dealt, &fault).value();
+  dealt.decision = rules::BestChoiceOf(dealt).play;
+  dealt.bets.play = 100 * dealt.decision;
+  const auto best = rules::Recomputed(dealt, &fault).value();
+  EXPECT_EQ(stack, kEntry - 200 - best.bets.play + best.win);
+}
+
+TEST_P(TournamentRound, ServersOnOneDatabaseFinishEachOthersRounds) {
+  LiveServer beside;
+  ASSERT_TRUE(beside.StartBeside(server_, kNow));
+  TestPlayer player = server_.Register();
+  auto here = Start(server_, player, R"({"game":"deuces","stake":100,"multiplier":1})");
+  ASSERT_EQ(here.status, 200) << here.body;
+  EXPECT_EQ(Start(beside, player, R"({"game":"deuces","stake":100,"multiplier":1})").status, 409);
+  auto there = Act(beside, player, here.json, R"({"hold":[0,1]})");
+  ASSERT_EQ(there.status, 200) << there.body;
+  EXPECT_EQ(Act(server_, player, here.json, R"({"hold":[0,1]})").status, 409);
+
+  auto second = Start(beside, player, R"({"game":"twa","stake":100,"multiplier":1})");
+  ASSERT_EQ(second.status, 200) << second.body;
+  EXPECT_EQ(second.json["nonce"], 1) << "one nonce sequence for both servers";
+  auto back = Act(server_, player, second.json, R"({"hold":[2]})");
+  ASSERT_EQ(back.status, 200) << back.body;
+  EXPECT_EQ(back.json["stack"], Stack(player));
+}
+
+TEST_P(TournamentRound, TheRankingListsTheWeekBestFirst) {
+  TestPlayer first = server_.Register();
+  TestPlayer second = server_.Register();
+  TestPlayer idle = server_.Register();
+  auto lost = Start(server_, second, R"({"game":"jacks","stake":1000,"multiplier":5})");
+  ASSERT_EQ(lost.status, 200);
+  ASSERT_EQ(Act(server_, second, lost.json, R"({"hold":[]})").status, 200);
+  auto kept = Start(server_, first, R"({"game":"jacks","stake":100,"multiplier":1})");
+  ASSERT_EQ(kept.status, 200);
+  ASSERT_EQ(Act(server_, first, kept.json, R"({"hold":[0,1,2,3,4]})").status, 200);
+
+  auto ranking = server_.Call("GET", "/tournament/ranking", "", idle.Auth());
+  ASSERT_EQ(ranking.status, 200) << ranking.body;
+  EXPECT_EQ(ranking.json["rank"], 0) << "not entered";
+  EXPECT_EQ(ranking.json["weekEnds"], "2024-03-11T00:00:00+00:00");
+  const Json& rows = ranking.json["rows"];
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_GE(rows[0]["stack"].get<int64_t>(), rows[1]["stack"].get<int64_t>());
+  for (const auto* player : {&first, &second}) {
+    auto own = server_.Call("GET", "/tournament/ranking", "", player->Auth()).json;
+    const int64_t rank = own["rank"];
+    ASSERT_TRUE(rank == 1 || rank == 2);
+    EXPECT_EQ(rows[rank - 1]["id"], player->id);
+    EXPECT_EQ(rows[rank - 1]["stack"], own["stack"]);
+  }
+
+  ASSERT_TRUE(server_.Restart("2024-03-12T12:00:00Z"));
+  auto next = server_.Call("GET", "/tournament/ranking", "", first.Auth());
+  ASSERT_EQ(next.status, 200) << next.body;
+  EXPECT_TRUE(next.json["rows"].empty());
+  EXPECT_EQ(next.json["lastWeek"], rows) << "last week's final standings";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TournamentRound, ::testing::Values("sqlite", "postgresql"));
+
+}  // namespace
+}  // namespace servertest
