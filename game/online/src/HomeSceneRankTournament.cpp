@@ -60,6 +60,8 @@ void HomeSceneRank::OnStandingsReady(const ServerReply<TournamentRanking>& reply
   tournamentRows = standings.rows;
   FillTournamentList(kThisWeek, tournamentRows);
   SetLine(tournamentEmptyLines[kThisWeek], tournamentRows.empty() ? kNoEntrants : "");
+  FillTournamentList(kLastWeek, standings.lastWeek);
+  SetLine(tournamentEmptyLines[kLastWeek], standings.lastWeek.empty() ? kNoLastWeek : "");
   FillTournamentOwnRow(standings.rank, standings.stack);
   if (auto ends = core::DateTimeText::Parse(standings.weekEnds)) StartCoroutine(TournamentCountdown(*ends));
   else engine::Log::Debug("Rank panel: the tournament's end is not a date-time: " + standings.weekEnds);

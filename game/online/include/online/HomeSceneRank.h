@@ -47,7 +47,7 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   // The tournament's pages, this week's and last week's, each a list and a line for an empty one.
   std::array<engine::GameObject*, 2> tournamentPages{}, tournamentTabButtons{}, tournamentEmptyLines{};
   engine::GameObject* TLastWeekContainer = nullptr;
-  std::vector<TournamentRankRow> tournamentRows, lastWeekRows;  // of the last standings
+  std::vector<TournamentRankRow> tournamentRows;  // this week's, of the last standings
   RankElement *localRank = nullptr, *Tournmentrank = nullptr;
   engine::Text *timeLeftText = nullptr, *dayLeftText = nullptr, *balance = nullptr;
   engine::Text *otherplayerRank = nullptr, *otherPlayerName = nullptr, *otherPlayerLevel = nullptr,
