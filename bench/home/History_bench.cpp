@@ -127,9 +127,10 @@ home::HistoryPanel& OpenHistoryOnTheHub() {
   for (int i = 0; i < core::RoundHistory::kKept; ++i) history.Add(Round(i));
   engine.scenes().LoadScene("HomeScene");
   for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60);
-  home::HistoryPanel::instance->Display();
+  auto& panel = *engine::GameObject::Find("History")->GetComponent<home::HistoryPanel>();
+  panel.Display();
   engine.Frame(1.0 / 60);
-  return *home::HistoryPanel::instance;
+  return panel;
 }
 
 struct Target {

@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](BackOverDialog&) {
                      home::ReviewEntry entry;
                      entry.round.staked = 100;
-                     home::SessionReview::instance->Display("Your session", {entry});
+                     auto* holder = engine::GameObject::Find("SessionReview");
+                     holder->GetComponent<home::SessionReview>()->Display("Your session", {entry});
                    },
                    "Your session", ""},
         DialogCase{"DeleteAccountQuestion",

@@ -39,7 +39,7 @@ class HistoryPanelFlow : public HubFixture {
 
 TEST_F(HistoryPanelFlow, OpensNewestFirstScrollsToTheOldestAndOpensAReplay) {
   OpenHub();
-  auto& history = *home::HistoryPanel::instance;
+  auto& history = *engine::GameObject::Find("History")->GetComponent<home::HistoryPanel>();
   int pagesRead = 0;
   history.source = FakeRounds(&pagesRead);
   std::vector<std::int64_t> opened;
@@ -76,7 +76,8 @@ TEST_F(HistoryPanelFlow, OpensNewestFirstScrollsToTheOldestAndOpensAReplay) {
 
 TEST_F(HistoryPanelFlow, NoRoundsSaysSo) {
   OpenHub();
-  home::HistoryPanel::instance->source = {[] { return 0; }, [](int, int) { return std::vector<home::HistoryRow>{}; }};
+  engine::GameObject::Find("History")->GetComponent<home::HistoryPanel>()->source = {
+      [] { return 0; }, [](int, int) { return std::vector<home::HistoryRow>{}; }};
   Do("tap history");
   EXPECT_TRUE(Shown("HistoryPanel/Board/Empty"));
   EXPECT_FALSE(Shown("HistoryPanel/Board/List/Content/Row0"));

@@ -116,7 +116,7 @@ TEST_F(HistoryReplay, ARowReplaysTheRoundWithTheCoachsDrawAndReportsIt) {
   ASSERT_LT(slot, 8) << "no costly round is marked";
   Do("tap HistoryPanel/Board/List/Content/Row" + std::to_string(slot));
   ASSERT_TRUE(Shown("ReplayPanel"));
-  auto& replay = *home::ReplayPanel::instance;
+  auto& replay = *engine::GameObject::Find("Replay")->GetComponent<home::ReplayPanel>();
   const rules::RoundRecord round = replay.Round();
   EXPECT_TRUE(round.holds.empty());
   EXPECT_EQ(TextAt("ReplayPanel/Board/Step"), "Step 1 of 4: Deal");
@@ -156,7 +156,7 @@ TEST_F(HistoryReplay, BackAtTheHubAfterRoundsTheReviewShowsAndItsCostliestOpensA
   PlaySession(100, 10);  // at a machine, then back to the hub
   OpenHub();
   ASSERT_TRUE(Shown("SessionReviewPanel"));
-  auto& review = *home::SessionReview::instance;
+  auto& review = *engine::GameObject::Find("SessionReview")->GetComponent<home::SessionReview>();
   const auto& f = review.Figures();
   EXPECT_EQ(f.rounds, 10u);
   EXPECT_EQ(TextAt("SessionReviewPanel/Board/Value0"), "10");
@@ -172,7 +172,7 @@ TEST_F(HistoryReplay, BackAtTheHubAfterRoundsTheReviewShowsAndItsCostliestOpensA
   Do("tap SessionReviewPanel/Board/Costly0");
   ASSERT_TRUE(Shown("ReplayPanel"));
   EXPECT_FALSE(Shown("SessionReviewPanel"));
-  EXPECT_TRUE(home::ReplayPanel::instance->Round().holds.empty());
+  EXPECT_TRUE(engine::GameObject::Find("Replay")->GetComponent<home::ReplayPanel>()->Round().holds.empty());
   Do("key back");
   EXPECT_FALSE(Shown("ReplayPanel"));
 
@@ -181,7 +181,8 @@ TEST_F(HistoryReplay, BackAtTheHubAfterRoundsTheReviewShowsAndItsCostliestOpensA
   Do("tap HistoryPanel/Board/List/Content/Row0");
   Do("tap ReplayPanel/Board/review");
   ASSERT_TRUE(Shown("SessionReviewPanel"));
-  EXPECT_EQ(home::SessionReview::instance->Figures().rounds, 13u);  // one game, one seat: one session
+  // One game, one seat: one session.
+  EXPECT_EQ(engine::GameObject::Find("SessionReview")->GetComponent<home::SessionReview>()->Figures().rounds, 13u);
 }
 
 }  // namespace

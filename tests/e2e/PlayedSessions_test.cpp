@@ -52,7 +52,7 @@ TEST_F(MachineSession, ThreeRoundsAtJacksAreReviewedOnReturnAndReplayedFromTheHi
   ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "HomeScene");
 
   ASSERT_TRUE(Shown("SessionReviewPanel")) << "the review shows after leaving the machine";
-  const auto& f = home::SessionReview::instance->Figures();
+  const auto& f = engine::GameObject::Find("SessionReview")->GetComponent<home::SessionReview>()->Figures();
   EXPECT_EQ(f.rounds, 3u);
   EXPECT_EQ(*coach::Add(*coach::Subtract(f.bestExpected, f.mistakes), f.luck), coach::CoinFraction{f.coinsWon});
   ASSERT_FALSE(f.costliest.empty());
@@ -61,7 +61,7 @@ TEST_F(MachineSession, ThreeRoundsAtJacksAreReviewedOnReturnAndReplayedFromTheHi
   Do("tap SessionReviewPanel/Board/back");
 
   Do("tap history");
-  EXPECT_EQ(home::HistoryPanel::instance->RowCount(), 3);
+  EXPECT_EQ(engine::GameObject::Find("History")->GetComponent<home::HistoryPanel>()->RowCount(), 3);
   EXPECT_EQ(TextAt("HistoryPanel/Board/List/Content/Row2/Hand"), "Royal Flush");
   EXPECT_TRUE(Shown("HistoryPanel/Board/List/Content/Row1/Mark"));
   Shoot("history-after-machine.png");
@@ -115,7 +115,7 @@ TEST_F(TableSession, TwoTableRoundsAreReviewedAndTheFoldIsReplayedStepByStep) {
   Do("wait 1");
   ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "HomeScene");
   ASSERT_TRUE(Shown("SessionReviewPanel"));
-  const auto& f = home::SessionReview::instance->Figures();
+  const auto& f = engine::GameObject::Find("SessionReview")->GetComponent<home::SessionReview>()->Figures();
   EXPECT_EQ(f.rounds, 2u);
   ASSERT_FALSE(f.costliest.empty());
   EXPECT_EQ(f.costliest[0].round, 1u);

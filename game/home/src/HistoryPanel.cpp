@@ -9,13 +9,11 @@
 #include "engine/GameObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
-#include "home/ReplayPanel.h"
 #include "home/RoundViews.h"
 #include "platform/HubFx.h"
 
 namespace home {
 
-HistoryPanel* HistoryPanel::instance = nullptr;
 
 namespace {
 
@@ -29,11 +27,7 @@ constexpr int kPagesKept = 4;
 }  // namespace
 
 void HistoryPanel::Awake() {
-  instance = this;
   source = HistorySource(core::RoundHistory::Shared());
-  openReplay = [](std::int64_t id) {
-    if (ReplayPanel::instance) ReplayPanel::instance->DisplayRound(id);
-  };
   panel = gameObject().FindChild("HistoryPanel");
   if (!panel) return;
   if (auto* o = panel->FindChild("Board/List")) list = o->GetComponent<engine::ScrollView>();
@@ -44,10 +38,6 @@ void HistoryPanel::Awake() {
       rows.push_back(row);
     }
   boundIds_.assign(rows.size(), 0);
-}
-
-void HistoryPanel::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void HistoryPanel::Display() {

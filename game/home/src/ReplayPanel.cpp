@@ -15,7 +15,6 @@
 
 namespace home {
 
-ReplayPanel* ReplayPanel::instance = nullptr;
 
 namespace {
 
@@ -147,12 +146,7 @@ std::vector<ReplayStep> ReplayPanel::StepsOf(const rules::RoundRecord& r) {
 }
 
 void ReplayPanel::Awake() {
-  instance = this;
   panel = gameObject().FindChild("ReplayPanel");
-}
-
-void ReplayPanel::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 bool ReplayPanel::DisplayRound(std::int64_t id) {
@@ -218,13 +212,13 @@ void ReplayPanel::OnUIButtonClick(const std::string& btnName) {
     Hide();
     report(rules::RoundRecordLine(record_),
            GameTitle(record_) + ", " + ShortTime(record_.time) + ", " + ResultTitle(record_));
-  } else if (btnName == "review" && SessionReview::instance) {
+  } else if (btnName == "review" && openReview) {
     auto session = SessionOf(core::RoundHistory::Shared(), record_.id);
     std::vector<ReviewEntry> entries;
     for (std::size_t i = 0; i < session.size(); ++i)
       entries.push_back(ReviewEntryOf(session[i], static_cast<int>(i) + 1));
     Hide();
-    SessionReview::instance->Display(SessionHeading(session), std::move(entries));
+    openReview(SessionHeading(session), std::move(entries));
   }
 }
 

@@ -14,13 +14,11 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
-#include "home/ReplayPanel.h"
 #include "home/RoundViews.h"
 #include "platform/HubFx.h"
 
 namespace home {
 
-SessionReview* SessionReview::instance = nullptr;
 
 namespace {
 
@@ -60,7 +58,6 @@ std::string SessionReview::SignedCoins(double coins, bool withPlus) {
 }
 
 void SessionReview::Awake() {
-  instance = this;
   panel = gameObject().FindChild("SessionReviewPanel");
   if (!panel) return;
   if (auto* o = panel->FindChild("Board/Heading")) heading = o->GetComponent<engine::Text>();
@@ -73,11 +70,6 @@ void SessionReview::Awake() {
 }
 
 void SessionReview::Start() {
-  if (!openReplay)
-    openReplay = [this](std::int64_t id) {
-      Hide();
-      if (ReplayPanel::instance) ReplayPanel::instance->DisplayRound(id);
-    };
   const auto& history = core::RoundHistory::Shared();
   auto newest = history.Page(0, 1);
   std::int64_t newestId = newest.empty() ? 0 : newest[0].id;
@@ -92,10 +84,6 @@ void SessionReview::Start() {
   for (std::size_t i = 0; i < session.size(); ++i)
     entries.push_back(ReviewEntryOf(session[i], static_cast<int>(i) + 1));
   Display(SessionHeading(session), std::move(entries));
-}
-
-void SessionReview::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 bool SessionReview::Display(const std::string& headingText, std::vector<ReviewEntry> entries) {

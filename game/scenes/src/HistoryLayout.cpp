@@ -12,6 +12,7 @@
 #include "home/SessionReview.h"
 #include "online/HomeSceneFeedback.h"
 #include "scenes/LayoutKit.h"
+#include "scenes/TapOn.h"
 
 namespace scenes {
 namespace {
@@ -20,16 +21,19 @@ constexpr LayoutKit kit{kHubStyle};
 
 template <class F>
 std::function<void()> OnReview(F action) {
-  return [action] {
-    if (auto* review = home::SessionReview::instance) action(*review);
-  };
+  return On<home::SessionReview>("SessionReview", action);
 }
 
 template <class F>
 std::function<void()> OnHistory(F action) {
-  return [action] {
-    if (auto* history = home::HistoryPanel::instance) action(*history);
-  };
+  return On<home::HistoryPanel>("History", action);
+}
+
+// The hub's panel `T` on the object named `holder`, found when a panel opens another.
+template <class T>
+T* PanelOn(const char* holder) {
+  auto* object = engine::GameObject::Require(holder);
+  return object ? object->GetComponent<T>() : nullptr;
 }
 
 // Columns of a history row: time, game, hand, stake, win.
@@ -84,14 +88,14 @@ void BuildHistoryPanel(engine::GameObject& parent) {
               engine::TextAlign::Left);
   kit.AddButton(board, "back", board.transform.size.x - 70, -30, 100, 100, "icon/close", "",
                 OnHistory([](auto& h) { h.Hide(); }));
-  holder.AddComponent<home::HistoryPanel>();
+  holder.AddComponent<home::HistoryPanel>().openReplay = [](std::int64_t id) {
+    if (auto* replay = PanelOn<home::ReplayPanel>("Replay")) replay->DisplayRound(id);
+  };
 }
 
 void BuildReplayPanel(engine::GameObject& parent) {
   auto replay = [](const char* name) {
-    return [name] {
-      if (auto* panel = home::ReplayPanel::instance) panel->OnUIButtonClick(name);
-    };
+    return On<home::ReplayPanel>("Replay", [name](auto& panel) { panel.OnUIButtonClick(name); });
   };
   auto& holder = Place(parent.AddChild("Replay"), 0, 0, 1920, 1080);
   auto& shade = kit.AddModal(holder, "ReplayPanel", 1720, 940, "REPLAY");
@@ -124,10 +128,13 @@ void BuildReplayPanel(engine::GameObject& parent) {
   kit.AddButton(board, "review", 1290, 830, 380, 84, "button/gold", "REVIEW SESSION", replay("review"));
   kit.AddButton(board, "back", board.transform.size.x - 70, -30, 100, 100, "icon/close", "", replay("back"));
   auto& panel = holder.AddComponent<home::ReplayPanel>();
+  panel.openReview = [](std::string heading, std::vector<home::ReviewEntry> entries) {
+    if (auto* review = PanelOn<home::SessionReview>("SessionReview")) review->Display(heading, std::move(entries));
+  };
   // The chat lies under the history: the history closes, the hub opens the chat (it needs the
   // network, and says so without it), and the round goes with the next message.
   panel.report = [](std::string record, std::string caption) {
-    if (auto* history = home::HistoryPanel::instance) history->Hide();
+    if (auto* history = PanelOn<home::HistoryPanel>("History")) history->Hide();
     if (auto* hub = home::HomeSceneUIHandler::Instance) hub->OnUIButtonClick("feedback");
     auto* chat = engine::GameObject::Require("Feedbackpanel");
     if (chat && chat->activeInHierarchy())
@@ -166,7 +173,11 @@ void BuildSessionReview(engine::GameObject& parent) {
       .SetActive(false);
   kit.AddButton(board, "back", board.transform.size.x - 70, -30, 100, 100, "icon/close", "",
                 OnReview([](auto& r) { r.Hide(); }));
-  holder.AddComponent<home::SessionReview>();
+  auto& review = holder.AddComponent<home::SessionReview>();
+  review.openReplay = [&review](std::int64_t id) {
+    review.Hide();
+    if (auto* replay = PanelOn<home::ReplayPanel>("Replay")) replay->DisplayRound(id);
+  };
 }
 
 }  // namespace scenes

@@ -41,7 +41,6 @@ class HistoryPanel : public engine::BehaviourOf<HistoryPanel> {
   static constexpr float kRowHeight = 86;
   static constexpr int kPageSize = 64;
 
-  static HistoryPanel* instance;  // the live hub's history, set at Awake
 
   engine::GameObject* panel = nullptr;    // "HistoryPanel"
   engine::ScrollView* list = nullptr;     // "Board/List", its "Content" as tall as every row
@@ -53,7 +52,6 @@ class HistoryPanel : public engine::BehaviourOf<HistoryPanel> {
 
   const char* TypeName() const override { return "HistoryPanel"; }
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   void Display();

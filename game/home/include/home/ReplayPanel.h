@@ -28,19 +28,21 @@ struct ReplayStep {
   std::vector<int> coachHeld;          // slots of the upper row marked COACH (the coach's hold)
 };
 
+struct ReviewEntry;
+
 class ReplayPanel : public engine::BehaviourOf<ReplayPanel> {
  public:
   static constexpr int kRowCards = 7;
-  static ReplayPanel* instance;  // the live hub's replay, set at Awake
 
   engine::GameObject* panel = nullptr;  // "ReplayPanel"
   // Opens the feedback chat with the round attached: its record's JSON line and a caption.
   std::function<void(std::string record, std::string caption)> report;
+  // Shows the review of the round's session: its heading and one entry per round.
+  std::function<void(std::string heading, std::vector<ReviewEntry> entries)> openReview;
   bool isActive = false;
 
   const char* TypeName() const override { return "ReplayPanel"; }
   void Awake() override;
-  void OnDestroy() override;
 
   // Shows the round kept under `id`; false (nothing shown) when it is not kept.
   bool DisplayRound(std::int64_t id);

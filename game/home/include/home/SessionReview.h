@@ -28,7 +28,6 @@ struct ReviewEntry {
 
 class SessionReview : public engine::BehaviourOf<SessionReview> {
  public:
-  static SessionReview* instance;  // the live hub's review, set at Awake
 
   engine::GameObject* panel = nullptr;  // "SessionReviewPanel"
   engine::Text* heading = nullptr;      // "Board/Heading": what was played, and when
@@ -36,7 +35,7 @@ class SessionReview : public engine::BehaviourOf<SessionReview> {
   engine::Chart* chart = nullptr;
   std::vector<engine::GameObject*> costly;  // "Costly0".."Costly2": buttons with a "Label" child
   bool isActive = false;
-  // Opens the replay of a record; set by the history panel.
+  // Opens the replay of a record; set by the layout.
   std::function<void(std::int64_t recordId)> openReplay;
 
   const char* TypeName() const override { return "SessionReview"; }
@@ -45,7 +44,6 @@ class SessionReview : public engine::BehaviourOf<SessionReview> {
   // reviewed or seen at the hub is kept with the profile, so rounds played before the game was
   // quit at a machine or the table are reviewed at the next start.
   void Start() override;
-  void OnDestroy() override;
 
   // Shows the review of `entries` (oldest first) under `heading`. Returns false, showing
   // nothing, when there is no round.
