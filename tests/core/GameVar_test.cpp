@@ -1,9 +1,10 @@
-// Session globals: analytics events.
+// Session globals: analytics events, the name-to-value store.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/GameVar.h"
+#include "core/GlobalVariables.h"
 #include "services/Analytics.h"
 
 namespace {
@@ -26,6 +27,20 @@ TEST(GameVar, AnalyticsEventsCarryTheirNameAsTheParameter) {
   core::GameVar::LogAnalyticsEvent("after");
   EXPECT_EQ(analytics.events,
             (std::vector<std::string>{"VP_DeuceWild/VP_DeuceWild=1", "Sound_True_Clicked/Sound_True_Clicked=1"}));
+}
+
+TEST(GlobalVariables, GetsConvertedValuesOrTheDefault) {
+  using core::GlobalVariables;
+  GlobalVariables::Set("room", 7);
+  GlobalVariables::Set("name", std::string("Ann"));
+  GlobalVariables::Set("room", 9);  // replaces
+  EXPECT_EQ(GlobalVariables::Get<int>("room", 0), 9);
+  EXPECT_EQ(GlobalVariables::Get<std::int64_t>("room", 0), 9);
+  EXPECT_EQ(GlobalVariables::Get<double>("room", 0), 9.0);
+  EXPECT_EQ(GlobalVariables::Get<std::string>("name", ""), "Ann");
+  EXPECT_EQ(GlobalVariables::Get<int>("name", -1), -1);
+  EXPECT_EQ(GlobalVariables::Get<std::string>("missing", "none"), "none");
+  GlobalVariables::dataStorage.clear();
 }
 
 }  // namespace
