@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "online/records/UserSession.h"
+#include "records/UserSession.h"
 #include "server/Clock.h"
 #include "server/PlayerView.h"
 #include "server/Storage.h"

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/JsonRecord.h"
-#include "online/records/RewardRecords.h"
-#include "online/records/UserSession.h"
+#include "records/RewardRecords.h"
+#include "records/UserSession.h"
 #include "server/SessionCheck.h"
 
 namespace {

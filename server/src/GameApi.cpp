@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "engine/Log.h"
-#include "online/records/DashboardHeader.h"
-#include "online/records/FeedbackHeader.h"
-#include "online/records/OtherPlayerHeader.h"
-#include "online/records/ReceivedGiftsHeader.h"
-#include "online/records/UserRegistrationHeader.h"
+#include "records/DashboardHeader.h"
+#include "records/FeedbackHeader.h"
+#include "records/OtherPlayerHeader.h"
+#include "records/ReceivedGiftsHeader.h"
+#include "records/UserRegistrationHeader.h"
 #include "server/AddressKey.h"
 #include "server/PlayerView.h"
 #include "server/Replies.h"

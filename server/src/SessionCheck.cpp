@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/JsonRecord.h"
-#include "online/records/RewardRecords.h"
+#include "records/RewardRecords.h"
 #include "server/RequestBody.h"
 #include "server/TimeText.h"
 

@@ -4,8 +4,8 @@
 
 #include <charconv>
 
-#include "online/records/TournamentRanking.h"
-#include "online/records/TournamentSeedAnswer.h"
+#include "records/TournamentRanking.h"
+#include "records/TournamentSeedAnswer.h"
 #include "rules/TournamentKey.h"
 #include "rules/RoundRules.h"
 #include "server/Replies.h"

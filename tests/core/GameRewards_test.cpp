@@ -10,7 +10,7 @@
 #include "core/RankRequest.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
-#include "online/records/OtherPlayerHeader.h"
+#include "records/OtherPlayerHeader.h"
 
 namespace {
 

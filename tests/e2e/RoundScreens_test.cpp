@@ -15,14 +15,15 @@ struct MachineCase {
   const char* cards;
   const char* holds;
   bool drawBlue;
+  int theme;  // each machine in a theme of its own: the review shows over the hub it returns to
 };
 void PrintTo(const MachineCase& c, std::ostream* out) { *out << c.mode; }
 
 const MachineCase kMachines[] = {
-    {"JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H", "12", false},
-    {"DeuceWild", "deuces", "2S KH KD 8D 9S 3C 7D", "123", false},
-    {"DoubleDoubleBonus", "ddb", "AS AH AD 8D 9S 3C AC", "123", false},
-    {"ThreeWayAction", "twa", "5S 5H 9C JD KS 2C 7D 9H 3S QC 9D 9S", "", true},
+    {"JacksOrBetter", "jacks", "JS JH 5C 8D 9S 2C 7D 3H", "12", false, 3},
+    {"DeuceWild", "deuces", "2S KH KD 8D 9S 3C 7D", "123", false, 0},
+    {"DoubleDoubleBonus", "ddb", "AS AH AD 8D 9S 3C AC", "123", false, 1},
+    {"ThreeWayAction", "twa", "5S 5H 9C JD KS 2C 7D 9H 3S QC 9D 9S", "", true, 2},
 };
 
 // Where a drawn text sits on the canvas.
@@ -82,10 +83,12 @@ class RoundScreens : public VideoPokerFlow, public ::testing::WithParamInterface
 
 TEST_P(RoundScreens, ReviewHistoryReplayAndReportLookRight) {
   const auto& c = GetParam();
+  core::LocalPlayer::Get().SelectedTheme.SetWithoutSaving(c.theme);
   engine::Engine::Get().scenes().LoadScene("HomeScene");
   app::HeadlessDriver::RunFrames(60);
   OpenMachine(c.mode, "1000");
   Do(std::string("stack-deck ") + c.deck + " " + c.cards);
+  Do("screenshot " + (ScreenshotFolder() / (std::string(c.deck) + "-machine.png")).string());
   PlayRound(c.holds);
   if (c.drawBlue) {
     Do("tap Draw Blue");

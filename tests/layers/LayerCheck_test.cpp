@@ -21,12 +21,12 @@ constexpr const char* kTable = R"(# Architecture
 | `engine/` (`pelmora_engine`) | `json` | the engine |
 | `engine/sdl/` (`pelmora_engine_sdl`) | `engine/`, `SDL2` | the backend |
 | `services/` (`pelmora_services`) | `engine/` | services |
-| `game/online/records` (`pelmora_records`) | `engine/` | wire records |
-| `game/core` (`pelmora_core`) | `engine/`, `game/online/records`, `services/` | core |
+| `game/records` (`pelmora_records`) | `engine/` | wire records |
+| `game/core` (`pelmora_core`) | `engine/`, `game/records`, `services/` | core |
 | `game/videopoker` (`pelmora_videopoker`) | `game/core` | machines |
 | `game/home` (`pelmora_home`) | `game/core` | hub |
 | `game/online` (`pelmora_online`) | `game/core` | online |
-| `server/` (`pelmora_server_lib`) | `game/online/records` | server |
+| `server/` (`pelmora_server_lib`) | `game/records` | server |
 
 ## Next
 )";
@@ -34,7 +34,7 @@ constexpr const char* kTable = R"(# Architecture
 // The tree every row starts from: one header in each folder's include folder.
 const std::vector<std::string> kHeaders = {
     "engine/include/engine/Random.h",        "engine/sdl/include/sdl/Window.h",
-    "services/include/services/Ads.h",       "game/online/records/UserSession.h",
+    "services/include/services/Ads.h",       "game/records/UserSession.h",
     "game/core/include/core/LocalPlayer.h",  "game/videopoker/include/videopoker/Deck.h",
     "game/home/include/home/HomeSceneUIHandler.h", "game/online/include/online/CoreWebAPI.h",
     "server/include/server/GameApi.h",       "tests/support/Fixture.h",
@@ -76,18 +76,18 @@ TEST_F(LayerCheckTest, EachPlantedIncludeGetsItsMessage) {
   const IncludeCase cases[] = {
       {"game/online/src/CoreWebAPI.cpp", "#include \"../../home/include/home/HomeSceneUIHandler.h\"",
        "game/online/src/CoreWebAPI.cpp includes ../../home/include/home/HomeSceneUIHandler.h: game/online may not "
-       "use game/home (it may use engine, game/core, game/online/records, services)"},
+       "use game/home (it may use engine, game/core, game/records, services)"},
       {"game/online/src/CoreWebAPI.cpp", "#include \"home/HomeSceneUIHandler.h\"",
        "game/online/src/CoreWebAPI.cpp includes home/HomeSceneUIHandler.h: game/online may not use game/home (it may "
-       "use engine, game/core, game/online/records, services)"},
+       "use engine, game/core, game/records, services)"},
       {"game/core/src/LocalPlayer.cpp", "#include \"videopoker/Deck.h\"",
        "game/core/src/LocalPlayer.cpp includes videopoker/Deck.h: game/core may not use game/videopoker (it may use "
-       "engine, game/online/records, services)"},
+       "engine, game/records, services)"},
       {"services/src/Ads.cpp", "#include \"core/LocalPlayer.h\"",
        "services/src/Ads.cpp includes core/LocalPlayer.h: services may not use game/core (it may use engine)"},
       {"server/src/GameApi.cpp", "#include \"core/LocalPlayer.h\"",
        "server/src/GameApi.cpp includes core/LocalPlayer.h: server may not use game/core (it may use engine, "
-       "game/online/records)"},
+       "game/records)"},
       {"engine/sdl/src/Window.cpp", "#include \"home/HomeSceneUIHandler.h\"",
        "engine/sdl/src/Window.cpp includes home/HomeSceneUIHandler.h: engine/sdl may not use game/home (it may use "
        "engine)"},
@@ -96,20 +96,20 @@ TEST_F(LayerCheckTest, EachPlantedIncludeGetsItsMessage) {
       {"game/home/src/Hub.cpp", "#include <SDL.h>", "game/home/src/Hub.cpp includes SDL.h: game/home may not use SDL2"},
       {"game/home/src/Hub.cpp", "#include \"sdl/Window.h\"",
        "game/home/src/Hub.cpp includes sdl/Window.h: game/home may not use engine/sdl (it may use engine, game/core, "
-       "game/online/records, services)"},
+       "game/records, services)"},
       {"game/core/src/Boot.cpp", "#include \"../../../tests/support/Fixture.h\"",
        "game/core/src/Boot.cpp includes ../../../tests/support/Fixture.h: tests/support/Fixture.h belongs to no layer "
        "of the table"},
       // Allowed: its own folder, what its links reach, a sibling, a system header, a named library.
       {"game/home/src/Hub.cpp", "#include \"home/HomeSceneUIHandler.h\"", ""},
       {"game/home/src/Hub.cpp", "#include \"engine/Random.h\"", ""},
-      {"game/home/src/Hub.cpp", "#include \"online/records/UserSession.h\"", ""},
+      {"game/home/src/Hub.cpp", "#include \"records/UserSession.h\"", ""},
       {"game/home/src/Hub.cpp", "#include \"../include/home/HomeSceneUIHandler.h\"", ""},
       {"game/home/src/Hub.cpp", "#include <vector>", ""},
       {"game/home/src/Hub.cpp", "#include <sys/socket.h>", ""},
       {"engine/src/Json.cpp", "#include <nlohmann/json.hpp>", ""},
       {"engine/sdl/src/Window.cpp", "#include <SDL_ttf.h>", ""},
-      {"server/src/GameApi.cpp", "  #  include \"online/records/UserSession.h\"", ""},
+      {"server/src/GameApi.cpp", "  #  include \"records/UserSession.h\"", ""},
       {"tests/core/Boot_test.cpp", "#include \"home/HomeSceneUIHandler.h\"", ""},  // tests are no layer
   };
   for (const auto& row : cases) {
@@ -148,7 +148,7 @@ TEST_F(LayerCheckTest, LinksMustStayWithinWhatTheTableAllows) {
       "pelmora_core pelmora_engine;pelmora_records;pelmora_services;pelmora_core-NOTFOUND\n");
   EXPECT_EQ(check.CheckLinks(links),
             std::vector<std::string>{"pelmora_online links pelmora_home: game/online may not use game/home (it may "
-                                     "use engine, game/core, game/online/records, services)"});
+                                     "use engine, game/core, game/records, services)"});
 }
 
 }  // namespace

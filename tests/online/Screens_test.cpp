@@ -7,7 +7,7 @@
 #include "online/HomeSceneLeaderboard.h"
 #include "online/HomeSceneRank.h"
 #include "online/HomeSceneStatistics.h"
-#include "online/records/OtherPlayerHeader.h"
+#include "records/OtherPlayerHeader.h"
 #include "server/Storage.h"
 
 namespace onlinetest {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/JsonFields.h"
-#include "online/records/RegisterUserPayload.h"
-#include "online/records/UserSession.h"
+#include "records/RegisterUserPayload.h"
+#include "records/UserSession.h"
 
 namespace {
 

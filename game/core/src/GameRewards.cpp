@@ -13,7 +13,7 @@
 #include "core/RankRequest.h"
 #include "core/ValueText.h"
 #include "engine/Log.h"
-#include "online/records/OtherPlayerHeader.h"
+#include "records/OtherPlayerHeader.h"
 
 namespace core {
 namespace {

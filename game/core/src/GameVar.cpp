@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "online/records/OtherPlayerHeader.h"
+#include "records/OtherPlayerHeader.h"
 #include "services/Analytics.h"
 
 namespace core {

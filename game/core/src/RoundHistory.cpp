@@ -22,12 +22,15 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS rounds (id INTEGER PRIMARY KEY, line TEXT NOT NULL,"
     " balanceBefore INTEGER NOT NULL DEFAULT 0, balanceAfter INTEGER NOT NULL DEFAULT 0);";
 
-// A file written before the balance columns: they are added and filled from the lines once.
+// A file written before the balance columns: they are added and filled from the lines once, in
+// one transaction, so a failure leaves the file as it was.
 constexpr const char* kAddBalances =
+    "BEGIN;"
     "ALTER TABLE rounds ADD COLUMN balanceBefore INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE rounds ADD COLUMN balanceAfter INTEGER NOT NULL DEFAULT 0;"
     "UPDATE rounds SET balanceBefore = coalesce(json_extract(line, '$.balanceBefore'), 0),"
-    " balanceAfter = coalesce(json_extract(line, '$.balanceAfter'), 0);";
+    " balanceAfter = coalesce(json_extract(line, '$.balanceAfter'), 0);"
+    "COMMIT;";
 
 }  // namespace
 

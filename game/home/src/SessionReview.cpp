@@ -50,7 +50,7 @@ std::string Percent(double value) {
 
 std::string SessionReview::SignedCoins(double coins, bool withPlus) {
   double amount = std::abs(coins);
-  if (amount >= 1000) {  // "$242K", not "$242.29K": a figure to read at a glance
+  if (amount >= 1) {  // "$242K", not "$242.29K"; "$817", not "$817.3": a figure to read at a glance
     const double unit = std::pow(10.0, std::floor(std::log10(amount)) - 2);
     amount = std::round(amount / unit) * unit;
   }

@@ -20,7 +20,7 @@
 #include "online/ProfileImport.h"
 #include "online/SigninSampleScript.h"
 #include "online/WebUrls.h"
-#include "online/records/UserRegistrationHeader.h"
+#include "records/UserRegistrationHeader.h"
 #include "platform/GeneralFX.h"
 #include "platform/HubFx.h"
 

@@ -9,9 +9,9 @@
 #include "engine/HttpAwait.h"
 #include "online/DeviceCredentials.h"
 #include "online/WebUrls.h"
-#include "online/records/FeedbackHeader.h"
-#include "online/records/OtherPlayerHeader.h"
-#include "online/records/ReceivedGiftsHeader.h"
+#include "records/FeedbackHeader.h"
+#include "records/OtherPlayerHeader.h"
+#include "records/ReceivedGiftsHeader.h"
 
 namespace online {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/Button.h"
 #include "online/CoreWebAPI.h"
 #include "online/SigninSampleScript.h"
-#include "online/records/OtherPlayerHeader.h"
+#include "records/OtherPlayerHeader.h"
 #include "platform/HubFx.h"
 #include "SceneRefs.h"
 

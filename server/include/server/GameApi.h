@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "server/Clock.h"
-#include "online/records/UserSession.h"
+#include "records/UserSession.h"
 #include "server/IdTokenVerifier.h"
 #include "server/Storage.h"
 #include "server/WeeklyRanking.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "online/records/DashboardPayload.h"
-#include "online/records/RegisterUserPayload.h"
-#include "online/records/UserSession.h"
+#include "records/DashboardPayload.h"
+#include "records/RegisterUserPayload.h"
+#include "records/UserSession.h"
 #include "server/Storage.h"
 
 namespace server {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "online/records/FeedbackPayload.h"
-#include "online/records/Gift.h"
-#include "online/records/UserSession.h"
+#include "records/FeedbackPayload.h"
+#include "records/Gift.h"
+#include "records/UserSession.h"
 #include "server/Replies.h"
 
 namespace server {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "online/records/UserSession.h"
+#include "records/UserSession.h"
 
 namespace server {
 

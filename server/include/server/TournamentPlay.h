@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "online/records/TournamentRound.h"
+#include "records/TournamentRound.h"
 #include "rules/RoundRecord.h"
 
 namespace server {

@@ -218,33 +218,38 @@ TEST_P(TournamentRound, ForgedRequestsAreRefusedAndTheStackStaysAsItWas) {
 
 TEST_P(TournamentRound, ARoundLeftOpenIsFinishedAfterADayWithTheBestChoice) {
   TestPlayer player = server_.Register();
-  auto started = Start(server_, player, R"({"game":"crazy4","table":0,"ante":100,"queensUp":0})");
-  ASSERT_EQ(started.status, 200) << started.body;
-  auto open = server_.Call("GET", "/tournament/rounds/open", "", player.Auth());
-  ASSERT_EQ(open.status, 200) << open.body;
-  EXPECT_EQ(open.json["id"], started.json["id"]);
-  EXPECT_EQ(open.json["dealt"], started.json["dealt"]) << "the open round resumes as dealt";
-
-  ASSERT_TRUE(server_.Restart("2024-03-07T11:59:00Z"));
-  EXPECT_EQ(server_.Call("GET", "/tournament/rounds/open", "", player.Auth()).status, 200) << "not yet a day";
-  ASSERT_TRUE(server_.Restart("2024-03-07T12:00:01Z"));
-  EXPECT_EQ(server_.Call("GET", "/tournament/rounds/open", "", player.Auth()).status, 404) << "finished by the server";
+  const std::string starts[] = {R"({"game":"crazy4","table":0,"ante":100,"queensUp":0})",
+                                R"({"game":"ddb","stake":100,"multiplier":2})"};
+  std::vector<Json> rounds;
+  for (const std::string& start : starts) {
+    auto started = Start(server_, player, start);
+    ASSERT_EQ(started.status, 200) << started.body;
+    auto open = server_.Call("GET", "/tournament/rounds/open", "", player.Auth());
+    ASSERT_EQ(open.status, 200) << open.body;
+    EXPECT_EQ(open.json["id"], started.json["id"]);
+    EXPECT_EQ(open.json["dealt"], started.json["dealt"]) << "the open round resumes as dealt";
+    EXPECT_EQ(open.json["stack"], started.json["stack"]);
+    // Each round starts just after the server's last (re)start: the first at noon, the second at 12:00:30.
+    ASSERT_TRUE(server_.Restart(rounds.empty() ? "2024-03-07T11:59:00Z" : "2024-03-08T12:00:00Z"));
+    EXPECT_EQ(server_.Call("GET", "/tournament/rounds/open", "", player.Auth()).status, 200) << "not yet a day";
+    ASSERT_TRUE(server_.Restart(rounds.empty() ? "2024-03-07T12:00:30Z" : "2024-03-08T12:01:30Z"));
+    EXPECT_EQ(server_.Call("GET", "/tournament/rounds/open", "", player.Auth()).status, 404) << "finished by the server";
+    EXPECT_EQ(Act(server_, player, started.json, R"({"play":1})").status, 409);
+    rounds.push_back(started.json);
+  }
   const int64_t stack = Stack(player);
-  EXPECT_EQ(Act(server_, player, started.json, R"({"play":1})").status, 409);
 
   const Json revealed = Rotate(player);
-  rules::RoundRecord dealt;
-  dealt.game = "crazy4";
-  dealt.table = 0;
-  dealt.stake = 100;
-  dealt.bets = {100, 100, 0, 0};
-  dealt.key = KeyByHand(revealed["revealedSeed"], revealed["revealedClientSeed"], 0);
-  std::string fault;
-  dealt = rules::Recomputed(dealt, &fault).value();
-  dealt.decision = rules::BestChoiceOf(dealt).play;
-  dealt.bets.play = 100 * dealt.decision;
-  const auto best = rules::Recomputed(dealt, &fault).value();
-  EXPECT_EQ(stack, kEntry - 200 - best.bets.play + best.win);
+  int64_t expected = kEntry;
+  for (const Json& started : rounds) {
+    Json ended = {{"hold", Json::array()}, {"play", 0}};
+    const auto key = KeyByHand(revealed["revealedSeed"], revealed["revealedClientSeed"], started["nonce"]);
+    const rules::BestChoice best = rules::BestChoiceOf(ByTheRules(started, ended, key));
+    ended = {{"hold", best.holds}, {"play", best.play}};
+    const rules::RoundRecord finished = ByTheRules(started, ended, key);
+    expected += finished.win - Debit(started) - finished.bets.play;
+  }
+  EXPECT_EQ(stack, expected);
 }
 
 TEST_P(TournamentRound, ServersOnOneDatabaseFinishEachOthersRounds) {

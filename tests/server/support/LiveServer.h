@@ -11,9 +11,9 @@
 #include "ServerProcess.h"
 #include "TestKeys.h"
 #include "engine/JsonRecord.h"
-#include "online/records/FeedbackPayload.h"
-#include "online/records/Gift.h"
-#include "online/records/UserSession.h"
+#include "records/FeedbackPayload.h"
+#include "records/Gift.h"
+#include "records/UserSession.h"
 
 namespace servertest {
 

@@ -28,7 +28,7 @@ class GameVar {
   static inline std::string taskcompleteNo = "0";
   static inline bool canShowAd = false;
   // The last answer about the player's own row; `message` holds the weekly rank, "0" unranked.
-  // Its record is a wire record: readers include "online/records/OtherPlayerHeader.h".
+  // Its record is a wire record: readers include "records/OtherPlayerHeader.h".
   static std::optional<online::OtherPlayerHeader> PlayerData;
   static inline bool isConnected = true;
   static inline std::int32_t GiftRecievedNo = 0;

@@ -2,7 +2,7 @@
 // records (the session sync carries them as JSON texts), defined with the other wire records.
 #pragma once
 
-#include "online/records/RewardRecords.h"
+#include "records/RewardRecords.h"
 
 namespace core {
 

@@ -56,8 +56,8 @@ class SessionReview : public engine::BehaviourOf<SessionReview> {
 
   const coach::SessionFigures& Figures() const { return shown_; }
 
-  // Coins in the short form with a sign: "+$340", "-$1.5K", "$0.43", three significant digits from
-  // the thousands on ("+$242K"); "$0" when it rounds to nothing.
+  // Coins in the short form with a sign and at most three significant digits: "+$340", "-$1.5K",
+  // "+$242K", "$817", "$0.43"; "$0" when it rounds to nothing.
   static std::string SignedCoins(double coins, bool withPlus);
 
  private:

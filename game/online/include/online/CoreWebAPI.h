@@ -13,15 +13,15 @@
 #include "engine/Behaviour.h"
 #include "engine/HttpClient.h"
 #include "engine/Routine.h"
-#include "online/records/DashboardHeader.h"
-#include "online/records/FeedbackPayload.h"
-#include "online/records/Gift.h"
-#include "online/records/GiftsPayload.h"
+#include "records/DashboardHeader.h"
+#include "records/FeedbackPayload.h"
+#include "records/Gift.h"
+#include "records/GiftsPayload.h"
 #include "online/ServerReply.h"
-#include "online/records/RegisterUserPayload.h"
-#include "online/records/TournamentRanking.h"
-#include "online/records/TournamentSeedAnswer.h"
-#include "online/records/UserSession.h"
+#include "records/RegisterUserPayload.h"
+#include "records/TournamentRanking.h"
+#include "records/TournamentSeedAnswer.h"
+#include "records/UserSession.h"
 
 namespace services {
 class Reachability;

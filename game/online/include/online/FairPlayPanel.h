@@ -15,7 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "online/ServerReply.h"
-#include "online/records/TournamentSeedAnswer.h"
+#include "records/TournamentSeedAnswer.h"
 
 namespace online {
 

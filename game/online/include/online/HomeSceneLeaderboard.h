@@ -4,7 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Text.h"
-#include "online/records/DashboardHeader.h"
+#include "records/DashboardHeader.h"
 
 namespace online {
 

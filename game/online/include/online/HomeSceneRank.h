@@ -19,8 +19,8 @@
 #include "engine/Text.h"
 #include "online/RankElement.h"
 #include "online/ServerReply.h"
-#include "online/records/DashboardHeader.h"
-#include "online/records/TournamentRanking.h"
+#include "records/DashboardHeader.h"
+#include "records/TournamentRanking.h"
 
 namespace online {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Clock.h"
-#include "online/records/RegisterUserPayload.h"
+#include "records/RegisterUserPayload.h"
 
 namespace online {
 

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "engine/JsonFields.h"
-#include "online/records/RegisterUserPayload.h"
+#include "records/RegisterUserPayload.h"
 
 namespace online {
 

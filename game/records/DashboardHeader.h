@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/JsonFields.h"
-#include "online/records/DashboardPayload.h"
+#include "records/DashboardPayload.h"
 
 namespace online {
 

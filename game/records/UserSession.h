@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "engine/JsonFields.h"
-#include "online/records/RewardTaskFields.h"
+#include "records/RewardTaskFields.h"
 
 namespace online {
 

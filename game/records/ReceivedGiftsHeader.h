@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/JsonFields.h"
-#include "online/records/GiftsPayload.h"
+#include "records/GiftsPayload.h"
 
 namespace online {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/JsonFields.h"
-#include "online/records/FeedbackPayload.h"
+#include "records/FeedbackPayload.h"
 
 namespace online {
 

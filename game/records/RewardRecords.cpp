@@ -1,6 +1,6 @@
 // Task status by key (key k is field task<k+1>), and the JSON of the reward and statistics
 // records, compiled once here.
-#include "online/records/RewardRecords.h"
+#include "records/RewardRecords.h"
 
 #include "engine/JsonRecord.h"
 

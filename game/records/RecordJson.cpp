@@ -1,15 +1,15 @@
 // The text-level JSON of every wire record, compiled once here for the game and the server.
 #include "engine/JsonRecord.h"
-#include "online/records/DashboardHeader.h"
-#include "online/records/FeedbackHeader.h"
-#include "online/records/Gift.h"
-#include "online/records/OtherPlayerHeader.h"
-#include "online/records/ReceivedGiftsHeader.h"
-#include "online/records/TournamentRanking.h"
-#include "online/records/TournamentRound.h"
-#include "online/records/TournamentSeedAnswer.h"
-#include "online/records/UserRegistrationHeader.h"
-#include "online/records/UserSession.h"
+#include "records/DashboardHeader.h"
+#include "records/FeedbackHeader.h"
+#include "records/Gift.h"
+#include "records/OtherPlayerHeader.h"
+#include "records/ReceivedGiftsHeader.h"
+#include "records/TournamentRanking.h"
+#include "records/TournamentRound.h"
+#include "records/TournamentSeedAnswer.h"
+#include "records/UserRegistrationHeader.h"
+#include "records/UserSession.h"
 
 ENGINE_JSON_RECORD(online::DashboardHeader);
 ENGINE_JSON_RECORD(online::DashboardPayload);

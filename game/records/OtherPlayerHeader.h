@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "engine/JsonFields.h"
-#include "online/records/DashboardPayload.h"
+#include "records/DashboardPayload.h"
 
 namespace online {
 
