@@ -190,6 +190,7 @@ TEST_F(TournamentScreens, FairPlayShowsTheCommitmentsAndAChangedSeedRevealsTheOl
             "Used with your seed \"" + before.json["clientSeed"].get<std::string>() + "\": no round was dealt with it.");
   // The next seed, committed before the new client seed was known, is now the active one.
   EXPECT_EQ(TextAt(kDetails + "/ActiveCommitment"), before.json["nextCommitment"]);
+  EXPECT_EQ(TextAt(kDetails + "/Revealed/RevealedCheck"), FairPlayPanel::kChecked);
   EXPECT_EQ(Typed(), "my lucky seed");
   auto after = ServerSeeds();
   EXPECT_EQ(after.json["clientSeed"], "my lucky seed");
@@ -203,6 +204,7 @@ TEST_F(TournamentScreens, FairPlayShowsTheCommitmentsAndAChangedSeedRevealsTheOl
   Do("tap RankPanel/Panel/Board/Tournament/fairPlay");
   ASSERT_TRUE(WaitFor([] { return Shown(kDetails + "/Revealed"); }));
   EXPECT_EQ(TextAt(kDetails + "/Revealed/RevealedSeed"), revealed);
+  EXPECT_EQ(TextAt(kDetails + "/Revealed/RevealedCheck"), FairPlayPanel::kChecked);
   // The rank panel closed with the back key takes the fair-play panel with it.
   Do("key back");
   EXPECT_FALSE(Shown("RankPanel/Panel"));

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "online/CoreWebAPI.h"
 #include "platform/HubFx.h"
+#include "rules/SeedCommitment.h"
 #include "SceneRefs.h"
 
 namespace online {
@@ -15,6 +16,13 @@ using detail::Show;
 
 constexpr engine::Color kTrouble = engine::Color::Rgb(0xff8a7a);
 constexpr engine::Color kPlain = engine::Color::Rgb(0xfff4d6);
+constexpr engine::Color kGood = engine::Color::Rgb(0x7fd6a0);
+
+// Whether `seedHex` is a seed whose SHA-256 is `commitment`.
+bool HashesTo(const std::string& seedHex, const std::string& commitment) {
+  auto seed = rules::SeedFromHex(seedHex);
+  return seed && !commitment.empty() && rules::SeedCommitment(*seed) == commitment;
+}
 
 }  // namespace
 
@@ -30,6 +38,7 @@ void FairPlayPanel::Awake() {
   revealedSeed_ = text("RevealedSeed");
   revealedCommitment_ = text("RevealedCommitment");
   revealedUse_ = text("RevealedUse");
+  revealedCheck_ = text("RevealedCheck");
   nothingRevealed_ = detail::FindDeep(root, "NothingRevealed");
   changeButton_ = detail::FindDeep(root, "change");
   clientSeed_ = detail::ComponentNamed<engine::InputField>(root, "ClientSeed");
@@ -85,12 +94,15 @@ void FairPlayPanel::Apply(const ServerReply<TournamentSeedAnswer>& reply, bool c
     SetNotice(reply.refusal, true);  // what was shown, and the typed seed, stay
     return;
   }
-  ShowSeeds(*reply.record);
+  const auto& seeds = *reply.record;
+  // After a change made here the revealed seed must be the one this panel showed committed.
+  ShowSeeds(seeds, changed && !shownCommitment_.empty() ? shownCommitment_ : seeds.revealedCommitment);
   SetNotice(changed ? kChanged : "", false);
 }
 
-void FairPlayPanel::ShowSeeds(const TournamentSeedAnswer& seeds) {
+void FairPlayPanel::ShowSeeds(const TournamentSeedAnswer& seeds, std::string committed) {
   Show(details_, true);
+  shownCommitment_ = seeds.activeCommitment;
   SetText(activeCommitment_, seeds.activeCommitment);
   SetText(nextCommitment_, seeds.nextCommitment);
   if (clientSeed_) clientSeed_->SetText(seeds.clientSeed);
@@ -102,6 +114,9 @@ void FairPlayPanel::ShowSeeds(const TournamentSeedAnswer& seeds) {
   if (!revealed) return;
   SetText(revealedSeed_, seeds.revealedSeed);
   SetText(revealedCommitment_, "It was committed as: " + seeds.revealedCommitment);
+  const bool checked = HashesTo(seeds.revealedSeed, committed) && committed == seeds.revealedCommitment;
+  SetText(revealedCheck_, checked ? kChecked : kCheckFailed);
+  if (revealedCheck_) revealedCheck_->color = checked ? kGood : kTrouble;
   const std::string use = "Used with your seed \"" + seeds.revealedClientSeed + "\"";
   SetText(revealedUse_, seeds.revealedRounds == 0
                             ? use + ": no round was dealt with it."

@@ -106,10 +106,11 @@ void BuildFairPlay(GameObject& parent) {
                kCream);
   FairPlayLine(details, "Nonce", 465, 40, "", 28, kCream);
   FairPlayLine(details, "RevealedCaption", 525, 40, "Revealed after you changed your seed:", 28, kGold);
-  auto& revealed = Place(details.AddChild("Revealed"), 0, 565, 1400, 140);
+  auto& revealed = Place(details.AddChild("Revealed"), 0, 565, 1400, 176);
   FairPlayLine(revealed, "RevealedSeed", 0, 44, "", 28, kCream);
   FairPlayLine(revealed, "RevealedCommitment", 48, 40, "", 26, kCream);
   FairPlayLine(revealed, "RevealedUse", 92, 40, "", 26, kCream);
+  FairPlayLine(revealed, "RevealedCheck", 136, 40, "", 26, kCream);
   FairPlayLine(details, "NothingRevealed", 565, 80, online::FairPlayPanel::kNothingRevealed, 26, kCream);
   AddButton(board, "back", 1430, -30, 100, 100, "icon/close", "", fair([](auto& f) { f.Hide(); }));
   modal.AddComponent<online::FairPlayPanel>();
