@@ -36,7 +36,7 @@ ApiAnswer SeedAnswer(const TournamentSeeds& seeds) {
 }
 
 ApiAnswer RoundOpen() {
-  return Error(409, "a tournament round is open: finish it first (GET /tournament/rounds/open shows it)");
+  return Error(409, "a tournament round is still open: finish it first, then change your seed");
 }
 
 // The round as the player may see it, with what the store knows of it.

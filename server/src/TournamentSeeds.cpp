@@ -1,12 +1,12 @@
 // Server seeds and their commitments with OpenSSL; client seeds checked as UTF-8 text.
 #include "server/TournamentSeeds.h"
 
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <array>
 #include <cstdint>
 
+#include "rules/SeedCommitment.h"
 #include "server/HexDigits.h"
 
 namespace server {
@@ -37,13 +37,8 @@ std::optional<std::string> NewServerSeed() { return RandomHex(kSeedBytes); }
 std::optional<std::string> RandomClientSeed() { return RandomHex(8); }
 
 std::string SeedCommitment(std::string_view seedHex) {
-  std::string bytes;
-  for (size_t i = 0; i + 1 < seedHex.size(); i += 2)
-    bytes.push_back(static_cast<char>(HexValue(seedHex[i]) * 16 + HexValue(seedHex[i + 1])));
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-  unsigned int size = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr);
-  return HexOf(std::string_view(reinterpret_cast<const char*>(digest.data()), size));
+  auto seed = rules::SeedFromHex(seedHex);
+  return seed ? rules::SeedCommitment(*seed) : std::string();
 }
 
 bool ClientSeedOk(std::string_view clientSeed) {

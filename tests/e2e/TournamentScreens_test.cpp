@@ -205,11 +205,12 @@ TEST_F(TournamentScreens, FairPlayShowsTheCommitmentsAndAChangedSeedRevealsTheOl
   ASSERT_TRUE(WaitFor([] { return Shown(kDetails + "/Revealed"); }));
   EXPECT_EQ(TextAt(kDetails + "/Revealed/RevealedSeed"), revealed);
   EXPECT_EQ(TextAt(kDetails + "/Revealed/RevealedCheck"), FairPlayPanel::kChecked);
-  // The rank panel closed with the back key takes the fair-play panel with it.
+  // The back key closes the fair-play panel alone, then the rank panel.
+  Do("key back");
+  EXPECT_FALSE(Shown(kFair));
+  EXPECT_TRUE(Shown("RankPanel/Panel"));
   Do("key back");
   EXPECT_FALSE(Shown("RankPanel/Panel"));
-  Do("tap leaderBoardPanel/Board/more");
-  EXPECT_FALSE(Shown(kFair));
 }
 
 TEST_F(TournamentScreens, ASeedTheServerRefusesShowsItsReasonAndKeepsWhatWasTyped) {

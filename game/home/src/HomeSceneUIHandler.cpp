@@ -427,6 +427,7 @@ bool HomeSceneUIHandler::CloseTopPanel() {
       {"Feedbackpanel", "Feedbackpanel/Board/back"},
       {"StatisticsPanel/EditBox", "StatisticsPanel/EditBox/Board/close"},
       {"StatisticsPanel", "StatisticsPanel/Board/back"},
+      {"FairPlay", "FairPlay/Board/back"},
       {"RankPanel/Panel", "RankPanel/Panel/Board/back"},
       {"leaderBoardPanel", "leaderBoardPanel/Board/back"},
       {"RulesPanel", "RulesPanel/Board/back"},

@@ -11,7 +11,8 @@ namespace server {
 
 // A new server seed as 64 lower-case hex digits; nullopt when the system's random source fails.
 std::optional<std::string> NewServerSeed();
-// SHA-256 of the seed's 32 bytes (not of its hex text), as lower-case hex.
+// SHA-256 of the seed's 32 bytes (not of its hex text), as lower-case hex; "" for text that is
+// not a seed's 64 hex digits.
 std::string SeedCommitment(std::string_view seedHex);
 // 1 to 64 characters of valid UTF-8 with no control characters.
 bool ClientSeedOk(std::string_view clientSeed);
