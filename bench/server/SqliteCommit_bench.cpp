@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchStore.h"
 #include "server/Storage.h"
 #include "server/TimeText.h"
 #include "server/Token.h"
@@ -28,12 +29,6 @@ class BenchStore {
     static BenchStore store;
     return store;
   }
-  ~BenchStore() {
-    storage.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-
   server::SyncWrite NextSync() {
     uint64_t n = next_++;
     server::SyncWrite sync;
@@ -51,28 +46,17 @@ class BenchStore {
     return sync;
   }
 
-  std::unique_ptr<server::Storage> storage;
+  TempStore store;
+  std::unique_ptr<server::Storage>& storage = store.storage;
 
  private:
   BenchStore() {
-    const char* base = getenv("PELMORA_BENCH_DIR");
-    std::string pattern =
-        ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "pelmora-bench.XXXXXX")
-            .string();
-    dir_ = mkdtemp(pattern.data()) ? pattern : "";
-    std::string error;
-    storage = server::OpenStorage("sqlite:" + dir_ + "/bench.db", 8, &error);
-    if (!storage) {
-      fprintf(stderr, "cannot open the bench store in %s: %s\n", dir_.c_str(), error.c_str());
-      abort();
-    }
     for (int i = 0; i < kPlayers; ++i) {
       storage->CreatePlayer("Guest", server::HashToken("seed-" + std::to_string(i)), "bench", kNow);
       storage->ApplySyncAndWait(NextSync());
     }
   }
 
-  std::string dir_;
   std::atomic<uint64_t> next_{0};
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStore.h"
 #include "engine/JsonFields.h"
 #include "rules/TournamentKey.h"
 #include "server/Clock.h"
@@ -58,12 +59,10 @@ class BenchServer {
   ~BenchServer() {
     tournament.reset();
     api.reset();
-    storage.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
 
-  std::unique_ptr<server::Storage> storage;
+  TempStore store;
+  std::unique_ptr<server::Storage>& storage = store.storage;
   server::Clock clock{kNow};
   std::unique_ptr<server::GameApi> api;
   std::unique_ptr<server::TournamentApi> tournament;
@@ -71,17 +70,6 @@ class BenchServer {
 
  private:
   BenchServer() {
-    const char* base = getenv("PELMORA_BENCH_DIR");
-    std::string pattern =
-        ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "pelmora-bench.XXXXXX")
-            .string();
-    dir_ = mkdtemp(pattern.data()) ? pattern : "";
-    std::string error;
-    storage = server::OpenStorage("sqlite:" + dir_ + "/bench.db", 8, &error);
-    if (!storage) {
-      fprintf(stderr, "cannot open the bench store in %s: %s\n", dir_.c_str(), error.c_str());
-      abort();
-    }
     api = std::make_unique<server::GameApi>(*storage, clock, std::nullopt, "bench", server::ApiLimits{});
     tournament = std::make_unique<server::TournamentApi>(*api, storage->Tournament(), clock);
     for (int i = 0; i < kPlayers; ++i) {
@@ -91,8 +79,6 @@ class BenchServer {
       authorizations.push_back(std::string("Bearer ") + token);
     }
   }
-
-  std::string dir_;
 };
 
 // A machine round through the routes: its start and its action, each a transaction.
