@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/NineSlice.h"
+#include "engine/Occlusion.h"
 #include "engine/ScenePrimitives.h"
 #include "engine/sdl/ArtLibrary.h"
 #include "engine/sdl/Painter.h"
@@ -362,6 +363,7 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
   SDL_Rect output{0, 0, static_cast<int>(outputSize.x), static_cast<int>(outputSize.y)};
   if (!SDL_IntersectRect(&canvas, &output, &canvasRect_)) canvasRect_ = output;
 
+  std::vector<bool> covered = skipCovered_ ? Occluded(primitives) : std::vector<bool>(primitives.size(), false);
   SDL_Color backdrop = ToSdl(kBackdrop);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (!areas) {
@@ -373,8 +375,8 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
       SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
       SDL_RenderFillRect(renderer_, &canvasRect_);
     }
-    for (const Primitive& p : primitives)
-      if (SetClip(p.clip, nullptr)) DrawPrimitive(p);
+    for (std::size_t i = 0; i < primitives.size(); ++i)
+      if (!covered[i] && SetClip(primitives[i].clip, nullptr)) DrawPrimitive(primitives[i]);
   } else {
     for (const PixelRect& changed : *areas) {
       SDL_Rect area{static_cast<int>(std::floor(changed.x)), static_cast<int>(std::floor(changed.y)),
@@ -385,7 +387,9 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
       SDL_RenderFillRect(renderer_, &inside);
-      for (const Primitive& p : primitives) {
+      for (std::size_t i = 0; i < primitives.size(); ++i) {
+        if (covered[i]) continue;
+        const Primitive& p = primitives[i];
         PixelRect reach = OutputBounds(p);
         SDL_Rect bounds{static_cast<int>(reach.x), static_cast<int>(reach.y), static_cast<int>(reach.w), static_cast<int>(reach.h)};
         if (SDL_HasIntersection(&bounds, &inside) && SetClip(p.clip, &inside)) DrawPrimitive(p);

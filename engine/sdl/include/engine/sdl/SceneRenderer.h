@@ -40,8 +40,10 @@ class SceneRenderer : public DrawMetrics {
   // The loaded scenes as primitives for an output of `outputSize` pixels.
   std::vector<Primitive> Primitives(Vec2 outputSize);
   // Draws `primitives` over the whole output, or with `areas` only inside those (the rest of
-  // the output keeps what it shows). Does not present.
+  // the output keeps what it shows). Does not present. Primitives a later opaque one wholly
+  // covers are skipped unless `SkipCovered(false)`, which draws the same pixels.
   void Draw(const std::vector<Primitive>& primitives, Vec2 outputSize, const std::vector<PixelRect>* areas = nullptr);
+  void SkipCovered(bool skip) { skipCovered_ = skip; }
 
   SpriteSize Sprite(const std::string& id) override;
   Vec2 TextSize(const TextRun& run) override;
@@ -74,6 +76,7 @@ class SceneRenderer : public DrawMetrics {
   // Clips to the canvas, `area` and the primitive's own clip; false when nothing is left.
   bool SetClip(const std::optional<PixelRect>& clip, const SDL_Rect* area);
   void DrawPrimitive(const Primitive& primitive);
+  bool skipCovered_ = true;
   void DrawTriangles(const Primitive& triangles);
   // Uploads a surface; the software renderer keeps it to make scaled copies from.
   SDL_Texture* Keep(SDL_Surface* surface, bool owned);

@@ -1,0 +1,79 @@
+// Occlusion over primitive lists, without a window: what counts as certainly opaque, and which
+// earlier primitives a later cover hides.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Occlusion.h"
+
+namespace {
+
+using engine::Color;
+using engine::PixelRect;
+using engine::Primitive;
+using Kind = engine::Primitive::Kind;
+
+Primitive Fill(float x, float y, float w, float h, Color color = Color::Rgb(0x204060)) {
+  Primitive p;
+  p.min = {x, y};
+  p.max = {x + w, y + h};
+  p.color = color;
+  return p;
+}
+
+TEST(Occlusion, OnlyPlainOpaqueFillsOnStraightTransformsCountAsOpaque) {
+  struct Case {
+    const char* what;
+    Primitive primitive;
+    PixelRect area;
+  };
+  Primitive rounded = Fill(100, 100, 200, 100);
+  rounded.radius = 20;
+  Primitive clipped = Fill(100, 100, 200, 100);
+  clipped.clip = PixelRect{150.5f, 0, 100.7f, 1000};
+  Primitive turned = Fill(100, 100, 200, 100);
+  turned.transform = {0.9f, -0.1f, 0, 0.1f, 0.9f, 0};
+  Primitive scaled = Fill(10, 10, 20, 10);
+  scaled.transform = {2, 0, 5, 0, 2, 5};
+  Primitive picture = Fill(100, 100, 200, 100);
+  picture.kind = Kind::Picture;
+  Primitive text = Fill(100, 100, 200, 100);
+  text.kind = Kind::Text;
+  const Case cases[] = {
+      {"a plain fill, a pixel clear of its edges", Fill(100.5f, 100, 200, 100), {102, 101, 197, 98}},
+      {"a rounded fill, inside its corners", rounded, {121, 121, 158, 58}},
+      {"a clipped fill, within the clip's whole pixels", clipped, {150, 101, 100, 98}},
+      {"a scaled fill, in output pixels", scaled, {26, 26, 38, 18}},
+      {"a translucent fill", Fill(100, 100, 200, 100, Color::Rgb(0, 0.5f)), {}},
+      {"a turned fill", turned, {}},
+      {"a picture", picture, {}},
+      {"a text", text, {}},
+      {"a fill thinner than its margins", Fill(100, 100, 200, 2), {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::OpaqueArea(c.primitive), c.area) << c.what;
+}
+
+TEST(Occlusion, APrimitiveIsSkippedOnlyWhenALaterCoverHoldsAllItsPixels) {
+  std::vector<Primitive> list = {
+      Fill(0, 0, 1280, 720),                                  // the hub's backdrop, under the board
+      Fill(0, 0, 1280, 720, Color::Rgb(0, 0.6f)),  // the modal shade, under the board
+      Fill(300, 100, 200, 50),                                // a hub button under the board
+      Fill(50, 300, 200, 50),                                 // partly out from under it
+      Fill(100, 50, 1000, 600),                               // the board
+      Fill(200, 200, 100, 30),                                // a row on the board, drawn after it
+      Fill(0, 0, 1280, 720),                                  // the cover does not hide what follows it
+  };
+  list[6].clip = PixelRect{0, 0, 10, 10};
+  std::vector<bool> expected = {false, false, true, false, false, false, false};
+  EXPECT_EQ(engine::Occluded(list), expected);
+  list[4].color = Color::Rgb(0, 0.99f);  // a board not quite opaque hides nothing
+  EXPECT_EQ(engine::Occluded(list), std::vector<bool>(list.size(), false));
+}
+
+TEST(Occlusion, ACoverCutByItsClipHidesOnlyWhatIsInsideTheClip) {
+  std::vector<Primitive> list = {Fill(200, 200, 50, 50), Fill(600, 200, 50, 50), Fill(0, 0, 1000, 1000)};
+  list[2].clip = PixelRect{100, 100, 300, 300};
+  EXPECT_EQ(engine::Occluded(list), (std::vector<bool>{true, false, false}));
+}
+
+}  // namespace
