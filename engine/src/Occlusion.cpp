@@ -15,13 +15,35 @@ bool Inside(const PixelRect& inner, const PixelRect& outer) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
+// The local rectangle a primitive certainly paints opaque, before its transform; empty: none.
+bool OpaqueLocal(const Primitive& p, const OpaqueSource& opaqueSource, Vec2& lo, Vec2& hi) {
+  if (p.kind == Primitive::Kind::Fill) {
+    float inset = std::max(p.radius, 0.0f);
+    lo = {p.min.x + inset, p.min.y + inset};
+    hi = {p.max.x - inset, p.max.y - inset};
+    return true;
+  }
+  if (p.kind != Primitive::Kind::Picture || !opaqueSource || p.source.w <= 0 || p.source.h <= 0) return false;
+  PixelRect known = opaqueSource(p.sprite);
+  // A sprite pixel clear of the known edge: filtering blends in the neighbours of the pixels drawn.
+  float sx0 = std::max(p.source.x, known.x + 1), sy0 = std::max(p.source.y, known.y + 1);
+  float sx1 = std::min(p.source.x + p.source.w, known.x + known.w - 1);
+  float sy1 = std::min(p.source.y + p.source.h, known.y + known.h - 1);
+  if (sx1 <= sx0 || sy1 <= sy0) return false;
+  Vec2 scale = {(p.max.x - p.min.x) / p.source.w, (p.max.y - p.min.y) / p.source.h};
+  lo = {p.min.x + (sx0 - p.source.x) * scale.x, p.min.y + (sy0 - p.source.y) * scale.y};
+  hi = {p.min.x + (sx1 - p.source.x) * scale.x, p.min.y + (sy1 - p.source.y) * scale.y};
+  return true;
+}
+
 }  // namespace
 
-PixelRect OpaqueArea(const Primitive& p) {
+PixelRect OpaqueArea(const Primitive& p, const OpaqueSource& opaqueSource) {
   const Affine& m = p.transform;
-  if (p.kind != Primitive::Kind::Fill || p.color.a < 1 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return {};
-  float inset = std::max(p.radius, 0.0f);
-  Vec2 lo = m.Apply({p.min.x + inset, p.min.y + inset}), hi = m.Apply({p.max.x - inset, p.max.y - inset});
+  Vec2 lo, hi;
+  if (p.color.a < 1 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || !OpaqueLocal(p, opaqueSource, lo, hi)) return {};
+  lo = m.Apply(lo);
+  hi = m.Apply(hi);
   // A pixel clear of the edges, which a backend may round either way.
   lo = {std::ceil(lo.x) + 1, std::ceil(lo.y) + 1};
   hi = {std::floor(hi.x) - 1, std::floor(hi.y) - 1};
@@ -35,7 +57,7 @@ PixelRect OpaqueArea(const Primitive& p) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-std::vector<bool> Occluded(const std::vector<Primitive>& primitives) {
+std::vector<bool> Occluded(const std::vector<Primitive>& primitives, const OpaqueSource& opaqueSource) {
   std::vector<bool> occluded(primitives.size(), false);
   std::vector<PixelRect> covers;
   for (std::size_t i = primitives.size(); i-- > 0;) {
@@ -45,7 +67,7 @@ std::vector<bool> Occluded(const std::vector<Primitive>& primitives) {
       occluded[i] = true;
       continue;
     }
-    PixelRect cover = OpaqueArea(primitives[i]);
+    PixelRect cover = OpaqueArea(primitives[i], opaqueSource);
     if (cover.w <= 0 || cover.h <= 0) continue;
     if (covers.size() < kMostCovers) {
       covers.push_back(cover);

@@ -1,7 +1,9 @@
-// Occlusion over primitive lists, without a window: what counts as certainly opaque, and which
+// Occlusion over primitive lists, without a window: what counts as certainly opaque (fills, and
+// pictures where the backend knows their opaque pixels), and which
 // earlier primitives a later cover hides.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/Occlusion.h"
@@ -39,6 +41,10 @@ TEST(Occlusion, OnlyPlainOpaqueFillsOnStraightTransformsCountAsOpaque) {
   picture.kind = Kind::Picture;
   Primitive text = Fill(100, 100, 200, 100);
   text.kind = Kind::Text;
+  Primitive middle = Fill(0, 0, 200, 200);  // a sprite's middle stretched twice over
+  middle.kind = Kind::Picture;
+  middle.sprite = "panel";
+  middle.source = {0, 0, 100, 100};
   const Case cases[] = {
       {"a plain fill, a pixel clear of its edges", Fill(100.5f, 100, 200, 100), {102, 101, 197, 98}},
       {"a rounded fill, inside its corners", rounded, {121, 121, 158, 58}},
@@ -46,11 +52,19 @@ TEST(Occlusion, OnlyPlainOpaqueFillsOnStraightTransformsCountAsOpaque) {
       {"a scaled fill, in output pixels", scaled, {26, 26, 38, 18}},
       {"a translucent fill", Fill(100, 100, 200, 100, Color::Rgb(0, 0.5f)), {}},
       {"a turned fill", turned, {}},
-      {"a picture", picture, {}},
+      {"a picture the backend knows nothing of", picture, {}},
       {"a text", text, {}},
       {"a fill thinner than its margins", Fill(100, 100, 200, 2), {}},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::OpaqueArea(c.primitive), c.area) << c.what;
+  // Known opaque sprite pixels count, a sprite pixel clear of their edge, as filtering blends them.
+  auto panelMiddle = [](const std::string& sprite) { return sprite == "panel" ? PixelRect{20, 20, 60, 60} : PixelRect{}; };
+  EXPECT_EQ(engine::OpaqueArea(middle, panelMiddle), (PixelRect{43, 43, 114, 114}));
+  middle.color = Color::Rgb(0xffffff, 0.9f);
+  EXPECT_EQ(engine::OpaqueArea(middle, panelMiddle), PixelRect{}) << "a translucent tint";
+  middle.color = Color::White();
+  middle.sprite = "card";
+  EXPECT_EQ(engine::OpaqueArea(middle, panelMiddle), PixelRect{}) << "a sprite without known opaque pixels";
 }
 
 TEST(Occlusion, APrimitiveIsSkippedOnlyWhenALaterCoverHoldsAllItsPixels) {

@@ -2,18 +2,25 @@
 // the picture stays the same pixel for pixel, only the work of painting it twice goes.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Primitive.h"
 
 namespace engine {
 
-// The whole output pixels a primitive certainly paints opaque: a plain fill of alpha 1 on an
-// axis-aligned transform (a rounded one only inside its corners), kept a pixel clear of its
-// smoothed edges and within its clip as a backend rounds it; empty for anything else.
-PixelRect OpaqueArea(const Primitive& primitive);
+// The sprite pixels of a picture the backend knows to be opaque (e.g. a nine-slice's middle);
+// empty when it knows none.
+using OpaqueSource = std::function<PixelRect(const std::string& sprite)>;
+
+// The whole output pixels a primitive certainly paints opaque, on an axis-aligned transform and
+// untranslucent: a plain fill (a rounded one only inside its corners), or a picture where
+// `opaqueSource` says so, kept clear of its filtered edges; within its clip as a backend rounds
+// it. Empty for anything else.
+PixelRect OpaqueArea(const Primitive& primitive, const OpaqueSource& opaqueSource = {});
 
 // For each primitive, whether its output bounds lie inside the opaque area of a later one.
-std::vector<bool> Occluded(const std::vector<Primitive>& primitives);
+std::vector<bool> Occluded(const std::vector<Primitive>& primitives, const OpaqueSource& opaqueSource = {});
 
 }  // namespace engine

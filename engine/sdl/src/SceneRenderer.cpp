@@ -37,11 +37,12 @@ SDL_Surface* GreyCopy(SDL_Surface* source) {
   return copy;
 }
 
-bool Opaque(SDL_Surface* surface) {
+// Whether every pixel of `surface` in [x0, x1) x [y0, y1) has full alpha.
+bool Opaque(SDL_Surface* surface, int x0, int y0, int x1, int y1) {
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-  for (int y = 0; y < surface->h; ++y) {
+  for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x)
+    for (int x = x0; x < x1; ++x)
       if ((row[x] >> 24) != 0xff) return false;
   }
   return true;
@@ -170,7 +171,12 @@ SceneRenderer::SpriteTextures& SceneRenderer::SpriteEntry(const std::string& id)
     t.slice = sprite.slice;
     if (sprite.surface) {
       t.size = {sprite.surface->w, sprite.surface->h};
-      t.opaque = Opaque(sprite.surface);
+      int w = sprite.surface->w, h = sprite.surface->h, s = sprite.slice;
+      t.opaque = Opaque(sprite.surface, 0, 0, w, h);
+      if (t.opaque)
+        t.opaqueInside = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+      else if (s > 0 && 2 * s < w && 2 * s < h && Opaque(sprite.surface, s, s, w - s, h - s))
+        t.opaqueInside = {static_cast<float>(s), static_cast<float>(s), static_cast<float>(w - 2 * s), static_cast<float>(h - 2 * s)};
     }
     it = sprites_.emplace(id, t).first;
   }
@@ -353,6 +359,10 @@ std::vector<Primitive> SceneRenderer::Primitives(Vec2 outputSize) {
   return ScenePrimitives(CanvasViewport::For(outputSize).Matrix(), *this, clock_);
 }
 
+std::vector<bool> SceneRenderer::Covered(const std::vector<Primitive>& primitives) {
+  return Occluded(primitives, [this](const std::string& id) { return SpriteEntry(id).opaqueInside; });
+}
+
 void SceneRenderer::Draw(Vec2 outputSize) { Draw(Primitives(outputSize), outputSize); }
 
 void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSize, const std::vector<PixelRect>* areas) {
@@ -363,7 +373,7 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
   SDL_Rect output{0, 0, static_cast<int>(outputSize.x), static_cast<int>(outputSize.y)};
   if (!SDL_IntersectRect(&canvas, &output, &canvasRect_)) canvasRect_ = output;
 
-  std::vector<bool> covered = skipCovered_ ? Occluded(primitives) : std::vector<bool>(primitives.size(), false);
+  std::vector<bool> covered = skipCovered_ ? Covered(primitives) : std::vector<bool>(primitives.size(), false);
   SDL_Color backdrop = ToSdl(kBackdrop);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (!areas) {

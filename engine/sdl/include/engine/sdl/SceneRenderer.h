@@ -44,6 +44,8 @@ class SceneRenderer : public DrawMetrics {
   // covers are skipped unless `SkipCovered(false)`, which draws the same pixels.
   void Draw(const std::vector<Primitive>& primitives, Vec2 outputSize, const std::vector<PixelRect>* areas = nullptr);
   void SkipCovered(bool skip) { skipCovered_ = skip; }
+  // Which of `primitives` a later opaque fill or opaque sprite pixels wholly cover.
+  std::vector<bool> Covered(const std::vector<Primitive>& primitives);
 
   SpriteSize Sprite(const std::string& id) override;
   Vec2 TextSize(const TextRun& run) override;
@@ -63,6 +65,7 @@ class SceneRenderer : public DrawMetrics {
     int slice = 0;
     SDL_Point size{0, 0};
     bool opaque = false;  // drawn without blending when untinted: much faster in software
+    PixelRect opaqueInside;  // sprite pixels certainly opaque: all of an opaque one, a nine-slice's middle
   };
   SpriteTextures& SpriteEntry(const std::string& id);
   SDL_Texture* SpriteTexture(const std::string& id, bool grey);
