@@ -1,5 +1,6 @@
 // Occlusion over a primitive list: a walk from the last primitive back, collecting the opaque
-// areas drawn later and marking each primitive that lies wholly inside one of them.
+// areas drawn later, marking each primitive that lies wholly inside one of them and cutting the
+// largest bite out of a big one that mostly does.
 #include "engine/Occlusion.h"
 
 #include <algorithm>
@@ -10,9 +11,27 @@ namespace {
 
 constexpr std::size_t kMostCovers = 16;  // the few large covers matter; many small ones cost more than they save
 
-bool Inside(const PixelRect& inner, const PixelRect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
+constexpr float kLeastSplit = 128 * 128;  // smaller primitives draw faster whole than in parts
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// `outer` less `hole` (which lies inside it): the bands above and below, then left and right.
+std::vector<PixelRect> Around(const PixelRect& outer, const PixelRect& hole) {
+  std::vector<PixelRect> parts;
+  auto add = [&](float x0, float y0, float x1, float y1) {
+    if (x1 > x0 && y1 > y0) parts.push_back({x0, y0, x1 - x0, y1 - y0});
+  };
+  float right = outer.x + outer.w, bottom = outer.y + outer.h;
+  add(outer.x, outer.y, right, hole.y);
+  add(outer.x, hole.y + hole.h, right, bottom);
+  add(outer.x, hole.y, hole.x, hole.y + hole.h);
+  add(hole.x + hole.w, hole.y, right, hole.y + hole.h);
+  return parts;
 }
 
 // The local rectangle a primitive certainly paints opaque, before its transform; empty: none.
@@ -57,15 +76,23 @@ PixelRect OpaqueArea(const Primitive& p, const OpaqueSource& opaqueSource) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-std::vector<bool> Occluded(const std::vector<Primitive>& primitives, const OpaqueSource& opaqueSource) {
-  std::vector<bool> occluded(primitives.size(), false);
+std::vector<Exposure> Exposures(const std::vector<Primitive>& primitives, const OpaqueSource& opaqueSource) {
+  std::vector<Exposure> exposures(primitives.size());
   std::vector<PixelRect> covers;
   for (std::size_t i = primitives.size(); i-- > 0;) {
     PixelRect bounds = OutputBounds(primitives[i]);
-    if (bounds.w > 0 && bounds.h > 0 &&
-        std::any_of(covers.begin(), covers.end(), [&](const PixelRect& cover) { return Inside(bounds, cover); })) {
-      occluded[i] = true;
-      continue;
+    if (bounds.w > 0 && bounds.h > 0) {
+      PixelRect bite;
+      for (const PixelRect& cover : covers) {
+        PixelRect common = Intersection(bounds, cover);
+        if (common.w * common.h > bite.w * bite.h) bite = common;
+      }
+      if (bite == bounds) {
+        exposures[i].hidden = true;
+        continue;
+      }
+      if (bounds.w * bounds.h >= kLeastSplit && bite.w * bite.h * 2 >= bounds.w * bounds.h)
+        exposures[i].parts = Around(bounds, bite);
     }
     PixelRect cover = OpaqueArea(primitives[i], opaqueSource);
     if (cover.w <= 0 || cover.h <= 0) continue;
@@ -77,7 +104,7 @@ std::vector<bool> Occluded(const std::vector<Primitive>& primitives, const Opaqu
       if (smallest->w * smallest->h < cover.w * cover.h) *smallest = cover;
     }
   }
-  return occluded;
+  return exposures;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "HubFixture.h"
 #include "ScreenshotFolder.h"
+#include "engine/ChangedAreas.h"
 #include "engine/sdl/Backend.h"
 #include "engine/sdl/Resources.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -112,16 +113,33 @@ TEST_F(HistoryPanelFlow, SkippingWhatTheBoardCoversDrawsTheSamePixels) {
     }
   } skipping, whole;
   auto primitives = whole.scene.Primitives({1920, 1080});
-  auto covered = whole.scene.Covered(primitives);
-  EXPECT_GT(std::count(covered.begin(), covered.end(), true), 10) << "the board hides much of the hub";
+  auto exposures = whole.scene.Exposures(primitives);
+  EXPECT_GT(std::count_if(exposures.begin(), exposures.end(), [](const auto& e) { return e.hidden; }), 10)
+      << "the board hides much of the hub";
+  EXPECT_TRUE(std::any_of(exposures.begin(), exposures.end(), [](const auto& e) { return !e.parts.empty(); }))
+      << "the hub's backdrop and the shade draw only around the board";
   whole.scene.SkipCovered(false);
   for (Picture* picture : {&skipping, &whole}) {
     picture->scene.Draw(primitives, {1920, 1080});
     SDL_RenderFlush(picture->renderer);
   }
-  int differing = 0;
-  for (int y = 0; y < 1080; ++y)
-    differing += std::memcmp(static_cast<const Uint8*>(skipping.surface->pixels) + y * skipping.surface->pitch,
-                             static_cast<const Uint8*>(whole.surface->pixels) + y * whole.surface->pitch, 1920 * 4) != 0;
-  EXPECT_EQ(differing, 0) << "rows of pixels differ";
+  auto differingRows = [&] {
+    int differing = 0;
+    for (int y = 0; y < 1080; ++y)
+      differing += std::memcmp(static_cast<const Uint8*>(skipping.surface->pixels) + y * skipping.surface->pitch,
+                               static_cast<const Uint8*>(whole.surface->pixels) + y * whole.surface->pitch, 1920 * 4) != 0;
+    return differing;
+  };
+  EXPECT_EQ(differingRows(), 0);
+  // Scrolled on, redrawn by its changed areas as the software window does.
+  Do("scroll HistoryPanel/Board/List 170");
+  Do("wait 0.1");
+  auto scrolled = whole.scene.Primitives({1920, 1080});
+  auto areas = engine::ChangedAreas(primitives, scrolled);
+  ASSERT_FALSE(areas.empty());
+  skipping.scene.Draw(scrolled, {1920, 1080}, &areas);
+  whole.scene.Draw(scrolled, {1920, 1080});
+  SDL_RenderFlush(skipping.renderer);
+  SDL_RenderFlush(whole.renderer);
+  EXPECT_EQ(differingRows(), 0);
 }

@@ -1,6 +1,6 @@
 // Occlusion over primitive lists, without a window: what counts as certainly opaque (fills, and
-// pictures where the backend knows their opaque pixels), and which
-// earlier primitives a later cover hides.
+// pictures where the backend knows their opaque pixels), which earlier primitives a later cover
+// hides, and the parts that still show of a big one it mostly covers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,12 @@ Primitive Fill(float x, float y, float w, float h, Color color = Color::Rgb(0x20
   p.max = {x + w, y + h};
   p.color = color;
   return p;
+}
+
+std::vector<bool> Hidden(const std::vector<Primitive>& list) {
+  std::vector<bool> hidden;
+  for (const auto& exposure : engine::Exposures(list)) hidden.push_back(exposure.hidden);
+  return hidden;
 }
 
 TEST(Occlusion, OnlyPlainOpaqueFillsOnStraightTransformsCountAsOpaque) {
@@ -67,7 +73,7 @@ TEST(Occlusion, OnlyPlainOpaqueFillsOnStraightTransformsCountAsOpaque) {
   EXPECT_EQ(engine::OpaqueArea(middle, panelMiddle), PixelRect{}) << "a sprite without known opaque pixels";
 }
 
-TEST(Occlusion, APrimitiveIsSkippedOnlyWhenALaterCoverHoldsAllItsPixels) {
+TEST(Occlusion, ALaterCoverHidesWhatItHoldsWhollyAndCutsABigBiteOutOfWhatItMostlyHolds) {
   std::vector<Primitive> list = {
       Fill(0, 0, 1280, 720),                                  // the hub's backdrop, under the board
       Fill(0, 0, 1280, 720, Color::Rgb(0, 0.6f)),  // the modal shade, under the board
@@ -79,15 +85,22 @@ TEST(Occlusion, APrimitiveIsSkippedOnlyWhenALaterCoverHoldsAllItsPixels) {
   };
   list[6].clip = PixelRect{0, 0, 10, 10};
   std::vector<bool> expected = {false, false, true, false, false, false, false};
-  EXPECT_EQ(engine::Occluded(list), expected);
+  EXPECT_EQ(Hidden(list), expected);
+  // The backdrop and the shade show only around the board.
+  std::vector<PixelRect> around = {{-1, -1, 1282, 52}, {-1, 649, 1282, 72}, {-1, 51, 102, 598}, {1099, 51, 182, 598}};
+  auto exposures = engine::Exposures(list);
+  EXPECT_EQ(exposures[0].parts, around);
+  EXPECT_EQ(exposures[1].parts, around);
+  EXPECT_TRUE(exposures[3].parts.empty()) << "small and mostly showing: drawn whole";
   list[4].color = Color::Rgb(0, 0.99f);  // a board not quite opaque hides nothing
-  EXPECT_EQ(engine::Occluded(list), std::vector<bool>(list.size(), false));
+  EXPECT_EQ(Hidden(list), std::vector<bool>(list.size(), false));
+  EXPECT_TRUE(engine::Exposures(list)[0].parts.empty());
 }
 
 TEST(Occlusion, ACoverCutByItsClipHidesOnlyWhatIsInsideTheClip) {
   std::vector<Primitive> list = {Fill(200, 200, 50, 50), Fill(600, 200, 50, 50), Fill(0, 0, 1000, 1000)};
   list[2].clip = PixelRect{100, 100, 300, 300};
-  EXPECT_EQ(engine::Occluded(list), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(Hidden(list), (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace

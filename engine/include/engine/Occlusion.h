@@ -1,5 +1,6 @@
-// Which primitives a later opaque primitive wholly covers, so a backend can skip drawing them:
-// the picture stays the same pixel for pixel, only the work of painting it twice goes.
+// Which primitives a later opaque primitive covers, wholly or mostly, so a backend can skip
+// drawing them or draw only what shows: the picture stays the same pixel for pixel, only the
+// work of painting it twice goes.
 #pragma once
 
 #include <functional>
@@ -20,7 +21,11 @@ using OpaqueSource = std::function<PixelRect(const std::string& sprite)>;
 // it. Empty for anything else.
 PixelRect OpaqueArea(const Primitive& primitive, const OpaqueSource& opaqueSource = {});
 
-// For each primitive, whether its output bounds lie inside the opaque area of a later one.
-std::vector<bool> Occluded(const std::vector<Primitive>& primitives, const OpaqueSource& opaqueSource = {});
+// Where a primitive can still show past the opaque areas of later ones.
+struct Exposure {
+  bool hidden = false;           // its output bounds lie wholly inside one: skip it
+  std::vector<PixelRect> parts;  // when any: a big one mostly covered shows only inside these
+};
+std::vector<Exposure> Exposures(const std::vector<Primitive>& primitives, const OpaqueSource& opaqueSource = {});
 
 }  // namespace engine

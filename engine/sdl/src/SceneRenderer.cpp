@@ -359,8 +359,8 @@ std::vector<Primitive> SceneRenderer::Primitives(Vec2 outputSize) {
   return ScenePrimitives(CanvasViewport::For(outputSize).Matrix(), *this, clock_);
 }
 
-std::vector<bool> SceneRenderer::Covered(const std::vector<Primitive>& primitives) {
-  return Occluded(primitives, [this](const std::string& id) { return SpriteEntry(id).opaqueInside; });
+std::vector<Exposure> SceneRenderer::Exposures(const std::vector<Primitive>& primitives) {
+  return engine::Exposures(primitives, [this](const std::string& id) { return SpriteEntry(id).opaqueInside; });
 }
 
 void SceneRenderer::Draw(Vec2 outputSize) { Draw(Primitives(outputSize), outputSize); }
@@ -373,7 +373,7 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
   SDL_Rect output{0, 0, static_cast<int>(outputSize.x), static_cast<int>(outputSize.y)};
   if (!SDL_IntersectRect(&canvas, &output, &canvasRect_)) canvasRect_ = output;
 
-  std::vector<bool> covered = skipCovered_ ? Covered(primitives) : std::vector<bool>(primitives.size(), false);
+  std::vector<Exposure> exposures = skipCovered_ ? Exposures(primitives) : std::vector<Exposure>(primitives.size());
   SDL_Color backdrop = ToSdl(kBackdrop);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (!areas) {
@@ -385,8 +385,7 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
       SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
       SDL_RenderFillRect(renderer_, &canvasRect_);
     }
-    for (std::size_t i = 0; i < primitives.size(); ++i)
-      if (!covered[i] && SetClip(primitives[i].clip, nullptr)) DrawPrimitive(primitives[i]);
+    for (std::size_t i = 0; i < primitives.size(); ++i) DrawExposed(primitives[i], exposures[i], nullptr);
   } else {
     for (const PixelRect& changed : *areas) {
       SDL_Rect area{static_cast<int>(std::floor(changed.x)), static_cast<int>(std::floor(changed.y)),
@@ -398,17 +397,31 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
       SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
       SDL_RenderFillRect(renderer_, &inside);
       for (std::size_t i = 0; i < primitives.size(); ++i) {
-        if (covered[i]) continue;
-        const Primitive& p = primitives[i];
-        PixelRect reach = OutputBounds(p);
+        PixelRect reach = OutputBounds(primitives[i]);
         SDL_Rect bounds{static_cast<int>(reach.x), static_cast<int>(reach.y), static_cast<int>(reach.w), static_cast<int>(reach.h)};
-        if (SDL_HasIntersection(&bounds, &inside) && SetClip(p.clip, &inside)) DrawPrimitive(p);
+        if (SDL_HasIntersection(&bounds, &inside)) DrawExposed(primitives[i], exposures[i], &inside);
       }
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
   TrimScaled();
+}
+
+void SceneRenderer::DrawExposed(const Primitive& p, const Exposure& exposure, const SDL_Rect* area) {
+  if (exposure.hidden) return;
+  if (exposure.parts.empty()) {
+    if (SetClip(p.clip, area)) DrawPrimitive(p);
+    return;
+  }
+  for (const PixelRect& part : exposure.parts) {
+    // Whole pixels around the part: what spills over is covered later anyway.
+    int x0 = static_cast<int>(std::floor(part.x)), y0 = static_cast<int>(std::floor(part.y));
+    SDL_Rect shows{x0, y0, static_cast<int>(std::ceil(part.x + part.w)) - x0, static_cast<int>(std::ceil(part.y + part.h)) - y0};
+    SDL_Rect within;
+    if (area && !SDL_IntersectRect(&shows, area, &within)) continue;
+    if (SetClip(p.clip, area ? &within : &shows)) DrawPrimitive(p);
+  }
 }
 
 void SceneRenderer::DrawPrimitive(const Primitive& p) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/DrawMetrics.h"
+#include "engine/Occlusion.h"
 #include "engine/Math.h"
 #include "engine/Primitive.h"
 #include "engine/sdl/CanvasViewport.h"
@@ -44,8 +45,8 @@ class SceneRenderer : public DrawMetrics {
   // covers are skipped unless `SkipCovered(false)`, which draws the same pixels.
   void Draw(const std::vector<Primitive>& primitives, Vec2 outputSize, const std::vector<PixelRect>* areas = nullptr);
   void SkipCovered(bool skip) { skipCovered_ = skip; }
-  // Which of `primitives` a later opaque fill or opaque sprite pixels wholly cover.
-  std::vector<bool> Covered(const std::vector<Primitive>& primitives);
+  // Where each of `primitives` shows past later opaque fills and opaque sprite pixels.
+  std::vector<Exposure> Exposures(const std::vector<Primitive>& primitives);
 
   SpriteSize Sprite(const std::string& id) override;
   Vec2 TextSize(const TextRun& run) override;
@@ -79,6 +80,8 @@ class SceneRenderer : public DrawMetrics {
   // Clips to the canvas, `area` and the primitive's own clip; false when nothing is left.
   bool SetClip(const std::optional<PixelRect>& clip, const SDL_Rect* area);
   void DrawPrimitive(const Primitive& primitive);
+  // Draws `primitive` where it shows, within `area` (none: the whole canvas).
+  void DrawExposed(const Primitive& primitive, const Exposure& exposure, const SDL_Rect* area);
   bool skipCovered_ = true;
   void DrawTriangles(const Primitive& triangles);
   // Uploads a surface; the software renderer keeps it to make scaled copies from.
