@@ -1,12 +1,21 @@
 // The hub's history on ten thousand rounds: the HISTORY control opens it newest first, scrolling
 // binds the pool of rows to the rounds in view (far down the list as near its top), a costly
-// choice carries its mark, a row opens its round's replay, and the back key closes the list.
+// choice carries its mark, a row opens its round's replay, and the back key closes the list;
+// drawn over the hub, skipping what its board covers changes no pixel.
 // Pictures for people to look at go to the screenshot folder.
 #include "home/HistoryPanel.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
 #include "HubFixture.h"
 #include "ScreenshotFolder.h"
+#include "engine/ChangedAreas.h"
 #include "engine/sdl/Backend.h"
+#include "engine/sdl/Resources.h"
+#include "engine/sdl/SceneRenderer.h"
 
 namespace {
 
@@ -84,3 +93,54 @@ TEST_F(HistoryPanelFlow, NoRoundsSaysSo) {
 }
 
 }  // namespace
+
+// The hub under the modal shade under the history's board: skipping what the board covers
+// leaves every pixel as drawing it all does.
+TEST_F(HistoryPanelFlow, SkippingWhatTheBoardCoversDrawsTheSamePixels) {
+  OpenHub();
+  int pagesRead = 0;
+  home::HistoryPanel::instance->source = FakeRounds(&pagesRead);
+  Do("tap history");
+  Do("scroll HistoryPanel/Board/List 1000");
+  Do("wait 0.1");
+  struct Picture {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    engine::sdl::SceneRenderer scene{renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts,
+                                     surface};
+    ~Picture() {
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+  } skipping, whole;
+  auto primitives = whole.scene.Primitives({1920, 1080});
+  auto exposures = whole.scene.Exposures(primitives);
+  EXPECT_GT(std::count_if(exposures.begin(), exposures.end(), [](const auto& e) { return e.hidden; }), 10)
+      << "the board hides much of the hub";
+  EXPECT_TRUE(std::any_of(exposures.begin(), exposures.end(), [](const auto& e) { return !e.parts.empty(); }))
+      << "the hub's backdrop and the shade draw only around the board";
+  whole.scene.SkipCovered(false);
+  for (Picture* picture : {&skipping, &whole}) {
+    picture->scene.Draw(primitives, {1920, 1080});
+    SDL_RenderFlush(picture->renderer);
+  }
+  auto differingRows = [&] {
+    int differing = 0;
+    for (int y = 0; y < 1080; ++y)
+      differing += std::memcmp(static_cast<const Uint8*>(skipping.surface->pixels) + y * skipping.surface->pitch,
+                               static_cast<const Uint8*>(whole.surface->pixels) + y * whole.surface->pitch, 1920 * 4) != 0;
+    return differing;
+  };
+  EXPECT_EQ(differingRows(), 0);
+  // Scrolled on, redrawn by its changed areas as the software window does.
+  Do("scroll HistoryPanel/Board/List 170");
+  Do("wait 0.1");
+  auto scrolled = whole.scene.Primitives({1920, 1080});
+  auto areas = engine::ChangedAreas(primitives, scrolled);
+  ASSERT_FALSE(areas.empty());
+  skipping.scene.Draw(scrolled, {1920, 1080}, &areas);
+  whole.scene.Draw(scrolled, {1920, 1080});
+  SDL_RenderFlush(skipping.renderer);
+  SDL_RenderFlush(whole.renderer);
+  EXPECT_EQ(differingRows(), 0);
+}

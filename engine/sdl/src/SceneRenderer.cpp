@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/NineSlice.h"
+#include "engine/Occlusion.h"
 #include "engine/ScenePrimitives.h"
 #include "engine/sdl/ArtLibrary.h"
 #include "engine/sdl/Painter.h"
@@ -36,11 +37,12 @@ SDL_Surface* GreyCopy(SDL_Surface* source) {
   return copy;
 }
 
-bool Opaque(SDL_Surface* surface) {
+// Whether every pixel of `surface` in [x0, x1) x [y0, y1) has full alpha.
+bool Opaque(SDL_Surface* surface, int x0, int y0, int x1, int y1) {
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-  for (int y = 0; y < surface->h; ++y) {
+  for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x)
+    for (int x = x0; x < x1; ++x)
       if ((row[x] >> 24) != 0xff) return false;
   }
   return true;
@@ -169,7 +171,12 @@ SceneRenderer::SpriteTextures& SceneRenderer::SpriteEntry(const std::string& id)
     t.slice = sprite.slice;
     if (sprite.surface) {
       t.size = {sprite.surface->w, sprite.surface->h};
-      t.opaque = Opaque(sprite.surface);
+      int w = sprite.surface->w, h = sprite.surface->h, s = sprite.slice;
+      t.opaque = Opaque(sprite.surface, 0, 0, w, h);
+      if (t.opaque)
+        t.opaqueInside = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+      else if (s > 0 && 2 * s < w && 2 * s < h && Opaque(sprite.surface, s, s, w - s, h - s))
+        t.opaqueInside = {static_cast<float>(s), static_cast<float>(s), static_cast<float>(w - 2 * s), static_cast<float>(h - 2 * s)};
     }
     it = sprites_.emplace(id, t).first;
   }
@@ -352,6 +359,10 @@ std::vector<Primitive> SceneRenderer::Primitives(Vec2 outputSize) {
   return ScenePrimitives(CanvasViewport::For(outputSize).Matrix(), *this, clock_);
 }
 
+std::vector<Exposure> SceneRenderer::Exposures(const std::vector<Primitive>& primitives) {
+  return engine::Exposures(primitives, [this](const std::string& id) { return SpriteEntry(id).opaqueInside; });
+}
+
 void SceneRenderer::Draw(Vec2 outputSize) { Draw(Primitives(outputSize), outputSize); }
 
 void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSize, const std::vector<PixelRect>* areas) {
@@ -362,6 +373,7 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
   SDL_Rect output{0, 0, static_cast<int>(outputSize.x), static_cast<int>(outputSize.y)};
   if (!SDL_IntersectRect(&canvas, &output, &canvasRect_)) canvasRect_ = output;
 
+  std::vector<Exposure> exposures = skipCovered_ ? Exposures(primitives) : std::vector<Exposure>(primitives.size());
   SDL_Color backdrop = ToSdl(kBackdrop);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (!areas) {
@@ -373,8 +385,7 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
       SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
       SDL_RenderFillRect(renderer_, &canvasRect_);
     }
-    for (const Primitive& p : primitives)
-      if (SetClip(p.clip, nullptr)) DrawPrimitive(p);
+    for (std::size_t i = 0; i < primitives.size(); ++i) DrawExposed(primitives[i], exposures[i], nullptr);
   } else {
     for (const PixelRect& changed : *areas) {
       SDL_Rect area{static_cast<int>(std::floor(changed.x)), static_cast<int>(std::floor(changed.y)),
@@ -385,16 +396,32 @@ void SceneRenderer::Draw(const std::vector<Primitive>& primitives, Vec2 outputSi
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
       SDL_RenderFillRect(renderer_, &inside);
-      for (const Primitive& p : primitives) {
-        PixelRect reach = OutputBounds(p);
+      for (std::size_t i = 0; i < primitives.size(); ++i) {
+        PixelRect reach = OutputBounds(primitives[i]);
         SDL_Rect bounds{static_cast<int>(reach.x), static_cast<int>(reach.y), static_cast<int>(reach.w), static_cast<int>(reach.h)};
-        if (SDL_HasIntersection(&bounds, &inside) && SetClip(p.clip, &inside)) DrawPrimitive(p);
+        if (SDL_HasIntersection(&bounds, &inside)) DrawExposed(primitives[i], exposures[i], &inside);
       }
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
   TrimScaled();
+}
+
+void SceneRenderer::DrawExposed(const Primitive& p, const Exposure& exposure, const SDL_Rect* area) {
+  if (exposure.hidden) return;
+  if (exposure.parts.empty()) {
+    if (SetClip(p.clip, area)) DrawPrimitive(p);
+    return;
+  }
+  for (const PixelRect& part : exposure.parts) {
+    // Whole pixels around the part: what spills over is covered later anyway.
+    int x0 = static_cast<int>(std::floor(part.x)), y0 = static_cast<int>(std::floor(part.y));
+    SDL_Rect shows{x0, y0, static_cast<int>(std::ceil(part.x + part.w)) - x0, static_cast<int>(std::ceil(part.y + part.h)) - y0};
+    SDL_Rect within;
+    if (area && !SDL_IntersectRect(&shows, area, &within)) continue;
+    if (SetClip(p.clip, area ? &within : &shows)) DrawPrimitive(p);
+  }
 }
 
 void SceneRenderer::DrawPrimitive(const Primitive& p) {

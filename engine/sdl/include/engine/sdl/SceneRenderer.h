@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/DrawMetrics.h"
+#include "engine/Occlusion.h"
 #include "engine/Math.h"
 #include "engine/Primitive.h"
 #include "engine/sdl/CanvasViewport.h"
@@ -40,8 +41,12 @@ class SceneRenderer : public DrawMetrics {
   // The loaded scenes as primitives for an output of `outputSize` pixels.
   std::vector<Primitive> Primitives(Vec2 outputSize);
   // Draws `primitives` over the whole output, or with `areas` only inside those (the rest of
-  // the output keeps what it shows). Does not present.
+  // the output keeps what it shows). Does not present. Primitives a later opaque one wholly
+  // covers are skipped unless `SkipCovered(false)`, which draws the same pixels.
   void Draw(const std::vector<Primitive>& primitives, Vec2 outputSize, const std::vector<PixelRect>* areas = nullptr);
+  void SkipCovered(bool skip) { skipCovered_ = skip; }
+  // Where each of `primitives` shows past later opaque fills and opaque sprite pixels.
+  std::vector<Exposure> Exposures(const std::vector<Primitive>& primitives);
 
   SpriteSize Sprite(const std::string& id) override;
   Vec2 TextSize(const TextRun& run) override;
@@ -61,6 +66,7 @@ class SceneRenderer : public DrawMetrics {
     int slice = 0;
     SDL_Point size{0, 0};
     bool opaque = false;  // drawn without blending when untinted: much faster in software
+    PixelRect opaqueInside;  // sprite pixels certainly opaque: all of an opaque one, a nine-slice's middle
   };
   SpriteTextures& SpriteEntry(const std::string& id);
   SDL_Texture* SpriteTexture(const std::string& id, bool grey);
@@ -74,6 +80,9 @@ class SceneRenderer : public DrawMetrics {
   // Clips to the canvas, `area` and the primitive's own clip; false when nothing is left.
   bool SetClip(const std::optional<PixelRect>& clip, const SDL_Rect* area);
   void DrawPrimitive(const Primitive& primitive);
+  // Draws `primitive` where it shows, within `area` (none: the whole canvas).
+  void DrawExposed(const Primitive& primitive, const Exposure& exposure, const SDL_Rect* area);
+  bool skipCovered_ = true;
   void DrawTriangles(const Primitive& triangles);
   // Uploads a surface; the software renderer keeps it to make scaled copies from.
   SDL_Texture* Keep(SDL_Surface* surface, bool owned);
