@@ -99,7 +99,7 @@ TEST_F(HistoryPanelFlow, NoRoundsSaysSo) {
 TEST_F(HistoryPanelFlow, SkippingWhatTheBoardCoversDrawsTheSamePixels) {
   OpenHub();
   int pagesRead = 0;
-  home::HistoryPanel::instance->source = FakeRounds(&pagesRead);
+  engine::GameObject::Find("History")->GetComponent<home::HistoryPanel>()->source = FakeRounds(&pagesRead);
   Do("tap history");
   Do("scroll HistoryPanel/Board/List 1000");
   Do("wait 0.1");
