@@ -34,6 +34,9 @@ class TempStore {
   TempStore(const TempStore&) = delete;
   TempStore& operator=(const TempStore&) = delete;
 
+  // The database file, for a connection of the benchmark's own.
+  std::string Path() const { return dir_ + "/bench.db"; }
+
   std::unique_ptr<server::Storage> storage;
 
  private:
