@@ -1,12 +1,25 @@
 // Daily activity rows and the three counts per day, each a grouped count over an indexed range.
 #include "server/SqlActivity.h"
 
+#include "server/ArrayLiteral.h"
 #include "server/SqlTransaction.h"
 #include "server/TimeText.h"
 
 namespace server {
 
 bool WriteActivity(SqlConnection& db, const std::vector<ActivityDays::Row>& rows) {
+  if (db.Dialect() == SqlDialect::Postgres) {
+    // One statement over two arrays: row by row, every row would be a round trip.
+    ArrayLiteral days, players;
+    for (const auto& [day, player] : rows) {
+      days.Add(day);
+      players.Add(player);
+    }
+    return LoggedResult(db.Run(
+        "INSERT INTO active_days (day, player_id) SELECT * FROM unnest($1::bigint[], $2::bigint[])"
+        " ON CONFLICT DO NOTHING",
+        {days.Take(), players.Take()}));
+  }
   return InTransaction(db, [&] {
     for (const auto& [day, player] : rows)
       if (!LoggedResult(

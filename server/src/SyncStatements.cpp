@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "server/ArrayLiteral.h"
 #include "server/BalanceBound.h"
 #include "server/SqlTransaction.h"
 
@@ -82,35 +83,6 @@ const std::string& PostgresRound() {
       " (input.player_id IN (SELECT id FROM stored))::int FROM input LEFT JOIN player USING (n) ORDER BY input.n";
   return statement;
 }
-
-// A PostgreSQL array literal, built element by element: texts quoted, with their quotes and
-// backslashes escaped, so that no text can end an element or the array.
-class ArrayLiteral {
- public:
-  void Add(int64_t number) {
-    Separate();
-    text_ += std::to_string(number);
-  }
-  void Add(const std::string& element) {
-    Separate();
-    text_ += '"';
-    for (char c : element) {
-      if (c == '"' || c == '\\') text_ += '\\';
-      text_ += c;
-    }
-    text_ += '"';
-  }
-  std::string Take() {
-    if (text_.empty()) text_ += '{';
-    text_ += '}';
-    return std::move(text_);
-  }
-
- private:
-  void Separate() { text_ += text_.empty() ? '{' : ','; }
-
-  std::string text_;
-};
 
 // The statement's eleven arrays, one column of the round each.
 std::vector<SqlParam> RoundParams(const std::vector<const SyncWrite*>& round) {

@@ -12,7 +12,7 @@
 
 namespace server {
 
-// Writes the rows in one transaction; rows already there are left alone.
+// Writes the rows in one transaction (one statement on PostgreSQL); rows already there are left alone.
 bool WriteActivity(SqlConnection& db, const std::vector<ActivityDays::Row>& rows);
 
 // `days` entries, the oldest first, ending with the day of `nowMicros`.
