@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "../sdl/SoftwareTarget.h"
 #include "core/LocalPlayer.h"
 #include "core/RoundHistory.h"
 #include "engine/ChangedAreas.h"
@@ -133,14 +134,6 @@ home::HistoryPanel& OpenHistoryOnTheHub() {
   return panel;
 }
 
-struct Target {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~Target() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
 
 // Scrolls `range(0)` pixels a frame (40: a finger dragging; 2,000: a fling, new rows and often a
 // new page every frame), turning back at either end, and draws each frame with `draw`.
@@ -166,12 +159,12 @@ void BM_HistoryScrollEngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryScrollEngineFrame)->Arg(40)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-engine::sdl::SceneRenderer RendererOn(Target& target) {
+engine::sdl::SceneRenderer RendererOn(SoftwareTarget& target) {
   return {target.renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts, target.surface};
 }
 
 void BM_HistoryScrollFrameSoftware1080p(benchmark::State& state) {
-  Target target;
+  SoftwareTarget target;
   auto scene = RendererOn(target);
   ScrollFrames(state, [&] {
     scene.Draw({1920, 1080});
@@ -181,7 +174,7 @@ void BM_HistoryScrollFrameSoftware1080p(benchmark::State& state) {
 BENCHMARK(BM_HistoryScrollFrameSoftware1080p)->Arg(40)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryScrollFrameChangedAreasSoftware1080p(benchmark::State& state) {
-  Target target;
+  SoftwareTarget target;
   auto scene = RendererOn(target);
   std::vector<engine::Primitive> shown;
   bool first = true;

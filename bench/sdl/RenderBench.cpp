@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "SoftwareTarget.h"
 #include "engine/Button.h"
 #include "engine/ChangedAreas.h"
 #include "engine/Engine.h"
@@ -82,14 +83,6 @@ long ResidentKilobytes() {
   return resident * 4;
 }
 
-struct Target {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~Target() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
 
 void LoadBusyScene() {
   auto& engine = engine::Engine::Get();
@@ -105,7 +98,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     engine::Engine::Get().SetAudio(std::make_unique<engine::sdl::SdlAudio>());
     LoadBusyScene();
-    Target target;
+    SoftwareTarget target;
     engine::sdl::SceneRenderer scene(target.renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts,
                                    target.surface);
     scene.Draw({1920, 1080});
@@ -117,7 +110,7 @@ BENCHMARK(BM_StartupToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BusyFrameSoftware1080p(benchmark::State& state) {
   LoadBusyScene();
-  Target target;
+  SoftwareTarget target;
   engine::sdl::SceneRenderer scene(target.renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts,
                                    target.surface);
   scene.Draw({1920, 1080});  // textures uploaded and texts rendered once, as in a running game
@@ -134,7 +127,7 @@ BENCHMARK(BM_BusyFrameSoftware1080p)->Unit(benchmark::kMillisecond);
 // compared with the last ones.
 void BM_StillFrameCheck(benchmark::State& state) {
   LoadBusyScene();
-  Target target;
+  SoftwareTarget target;
   engine::sdl::SceneRenderer scene(target.renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts,
                                    target.surface);
   auto shown = scene.Primitives({1920, 1080});
@@ -149,7 +142,7 @@ BENCHMARK(BM_StillFrameCheck)->Unit(benchmark::kMicrosecond);
 // One card moved on the busy screen: its changed areas redrawn instead of the whole frame.
 void BM_BusyFrameChangedAreasSoftware1080p(benchmark::State& state) {
   LoadBusyScene();
-  Target target;
+  SoftwareTarget target;
   engine::sdl::SceneRenderer scene(target.renderer, engine::sdl::Resources::Get().art, engine::sdl::Resources::Get().fonts,
                                    target.surface);
   auto* card = engine::GameObject::Find("Seat3")->GetChild(2);

@@ -32,22 +32,6 @@ class BackOverDialog : public HubFixture, public ::testing::WithParamInterface<D
 
 constexpr const char* kExitQuestion = "Are you sure you want to exit?";
 
-// Whether an active text in any loaded scene contains `fragment`.
-bool ShowsText(const std::string& fragment) {
-  std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
-    if (!object.activeInHierarchy()) return false;
-    if (auto* text = object.GetComponent<engine::Text>(); text && text->text.find(fragment) != std::string::npos)
-      return true;
-    for (const auto& child : object.children())
-      if (walk(*child)) return true;
-    return false;
-  };
-  for (auto* scene : engine::Engine::Get().scenes().LoadedScenes())
-    for (const auto& root : scene->roots())
-      if (walk(*root)) return true;
-  return false;
-}
-
 TEST_P(BackOverDialog, AnswersTheDialogOnTopAndNothingBeneath) {
   const DialogCase& c = GetParam();
   OpenHub();

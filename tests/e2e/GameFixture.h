@@ -95,9 +95,16 @@ class GameFixture : public ::testing::Test {
   }
   // Whether an active text in any loaded scene reads `message` (dialogs and toasts included).
   static bool OnScreen(const std::string& message) {
+    return AnyShownText([&](const std::string& text) { return text == message; });
+  }
+  // Whether an active text in any loaded scene holds `fragment`.
+  static bool ShowsText(const std::string& fragment) {
+    return AnyShownText([&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+  }
+  static bool AnyShownText(const std::function<bool(const std::string&)>& wanted) {
     std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
       if (!object.activeInHierarchy()) return false;
-      if (auto* text = object.GetComponent<engine::Text>(); text && text->text == message) return true;
+      if (auto* text = object.GetComponent<engine::Text>(); text && wanted(text->text)) return true;
       for (const auto& child : object.children())
         if (walk(*child)) return true;
       return false;
