@@ -56,8 +56,19 @@ RoundRecord TableRound() {
   return record;
 }
 
+// A tournament round before its server seed is revealed: no key yet, only what it is checked by.
+RoundRecord TournamentRound() {
+  RoundRecord record = ThreeWayRound();
+  record.key = {DealSeed{}, 4};
+  record.tournament = {31, std::string(64, 'c'), "my seed", ""};
+  return record;
+}
+
 TEST(RoundRecord, LinesReadBackEqual) {
-  for (const RoundRecord& record : {ThreeWayRound(), TableRound()}) {
+  RoundRecord revealed = TournamentRound();
+  revealed.key.seed = SeedFromNumber(3);
+  revealed.tournament.serverSeed = SeedHex(SeedFromNumber(4));
+  for (const RoundRecord& record : {ThreeWayRound(), TableRound(), TournamentRound(), revealed}) {
     std::string error;
     const std::string line = RoundRecordLine(record);
     EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -89,6 +100,34 @@ TEST(RoundRecord, LinesCarryThePublishedKeys) {
   EXPECT_EQ(table["credits"]["main"], 800);
   EXPECT_FALSE(table.contains("final"));
   EXPECT_FALSE(table.contains("multiplier"));
+  EXPECT_FALSE(table.contains("tournament"));
+
+  // A tournament round names its round and what it is checked by; its seed only once known.
+  RoundRecord record = TournamentRound();
+  const auto waiting = nlohmann::json::parse(RoundRecordLine(record));
+  EXPECT_EQ(waiting["tournament"],
+            nlohmann::json({{"round", 31}, {"commitment", std::string(64, 'c')}, {"clientSeed", "my seed"}}));
+  EXPECT_FALSE(waiting.contains("seed"));
+  EXPECT_EQ(waiting["nonce"], 4);
+  record.key.seed = SeedFromNumber(3);
+  record.tournament.serverSeed = SeedHex(SeedFromNumber(4));
+  const auto revealed = nlohmann::json::parse(RoundRecordLine(record));
+  EXPECT_EQ(revealed["tournament"]["serverSeed"], SeedHex(SeedFromNumber(4)));
+  EXPECT_EQ(revealed["seed"], SeedHex(SeedFromNumber(3)));
+}
+
+TEST(RoundRecord, LinesWrittenBeforeTournamentsStillRead) {
+  // A line as the first version wrote it: no tournament key.
+  const std::string older =
+      R"({"version":1,"id":3,"time":"2026-12-20T10:00:00+01:00","game":"jacks","multiplier":1,"stake":5,)"
+      R"("seed":")" + SeedHex(SeedFromNumber(5)) +
+      R"(","nonce":2,"stacked":false,"dealt":["2C","3D","4H","5S","7C"],"holds":[],)"
+      R"("final":["2C","3D","4H","5S","7C"],"hands":[""],"pays":[0],"win":0,"balanceBefore":10,"balanceAfter":5})";
+  std::string error;
+  const auto read = ParseRoundRecord(older, &error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_FALSE(read->IsTournament());
+  EXPECT_EQ(read->key, (RoundKey{SeedFromNumber(5), 2}));
 }
 
 TEST(RoundRecord, LinesThatAreNoRecordAreRefusedWithAReason) {
@@ -106,6 +145,10 @@ TEST(RoundRecord, LinesThatAreNoRecordAreRefusedWithAReason) {
       {replaced(SeedHex(SeedFromNumber(1)), "00"), "seed"},
       {replaced("\"win\":250", "\"win\":\"lots\""), "number"},
       {replaced("[7,3]", "[7,0]"), "fraction"},
+      {replaced("\"seed\":\"" + SeedHex(SeedFromNumber(1)) + "\",", ""), "seed"},
+      {replaced("\"stacked\"", "\"tournament\":{\"round\":0,\"commitment\":\"\",\"clientSeed\":\"\"},\"stacked\""),
+       "tournament round's number"},
+      {replaced("\"stacked\"", "\"tournament\":{\"round\":5},\"stacked\""), "commitment"},
   };
   for (const auto& [line, reason] : bad) {
     std::string error;

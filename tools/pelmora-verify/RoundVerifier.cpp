@@ -1,58 +1,39 @@
-// The round checks: each record against the rules' own recomputation of it.
+// The round checks: each record against the rules' own recomputation of it; tournament rounds
+// through their revealed server seed, or counted as waiting for it.
 #include "RoundVerifier.h"
 
-#include <array>
-#include <optional>
-#include <span>
-#include <vector>
-
-#include "rules/RoundRules.h"
+#include "rules/RoundCheck.h"
 
 namespace verify {
 namespace {
 
-std::string Text(std::span<const rules::Card> cards) {
-  std::string text;
-  for (const rules::Card& card : cards) text += (text.empty() ? "" : " ") + rules::CardText(card);
+std::string Where(long long number, const rules::RoundRecord& record) {
+  return "line " + std::to_string(number) + " (" + (record.IsTournament() ? "tournament round " : "round ") +
+         std::to_string(record.IsTournament() ? record.tournament.round : record.id) + ")";
+}
+
+std::string Summary(const Outcome& outcome) {
+  std::string text = std::to_string(outcome.checked) + " rounds agree with the rules";
+  if (outcome.waiting.empty()) return text;
+  text += "; " + std::to_string(outcome.waiting.size()) +
+          " tournament rounds wait for their server seed to be revealed (changing seeds in FAIR PLAY reveals it): ";
+  for (std::size_t i = 0; i < outcome.waiting.size(); ++i) text += (i == 0 ? "" : ", ") + outcome.waiting[i];
   return text;
 }
 
-std::string Differs(const std::string& what, const std::string& recorded, const std::string& rules) {
-  return what + " is recorded as '" + recorded + "' but the rules give '" + rules + "'";
-}
-
-std::string Number(std::int64_t value) { return std::to_string(value); }
-
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string text;
-  for (const std::string& part : texts) text += (text.empty() ? "" : ", ") + part;
-  return text;
-}
-
-std::string Joined(const std::vector<std::int64_t>& numbers) {
-  std::vector<std::string> texts;
-  for (std::int64_t number : numbers) texts.push_back(Number(number));
-  return Joined(texts);
+Outcome Stopped(int exitCode, const Outcome& sofar, std::string message) {
+  Outcome outcome = sofar;
+  outcome.exitCode = exitCode;
+  outcome.message = std::move(message);
+  return outcome;
 }
 
 }  // namespace
 
 std::string CheckRound(const rules::RoundRecord& record) {
-  std::string fault;
-  const auto rules = rules::Recomputed(record, &fault);
-  if (!rules) return fault;
-  if (record.dealt != rules->dealt) return Differs("the deal", Text(record.dealt), Text(rules->dealt));
-  if (record.final != rules->final) return Differs("the draw", Text(record.final), Text(rules->final));
-  if (record.blue != rules->blue) return Differs("Draw Blue", Text(record.blue), Text(rules->blue));
-  if (record.hands != rules->hands) return Differs("the hands", Joined(record.hands), Joined(rules->hands));
-  if (record.pays != rules->pays) return Differs("the stages' pays", Joined(record.pays), Joined(rules->pays));
-  const std::vector<std::int64_t> credits{record.credits.main, record.credits.superBonus, record.credits.queensUp};
-  const std::vector<std::int64_t> ruleCredits{rules->credits.main, rules->credits.superBonus, rules->credits.queensUp};
-  if (credits != ruleCredits) return Differs("the Ante and Play, Super Bonus, Queens Up credits", Joined(credits), Joined(ruleCredits));
-  if (record.win != rules->win) return Differs("the win", Number(record.win), Number(rules->win));
-  if (record.balanceAfter != rules->balanceAfter)
-    return Differs("the balance after", Number(record.balanceAfter), Number(rules->balanceAfter));
-  return {};
+  if (!record.IsTournament()) return rules::RoundDifference(record);
+  const rules::TournamentCheck check = rules::CheckTournamentRound(record);
+  return check.outcome == rules::TournamentOutcome::Differs ? check.fault : std::string();
 }
 
 Outcome CheckLines(std::istream& lines) {
@@ -63,13 +44,17 @@ Outcome CheckLines(std::istream& lines) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::string error;
     const auto record = rules::ParseRoundRecord(line, &error);
-    if (!record) return {2, outcome.checked, "line " + std::to_string(number) + " is not a round record: " + error};
+    if (!record) return Stopped(2, outcome, "line " + std::to_string(number) + " is not a round record: " + error);
+    if (record->IsTournament() && record->tournament.serverSeed.empty()) {
+      outcome.waiting.push_back(Where(number, *record));
+      continue;
+    }
     if (std::string fault = CheckRound(*record); !fault.empty())
-      return {1, outcome.checked, "line " + std::to_string(number) + " (round " + std::to_string(record->id) + "): " + fault};
+      return Stopped(1, outcome, Where(number, *record) + ": " + fault);
     ++outcome.checked;
   }
-  if (lines.bad()) return {2, outcome.checked, "the input could not be read"};
-  outcome.message = std::to_string(outcome.checked) + " rounds agree with the rules";
+  if (lines.bad()) return Stopped(2, outcome, "the input could not be read");
+  outcome.message = Summary(outcome);
   return outcome;
 }
 

@@ -30,6 +30,19 @@ Fraction FractionFrom(const Json& value) {
   return fraction;
 }
 
+Json TournamentJson(const TournamentDeal& deal) {
+  Json tournament{{"round", deal.round}, {"commitment", deal.commitment}, {"clientSeed", deal.clientSeed}};
+  if (!deal.serverSeed.empty()) tournament["serverSeed"] = deal.serverSeed;
+  return tournament;
+}
+
+TournamentDeal TournamentFrom(const Json& value) {
+  TournamentDeal deal{value.at("round").get<std::int64_t>(), value.at("commitment").get<std::string>(),
+                      value.at("clientSeed").get<std::string>(), value.value("serverSeed", std::string())};
+  if (deal.round <= 0) throw std::invalid_argument("a tournament round's number is not positive");
+  return deal;
+}
+
 template <typename T>
 void ReadIf(const Json& object, const char* key, T& field) {
   if (auto found = object.find(key); found != object.end()) found->get_to(field);
@@ -49,9 +62,11 @@ std::string RoundRecordLine(const RoundRecord& record) {
     line["multiplier"] = record.multiplier;
   }
   line["stake"] = record.stake;
-  line["seed"] = SeedHex(record.key.seed);
+  // A tournament round's seed is known only once its server seed is revealed.
+  if (!record.IsTournament() || !record.tournament.serverSeed.empty()) line["seed"] = SeedHex(record.key.seed);
   line["nonce"] = record.key.nonce;
   line["stacked"] = record.stacked;
+  if (record.IsTournament()) line["tournament"] = TournamentJson(record.tournament);
   line["dealt"] = CardsJson(record.dealt);
   if (!record.IsTable()) {
     line["holds"] = record.holds;
@@ -102,9 +117,14 @@ std::optional<RoundRecord> ParseRoundRecord(std::string_view text, std::string* 
     ReadIf(line, "multiplier", record.multiplier);
     ReadIf(line, "table", record.table);
     ReadIf(line, "stake", record.stake);
-    auto seed = SeedFromHex(line.at("seed").get<std::string>());
-    if (!seed) throw std::invalid_argument("the seed is not 64 hex digits");
-    record.key = {*seed, line.at("nonce").get<std::uint64_t>()};
+    if (auto tournament = line.find("tournament"); tournament != line.end())
+      record.tournament = TournamentFrom(*tournament);
+    if (line.contains("seed") || !record.IsTournament()) {
+      auto seed = SeedFromHex(line.at("seed").get<std::string>());
+      if (!seed) throw std::invalid_argument("the seed is not 64 hex digits");
+      record.key.seed = *seed;
+    }
+    record.key.nonce = line.at("nonce").get<std::uint64_t>();
     line.at("stacked").get_to(record.stacked);
     record.dealt = CardsFrom(line.at("dealt"));
     ReadIf(line, "holds", record.holds);

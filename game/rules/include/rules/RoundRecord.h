@@ -4,9 +4,10 @@
 // game does not use stay empty and are left out of its JSON line.
 //
 // The JSON line (one object, keys in this order): version, id, time, game, multiplier (machines)
-// or table (the table), stake, seed (hex), nonce, stacked, dealt, holds, final, blue (Three Way
-// Action), hands, pays, bets and dealerWins and decision and credits (the table), win, balanceBefore,
-// balanceAfter, coach.
+// or table (the table), stake, seed (hex), nonce, stacked, tournament (its rounds only: round,
+// commitment, clientSeed, serverSeed once revealed; the seed is left out until then), dealt, holds,
+// final, blue (Three Way Action), hands, pays, bets and dealerWins and decision and credits (the
+// table), win, balanceBefore, balanceAfter, coach.
 #pragma once
 
 #include <cstdint>
