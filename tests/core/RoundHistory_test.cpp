@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "engine/TempDir.h"
+#include "rules/SeedCommitment.h"
+#include "rules/TournamentKey.h"
 
 namespace core {
 namespace {
@@ -122,6 +124,57 @@ TEST(RoundHistory, ARoundWithoutATimeTakesTheClocks) {
   round.time.clear();
   history.Add(round);
   EXPECT_FALSE(history.Page(0, 1).at(0).time.empty());
+}
+
+// A tournament round dealt under `serverSeed`'s commitment, its seed not revealed.
+rules::RoundRecord TournamentRound(const rules::DealSeed& serverSeed, std::uint64_t nonce, std::int64_t stack) {
+  rules::RoundRecord record = Played(stack, stack - 5);
+  record.key = {rules::DealSeed{}, nonce};
+  record.tournament = {static_cast<std::int64_t>(nonce) + 100, rules::SeedCommitment(serverSeed), "mine", ""};
+  return record;
+}
+
+std::vector<std::string> ServerSeedsOf(const RoundHistory& history) {
+  std::vector<std::string> seeds;
+  for (const auto& round : history.Page(0, 100)) seeds.insert(seeds.begin(), round.tournament.serverSeed);
+  return seeds;
+}
+
+TEST(RoundHistory, ARevealedSeedReachesItsTournamentRoundsKeptAndAddedLater) {
+  TempDir folder;
+  const auto file = folder.path() / "rounds.db";
+  const rules::DealSeed revealed = rules::SeedFromNumber(1), stillSecret = rules::SeedFromNumber(2);
+  const std::string hex = rules::SeedHex(revealed);
+  {
+    RoundHistory history;
+    ASSERT_TRUE(history.Open(file));
+    history.Add(TournamentRound(revealed, 0, 50'000));
+    history.Add(Played(1000, 975));
+    history.Add(TournamentRound(stillSecret, 0, 49'995));
+    EXPECT_FALSE(history.KeepRevealedSeed(rules::SeedCommitment(revealed), rules::SeedHex(stillSecret)))
+        << "a seed that does not hash to the commitment is not kept";
+    EXPECT_EQ(ServerSeedsOf(history), (std::vector<std::string>{"", "", ""}));
+    ASSERT_TRUE(history.KeepRevealedSeed(rules::SeedCommitment(revealed), hex));
+    EXPECT_EQ(ServerSeedsOf(history), (std::vector<std::string>{hex, "", ""}));
+    const auto round = history.Page(2, 1).at(0);
+    EXPECT_EQ(round.key, rules::TournamentKey(revealed, "mine", 0)) << "the round's key follows from the seed";
+  }
+  // Kept in the file: a round dealt under that commitment and stored after a restart gets it.
+  RoundHistory history;
+  ASSERT_TRUE(history.Open(file));
+  EXPECT_EQ(history.RevealedSeed(rules::SeedCommitment(revealed)), hex);
+  EXPECT_EQ(history.RevealedSeed(rules::SeedCommitment(stillSecret)), "");
+  history.Add(TournamentRound(revealed, 1, 49'990));
+  EXPECT_EQ(ServerSeedsOf(history), (std::vector<std::string>{hex, "", "", hex}));
+  EXPECT_EQ(history.Page(0, 1).at(0).key, rules::TournamentKey(revealed, "mine", 1));
+}
+
+TEST(RoundHistory, TheBalancesLeaveTournamentRoundsOut) {
+  RoundHistory history;
+  history.Add(Played(1000, 975));
+  history.Add(TournamentRound(rules::SeedFromNumber(1), 0, 50'000));
+  history.Add(Played(975, 1200));
+  EXPECT_EQ(BalancesOf(history), (Balances{{1000, 975}, {975, 1200}}));
 }
 
 }  // namespace

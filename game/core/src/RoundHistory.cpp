@@ -1,6 +1,8 @@
 // The round history's SQLite file: one table of (id, line), the id the round's number, with the
 // balance before and after each round in columns of their own, so the statistics' balance line is
-// one query of two numbers a round instead of every line parsed.
+// one query of two numbers a round instead of every line parsed, and a tournament round's
+// commitment in another (NULL for the device's rounds), so its revealed seed finds its rounds.
+// A second table keeps the revealed server seeds by commitment.
 #include "core/RoundHistory.h"
 
 #include <sqlite3.h>
@@ -8,6 +10,8 @@
 #include "core/DateTimeText.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "rules/RoundCheck.h"
+#include "rules/SeedCommitment.h"
 
 namespace core {
 namespace {
@@ -20,7 +24,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS rounds (id INTEGER PRIMARY KEY, line TEXT NOT NULL,"
-    " balanceBefore INTEGER NOT NULL DEFAULT 0, balanceAfter INTEGER NOT NULL DEFAULT 0);";
+    " balanceBefore INTEGER NOT NULL DEFAULT 0, balanceAfter INTEGER NOT NULL DEFAULT 0, commitment TEXT);"
+    "CREATE TABLE IF NOT EXISTS revealedSeeds (commitment TEXT PRIMARY KEY, serverSeed TEXT NOT NULL);";
 
 // A file written before the balance columns: they are added and filled from the lines once, in
 // one transaction, so a failure leaves the file as it was.
@@ -32,6 +37,9 @@ constexpr const char* kAddBalances =
     " balanceAfter = coalesce(json_extract(line, '$.balanceAfter'), 0);"
     "COMMIT;";
 
+// A file written before tournament rounds were recorded holds none: its rows stay NULL.
+constexpr const char* kAddCommitment = "ALTER TABLE rounds ADD COLUMN commitment TEXT;";
+
 }  // namespace
 
 struct RoundHistory::Database {
@@ -39,10 +47,12 @@ struct RoundHistory::Database {
   Statement insert;
   Statement trim;
   Statement page;
+  Statement findSeed;
   ~Database() {
     insert.reset();
     trim.reset();
     page.reset();
+    findSeed.reset();
     sqlite3_close(handle);
   }
   Statement Compile(const char* sql) const {
@@ -65,11 +75,16 @@ bool RoundHistory::Prepare() {
   if (!db_->Compile("SELECT balanceAfter FROM rounds LIMIT 0") &&
       sqlite3_exec(db_->handle, kAddBalances, nullptr, nullptr, nullptr) != SQLITE_OK)
     return false;
-  db_->insert = db_->Compile("INSERT INTO rounds (id, line, balanceBefore, balanceAfter) VALUES (?, ?, ?, ?)");
+  if (!db_->Compile("SELECT commitment FROM rounds LIMIT 0") &&
+      sqlite3_exec(db_->handle, kAddCommitment, nullptr, nullptr, nullptr) != SQLITE_OK)
+    return false;
+  db_->insert =
+      db_->Compile("INSERT INTO rounds (id, line, balanceBefore, balanceAfter, commitment) VALUES (?, ?, ?, ?, ?)");
+  db_->findSeed = db_->Compile("SELECT serverSeed FROM revealedSeeds WHERE commitment = ?");
   db_->trim = db_->Compile("DELETE FROM rounds WHERE id <= ?");
   db_->page = db_->Compile("SELECT line FROM rounds WHERE id < ? ORDER BY id DESC LIMIT ?");
   Statement last = db_->Compile("SELECT coalesce(max(id), 0) FROM rounds");
-  if (!db_->insert || !db_->trim || !db_->page || !last || sqlite3_step(last.get()) != SQLITE_ROW) return false;
+  if (!db_->insert || !db_->trim || !db_->page || !db_->findSeed || !last || sqlite3_step(last.get()) != SQLITE_ROW) return false;
   lastId_ = sqlite3_column_int64(last.get(), 0);
   return true;
 }
@@ -100,12 +115,19 @@ void RoundHistory::OpenInMemory() {
 std::int64_t RoundHistory::Add(rules::RoundRecord record) {
   record.id = lastId_ + 1;
   if (record.time.empty()) record.time = DateTimeText::Format(engine::Engine::Get().clock().Now());
+  if (record.IsTournament() && record.tournament.serverSeed.empty())
+    if (const std::string seed = RevealedSeed(record.tournament.commitment); !seed.empty())
+      rules::RevealServerSeed(record, seed);
   const std::string line = rules::RoundRecordLine(record);
   sqlite3_stmt* insert = db_->insert.get();
   sqlite3_bind_int64(insert, 1, record.id);
   sqlite3_bind_text(insert, 2, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
   sqlite3_bind_int64(insert, 3, record.balanceBefore);
   sqlite3_bind_int64(insert, 4, record.balanceAfter);
+  if (record.IsTournament()) {
+    const std::string& commitment = record.tournament.commitment;
+    sqlite3_bind_text(insert, 5, commitment.data(), static_cast<int>(commitment.size()), SQLITE_STATIC);
+  }
   const int code = sqlite3_step(insert);
   sqlite3_reset(insert);
   sqlite3_clear_bindings(insert);
@@ -154,8 +176,53 @@ void RoundHistory::ForEachLine(const std::function<void(const std::string& line)
   }
 }
 
+bool RoundHistory::KeepRevealedSeed(const std::string& commitment, const std::string& serverSeed) {
+  const auto seed = rules::SeedFromHex(serverSeed);
+  if (!seed || rules::SeedCommitment(*seed) != commitment) {
+    engine::Log::Warn("A revealed server seed does not hash to its commitment " + commitment + "; not kept.");
+    return false;
+  }
+  if (!RevealedSeed(commitment).empty()) return true;
+  const std::string hex = rules::SeedHex(*seed);
+  Statement keep = db_->Compile("INSERT INTO revealedSeeds (commitment, serverSeed) VALUES (?, ?)");
+  Statement rounds = db_->Compile("SELECT line FROM rounds WHERE commitment = ?");
+  Statement rewrite = db_->Compile("UPDATE rounds SET line = ? WHERE id = ?");
+  if (!keep || !rounds || !rewrite) return false;
+  sqlite3_exec(db_->handle, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_bind_text(keep.get(), 1, commitment.data(), static_cast<int>(commitment.size()), SQLITE_STATIC);
+  sqlite3_bind_text(keep.get(), 2, hex.data(), static_cast<int>(hex.size()), SQLITE_STATIC);
+  bool kept = sqlite3_step(keep.get()) == SQLITE_DONE;
+  sqlite3_bind_text(rounds.get(), 1, commitment.data(), static_cast<int>(commitment.size()), SQLITE_STATIC);
+  while (kept && sqlite3_step(rounds.get()) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rounds.get(), 0));
+    auto record = rules::ParseRoundRecord(text != nullptr ? text : "", nullptr);
+    if (!record || !record->tournament.serverSeed.empty() || !rules::RevealServerSeed(*record, hex)) continue;
+    const std::string line = rules::RoundRecordLine(*record);
+    sqlite3_bind_text(rewrite.get(), 1, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(rewrite.get(), 2, record->id);
+    kept = sqlite3_step(rewrite.get()) == SQLITE_DONE;
+    sqlite3_reset(rewrite.get());
+  }
+  rounds.reset();
+  sqlite3_exec(db_->handle, kept ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!kept) engine::Log::Warn(std::string("A revealed server seed could not be kept: ") + sqlite3_errmsg(db_->handle));
+  return kept;
+}
+
+std::string RoundHistory::RevealedSeed(const std::string& commitment) const {
+  sqlite3_stmt* find = db_->findSeed.get();
+  sqlite3_bind_text(find, 1, commitment.data(), static_cast<int>(commitment.size()), SQLITE_STATIC);
+  std::string seed;
+  if (sqlite3_step(find) == SQLITE_ROW)
+    if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(find, 0))) seed = text;
+  sqlite3_reset(find);
+  sqlite3_clear_bindings(find);
+  return seed;
+}
+
 void RoundHistory::ForEachBalance(const std::function<void(std::int64_t before, std::int64_t after)>& visit) const {
-  Statement all = db_->Compile("SELECT balanceBefore, balanceAfter FROM rounds ORDER BY id");
+  Statement all =
+      db_->Compile("SELECT balanceBefore, balanceAfter FROM rounds WHERE commitment IS NULL ORDER BY id");
   while (all && sqlite3_step(all.get()) == SQLITE_ROW)
     visit(sqlite3_column_int64(all.get(), 0), sqlite3_column_int64(all.get(), 1));
 }

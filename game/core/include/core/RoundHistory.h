@@ -1,13 +1,16 @@
 // The game's record of finished rounds: its own SQLite file in the data folder holding the newest
 // 10,000 rounds as their JSON lines, numbered in the order played. A round is written at once on
 // the frame that finishes it (one small insert in WAL mode, no sync: a benchmark keeps it well
-// under 200 µs). Readers page through it newest first.
+// under 200 µs). Readers page through it newest first. It also keeps the server seeds the game
+// server has revealed, by their commitments, and gives each to the tournament rounds dealt under
+// it, so those rounds can be verified on the device.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "rules/RoundRecord.h"
@@ -42,8 +45,16 @@ class RoundHistory {
   std::int64_t Count() const;
   // Every kept round's JSON line, oldest first.
   void ForEachLine(const std::function<void(const std::string& line)>& visit) const;
-  // Every kept round's balance before and after it, oldest first, without reading the lines.
+  // Every kept round's balance before and after it, oldest first, without reading the lines;
+  // tournament rounds are left out (their balances are the tournament stack's).
   void ForEachBalance(const std::function<void(std::int64_t before, std::int64_t after)>& visit) const;
+
+  // Keeps a server seed (hex) the game server revealed, when its SHA-256 is `commitment`, and
+  // fills it into the tournament rounds dealt under that commitment, those kept and those added
+  // later. False, nothing kept, for a seed that does not hash to the commitment.
+  bool KeepRevealedSeed(const std::string& commitment, const std::string& serverSeed);
+  // The revealed seed of `commitment` (hex), or "" while it is not known.
+  std::string RevealedSeed(const std::string& commitment) const;
 
  private:
   struct Database;
