@@ -83,4 +83,32 @@ TEST(RoundViews, RowsNameTheGameTheHandAndTheTime) {
   EXPECT_EQ(home::ResultTitle(table), "Fold");
 }
 
+TEST(RoundViews, ATournamentRowIsTaggedAndCountsChips) {
+  auto r = Machine("jacks", 400, 5, 4000, {1, 1}, {1, 1});
+  r.coach = {};
+  r.hands = {"JacksOrBetter"};
+  r.tournament = {9, std::string(64, 'a'), "mine", ""};
+  auto row = home::HistoryRowOf(r);
+  EXPECT_TRUE(row.tournament);
+  EXPECT_EQ(row.stake, "2K chips");
+  EXPECT_EQ(row.win, "4K chips");
+  EXPECT_FALSE(home::HistoryRowOf(Machine("jacks", 400, 5, 4000, {1, 1}, {1, 1})).tournament);
+}
+
+TEST(RoundViews, ASessionKeepsTournamentRoundsApart) {
+  core::RoundHistory history;
+  auto device = Machine("jacks", 5, 1, 0, {1, 1}, {1, 1});
+  auto tournament = device;
+  tournament.tournament = {9, std::string(64, 'a'), "mine", ""};
+  for (const auto& round : {device, device, tournament, tournament, device}) history.Add(round);
+  const auto ids = [](const std::vector<rules::RoundRecord>& session) {
+    std::vector<std::int64_t> out;
+    for (const auto& round : session) out.push_back(round.id);
+    return out;
+  };
+  EXPECT_EQ(ids(home::SessionOf(history, 1)), (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(ids(home::SessionOf(history, 4)), (std::vector<std::int64_t>{3, 4}));
+  EXPECT_EQ(ids(home::SessionOf(history, 5)), (std::vector<std::int64_t>{5}));
+}
+
 }  // namespace

@@ -102,6 +102,9 @@ void HistoryPanel::Bind(int first) {
     SetText(object, "Stake", row->stake);
     SetText(object, "Win", row->win);
     if (auto* mark = object.FindChild("Mark")) mark->SetActive(row->costly);
+    if (auto* tag = object.FindChild("Tournament")) tag->SetActive(row->tournament);
+    // A tagged row's game name moves up to leave the tag its line.
+    if (auto* game = object.FindChild("Game")) game->transform.position.y = row->tournament ? -kTagLift : 0;
   }
 }
 

@@ -18,9 +18,8 @@ namespace home {
 
 namespace {
 
-std::string Coins(std::int64_t coins) {
-  return "$" + core::CommonExtensions::ToKMBT(coins);
-}
+constexpr engine::Color kVerified = engine::Color::Rgb(0x7fd6a0);
+constexpr engine::Color kRefused = engine::Color::Rgb(0xff8a7a);
 
 // "K♦ 10♣": the rank and the suit's sign, as the cards show them.
 std::string CardsText(const std::vector<rules::Card>& cards) {
@@ -55,7 +54,7 @@ std::string PlayName(int play) {
 std::string PayOf(const rules::RoundRecord& r, std::size_t stage) {
   std::string hand = HandTitle(stage < r.hands.size() ? std::string_view(r.hands[stage]) : std::string_view());
   std::int64_t pay = stage < r.pays.size() ? r.pays[stage] : 0;
-  return hand + (pay > 0 ? ", pays " + Coins(pay) : "");
+  return hand + (pay > 0 ? ", pays " + AmountText(r, pay) : "");
 }
 
 // The coach's line and what the player's choice cost, in coins at the stake played.
@@ -90,31 +89,32 @@ void SetText(engine::GameObject* root, const std::string& path, const std::strin
 
 std::vector<ReplayStep> ReplayPanel::StepsOf(const rules::RoundRecord& r) {
   std::vector<ReplayStep> steps;
-  std::string result =
-      "Won " + Coins(r.win) + "; balance " + Coins(r.balanceBefore) + " to " + Coins(r.balanceAfter) + ".";
+  const auto amount = [&r](std::int64_t value) { return AmountText(r, value); };
+  std::string result = "Won " + amount(r.win) + (r.IsTournament() ? "; tournament stack " : "; balance ") +
+                       amount(r.balanceBefore) + " to " + amount(r.balanceAfter) + ".";
   if (r.IsTable()) {
     std::vector<rules::Card> player(r.dealt.begin(), r.dealt.begin() + std::min<std::size_t>(5, r.dealt.size()));
     std::vector<rules::Card> dealer(r.dealt.begin() + static_cast<std::ptrdiff_t>(player.size()), r.dealt.end());
-    std::string bets = "Ante " + Coins(r.bets.ante) + ", Super Bonus " + Coins(r.bets.superBonus) +
-                       (r.bets.queensUp > 0 ? ", Queens Up " + Coins(r.bets.queensUp) : "");
+    std::string bets = "Ante " + amount(r.bets.ante) + ", Super Bonus " + amount(r.bets.superBonus) +
+                       (r.bets.queensUp > 0 ? ", Queens Up " + amount(r.bets.queensUp) : "");
     steps.push_back(MakeStep("Bets", {}, {}, {}, "", "", bets + "."));
     steps.push_back(
         MakeStep("Cards", player, {}, {}, "Your cards", "", "Your hand: " + (r.hands.empty() ? "" : r.hands[0]) + "."));
     steps.push_back(MakeStep("Decision", player, {}, {}, "Your cards", "",
                              "You chose to " + PlayName(r.decision) +
-                                 (r.decision > 0 ? " (" + Coins(r.bets.play) + ")" : "") + ".\n" +
+                                 (r.decision > 0 ? " (" + amount(r.bets.play) + ")" : "") + ".\n" +
                                  CoachLine(r, PlayName(r.coach.bestPlay))));
     steps.push_back(MakeStep("Dealer", player, dealer, {}, "Your cards", "Dealer",
                              "Dealer: " + (r.hands.size() > 1 ? r.hands[1] : std::string()) + "."));
     steps.push_back(MakeStep("Settlement", player, dealer, {}, "Your cards", "Dealer",
-                             "Ante and Play " + Coins(r.credits.main) + ", Super Bonus " + Coins(r.credits.superBonus) +
-                                 ", Queens Up " + Coins(r.credits.queensUp) + ".\n" + result));
+                             "Ante and Play " + amount(r.credits.main) + ", Super Bonus " + amount(r.credits.superBonus) +
+                                 ", Queens Up " + amount(r.credits.queensUp) + ".\n" + result));
     return steps;
   }
   bool twa = r.game == "twa";
   std::int64_t total = Staked(r);
   steps.push_back(MakeStep("Deal", r.dealt, {}, {}, "Dealt", "",
-                           "Bet " + Coins(total) + (twa ? ".\nDeal stage: " + PayOf(r, 0) + "." : ".")));
+                           "Bet " + amount(total) + (twa ? ".\nDeal stage: " + PayOf(r, 0) + "." : ".")));
   std::string best = r.coach.present ? "hold " + CardsText(Slots(r.dealt, r.coach.bestHolds)) : "";
   ReplayStep hold = MakeStep("Hold", r.dealt, {}, r.holds, "Dealt", "",
                              "You held " + CardsText(Slots(r.dealt, r.holds)) + ".\n" + CoachLine(r, best));
@@ -160,7 +160,11 @@ void ReplayPanel::Display(const rules::RoundRecord& record) {
   if (!panel) return;
   record_ = record;
   steps_ = StepsOf(record);
-  SetText(panel, "Board/Heading", GameTitle(record) + ", " + ShortTime(record.time));
+  SetText(panel, "Board/Heading", (record.IsTournament() ? "Tournament round: " : "") + GameTitle(record) + ", " +
+                                      ShortTime(record.time));
+  // A tournament round is checked, not reviewed: its stack is not the device's balance.
+  if (auto* review = panel->FindChild("Board/review")) review->SetActive(!record.IsTournament());
+  if (auto* verify = panel->FindChild("Board/verify")) verify->SetActive(record.IsTournament());
   isActive = true;
   panel->SetActive(true);
   ShowStep(0);
@@ -178,6 +182,7 @@ void ReplayPanel::ShowStep(int index) {
   SetText(panel, "Board/Step",
           "Step " + std::to_string(step_ + 1) + " of " + std::to_string(steps_.size()) + ": " + s.caption);
   SetText(panel, "Board/Detail", s.detail);
+  ShowVerdict("", false);
   auto fillRow = [&](const std::string& row, const std::vector<rules::Card>& cards, const std::vector<int>& held,
                      const std::vector<int>& coachHeld, const std::string& label) {
     SetText(panel, "Board/" + row + "/Label", label);
@@ -200,6 +205,25 @@ void ReplayPanel::ShowStep(int index) {
   if (auto* next = panel->FindChild("Board/next")) next->SetActive(step_ + 1 < static_cast<int>(steps_.size()));
 }
 
+void ReplayPanel::Verify() {
+  // The history may have learnt the round's server seed since the replay opened.
+  auto kept = core::RoundHistory::Shared().Page(record_.id + 1, 1);
+  if (!kept.empty() && kept[0].id == record_.id) record_ = kept[0];
+  const TournamentVerdict verdict = VerdictOf(record_);
+  verdict_ = verdict.text;
+  ShowVerdict(verdict.text, verdict.outcome == rules::TournamentOutcome::Verified);
+}
+
+void ReplayPanel::ShowVerdict(const std::string& text, bool verified) {
+  if (text.empty()) verdict_.clear();
+  SetText(panel, "Board/Verdict", text);
+  if (auto* verdict = panel->FindChild("Board/Verdict")) {
+    verdict->SetActive(!text.empty());
+    if (auto* words = verdict->GetComponent<engine::Text>()) words->color = verified ? kVerified : kRefused;
+  }
+  if (auto* detail = panel->FindChild("Board/Detail")) detail->SetActive(text.empty());
+}
+
 void ReplayPanel::OnUIButtonClick(const std::string& btnName) {
   platform::HubFx::Click();
   if (btnName == "prev")
@@ -212,6 +236,8 @@ void ReplayPanel::OnUIButtonClick(const std::string& btnName) {
     Hide();
     report(rules::RoundRecordLine(record_),
            GameTitle(record_) + ", " + ShortTime(record_.time) + ", " + ResultTitle(record_));
+  } else if (btnName == "verify" && record_.IsTournament()) {
+    Verify();
   } else if (btnName == "review" && openReview) {
     auto session = SessionOf(core::RoundHistory::Shared(), record_.id);
     std::vector<ReviewEntry> entries;

@@ -26,8 +26,9 @@ std::string Coins(std::int64_t coins) {
   return "$" + core::CommonExtensions::ToKMBT(coins);
 }
 
+// A tournament round is never in a session of the device's rounds: its balances are the stack's.
 bool SameSeat(const rules::RoundRecord& a, const rules::RoundRecord& b) {
-  return a.game == b.game && a.table == b.table;
+  return a.game == b.game && a.table == b.table && a.IsTournament() == b.IsTournament();
 }
 
 constexpr int kChunk = 64;
@@ -81,6 +82,29 @@ std::int64_t Staked(const rules::RoundRecord& record) {
   return coins::Multiply(record.stake, std::max(1, record.multiplier));
 }
 
+std::string AmountText(const rules::RoundRecord& record, std::int64_t amount) {
+  return record.IsTournament() ? core::CommonExtensions::ToKMBT(amount) + " chips" : Coins(amount);
+}
+
+TournamentVerdict VerdictOf(const rules::RoundRecord& record) {
+  const rules::TournamentCheck check = rules::CheckTournamentRound(record);
+  switch (check.outcome) {
+    case rules::TournamentOutcome::Waiting:
+      return {check.outcome,
+              "Not verifiable yet: the server keeps this round's seed secret until you change seeds in FAIR PLAY "
+              "(on the ranking's TOURNAMENT tab). Change seeds there, then tap VERIFY again."};
+    case rules::TournamentOutcome::Verified:
+      return {check.outcome, "Verified: the server seed revealed after this round hashes to the commitment " +
+                                 record.tournament.commitment + " shown before the deal, and with your seed \"" +
+                                 record.tournament.clientSeed + "\" and round number " +
+                                 std::to_string(record.key.nonce) +
+                                 " it deals exactly these cards and pays exactly what you were paid."};
+    case rules::TournamentOutcome::Differs:
+      break;
+  }
+  return {check.outcome, "Not verified: " + check.fault + ". The committed seeds do not deal this round."};
+}
+
 coach::ReviewRound ReviewRoundOf(const rules::RoundRecord& record) {
   coach::ReviewRound round{Staked(record), record.win, coach::CoinFraction{record.win},
                            coach::CoinFraction{record.win}};
@@ -108,9 +132,10 @@ HistoryRow HistoryRowOf(const rules::RoundRecord& record) {
           ShortTime(record.time),
           GameTitle(record),
           ResultTitle(record),
-          Coins(Staked(record)),
-          record.win > 0 ? Coins(record.win) : "-",
-          coach::CostlyChoice(ReviewRoundOf(record))};
+          AmountText(record, Staked(record)),
+          record.win > 0 ? AmountText(record, record.win) : "-",
+          coach::CostlyChoice(ReviewRoundOf(record)),
+          record.IsTournament()};
 }
 
 std::vector<rules::RoundRecord> SessionOf(const core::RoundHistory& history, std::int64_t id) {

@@ -79,7 +79,8 @@ void SessionReview::Start() {
   // The profile's first hub, or a history started afresh: nothing to review yet.
   if (!reviewed || newestId < *reviewed) return;
   auto session = SessionOf(history, newestId);
-  std::erase_if(session, [upTo = *reviewed](const rules::RoundRecord& r) { return r.id <= upTo; });
+  // Tournament rounds are not reviewed: their balances are the tournament stack, not the device's.
+  std::erase_if(session, [upTo = *reviewed](const rules::RoundRecord& r) { return r.id <= upTo || r.IsTournament(); });
   std::vector<ReviewEntry> entries;
   for (std::size_t i = 0; i < session.size(); ++i)
     entries.push_back(ReviewEntryOf(session[i], static_cast<int>(i) + 1));

@@ -78,6 +78,12 @@ void BuildHistoryPanel(engine::GameObject& parent) {
     auto& mark = kit.AddImage(row, "Mark", 18, 22, 36, 36, "", engine::Color::Rgb(0xef4444));
     mark.GetComponent<engine::Image>()->cornerRadius = 18;
     kit.AddText(mark, "Sign", 0, 0, 36, 36, "!", 28, engine::Color::White());
+    // A tournament round's tag under its game name, in the tournament's own purple and gold.
+    auto& tag = kit.AddImage(row, "Tournament", kColumns[1].x, 46, 176, 28, "", engine::Color::Rgb(0x5b2a86));
+    tag.GetComponent<engine::Image>()->cornerRadius = 8;
+    kit.AddText(tag, "Text", 0, 0, 176, 28, "TOURNAMENT", 20, engine::Color::Rgb(0xffd54a)).outline =
+        engine::Color::Clear();
+    tag.SetActive(false);
     row.SetActive(false);
   }
   kit.AddText(board, "Empty", 50, 400, kListWidth, 80, "No rounds played yet.", 40, kCream)
@@ -122,10 +128,14 @@ void BuildReplayPanel(engine::GameObject& parent) {
   }
   auto& detail = kit.AddText(board, "Detail", 60, 690, 1600, 124, "", 32, kCream, engine::TextAlign::TopLeft);
   detail.bestFit = true;
+  auto& verdict = kit.AddText(board, "Verdict", 60, 690, 1600, 124, "", 32, kCream, engine::TextAlign::TopLeft);
+  verdict.bestFit = true;
+  verdict.gameObject().SetActive(false);
   kit.AddButton(board, "prev", 60, 830, 220, 84, "button/blue", "BACK", replay("prev"));
   kit.AddButton(board, "next", 300, 830, 220, 84, "button/green", "NEXT", replay("next"));
   kit.AddButton(board, "report", 880, 830, 380, 84, "button/purple", "REPORT THIS HAND", replay("report"));
   kit.AddButton(board, "review", 1290, 830, 380, 84, "button/gold", "REVIEW SESSION", replay("review"));
+  kit.AddButton(board, "verify", 1290, 830, 380, 84, "button/green", "VERIFY", replay("verify")).SetActive(false);
   kit.AddButton(board, "back", board.transform.size.x - 70, -30, 100, 100, "icon/close", "", replay("back"));
   auto& panel = holder.AddComponent<home::ReplayPanel>();
   panel.openReview = [](std::string heading, std::vector<home::ReviewEntry> entries) {

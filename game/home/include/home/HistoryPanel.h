@@ -1,5 +1,6 @@
 // The round history of the hub: every recorded round, newest first (time, game, hand, stake,
-// win, and a mark where the player's choice cost at least 1% of the bet). The list keeps a small
+// win, and a mark where the player's choice cost at least 1% of the bet; a TOURNAMENT tag on the
+// rounds the game server dealt). The list keeps a small
 // pool of row objects and binds them to the rounds in view as it scrolls, reading the rounds a
 // page at a time, so ten thousand rounds open and scroll as lightly as ten. A row opens the
 // round's replay.
@@ -26,8 +27,9 @@ struct HistoryRow {
   std::string game;   // "Jacks or Better", "Crazy 4 Poker #3"
   std::string hand;   // the named hand, or the table's result
   std::string stake;  // "$25"
-  std::string win;    // "$125", or "-" for nothing
+  std::string win;    // "$125", or "-" for nothing; a tournament round's in chips, "125 chips"
   bool costly = false;
+  bool tournament = false;  // dealt by the game server in the tournament: tagged, its amounts chips
 };
 
 // Where the rows come from: the round store, newest first.
@@ -40,6 +42,7 @@ class HistoryPanel : public engine::BehaviourOf<HistoryPanel> {
  public:
   static constexpr float kRowHeight = 86;
   static constexpr int kPageSize = 64;
+  static constexpr float kTagLift = 16;  // how far a tournament row's game name sits above the middle
 
 
   engine::GameObject* panel = nullptr;    // "HistoryPanel"

@@ -2,7 +2,8 @@
 // coach's), the draw with what the coach's hold would have drawn from the same stream, Draw Blue
 // and the result; at the table the bets, the cards, the decision (beside the coach's), the
 // dealer and the settlement. "Report this hand" hands the round to the feedback chat; "Review
-// session" opens the review of the session the round was played in.
+// session" opens the review of the session the round was played in; a tournament round has
+// "Verify" instead, which checks the round on the device once its server seed is revealed.
 #pragma once
 
 #include <functional>
@@ -48,22 +49,28 @@ class ReplayPanel : public engine::BehaviourOf<ReplayPanel> {
   bool DisplayRound(std::int64_t id);
   void Display(const rules::RoundRecord& record);
   void Hide();
-  // "prev", "next", "report", "review", "back".
+  // "prev", "next", "report", "review", "verify", "back".
   void OnUIButtonClick(const std::string& btnName);
 
   int StepIndex() const { return step_; }
   const std::vector<ReplayStep>& Steps() const { return steps_; }
   const rules::RoundRecord& Round() const { return record_; }
+  // What the last VERIFY answered, until the step changes.
+  const std::string& Verdict() const { return verdict_; }
 
   // The steps of a round, as the panel shows them.
   static std::vector<ReplayStep> StepsOf(const rules::RoundRecord& record);
 
  private:
   void ShowStep(int index);
+  void Verify();
+  // Shows VERIFY's answer in place of the step's lines; "" hides it.
+  void ShowVerdict(const std::string& text, bool verified);
 
   rules::RoundRecord record_;
   std::vector<ReplayStep> steps_;
   int step_ = 0;
+  std::string verdict_;
 };
 
 }  // namespace home

@@ -12,6 +12,7 @@
 #include "core/RoundHistory.h"
 #include "home/HistoryPanel.h"
 #include "home/SessionReview.h"
+#include "rules/RoundCheck.h"
 #include "rules/RoundRecord.h"
 
 namespace home {
@@ -27,6 +28,17 @@ std::string ResultTitle(const rules::RoundRecord& record);
 std::string ShortTime(const std::string& isoTime);
 // Every coin the round took: the machines' stake times the multiplier; the table's four bets.
 std::int64_t Staked(const rules::RoundRecord& record);
+// An amount of the round's: "$2.5K" of the device's balance, "2.5K chips" of a tournament stack.
+std::string AmountText(const rules::RoundRecord& record, std::int64_t amount);
+
+// What VERIFY answers on a tournament round, in a player's words: verified (naming the commitment
+// checked), not yet verifiable (the seed is revealed when the player changes seeds in FAIR PLAY),
+// or exactly what differs.
+struct TournamentVerdict {
+  rules::TournamentOutcome outcome = rules::TournamentOutcome::Waiting;
+  std::string text;
+};
+TournamentVerdict VerdictOf(const rules::RoundRecord& record);
 
 HistoryRow HistoryRowOf(const rules::RoundRecord& record);
 // The round's coins for the review. Without a coach's verdict (a round the coach does not
@@ -36,7 +48,7 @@ coach::ReviewRound ReviewRoundOf(const rules::RoundRecord& record);
 ReviewEntry ReviewEntryOf(const rules::RoundRecord& record, int number);
 
 // The session of round `id`: the rounds played one after another at the same game (and table),
-// oldest first. Empty when the round is not kept.
+// oldest first, tournament rounds and the device's apart. Empty when the round is not kept.
 std::vector<rules::RoundRecord> SessionOf(const core::RoundHistory& history, std::int64_t id);
 // The review's heading for a session: "Jacks or Better, 23 Dec 18:00 to 18:40".
 std::string SessionHeading(const std::vector<rules::RoundRecord>& session);
