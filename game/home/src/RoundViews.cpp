@@ -102,7 +102,7 @@ TournamentVerdict VerdictOf(const rules::RoundRecord& record) {
     case rules::TournamentOutcome::Differs:
       break;
   }
-  return {check.outcome, "Not verified: " + check.fault + ". The committed seeds do not deal this round."};
+  return {check.outcome, "Not verified: " + check.fault + ". This is not the round the committed seeds deal and the rules pay."};
 }
 
 coach::ReviewRound ReviewRoundOf(const rules::RoundRecord& record) {
