@@ -15,8 +15,10 @@ std::string Where(long long number, const rules::RoundRecord& record) {
 std::string Summary(const Outcome& outcome) {
   std::string text = std::to_string(outcome.checked) + " rounds agree with the rules";
   if (outcome.waiting.empty()) return text;
+  const bool one = outcome.waiting.size() == 1;
   text += "; " + std::to_string(outcome.waiting.size()) +
-          " tournament rounds wait for their server seed to be revealed (changing seeds in FAIR PLAY reveals it): ";
+          (one ? " tournament round waits for its server seed" : " tournament rounds wait for their server seed") +
+          " to be revealed (changing seeds in FAIR PLAY reveals it): ";
   for (std::size_t i = 0; i < outcome.waiting.size(); ++i) text += (i == 0 ? "" : ", ") + outcome.waiting[i];
   return text;
 }
