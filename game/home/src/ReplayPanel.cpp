@@ -210,12 +210,10 @@ void ReplayPanel::Verify() {
   auto kept = core::RoundHistory::Shared().Page(record_.id + 1, 1);
   if (!kept.empty() && kept[0].id == record_.id) record_ = kept[0];
   const TournamentVerdict verdict = VerdictOf(record_);
-  verdict_ = verdict.text;
   ShowVerdict(verdict.text, verdict.outcome == rules::TournamentOutcome::Verified);
 }
 
 void ReplayPanel::ShowVerdict(const std::string& text, bool verified) {
-  if (text.empty()) verdict_.clear();
   SetText(panel, "Board/Verdict", text);
   if (auto* verdict = panel->FindChild("Board/Verdict")) {
     verdict->SetActive(!text.empty());

@@ -55,8 +55,6 @@ class ReplayPanel : public engine::BehaviourOf<ReplayPanel> {
   int StepIndex() const { return step_; }
   const std::vector<ReplayStep>& Steps() const { return steps_; }
   const rules::RoundRecord& Round() const { return record_; }
-  // What the last VERIFY answered, until the step changes.
-  const std::string& Verdict() const { return verdict_; }
 
   // The steps of a round, as the panel shows them.
   static std::vector<ReplayStep> StepsOf(const rules::RoundRecord& record);
@@ -70,7 +68,6 @@ class ReplayPanel : public engine::BehaviourOf<ReplayPanel> {
   rules::RoundRecord record_;
   std::vector<ReplayStep> steps_;
   int step_ = 0;
-  std::string verdict_;
 };
 
 }  // namespace home
