@@ -92,6 +92,14 @@ rules::RoundRecord Played(std::int64_t before, std::int64_t after) {
   return record;
 }
 
+// A tournament round dealt under `serverSeed`'s commitment, its seed not revealed.
+rules::RoundRecord TournamentRound(const rules::DealSeed& serverSeed, std::uint64_t nonce, std::int64_t stack) {
+  rules::RoundRecord record = Played(stack, stack - 5);
+  record.key = {rules::DealSeed{}, nonce};
+  record.tournament = {static_cast<std::int64_t>(nonce) + 100, rules::SeedCommitment(serverSeed), "mine", ""};
+  return record;
+}
+
 TEST(RoundHistory, ReadsTheBalancesOldestFirst) {
   RoundHistory history;
   history.Add(Played(1000, 975));
@@ -116,6 +124,12 @@ TEST(RoundHistory, AFileWithoutBalanceColumnsGainsThemFromItsLines) {
   EXPECT_EQ(history.Add(Played(1500, 1400)), 2);
   EXPECT_EQ(BalancesOf(history), (Balances{{500, 1500}, {1500, 1400}}));
   EXPECT_EQ(history.Page(0, 5).size(), 2u);
+  // It takes tournament rounds and their seeds too.
+  const rules::DealSeed serverSeed = rules::SeedFromNumber(9);
+  EXPECT_EQ(history.Add(TournamentRound(serverSeed, 0, 50'000)), 3);
+  EXPECT_TRUE(history.KeepRevealedSeed(rules::SeedCommitment(serverSeed), rules::SeedHex(serverSeed)));
+  EXPECT_EQ(history.Page(0, 1).at(0).tournament.serverSeed, rules::SeedHex(serverSeed));
+  EXPECT_EQ(BalancesOf(history), (Balances{{500, 1500}, {1500, 1400}}));
 }
 
 TEST(RoundHistory, ARoundWithoutATimeTakesTheClocks) {
@@ -124,14 +138,6 @@ TEST(RoundHistory, ARoundWithoutATimeTakesTheClocks) {
   round.time.clear();
   history.Add(round);
   EXPECT_FALSE(history.Page(0, 1).at(0).time.empty());
-}
-
-// A tournament round dealt under `serverSeed`'s commitment, its seed not revealed.
-rules::RoundRecord TournamentRound(const rules::DealSeed& serverSeed, std::uint64_t nonce, std::int64_t stack) {
-  rules::RoundRecord record = Played(stack, stack - 5);
-  record.key = {rules::DealSeed{}, nonce};
-  record.tournament = {static_cast<std::int64_t>(nonce) + 100, rules::SeedCommitment(serverSeed), "mine", ""};
-  return record;
 }
 
 std::vector<std::string> ServerSeedsOf(const RoundHistory& history) {
