@@ -1,30 +1,19 @@
 // The weekly tournament's routes of the game server client: the player's seeds, their rotation
 // and the standings. Each carries the device's token and hands back the server's refusal in
-// its own words, for the screens to show. Every seed answer's revealed seed goes to the round
-// history, which keeps it when it hashes to its commitment, so the rounds it dealt can be verified.
+// its own words, for the screens to show.
 #include "online/CoreWebAPI.h"
 
 #include "ServerAnswer.h"
-#include "core/RoundHistory.h"
 #include "engine/HttpAwait.h"
 #include "online/DeviceCredentials.h"
 
 namespace online {
-namespace {
-
-void KeepRevealedSeed(const ServerReply<TournamentSeedAnswer>& reply) {
-  if (reply.record && !reply.record->revealedSeed.empty())
-    core::RoundHistory::Shared().KeepRevealedSeed(reply.record->revealedCommitment, reply.record->revealedSeed);
-}
-
-}  // namespace
 
 engine::Routine CoreWebAPI::TournamentSeed(ServerReply<TournamentSeedAnswer>* reply) {
   const std::string token = DeviceCredentials::Token();
   engine::HttpResponse answer = co_await engine::SendHttp(Request("GET", urlTournamentSeed, false, true));
   CheckTokenRefused(answer, token);
   detail::ReadReply(answer, "Tournament seed", *reply);
-  KeepRevealedSeed(*reply);
 }
 
 engine::Routine CoreWebAPI::RotateTournamentSeed(std::string clientSeed, ServerReply<TournamentSeedAnswer>* reply) {
@@ -34,7 +23,6 @@ engine::Routine CoreWebAPI::RotateTournamentSeed(std::string clientSeed, ServerR
   engine::HttpResponse answer = co_await engine::SendHttp(std::move(spec));
   CheckTokenRefused(answer, token);
   detail::ReadReply(answer, "Tournament seed rotation", *reply);
-  KeepRevealedSeed(*reply);
 }
 
 engine::Routine CoreWebAPI::TournamentStandings(ServerReply<TournamentRanking>* reply) {

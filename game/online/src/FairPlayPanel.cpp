@@ -1,7 +1,9 @@
 // The fair-play panel: asks the server for the player's tournament seeds when shown, and
-// rotates them with the seed typed in its field. Texts are found by name under the panel.
+// rotates them with the seed typed in its field; each answer's revealed seed goes to the round
+// history. Texts are found by name under the panel.
 #include "online/FairPlayPanel.h"
 
+#include "core/RoundHistory.h"
 #include "engine/Button.h"
 #include "online/CoreWebAPI.h"
 #include "platform/HubFx.h"
@@ -95,6 +97,9 @@ void FairPlayPanel::Apply(const ServerReply<TournamentSeedAnswer>& reply, bool c
     return;
   }
   const auto& seeds = *reply.record;
+  // The history keeps a revealed seed that hashes to its commitment, for the rounds it dealt.
+  if (!seeds.revealedSeed.empty())
+    core::RoundHistory::Shared().KeepRevealedSeed(seeds.revealedCommitment, seeds.revealedSeed);
   // After a change made here the revealed seed must be the one this panel showed committed.
   ShowSeeds(seeds, changed && !shownCommitment_.empty() ? shownCommitment_ : seeds.revealedCommitment);
   SetNotice(changed ? kChanged : "", false);
