@@ -56,6 +56,9 @@ class TournamentMachines : public LiveHubFlow {
   void OpenMachine(const std::string& mode) {
     Do("tap " + kChoice + "/Board/Machines");
     ASSERT_EQ(Scene(), "VP_GameModeScene");
+    EXPECT_TRUE(Shown("Balance Box/Tournament Stack")) << "the choice shows the stack, not the balance";
+    EXPECT_EQ(TextAt("Balance Box/Tournament Stack/Amount"), "$" + core::CommonExtensions::ToBT(core::TournamentDesk::Stack()));
+    if (mode == "JacksOrBetter") Shoot("tournament-machine-choice.png");
     Do("tap " + mode);
     Do("tap 1000");
     Do("wait 0.6");
@@ -241,7 +244,8 @@ TEST_F(TournamentMachines, OfflinePlaySaysTheTournamentNeedsTheServer) {
   OpenTournamentTab();
   reachability->reachable = false;
   Do("tap " + kTab + "/play");
-  EXPECT_TRUE(OnScreen(core::kTournamentNeedsServer));
+  EXPECT_EQ(TextAt(kTab + "/PlayNotice/Text"), core::kTournamentNeedsServer);
+  EXPECT_TRUE(Shown(kTab + "/PlayNotice"));
   EXPECT_FALSE(Shown(kChoice));
   EXPECT_FALSE(core::TournamentDesk::Playing());
   Shoot("tournament-offline.png");
