@@ -56,6 +56,7 @@ class TournamentMachines : public LiveHubFlow {
   void OpenMachine(const std::string& mode) {
     Do("tap " + kChoice + "/Board/Machines");
     ASSERT_EQ(Scene(), "VP_GameModeScene");
+    Do("wait 0.1");
     EXPECT_TRUE(Shown("Balance Box/Tournament Stack")) << "the choice shows the stack, not the balance";
     EXPECT_EQ(TextAt("Balance Box/Tournament Stack/Amount"), "$" + core::CommonExtensions::ToBT(core::TournamentDesk::Stack()));
     if (mode == "JacksOrBetter") Shoot("tournament-machine-choice.png");
@@ -237,6 +238,29 @@ TEST_F(TournamentMachines, ARoundLeftOpenComesBackAfterTheGameRestarts) {
   EXPECT_EQ(round["state"], "closed");
   EXPECT_EQ(ShownCards(1, 5), round["final"].get<std::vector<std::string>>());
   ExpectPlateShows(round["stack"]);
+}
+
+TEST_F(TournamentMachines, TheModeEndsWithTheChoiceOrAtTheHubsOwnEntries) {
+  BootToHub();
+  EnterTheMode();
+  Do("key back");
+  EXPECT_FALSE(Shown(kChoice));
+  EXPECT_TRUE(Shown("RankPanel/Panel")) << "the back key closes the choice alone";
+  EXPECT_FALSE(core::TournamentDesk::Playing());
+
+  Do("tap " + kTab + "/play");
+  ASSERT_TRUE(WaitFor([] { return Shown(kChoice); }));
+  Do("tap " + kChoice + "/Board/Table");
+  EXPECT_FALSE(Shown("RankPanel/Panel"));
+  EXPECT_TRUE(Shown("HomeSceneSingleplayerLobby/LobbyPanel")) << "the table lobby opens for the tournament";
+  EXPECT_TRUE(core::TournamentDesk::Playing());
+  Do("tap HomeSceneSingleplayerLobby/LobbyPanel/Close");
+  Do("tap VideoPoker");
+  EXPECT_FALSE(core::TournamentDesk::Playing()) << "the hub's own entry plays for the balance";
+  Do("wait 0.1");
+  ASSERT_EQ(Scene(), "VP_GameModeScene");
+  EXPECT_FALSE(Shown("Balance Box/Tournament Stack"));
+  EXPECT_EQ(TextAt("Balance Box/Balance"), "$" + core::CommonExtensions::ToBT(core::LocalPlayer::Get().balance));
 }
 
 TEST_F(TournamentMachines, OfflinePlaySaysTheTournamentNeedsTheServer) {
