@@ -231,6 +231,10 @@ TEST_F(TournamentMachines, ARoundLeftOpenComesBackAfterTheGameRestarts) {
   EXPECT_EQ(TextAt("Title"), "DoubleDoubleBonus");
   EXPECT_EQ(TextAt("Bet Text"), "BET: 900");
   EXPECT_EQ(TextAt("BetX Text"), " x2");
+  auto* columns = engine::GameObject::Find("Double Double Bonus Table/Columns");
+  ASSERT_NE(columns, nullptr);
+  EXPECT_FALSE(columns->GetChild(0)->activeSelf());
+  EXPECT_TRUE(columns->GetChild(1)->activeSelf()) << "the pay table marks the round's multiplier";
   ExpectPlateShows(open["stack"]);
   Shoot("tournament-resumed.png");
   Draw("");

@@ -97,6 +97,7 @@ void VideoPokerGame::DealCards() {
 void VideoPokerGame::ResumeTournamentRound(const online::TournamentRoundAnswer& open) {
   uiManager->SetBetValueText();
   uiManager->SetBetMultiplierLevelText();
+  uiManager->MarkMultiplierColumn();
   holdStatus = {};
   BeginDeal();
   PrepareDealView();
