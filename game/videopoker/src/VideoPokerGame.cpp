@@ -147,6 +147,7 @@ void VideoPokerGame::CancelTournamentDeal(const std::string& why) {
 void VideoPokerGame::TakeUp(const KeptMachineRound& kept) {
   uiManager->SetBetValueText();
   uiManager->SetBetMultiplierLevelText();
+  uiManager->MarkMultiplierColumn();
   holdStatus = {};
   BeginDeal(&kept);
   PrepareDealView();
