@@ -266,6 +266,7 @@ void HttpServer::Mount(TournamentApi& tournament) {
   http.Post("/tournament/rounds", route(&TournamentApi::StartRound), kWaits);
   http.Post(R"(/tournament/rounds/([^/]+)/act)", route(&TournamentApi::Act), kWaits);
   http.Get("/tournament/rounds/open", route(&TournamentApi::OpenRound), kWaits);
+  http.Get(R"(/tournament/rounds/([^/]+))", route(&TournamentApi::Round), kWaits);  // after "open"
   http.Get("/tournament/ranking", route(&TournamentApi::Ranking), kWaits);
 }
 

@@ -196,6 +196,19 @@ std::optional<TournamentRound> SqlTournament::OpenRound(int64_t playerId, bool* 
   return rounds->front();
 }
 
+std::optional<TournamentRound> SqlTournament::RoundOf(int64_t playerId, int64_t roundId, bool* failed) {
+  *failed = true;
+  auto db = pool_.Borrow();
+  if (!db) return std::nullopt;
+  auto rounds = Rounds(db->Run(std::string("SELECT ") + kRoundColumns +
+                                   " FROM tournament_rounds WHERE id = $1 AND player_id = $2",
+                               {roundId, playerId}));
+  if (!rounds) return std::nullopt;
+  *failed = false;
+  if (rounds->empty()) return std::nullopt;
+  return rounds->front();
+}
+
 std::optional<std::vector<TournamentRound>> SqlTournament::StaleRounds(int64_t startedBefore, int limit) {
   auto db = pool_.Borrow();
   if (!db) return std::nullopt;

@@ -238,6 +238,20 @@ ApiAnswer TournamentApi::OpenRound(const ApiRequest& request) {
   return RoundAnswer(*open, standing->second);
 }
 
+ApiAnswer TournamentApi::Round(const ApiRequest& request) {
+  const auto id = RoundId(request.pathId);
+  if (!id) return Error(404, "no such tournament round");
+  auto caller = api_.Authenticate(request);
+  if (!caller.playerId) return caller.refusal;
+  bool failed = false;
+  auto round = store_.RoundOf(*caller.playerId, *id, &failed);
+  if (failed) return StoreFailure();
+  if (!round) return Error(404, "no such tournament round");
+  auto standing = store_.RankOf(*caller.playerId, round->week);
+  if (!standing) return StoreFailure();
+  return RoundAnswer(*round, standing->second);
+}
+
 ApiAnswer TournamentApi::Ranking(const ApiRequest& request) {
   auto caller = api_.Authenticate(request);
   if (!caller.playerId) return caller.refusal;

@@ -10,6 +10,7 @@
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/HubEvents.h"
+#include "core/TournamentDesk.h"
 #include "core/LocalPlayer.h"
 #include "core/ValueText.h"
 #include "engine/Button.h"
@@ -96,6 +97,7 @@ void HomeSceneUIHandler::Awake() {
 
 void HomeSceneUIHandler::Start() {
   if (!Instance) Instance = this;
+  core::TournamentDesk::SetPlaying(false);  // back at the hub, the tournament mode is over
   core::HubEvents::Listen([](core::HubEvent event) {
     if (Instance) Instance->OnHubEvent(event);
   });
@@ -428,6 +430,7 @@ bool HomeSceneUIHandler::CloseTopPanel() {
       {"StatisticsPanel/EditBox", "StatisticsPanel/EditBox/Board/close"},
       {"StatisticsPanel", "StatisticsPanel/Board/back"},
       {"FairPlay", "FairPlay/Board/back"},
+      {"TournamentChoice", "TournamentChoice/Board/back"},
       {"RankPanel/Panel", "RankPanel/Panel/Board/back"},
       {"leaderBoardPanel", "leaderBoardPanel/Board/back"},
       {"RulesPanel", "RulesPanel/Board/back"},

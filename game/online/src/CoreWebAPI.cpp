@@ -57,6 +57,7 @@ void CoreWebAPI::Awake() {
   urlforPing = WebUrls::urlForPing;
   urlTournamentSeed = WebUrls::urlTournamentSeed;
   urlTournamentRanking = WebUrls::urlTournamentRanking;
+  urlTournamentRounds = WebUrls::urlTournamentRounds;
   core::GameVar::LogString("update session url: " + urlUpdateSession);
 }
 

@@ -7,6 +7,7 @@
 #include "online/CoreWebAPI.h"
 #include "online/DeviceCredentials.h"
 #include "online/RankElement.h"
+#include "online/ServerTournamentDesk.h"
 #include "online/SigninSampleScript.h"
 #include "online/WebUrls.h"
 #include "platform/PlatformLinks.h"
@@ -41,6 +42,7 @@ void Install(const OnlineSettings& settings) {
 
   core::PlayerRegistration::Install(std::make_unique<ServerRegistration>());
   core::RankRequest::Install(std::make_unique<ServerRankRequest>());
+  ServerTournamentDesk::InstallShared();
 }
 
 void ConnectLinks(platform::PlatformLinks& links) {

@@ -46,6 +46,7 @@ struct Refusal {
 template <class R>
 void ReadReply(const engine::HttpResponse& answer, const char* what, ServerReply<R>& reply) {
   reply.answered = !answer.connectionError;
+  reply.status = reply.answered ? answer.status : 0;
   if (!reply.answered) {
     core::GameVar::LogString(std::string(what) + ": no answer (" + answer.errorText + ")");
     return;

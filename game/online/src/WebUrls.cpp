@@ -22,6 +22,7 @@ void WebUrls::Configure(const std::string& host, int port, const std::string& pr
   urlCheckAppleId = Production + "useremaillogin/15/";
   urlTournamentSeed = Production + "tournament/seed";
   urlTournamentRanking = Production + "tournament/ranking";
+  urlTournamentRounds = Production + "tournament/rounds";
   urlForPing = probe;
 }
 

@@ -20,6 +20,7 @@ class SqlTournament final : public TournamentStore {
   FinishOutcome FinishRound(int64_t playerId, int64_t roundId, int64_t nowMicros, const EndRound& end,
                             TournamentRound* finished, int64_t* stack) override;
   std::optional<TournamentRound> OpenRound(int64_t playerId, bool* failed) override;
+  std::optional<TournamentRound> RoundOf(int64_t playerId, int64_t roundId, bool* failed) override;
   std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) override;
   std::optional<std::vector<RankedEntry>> Standings(int64_t week, int limit) override;
   std::optional<std::pair<int64_t, int64_t>> RankOf(int64_t playerId, int64_t week) override;

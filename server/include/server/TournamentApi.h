@@ -26,6 +26,7 @@ class TournamentApi {
   ApiAnswer StartRound(const ApiRequest& request);
   ApiAnswer Act(const ApiRequest& request);        // POST /tournament/rounds/{id}/act {"hold": [...]} or {"play": n}
   ApiAnswer OpenRound(const ApiRequest& request);  // GET /tournament/rounds/open
+  ApiAnswer Round(const ApiRequest& request);      // GET /tournament/rounds/{id}: the caller's own round
   ApiAnswer Ranking(const ApiRequest& request);    // GET /tournament/ranking
 
  private:

@@ -99,6 +99,9 @@ class TournamentStore {
                                     TournamentRound* finished, int64_t* stack) = 0;
   // The player's open round, if any; a failure of the database is nullopt with `failed` set.
   virtual std::optional<TournamentRound> OpenRound(int64_t playerId, bool* failed) = 0;
+  // The player's round `roundId`, open or closed; another player's is none. A failure of the
+  // database is nullopt with `failed` set.
+  virtual std::optional<TournamentRound> RoundOf(int64_t playerId, int64_t roundId, bool* failed) = 0;
   // Open rounds started before `startedBefore`, oldest first, at most `limit`.
   virtual std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) = 0;
   // The week's entries best first (the earlier entry first on equal stacks), at most `limit`.

@@ -10,6 +10,7 @@ namespace core {
 template <class R>
 struct ServerReply {
   bool answered = false;    // false: no connection, nothing came back
+  int status = 0;           // the HTTP status of the answer; 0 without one
   std::optional<R> record;  // a success that is the expected record
   std::string refusal;      // the server's message when it refused (or a note when the answer made no sense)
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "online/ServerReply.h"
 #include "records/RegisterUserPayload.h"
 #include "records/TournamentRanking.h"
+#include "records/TournamentRound.h"
 #include "records/TournamentSeedAnswer.h"
 #include "records/UserSession.h"
 
@@ -38,7 +40,7 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   bool isStaging = false;
   std::string urlRegister, urlFeedback, urlSendGift, urlDashboard, urlGetServerID, urlConsumeGift, urlUpdateSession,
       urlReceivedGifts, urlFeedbackChat, urlSocialLeaderBoard, urlGetTournmentLeaderboard, urlGetOtherPlayerdata,
-      urlCheckAppleId, urlforPing, urlTournamentSeed, urlTournamentRanking;
+      urlCheckAppleId, urlforPing, urlTournamentSeed, urlTournamentRanking, urlTournamentRounds;
 
   std::vector<FeedbackPayload> chatlist;  // the conversation of the last history answer
   std::vector<GiftsPayload> RecievGift;   // the gifts of the last gift answer
@@ -85,6 +87,13 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   engine::Routine RotateTournamentSeed(std::string clientSeed, ServerReply<TournamentSeedAnswer>* reply);
   // This week's standings, the player's own rank and stack, and last week's final rows.
   engine::Routine TournamentStandings(ServerReply<TournamentRanking>* reply);
+  // Deals a tournament round; ends round `id` with the player's choice; reads the round left
+  // open (404 when none is); reads the player's own round `id` as it stands.
+  engine::Routine StartTournamentRound(TournamentRoundRequest request, ServerReply<TournamentRoundAnswer>* reply);
+  engine::Routine ActOnTournamentRound(std::int64_t id, TournamentAction action,
+                                       ServerReply<TournamentRoundAnswer>* reply);
+  engine::Routine OpenTournamentRound(ServerReply<TournamentRoundAnswer>* reply);
+  engine::Routine ReadTournamentRound(std::int64_t id, ServerReply<TournamentRoundAnswer>* reply);
 
   // --- connectivity ---
   // Fetches the probe address; GameVar::isConnected says whether it arrived.
@@ -114,6 +123,9 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
   // A call on the player's own data answered 401 for the token it carried, which is still this
   // device's: the token is dead, so the device registers again (once, however many calls failed).
   static void CheckTokenRefused(const engine::HttpResponse& answer, const std::string& sentToken);
+  // Sends a call on the player's own data, checks the token and reads the reply.
+  template <class R>
+  static engine::Routine OwnCall(engine::HttpRequestSpec spec, const char* what, ServerReply<R>* reply);
 
   bool registeringAgain_ = false;
 };

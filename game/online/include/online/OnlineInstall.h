@@ -1,7 +1,7 @@
 // The entry points of the online code, called by the app at start, before the first scene
 // loads. Install points the client at the configured server, opens this device's credentials
-// and installs the real registration (boot) and rank request (reward check); ConnectLinks
-// fills in the game server's and sign-in's part of the platform links.
+// and installs the real registration (boot), rank request (reward check) and tournament desk;
+// ConnectLinks fills in the game server's and sign-in's part of the platform links.
 #pragma once
 
 #include "online/OnlineSettings.h"

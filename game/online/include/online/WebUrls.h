@@ -18,6 +18,8 @@ class WebUrls {
       urlGEtOtherplayerData, urlCheckAppleId, urlForPing;
   // The weekly tournament's routes: the player's seeds, and the standings.
   static inline std::string urlTournamentSeed, urlTournamentRanking;
+  // The tournament's rounds: started here, ended at "/{id}/act", read at "/{id}" and "/open".
+  static inline std::string urlTournamentRounds;
 
   // Production = scheme + "://" + host + ":" + port + "/", every route under it; urlForPing =
   // probe. The scheme is "http", or "https" where the server speaks TLS, so the player's token

@@ -1,0 +1,63 @@
+// The tournament desk on the game server's routes, and what every answer leaves behind: the
+// stack, and for a closed round its record in the history.
+#include "online/ServerTournamentDesk.h"
+
+#include "core/RoundHistory.h"
+#include "core/TournamentRecord.h"
+#include "online/CoreWebAPI.h"
+
+namespace online {
+namespace {
+
+constexpr int kConflict = 409;
+constexpr int kNotFound = 404;
+
+// Keeps what an answer says: the stack, and the history's record of a round it closed.
+void Note(const core::TournamentReply& reply) {
+  if (!reply.record) return;
+  core::TournamentDesk::SetStack(reply.record->stack);
+  if (reply.record->state == "closed") core::RoundHistory::Shared().Add(core::TournamentRecordOf(*reply.record, ""));
+}
+
+// The round left open is the one `request` asked for (its answer was lost on the way).
+bool Matches(const TournamentRoundAnswer& open, const TournamentRoundRequest& request) {
+  if (open.game != request.game) return false;
+  if (request.game == "crazy4")
+    return open.table == request.table && open.stake == request.ante && open.queensUp == request.queensUp;
+  return open.stake == request.stake && open.multiplier == request.multiplier;
+}
+
+}  // namespace
+
+engine::Routine ServerTournamentDesk::Start(TournamentRoundRequest request, core::TournamentReply* reply) {
+  co_await CoreWebAPI::Get().StartTournamentRound(request, reply);
+  if (reply->status == kConflict) {
+    core::TournamentReply open;
+    co_await CoreWebAPI::Get().OpenTournamentRound(&open);
+    if (open.record && Matches(*open.record, request)) *reply = std::move(open);
+  }
+  Note(*reply);
+}
+
+engine::Routine ServerTournamentDesk::Act(std::int64_t id, TournamentAction action, core::TournamentReply* reply) {
+  co_await CoreWebAPI::Get().ActOnTournamentRound(id, std::move(action), reply);
+  if (reply->status == kConflict) {
+    core::TournamentReply read;
+    co_await CoreWebAPI::Get().ReadTournamentRound(id, &read);
+    if (read.record && read.record->state == "closed") *reply = std::move(read);
+  }
+  Note(*reply);
+}
+
+engine::Routine ServerTournamentDesk::OpenRound(core::TournamentReply* reply) {
+  co_await CoreWebAPI::Get().OpenTournamentRound(reply);
+  if (reply->status == kNotFound) reply->refusal.clear();  // answered: no round is open
+  Note(*reply);
+}
+
+void ServerTournamentDesk::InstallShared() {
+  static ServerTournamentDesk desk;
+  Install(&desk);
+}
+
+}  // namespace online
