@@ -1,6 +1,7 @@
 // Tournament rounds in the device's history, against the real server: rounds played through the
 // tournament's routes are recorded as the tournament desk records them, listed with their
-// TOURNAMENT tag, and their VERIFY says the seed is still secret; once FAIR PLAY changes seeds
+// TOURNAMENT tag, and their VERIFY says the seed is still secret (a round played at a machine in
+// the tournament mode too); once FAIR PLAY changes seeds
 // (or any seed answer reveals it) the history fills in the server seed and VERIFY recomputes the
 // round on the device; a forged record is refused naming what differs. The exported history goes
 // through the real `pelmora --export-history` and `pelmora-verify`. Pictures go to the screenshot
@@ -12,6 +13,8 @@
 #include "LiveHubFlow.h"
 #include "ScreenshotFolder.h"
 #include "core/RoundHistory.h"
+#include "core/TournamentDesk.h"
+#include "engine/Button.h"
 #include "core/TournamentRecord.h"
 #include "engine/sdl/Backend.h"
 #include "home/ReplayPanel.h"
@@ -50,6 +53,11 @@ class TournamentVerify : public LiveHubFlow {
     driver = app::HeadlessDriver([](const std::string& file) {
       return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
     });
+  }
+  void SetUp() override {
+    LiveHubFlow::SetUp();
+    core::TournamentDesk::SetPlaying(false);
+    core::TournamentDesk::SetStack(-1);
   }
   // The hub, its history in the data folder as the game keeps it.
   void OpenHub() {
@@ -192,6 +200,50 @@ TEST_F(TournamentVerify, ASeedRevealedElsewhereIsLearntFromTheNextSeedAnswer) {
   Do("key back");
   EXPECT_EQ(VerifyRow(0).rfind("Verified: ", 0), 0u);
   EXPECT_EQ(round.tournament.commitment, rotated.json["revealedCommitment"]);
+}
+
+TEST_F(TournamentVerify, ARoundPlayedAtAMachineInTheModeVerifiesOnItsHistoryRow) {
+  OpenHub();
+  const std::string tab = "RankPanel/Panel/Board/Tournament";
+  Do("tap HomeCanvas/ButtonRow/rank");
+  Do("tap leaderBoardPanel/Board/more");
+  Do("tap RankPanel/Panel/Board/Tabs/TournamentTab");
+  Do("tap " + tab + "/play");
+  ASSERT_TRUE(WaitFor([] { return Shown("RankPanel/Panel/TournamentChoice"); })) << "the mode did not open";
+  Do("tap RankPanel/Panel/TournamentChoice/Board/Machines");
+  Do("tap JacksOrBetter");
+  Do("tap 1000");
+  Do("wait 0.6");
+  const auto ready = [](const char* control) {
+    return [control] {
+      auto* object = engine::GameObject::Find(control);
+      return object && object->activeInHierarchy() && object->GetComponent<engine::Button>()->interactable;
+    };
+  };
+  Do("tap Deal");
+  ASSERT_TRUE(WaitFor(ready("Draw"))) << "the deal did not end";
+  Do("tap Card1");
+  Do("tap Card4");
+  Do("tap Draw");
+  ASSERT_TRUE(WaitFor(ready("Deal"))) << "the draw did not end";
+  Do("tap Back");
+  Do("tap YES Button");
+  Do("wait 0.1");
+  ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "HomeScene");
+  Do("wait 2");  // the hub starts
+
+  const auto played = RoundHistory::Shared().Page(0, 1);
+  ASSERT_EQ(played.size(), 1u);
+  ASSERT_TRUE(played[0].IsTournament()) << "the desk records the closed round";
+  EXPECT_EQ(played[0].holds, (std::vector<int>{0, 3}));
+  EXPECT_FALSE(Shown("SessionReviewPanel")) << "a tournament session is not reviewed";
+  EXPECT_NE(VerifyRow(0).find("Not verifiable yet"), std::string::npos);
+  CloseHistory();
+  ChangeSeedsInFairPlay();
+  const std::string verdict = VerifyRow(0);
+  EXPECT_EQ(verdict.rfind("Verified: ", 0), 0u) << verdict;
+  EXPECT_NE(verdict.find(played[0].tournament.commitment), std::string::npos);
+  Shoot("history-machine-round-verified.png");
 }
 
 }  // namespace
