@@ -19,6 +19,7 @@
 #include "online/DeviceCredentials.h"
 #include "online/FairPlayPanel.h"
 #include "online/HomeSceneRank.h"
+#include "online/TournamentEntry.h"
 
 namespace {
 
@@ -143,6 +144,13 @@ TEST_F(TournamentScreens, TheTabListsThePlayersByStackWithTheOwnRowAndLastWeeksS
   EXPECT_EQ(TextAt("RankPanel/Panel/Board/Card/otherPlayerName"), standings.json["rows"][0]["name"]);
   EXPECT_EQ(TextAt("RankPanel/Panel/Board/Card/otherPlayerBalance"),
             "$" + core::CommonExtensions::ToKMBT(standings.json["rows"][0]["stack"].get<std::int64_t>()));
+  // The header shows the player's tournament stack, and the card keeps only what the tournament knows.
+  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balanceCaption"), "STACK");
+  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"),
+            core::CommonExtensions::ToKMBT(standings.json["stack"].get<std::int64_t>()));
+  for (const char* line : {"otherPlayerLevel", "otherRoundsPlayedNo", "otherRoundsPlayedNoCaption", "otherHandsWonNO",
+                           "otherHandsWonNOCaption", "otherRewardsCompleteNo", "otherRewardsCompleteNoCaption"})
+    EXPECT_FALSE(Shown(std::string("RankPanel/Panel/Board/Card/") + line)) << line;
   Shoot("tournament-this-week.png");
   Do("tap " + tab + "/TInnerTabs/LastWeekTab");
   EXPECT_EQ(TextAt(tab + "/TLastWeek/EmptyLine"), online::HomeSceneRank::kNoLastWeek);
@@ -156,6 +164,15 @@ TEST_F(TournamentScreens, TheTabListsThePlayersByStackWithTheOwnRowAndLastWeeksS
   ASSERT_TRUE(WaitFor([&] { return Shown(tab + "/TThisWeek/EmptyLine"); }));
   EXPECT_EQ(TextAt(tab + "/TThisWeek/EmptyLine"), online::HomeSceneRank::kNoEntrants);
   EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerbalance"), "NOT ENTERED");
+  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), core::CommonExtensions::ToKMBT(online::TournamentEntry::kEntryStack))
+      << "a player not entered starts with the entry stack";
+  // Back on the weekly tab, the header and the card are the device's again.
+  Do("tap RankPanel/Panel/Board/Tabs/WeeklyTab");
+  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balanceCaption"), "BALANCE");
+  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), core::CommonExtensions::ToKMBT(core::LocalPlayer::Get().balance));
+  EXPECT_TRUE(Shown("RankPanel/Panel/Board/Card/otherPlayerLevel"));
+  Do("tap RankPanel/Panel/Board/Tabs/TournamentTab");
+  ASSERT_TRUE(WaitFor([&] { return Shown(tab + "/TThisWeek/EmptyLine"); }));
   Do("tap " + tab + "/TInnerTabs/LastWeekTab");
   EXPECT_EQ(Listed(tab + "/TLastWeek/Scroll/TLastWeekContainer"), Expected(standings.json["rows"]));
   EXPECT_FALSE(Shown(tab + "/TLastWeek/EmptyLine"));
@@ -271,6 +288,15 @@ TEST_F(TournamentScreens, WithoutTheServerTheTabAndFairPlaySayTheyNeedIt) {
   EXPECT_FALSE(Shown("RankPanel/Panel/loadingtext"));
   EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerrank"), "#--");
   EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerbalance"), "NOT ENTERED");
+  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), core::CommonExtensions::ToKMBT(online::TournamentEntry::kEntryStack))
+      << "a player not entered starts with the entry stack";
+  // Back on the weekly tab, the header and the card are the device's again.
+  Do("tap RankPanel/Panel/Board/Tabs/WeeklyTab");
+  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balanceCaption"), "BALANCE");
+  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), core::CommonExtensions::ToKMBT(core::LocalPlayer::Get().balance));
+  EXPECT_TRUE(Shown("RankPanel/Panel/Board/Card/otherPlayerLevel"));
+  Do("tap RankPanel/Panel/Board/Tabs/TournamentTab");
+  ASSERT_TRUE(WaitFor([&] { return Shown(tab + "/TThisWeek/EmptyLine"); }));
   Do("tap " + tab + "/TInnerTabs/LastWeekTab");
   EXPECT_TRUE(Shown(tab + "/TLastWeek/EmptyLine"));
   EXPECT_FALSE(Shown(tab + "/TThisWeek"));

@@ -8,6 +8,7 @@
 #include "core/CommonExtensions.h"
 #include "core/DateTimeText.h"
 #include "core/LocalPlayer.h"
+#include "core/TournamentDesk.h"
 #include "core/ValueText.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
@@ -62,6 +63,10 @@ void HomeSceneRank::Awake() {
   timeLeftText = text("timeLeftText");
   dayLeftText = text("dayLeftText");
   balance = text("balance");
+  balanceCaption = text("balanceCaption");
+  for (const char* line : {"otherPlayerLevel", "otherRoundsPlayedNo", "otherRoundsPlayedNoCaption", "otherHandsWonNO",
+                           "otherHandsWonNOCaption", "otherRewardsCompleteNo", "otherRewardsCompleteNoCaption"})
+    if (auto* object = find(line)) profileCardLines.push_back(object);
   otherplayerRank = text("otherplayerRank");
   otherPlayerName = text("otherPlayerName");
   otherPlayerLevel = text("otherPlayerLevel");
@@ -96,7 +101,6 @@ void HomeSceneRank::Display() {
   onIneerTabClickWeekly(1);
   SetText(timeLeftText, "--:--:--");
   SetText(dayLeftText, "-- Days");
-  SetText(balance, core::CommonExtensions::ToKMBT(LocalPlayer::Get().balance));
   FillLocalRank(0);
   RequestRanking();
 }
@@ -177,6 +181,15 @@ void HomeSceneRank::ShowTab(std::size_t shown) {
   Show(TabsObject[shown], true);
   Show(TabsObject[1 - shown], false);
   istournment = shown == 1;
+  for (auto* line : profileCardLines) Show(line, !istournment);
+  ShowHeaderAmount();
+}
+
+void HomeSceneRank::ShowHeaderAmount() {
+  SetText(balanceCaption, istournment ? "STACK" : "BALANCE");
+  const std::int64_t stack = core::TournamentDesk::Stack();
+  if (!istournment) SetText(balance, core::CommonExtensions::ToKMBT(LocalPlayer::Get().balance));
+  else SetText(balance, stack >= 0 ? core::CommonExtensions::ToKMBT(stack) : "--");
 }
 
 void HomeSceneRank::onIneerTabClickTournment(int index) {

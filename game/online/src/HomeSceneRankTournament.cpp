@@ -6,10 +6,12 @@
 #include "core/CommonExtensions.h"
 #include "core/DateTimeText.h"
 #include "core/LocalPlayer.h"
+#include "core/TournamentDesk.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "online/CoreWebAPI.h"
 #include "online/HomeSceneRank.h"
+#include "online/TournamentEntry.h"
 #include "SceneRefs.h"
 
 namespace online {
@@ -63,6 +65,8 @@ void HomeSceneRank::OnStandingsReady(const ServerReply<TournamentRanking>& reply
   FillTournamentList(kLastWeek, standings.lastWeek);
   SetLine(tournamentEmptyLines[kLastWeek], standings.lastWeek.empty() ? kNoLastWeek : "");
   FillTournamentOwnRow(standings.rank, standings.stack);
+  core::TournamentDesk::SetStack(standings.rank > 0 ? standings.stack : TournamentEntry::kEntryStack);
+  ShowHeaderAmount();
   if (auto ends = core::DateTimeText::Parse(standings.weekEnds)) StartCoroutine(TournamentCountdown(*ends));
   else engine::Log::Debug("Rank panel: the tournament's end is not a date-time: " + standings.weekEnds);
 }

@@ -46,7 +46,7 @@ engine::Routine TournamentEntry::Enter() {
   if (choice == nullptr) co_return;
   if (auto* line = choice->FindChild("Board/Stack"))
     if (auto* text = line->GetComponent<engine::Text>())
-      text->text = "Your tournament stack: $" + core::CommonExtensions::ToBT(core::TournamentDesk::Stack());
+      text->text = "Your tournament stack: $" + core::CommonExtensions::ToKMBT(core::TournamentDesk::Stack());
   choice->SetActive(true);
 }
 

@@ -50,7 +50,10 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   engine::GameObject* TLastWeekContainer = nullptr;
   std::vector<TournamentRankRow> tournamentRows;  // this week's, of the last standings
   RankElement *localRank = nullptr, *Tournmentrank = nullptr;
-  engine::Text *timeLeftText = nullptr, *dayLeftText = nullptr, *balance = nullptr;
+  engine::Text *timeLeftText = nullptr, *dayLeftText = nullptr, *balance = nullptr, *balanceCaption = nullptr;
+  // The card's lines of what only the device's profile knows (level, rounds, wins, rewards): the
+  // tournament tab hides them.
+  std::vector<engine::GameObject*> profileCardLines;
   engine::Text *otherplayerRank = nullptr, *otherPlayerName = nullptr, *otherPlayerLevel = nullptr,
                *otherPlayerBalance = nullptr, *otherRoundsPlayedNo = nullptr, *otherHandsWonNO = nullptr,
                *otherRewardsCompleteNo = nullptr;
@@ -93,6 +96,8 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
   void OnStandingsReady(const ServerReply<TournamentRanking>& reply);
   void FillTournamentList(std::size_t page, const std::vector<TournamentRankRow>& rows);
   void FillTournamentOwnRow(std::int64_t rank, std::int64_t stack);
+  // The header's amount: the device's balance on the weekly tab, the tournament stack on its own.
+  void ShowHeaderAmount();
   engine::Routine TournamentCountdown(engine::WallTime weekEnds);
   void SetTournamentCard(std::int32_t rank);
   engine::Routine ShowCardPicture(std::string fbID, std::int32_t avatar);
