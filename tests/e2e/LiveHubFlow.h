@@ -60,6 +60,21 @@ class LiveHubFlow : public GameFixture {
     servertest::RemoveTree(dataDir);
   }
 
+  // The game ends without its quit handlers (killed) and starts again on the same data: nothing
+  // of the last run stays in memory but the profile store.
+  void KillAndStartAgain() {
+    auto& engine = engine::Engine::Get();
+    engine.Reset();
+    core::LocalPlayer::ResetToUnloaded();
+    scenes::SceneCatalog::RegisterAll(engine.scenes());
+    online::OnlineSettings settings;
+    settings.serverPort = server.Port();
+    settings.probeUrl = server.BaseUrl() + "/health";
+    settings.dataDir = dataDir;
+    settings.reachability = reachability;
+    online::Install(settings);
+  }
+
   // The boot registers this device with the server, then the hub opens.
   void BootToHub() {
     engine::Engine::Get().scenes().LoadScene(0);

@@ -43,6 +43,18 @@ class OnlineScreens : public LiveHubFlow {
   }
 };
 
+// The registration is kept with the profile at once: a game killed right after it keeps being
+// the same player at the next start, not a new guest.
+TEST_F(OnlineScreens, AGameKilledAfterItsRegistrationIsTheSamePlayerAtTheNextStart) {
+  BootToHub();
+  const std::string player = core::LocalPlayer::Get().serverID;
+  const std::string name = core::LocalPlayer::Get().name;
+  KillAndStartAgain();
+  BootToHub();
+  EXPECT_EQ(core::LocalPlayer::Get().serverID, player);
+  EXPECT_EQ(core::LocalPlayer::Get().name, name);
+}
+
 TEST_F(OnlineScreens, ThreePlayersShowThreeRowsInRankOrderOneUnderAnother) {
   OtherPlayer("Alice", 900000);
   OtherPlayer("Bob", 300000);

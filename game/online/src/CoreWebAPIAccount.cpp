@@ -88,7 +88,8 @@ engine::Routine CoreWebAPI::RigsterUser() {
   LocalPlayer::Get().serverID = std::to_string(payload.id);
   LocalPlayer::Get().name = "Guest" + LocalPlayer::Get().serverID;
   DeviceCredentials::SetToken(payload.token);
-  engine::PlayerPrefs::Save();
+  // Kept with the profile at once: a game ended before its next save stays this player.
+  LocalPlayer::Get().SaveLocalPlayer();
 }
 
 engine::Routine CoreWebAPI::RegisterAgain() {
