@@ -13,6 +13,7 @@
 #include "GameFixture.h"
 #include "LiveServer.h"
 #include "core/LocalPlayer.h"
+#include "core/TournamentDesk.h"
 #include "online/OnlineInstall.h"
 #include "server/OperatorPassword.h"
 #include "services/Doubles.h"
@@ -53,6 +54,8 @@ class LiveHubFlow : public GameFixture {
     settings.reachability = reachability;
     online::Install(settings);
     core::LocalPlayer::ResetToUnloaded();
+    core::TournamentDesk::SetPlaying(false);  // no earlier test's tournament mode or stack
+    core::TournamentDesk::SetStack(-1);
   }
   void TearDown() override {
     GameFixture::TearDown();

@@ -288,8 +288,7 @@ TEST_F(TournamentScreens, WithoutTheServerTheTabAndFairPlaySayTheyNeedIt) {
   EXPECT_FALSE(Shown("RankPanel/Panel/loadingtext"));
   EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerrank"), "#--");
   EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerbalance"), "NOT ENTERED");
-  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), core::CommonExtensions::ToKMBT(online::TournamentEntry::kEntryStack))
-      << "a player not entered starts with the entry stack";
+  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), "--") << "the stack is not known without the server";
   // Back on the weekly tab, the header and the card are the device's again.
   Do("tap RankPanel/Panel/Board/Tabs/WeeklyTab");
   EXPECT_EQ(TextAt("RankPanel/Panel/Board/balanceCaption"), "BALANCE");
