@@ -1,4 +1,4 @@
-// The schema's steps, from the first tables to the tournament's rounds.
+// The schema's steps, from the first tables to the tournament's rounds and their indexes.
 #include "server/SchemaSteps.h"
 
 namespace server {
@@ -125,6 +125,15 @@ const std::vector<SchemaStep>& SchemaSteps() {
            // What operators did in the console, kept after the player is deleted.
            "CREATE TABLE console_log (id {ID}, at BIGINT NOT NULL, operator TEXT NOT NULL, action TEXT NOT NULL,"
            " player_id BIGINT NOT NULL)",
+       }},
+      {12,
+       {
+           // Only open rounds are looked for by state (the abandoned ones, by their start): an
+           // index of the open ones alone stays a few pages, and a round leaves it as it closes
+           // instead of moving within it. A player's closed rounds, newest first, are read by
+           // tournament_rounds_player.
+           "DROP INDEX tournament_rounds_state",
+           "CREATE INDEX tournament_rounds_open ON tournament_rounds (started_at, id) WHERE state = 'open'",
        }},
   };
   return steps;

@@ -20,6 +20,11 @@ TournamentSeeds ToSeeds(const SqlRow& row) {
 
 constexpr const char* kRoundColumns =
     "id, player_id, week, game, debit, commitment, client_seed, nonce, record, state, started_at, finished_at";
+// The same of the rounds' table named r in a join.
+constexpr const char* kRoundColumnsOfR =
+    "r.id, r.player_id, r.week, r.game, r.debit, r.commitment, r.client_seed, r.nonce, r.record, r.state,"
+    " r.started_at, r.finished_at";
+constexpr size_t kRoundColumnCount = 12;
 
 TournamentRound ToRound(const SqlRow& row) {
   return TournamentRound{ToInt(row[0]), ToInt(row[1]), ToInt(row[2]),  row[3],         ToInt(row[4]),
@@ -71,22 +76,18 @@ RotateOutcome SqlTournament::Rotate(int64_t playerId, const std::string& clientS
   return RotateOutcome::Rotated;
 }
 
-StartOutcome SqlTournament::StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t nowMicros,
-                                       const DealRound& deal, TournamentRound* started, int64_t* stack) {
+StartOutcome SqlTournament::StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t debit,
+                                       int64_t nowMicros, const DealRound& deal, TournamentRound* started,
+                                       int64_t* stack) {
   auto db = pool_.Borrow();
   if (!db) return StartOutcome::Failed;
   StartOutcome outcome = StartOutcome::Failed;
   const bool committed = InTransaction(*db, [&] {
-    auto entered = db->Run(
-        "INSERT INTO tournament_entries (week, player_id, stack, entered_at) VALUES ($1, $2, $3, $4)"
-        " ON CONFLICT (week, player_id) DO NOTHING",
-        {week, playerId, entryStack, nowMicros});
-    if (!LoggedResult(entered)) return false;
     // The seeds' row is the round's lock: taking the nonce marks the round open.
-    auto taken = db->Run(std::string("UPDATE tournament_seeds SET nonce = nonce + 1, open_round = 1"
-                                     " WHERE player_id = $1 AND open_round = 0 RETURNING ") +
-                             kSeedColumns,
-                         {playerId});
+    auto taken = db->Run(
+        "UPDATE tournament_seeds SET nonce = nonce + 1, open_round = 1 WHERE player_id = $1 AND open_round = 0"
+        " RETURNING active_seed, client_seed, nonce - 1",
+        {playerId});
     if (!LoggedResult(taken)) return false;
     if (taken.rows.empty()) {
       auto seeds = db->Run("SELECT 1 FROM tournament_seeds WHERE player_id = $1", {playerId});
@@ -94,34 +95,41 @@ StartOutcome SqlTournament::StartRound(int64_t playerId, int64_t week, int64_t e
       outcome = seeds.rows.empty() ? StartOutcome::NoSeeds : StartOutcome::RoundOpen;
       return false;
     }
-    DealInputs inputs{ToSeeds(taken.rows[0]), 0, 0};
-    inputs.nonce = inputs.seeds.nonce - 1;
-    auto entry = db->Run("SELECT stack, dealer_run FROM tournament_entries WHERE week = $1 AND player_id = $2",
-                         {week, playerId});
-    if (!LoggedResult(entry) || entry.rows.empty()) return false;
-    inputs.dealerRun = ToInt(entry.rows[0][1]);
-    auto round = deal(inputs);
-    if (!round) {
-      outcome = StartOutcome::Refused;
-      return false;
-    }
+    // Enters the week with the entry stack less the stake, or debits the entry: one row written,
+    // none when the stake is above the stack.
     auto debited = db->Run(
-        "UPDATE tournament_entries SET stack = stack - $3 WHERE week = $1 AND player_id = $2 AND stack >= $3"
-        " RETURNING stack",
-        {week, playerId, round->debit});
+        "INSERT INTO tournament_entries (week, player_id, stack, entered_at)"
+        " SELECT $1, $2, CAST($3 AS BIGINT) - CAST($4 AS BIGINT), $5 WHERE CAST($3 AS BIGINT) >= CAST($4 AS BIGINT)"
+        " ON CONFLICT (week, player_id) DO UPDATE SET stack = tournament_entries.stack - $4"
+        " WHERE tournament_entries.stack >= $4 RETURNING stack, dealer_run",
+        {week, playerId, entryStack, debit, nowMicros});
     if (!LoggedResult(debited)) return false;
     if (debited.rows.empty()) {
       outcome = StartOutcome::TooPoor;
       return false;
     }
-    auto stored = db->Run(std::string("INSERT INTO tournament_rounds (player_id, week, game, debit, commitment,"
-                                      " client_seed, nonce, record, state, started_at)"
-                                      " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, 'open', $9) RETURNING ") +
-                              kRoundColumns,
-                          {playerId, week, round->game, round->debit, round->commitment, round->clientSeed,
-                           inputs.nonce, round->record, nowMicros});
+    const SqlRow& seeds = taken.rows[0];
+    const DealInputs inputs{seeds[0], seeds[1], ToInt(seeds[2]), ToInt(debited.rows[0][1])};
+    auto round = deal(inputs);
+    if (!round) {
+      outcome = StartOutcome::Refused;
+      return false;
+    }
+    auto stored = db->Run(
+        "INSERT INTO tournament_rounds (player_id, week, game, debit, commitment, client_seed, nonce, record, state,"
+        " started_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, 'open', $9) RETURNING id",
+        {playerId, week, round->game, debit, round->commitment, round->clientSeed, inputs.nonce, round->record,
+         nowMicros});
     if (!LoggedResult(stored) || stored.rows.empty()) return false;
-    if (started) *started = ToRound(stored.rows[0]);
+    round->id = ToInt(stored.rows[0][0]);
+    round->playerId = playerId;
+    round->week = week;
+    round->debit = debit;
+    round->nonce = inputs.nonce;
+    round->open = true;
+    round->startedAt = nowMicros;
+    round->finishedAt = 0;
+    if (started) *started = std::move(*round);
     if (stack) *stack = ToInt(debited.rows[0][0]);
     outcome = StartOutcome::Started;
     return true;
@@ -135,22 +143,25 @@ FinishOutcome SqlTournament::FinishRound(int64_t playerId, int64_t roundId, int6
   if (!db) return FinishOutcome::Failed;
   FinishOutcome outcome = FinishOutcome::Failed;
   const bool committed = InTransaction(*db, [&] {
-    auto found = db->Run(std::string("SELECT ") + kRoundColumns + " FROM tournament_rounds WHERE id = $1", {roundId});
+    // The round with its week's entry, in one read.
+    auto found = db->Run(std::string("SELECT ") + kRoundColumnsOfR +
+                             ", e.stack, e.dealer_run FROM tournament_rounds r LEFT JOIN tournament_entries e"
+                             " ON e.week = r.week AND e.player_id = r.player_id WHERE r.id = $1",
+                         {roundId});
     if (!LoggedResult(found)) return false;
     if (found.rows.empty() || ToInt(found.rows[0][1]) != playerId) {
       outcome = FinishOutcome::NotFound;
       return false;
     }
-    TournamentRound round = ToRound(found.rows[0]);
+    const SqlRow& row = found.rows[0];
+    TournamentRound round = ToRound(row);
     if (!round.open) {
       outcome = FinishOutcome::Closed;
       return false;
     }
-    auto entry = db->Run("SELECT stack, dealer_run FROM tournament_entries WHERE week = $1 AND player_id = $2",
-                         {round.week, playerId});
-    if (!LoggedResult(entry) || entry.rows.empty()) return false;
-    const int64_t before = ToInt(entry.rows[0][0]);
-    auto ended = end(round, before, ToInt(entry.rows[0][1]));
+    if (row[kRoundColumnCount].empty()) return false;  // a round without its entry
+    const int64_t before = ToInt(row[kRoundColumnCount]);
+    auto ended = end(round, before, ToInt(row[kRoundColumnCount + 1]));
     if (!ended || ended->furtherDebit < 0 || ended->furtherDebit > before || ended->credit < 0) {
       outcome = FinishOutcome::Refused;
       return false;
@@ -172,10 +183,10 @@ FinishOutcome SqlTournament::FinishRound(int64_t playerId, int64_t roundId, int6
     auto released = db->Run("UPDATE tournament_seeds SET open_round = 0 WHERE player_id = $1", {playerId});
     if (!LoggedResult(credited) || !LoggedResult(released)) return false;
     round.open = false;
-    round.record = ended->record;
+    round.record = std::move(ended->record);
     round.debit += ended->furtherDebit;
     round.finishedAt = nowMicros;
-    if (finished) *finished = round;
+    if (finished) *finished = std::move(round);
     if (stack) *stack = after;
     outcome = FinishOutcome::Finished;
     return true;
@@ -194,6 +205,14 @@ std::optional<TournamentRound> SqlTournament::OpenRound(int64_t playerId, bool* 
   *failed = false;
   if (rounds->empty()) return std::nullopt;
   return rounds->front();
+}
+
+std::optional<std::vector<TournamentRound>> SqlTournament::ClosedRounds(int64_t playerId, int limit) {
+  auto db = pool_.Borrow();
+  if (!db) return std::nullopt;
+  return Rounds(db->Run(std::string("SELECT ") + kRoundColumns +
+                            " FROM tournament_rounds WHERE player_id = $1 AND state = 'closed' ORDER BY id DESC LIMIT $2",
+                        {playerId, static_cast<int64_t>(limit)}));
 }
 
 std::optional<std::vector<TournamentRound>> SqlTournament::StaleRounds(int64_t startedBefore, int limit) {

@@ -4,12 +4,16 @@
 
 #include <charconv>
 
+#include "core/Coins.h"
 #include "records/TournamentRanking.h"
 #include "records/TournamentSeedAnswer.h"
 #include "rules/TournamentKey.h"
 #include "rules/RoundRules.h"
+#include "engine/Log.h"
 #include "server/Replies.h"
+#include "server/RequestBody.h"
 #include "server/TimeText.h"
+#include "server/TournamentHistory.h"
 #include "server/TournamentPlay.h"
 #include "server/TournamentSeeds.h"
 
@@ -39,27 +43,42 @@ ApiAnswer RoundOpen() {
   return Error(409, "a tournament round is still open: finish it first, then change your seed");
 }
 
-// The round as the player may see it, with what the store knows of it.
-ApiAnswer RoundAnswer(const TournamentRound& round, int64_t stack) {
-  std::string error;
-  const auto record = rules::ParseRoundRecord(round.record, &error);
-  if (!record) return Error(500, "a stored tournament round cannot be read: " + error);
-  online::TournamentRoundAnswer answer = RoundView(*record, round.open);
+// The round as the player may see it from its record, with what the store knows of it.
+online::TournamentRoundAnswer RoundViewOf(const TournamentRound& round, const rules::RoundRecord& record,
+                                          int64_t stack) {
+  online::TournamentRoundAnswer answer = RoundView(record, round.open);
   answer.id = round.id;
   answer.commitment = round.commitment;
   answer.clientSeed = round.clientSeed;
   answer.stack = stack;
-  return ApiAnswer{200, engine::json::Write(answer)};
+  return answer;
 }
 
-// How a round ends with `action`; the refusal's reason goes to `refusal`.
-EndRound EndWith(const online::TournamentAction& action, std::string* refusal) {
-  return [action, refusal](const TournamentRound& round, int64_t stack, int64_t dealerRun) -> std::optional<RoundEnd> {
+ApiAnswer RoundAnswer(const TournamentRound& round, const rules::RoundRecord& record, int64_t stack) {
+  return ApiAnswer{200, engine::json::Write(RoundViewOf(round, record, stack))};
+}
+
+// The same of a round read from the store.
+ApiAnswer RoundAnswer(const TournamentRound& round, int64_t stack) {
+  std::string error;
+  const auto record = rules::ParseRoundRecord(round.record, &error);
+  if (!record) return Error(500, "a stored tournament round cannot be read: " + error);
+  return RoundAnswer(round, *record, stack);
+}
+
+// How a round ends with `action`; the refusal's reason goes to `refusal`, and the ended record
+// to `endedRecord` when it is wanted.
+EndRound EndWith(const online::TournamentAction& action, std::string* refusal,
+                 rules::RoundRecord* endedRecord = nullptr) {
+  return [action, refusal, endedRecord](const TournamentRound& round, int64_t stack,
+                                        int64_t dealerRun) -> std::optional<RoundEnd> {
     const auto record = rules::ParseRoundRecord(round.record, refusal);
     if (!record) return std::nullopt;
-    const auto ended = Ended(*record, action, stack, refusal);
+    auto ended = Ended(*record, action, stack, refusal);
     if (!ended) return std::nullopt;
-    return RoundEnd{rules::RoundRecordLine(*ended), ended->win, FurtherDebit(*ended), DealerRunAfter(*ended, dealerRun)};
+    RoundEnd end{rules::RoundRecordLine(*ended), ended->win, FurtherDebit(*ended), DealerRunAfter(*ended, dealerRun)};
+    if (endedRecord) *endedRecord = std::move(*ended);
+    return end;
   };
 }
 
@@ -160,31 +179,35 @@ ApiAnswer TournamentApi::StartRound(const ApiRequest& request) {
   if (!caller.playerId) return caller.refusal;
   if (!FinishAbandoned()) return StoreFailure();
   const int64_t now = clock_.NowMicros();
+  rules::RoundRecord dealt;
   const DealRound deal = [&](const DealInputs& inputs) -> std::optional<TournamentRound> {
-    const auto serverSeed = rules::SeedFromHex(inputs.seeds.activeSeed);
+    const auto serverSeed = rules::SeedFromHex(inputs.activeSeed);
     if (!serverSeed) return std::nullopt;
-    const auto key = rules::TournamentKey(*serverSeed, inputs.seeds.clientSeed, static_cast<uint64_t>(inputs.nonce));
-    rules::RoundRecord round = Dealt(*requested, key, inputs.dealerRun);
-    round.time = FormatUtc(now);
+    const auto key = rules::TournamentKey(*serverSeed, inputs.clientSeed, static_cast<uint64_t>(inputs.nonce));
+    dealt = Dealt(*requested, key, inputs.dealerRun);
+    dealt.time = FormatUtc(now);
     TournamentRound stored;
-    stored.game = round.game;
-    stored.debit = StartDebit(round);
-    stored.commitment = SeedCommitment(inputs.seeds.activeSeed);
-    stored.clientSeed = inputs.seeds.clientSeed;
-    stored.record = rules::RoundRecordLine(round);
+    stored.game = dealt.game;
+    stored.commitment = SeedCommitment(inputs.activeSeed);
+    stored.clientSeed = inputs.clientSeed;
+    stored.record = rules::RoundRecordLine(dealt);
     return stored;
   };
+  const int64_t debit = StartDebit(*requested);
   TournamentRound started;
   int64_t stack = 0;
-  auto outcome = store_.StartRound(*caller.playerId, WeekStart(now), kEntryStack, now, deal, &started, &stack);
+  auto start = [&] {
+    return store_.StartRound(*caller.playerId, WeekStart(now), kEntryStack, debit, now, deal, &started, &stack);
+  };
+  auto outcome = start();
   if (outcome == StartOutcome::NoSeeds) {  // a player's first round makes the seeds, once
     ApiAnswer failure;
     if (!SeedsOf(*caller.playerId, failure)) return failure;
-    outcome = store_.StartRound(*caller.playerId, WeekStart(now), kEntryStack, now, deal, &started, &stack);
+    outcome = start();
   }
   switch (outcome) {
     case StartOutcome::Started:
-      return RoundAnswer(started, stack);
+      return RoundAnswer(started, dealt, stack);
     case StartOutcome::RoundOpen:
       return RoundOpen();
     case StartOutcome::TooPoor:
@@ -208,11 +231,13 @@ ApiAnswer TournamentApi::Act(const ApiRequest& request) {
   auto caller = api_.Authenticate(request);
   if (!caller.playerId) return caller.refusal;
   TournamentRound finished;
+  rules::RoundRecord ended;
   int64_t stack = 0;
   std::string refusal;
-  switch (store_.FinishRound(*caller.playerId, *id, clock_.NowMicros(), EndWith(*action, &refusal), &finished, &stack)) {
+  switch (store_.FinishRound(*caller.playerId, *id, clock_.NowMicros(), EndWith(*action, &refusal, &ended), &finished,
+                             &stack)) {
     case FinishOutcome::Finished:
-      return RoundAnswer(finished, stack);
+      return RoundAnswer(finished, ended, stack);
     case FinishOutcome::NotFound:
       return Error(404, "no such tournament round");
     case FinishOutcome::Closed:
@@ -236,6 +261,28 @@ ApiAnswer TournamentApi::OpenRound(const ApiRequest& request) {
   auto standing = store_.RankOf(*caller.playerId, open->week);
   if (!standing) return StoreFailure();
   return RoundAnswer(*open, standing->second);
+}
+
+ApiAnswer TournamentApi::History(const ApiRequest& request) {
+  const auto limit = request.limit.empty() ? std::optional<int64_t>(kHistoryRows) : ParseId(request.limit, 1, kHistoryRows);
+  if (!limit) return Error(400, "\"limit\" should be a number of rounds, 1 to " + std::to_string(kHistoryRows));
+  auto caller = api_.Authenticate(request);
+  if (!caller.playerId) return caller.refusal;
+  auto rounds = store_.ClosedRounds(*caller.playerId, static_cast<int>(*limit));
+  if (!rounds) return StoreFailure();
+  TournamentHistory answer;
+  for (const TournamentRound& round : *rounds) {
+    std::string error;
+    const auto record = rules::ParseRoundRecord(round.record, &error);
+    if (!record) {  // the others are still worth showing
+      engine::Log::Error("tournament round " + std::to_string(round.id) + " cannot be read: " + error);
+      continue;
+    }
+    // The stack after the round: before its stakes, less all it took, plus what it paid.
+    const int64_t after = core::coins::Add(record->balanceBefore - round.debit, record->win);
+    answer.rounds.push_back(RoundViewOf(round, *record, after));
+  }
+  return ApiAnswer{200, engine::json::Write(answer)};
 }
 
 ApiAnswer TournamentApi::Ranking(const ApiRequest& request) {

@@ -15,11 +15,12 @@ class SqlTournament final : public TournamentStore {
   std::optional<TournamentSeeds> Seeds(int64_t playerId, const TournamentSeeds& fresh) override;
   RotateOutcome Rotate(int64_t playerId, const std::string& clientSeed, const std::string& newNextSeed,
                        TournamentSeeds* after) override;
-  StartOutcome StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t nowMicros, const DealRound& deal,
-                          TournamentRound* started, int64_t* stack) override;
+  StartOutcome StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t debit, int64_t nowMicros,
+                          const DealRound& deal, TournamentRound* started, int64_t* stack) override;
   FinishOutcome FinishRound(int64_t playerId, int64_t roundId, int64_t nowMicros, const EndRound& end,
                             TournamentRound* finished, int64_t* stack) override;
   std::optional<TournamentRound> OpenRound(int64_t playerId, bool* failed) override;
+  std::optional<std::vector<TournamentRound>> ClosedRounds(int64_t playerId, int limit) override;
   std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) override;
   std::optional<std::vector<RankedEntry>> Standings(int64_t week, int limit) override;
   std::optional<std::pair<int64_t, int64_t>> RankOf(int64_t playerId, int64_t week) override;

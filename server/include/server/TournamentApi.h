@@ -16,6 +16,7 @@ class TournamentApi {
   static constexpr int64_t kAbandonedAfterMicros = 24LL * 3600 * 1'000'000;
   static constexpr int kStandingRows = 100;
   static constexpr int kStaleRoundsPerRequest = 20;
+  static constexpr int kHistoryRows = 100;  // the most a history answers
 
   // `api` authenticates the caller; all must outlive this.
   TournamentApi(GameApi& api, TournamentStore& store, const Clock& clock) : api_(api), store_(store), clock_(clock) {}
@@ -26,6 +27,7 @@ class TournamentApi {
   ApiAnswer StartRound(const ApiRequest& request);
   ApiAnswer Act(const ApiRequest& request);        // POST /tournament/rounds/{id}/act {"hold": [...]} or {"play": n}
   ApiAnswer OpenRound(const ApiRequest& request);  // GET /tournament/rounds/open
+  ApiAnswer History(const ApiRequest& request);    // GET /tournament/rounds?limit=N: the newest closed rounds
   ApiAnswer Ranking(const ApiRequest& request);    // GET /tournament/ranking
 
  private:

@@ -42,16 +42,17 @@ struct TournamentRound {
   int64_t finishedAt = 0;
 };
 
-// What a round's deal is made from when it starts: the seeds and the nonce it takes, and the
-// entry's dealer run (the table's bias).
+// What a round's deal is made from when it starts: the active server seed, the client seed and
+// the nonce it takes, and the entry's dealer run (the table's bias).
 struct DealInputs {
-  TournamentSeeds seeds;
+  std::string activeSeed;
+  std::string clientSeed;
   int64_t nonce = 0;
   int64_t dealerRun = 0;
 };
 
-// A new round from its deal inputs (its record and debit filled in; the rest is the store's), or
-// nullopt when it cannot be dealt.
+// A new round from its deal inputs (its game, commitment, client seed and record filled in; the
+// rest is the store's), or nullopt when it cannot be dealt.
 using DealRound = std::function<std::optional<TournamentRound>(const DealInputs&)>;
 
 // How a round ends: its final record, what it credits (stakes returned included), the further
@@ -86,12 +87,13 @@ class TournamentStore {
   virtual RotateOutcome Rotate(int64_t playerId, const std::string& clientSeed, const std::string& newNextSeed,
                                TournamentSeeds* after) = 0;
 
-  // In one transaction: enters the player in `week` with `entryStack` when not yet entered,
-  // takes the nonce (refused while a round is open), deals, debits the round's stake (refused
-  // above the stack) and stores the round; `started` and `stack` receive the round and the stack
-  // after the debit.
-  virtual StartOutcome StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t nowMicros,
-                                  const DealRound& deal, TournamentRound* started, int64_t* stack) = 0;
+  // In one transaction: takes the nonce (refused while a round is open), enters the player in
+  // `week` with `entryStack` when not yet entered, debits `debit` (refused above the stack),
+  // deals and stores the round; `started` and `stack` receive the round and the stack after the
+  // debit.
+  virtual StartOutcome StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t debit,
+                                  int64_t nowMicros, const DealRound& deal, TournamentRound* started,
+                                  int64_t* stack) = 0;
   // In one transaction: ends the player's open round `roundId` as `end` decides, credits the
   // entry (never past the 64-bit range) and closes the round; a round of another player is
   // NotFound.
@@ -99,6 +101,8 @@ class TournamentStore {
                                     TournamentRound* finished, int64_t* stack) = 0;
   // The player's open round, if any; a failure of the database is nullopt with `failed` set.
   virtual std::optional<TournamentRound> OpenRound(int64_t playerId, bool* failed) = 0;
+  // The player's closed rounds, newest first, at most `limit`.
+  virtual std::optional<std::vector<TournamentRound>> ClosedRounds(int64_t playerId, int limit) = 0;
   // Open rounds started before `startedBefore`, oldest first, at most `limit`.
   virtual std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) = 0;
   // The week's entries best first (the earlier entry first on equal stacks), at most `limit`.

@@ -216,6 +216,62 @@ TEST_P(TournamentRound, ForgedRequestsAreRefusedAndTheStackStaysAsItWas) {
   EXPECT_EQ(Stack(player), tableStack);
 }
 
+// The entry and the debit are one write: a first round above the entry stack must leave the
+// player out of the week and its nonce untaken.
+TEST_P(TournamentRound, AFirstRoundAboveTheEntryStackEntersNobodyAndTakesNoNonce) {
+  TestPlayer player = server_.Register();
+  auto refused = Start(server_, player, R"({"game":"jacks","stake":20000,"multiplier":3})");
+  EXPECT_EQ(refused.status, 400) << refused.body;
+  auto ranking = server_.Call("GET", "/tournament/ranking", "", player.Auth());
+  EXPECT_EQ(ranking.json["rank"], 0) << "not entered";
+  EXPECT_TRUE(ranking.json["rows"].empty());
+  EXPECT_EQ(Seeds(player)["nonce"], 0);
+
+  auto started = Start(server_, player, R"({"game":"jacks","stake":10000,"multiplier":5})");
+  ASSERT_EQ(started.status, 200) << started.body;
+  EXPECT_EQ(started.json["nonce"], 0);
+  EXPECT_EQ(started.json["stack"], 0) << "the whole entry stack may be staked";
+  EXPECT_EQ(Stack(player), 0);
+}
+
+TEST_P(TournamentRound, TheHistoryAnswersTheNewestClosedRoundsAsTheirActionsDid) {
+  TestPlayer player = server_.Register();
+  TestPlayer other = server_.Register();
+  const Play plays[] = {
+      {R"({"game":"deuces","stake":200,"multiplier":2})", R"({"hold":[1,2]})"},
+      {R"({"game":"crazy4","table":0,"ante":50,"queensUp":20})", R"({"play":1})"},
+      {R"({"game":"twa","stake":100,"multiplier":1})", R"({"hold":[0]})"},
+  };
+  std::vector<Json> ended;
+  for (const Play& play : plays) {
+    auto started = Start(server_, player, play.start);
+    ASSERT_EQ(started.status, 200) << started.body;
+    auto acted = Act(server_, player, started.json, play.act);
+    ASSERT_EQ(acted.status, 200) << acted.body;
+    ended.insert(ended.begin(), acted.json);  // newest first
+  }
+  ASSERT_EQ(Start(server_, player, plays[0].start).status, 200) << "an open round is no history yet";
+  auto theirs = Start(server_, other, plays[0].start);
+  ASSERT_EQ(theirs.status, 200);
+  ASSERT_EQ(Act(server_, other, theirs.json, plays[0].act).status, 200);
+
+  auto history = server_.Call("GET", "/tournament/rounds", "", player.Auth());
+  ASSERT_EQ(history.status, 200) << history.body;
+  EXPECT_EQ(history.json["success"], true);
+  EXPECT_EQ(history.json["rounds"], ended) << "each round as its action answered it, the stack after it included";
+
+  auto newest = server_.Call("GET", "/tournament/rounds?limit=2", "", player.Auth());
+  ASSERT_EQ(newest.status, 200) << newest.body;
+  EXPECT_EQ(newest.json["rounds"], (Json{ended[0], ended[1]}));
+
+  for (const char* limit : {"0", "101", "-1", "two", "02"}) {
+    auto refused = server_.Call("GET", std::string("/tournament/rounds?limit=") + limit, "", player.Auth());
+    EXPECT_EQ(refused.status, 400) << limit;
+    EXPECT_EQ(refused.json["success"], false) << limit;
+  }
+  EXPECT_EQ(server_.Call("GET", "/tournament/rounds", "", Headers{}).status, 401);
+}
+
 TEST_P(TournamentRound, ARoundLeftOpenIsFinishedAfterADayWithTheBestChoice) {
   TestPlayer player = server_.Register();
   const std::string starts[] = {R"({"game":"crazy4","table":0,"ante":100,"queensUp":0})",
