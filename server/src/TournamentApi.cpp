@@ -155,17 +155,28 @@ ApiAnswer TournamentApi::Rotate(const ApiRequest& request) {
   return StoreFailure();
 }
 
+bool TournamentApi::Abandoned(const TournamentRound& round, int64_t now) {
+  return round.open && round.startedAt < now - kAbandonedAfterMicros;
+}
+
+void TournamentApi::FinishWithBest(const TournamentRound& round, int64_t now) {
+  std::string refusal;
+  const auto record = rules::ParseRoundRecord(round.record, &refusal);
+  if (!record) return;
+  // Another server may finish it first: that round is then closed, as wanted.
+  store_.FinishRound(round.playerId, round.id, now, EndWith(BestAction(*record), &refusal), nullptr, nullptr);
+}
+
 bool TournamentApi::FinishAbandoned() {
   const int64_t now = clock_.NowMicros();
+  // Others' rounds wait for the next sweep a second at most; a player's own is finished as soon
+  // as they come back (StartRound, OpenRound), so nobody waits on a sweep.
+  const int64_t last = lastSweep_.load();
+  if (last <= now && now - last < kSweepEveryMicros) return true;
+  lastSweep_.store(now);
   auto stale = store_.StaleRounds(now - kAbandonedAfterMicros, kStaleRoundsPerRequest);
   if (!stale) return false;
-  for (const TournamentRound& round : *stale) {
-    std::string refusal;
-    const auto record = rules::ParseRoundRecord(round.record, &refusal);
-    if (!record) continue;
-    // Another server may finish it first: that round is then closed, as wanted.
-    store_.FinishRound(round.playerId, round.id, now, EndWith(BestAction(*record), &refusal), nullptr, nullptr);
-  }
+  for (const TournamentRound& round : *stale) FinishWithBest(round, now);
   return true;
 }
 
@@ -204,6 +215,15 @@ ApiAnswer TournamentApi::StartRound(const ApiRequest& request) {
     ApiAnswer failure;
     if (!SeedsOf(*caller.playerId, failure)) return failure;
     outcome = start();
+  }
+  if (outcome == StartOutcome::RoundOpen) {  // the open round may be one left a day ago
+    bool failed = false;
+    auto open = store_.OpenRound(*caller.playerId, &failed);
+    if (failed) return StoreFailure();
+    if (open && Abandoned(*open, now)) {
+      FinishWithBest(*open, now);
+      outcome = start();
+    }
   }
   switch (outcome) {
     case StartOutcome::Started:
@@ -253,10 +273,14 @@ ApiAnswer TournamentApi::Act(const ApiRequest& request) {
 ApiAnswer TournamentApi::OpenRound(const ApiRequest& request) {
   auto caller = api_.Authenticate(request);
   if (!caller.playerId) return caller.refusal;
-  if (!FinishAbandoned()) return StoreFailure();
+  const int64_t now = clock_.NowMicros();
   bool failed = false;
   auto open = store_.OpenRound(*caller.playerId, &failed);
   if (failed) return StoreFailure();
+  if (open && Abandoned(*open, now)) {
+    FinishWithBest(*open, now);
+    open.reset();
+  }
   if (!open) return Error(404, "no tournament round is open");
   auto standing = store_.RankOf(*caller.playerId, open->week);
   if (!standing) return StoreFailure();

@@ -308,6 +308,28 @@ TEST_P(TournamentRound, ARoundLeftOpenIsFinishedAfterADayWithTheBestChoice) {
   EXPECT_EQ(stack, expected);
 }
 
+// Others' abandoned rounds are swept at most once a second; a player's own is finished the moment
+// they come back, even right after a sweep that came too early to see it. A server a day ahead
+// sweeps, then the round starts on one at the day before, then the player comes back to the first:
+// however slow the machine, the round is finished (by the next sweep, at worst).
+TEST_P(TournamentRound, AComingBackPlayerFindsTheirDayOldRoundFinishedRightAfterASweep) {
+  LiveServer dayAhead;
+  ASSERT_TRUE(dayAhead.StartBeside(server_, "2024-03-07T12:01:00Z"));
+  TestPlayer player = server_.Register();
+  TestPlayer other = server_.Register();
+  ASSERT_EQ(dayAhead.Call("GET", "/tournament/ranking", "", other.Auth()).status, 200);  // a sweep: nothing open
+  auto left = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
+  ASSERT_EQ(left.status, 200) << left.body;
+
+  auto next = Start(dayAhead, player, R"({"game":"deuces","stake":100,"multiplier":1})");
+  ASSERT_EQ(next.status, 200) << next.body;
+  EXPECT_EQ(next.json["nonce"], 1);
+  EXPECT_EQ(Act(dayAhead, player, left.json, R"({"hold":[]})").status, 409) << "the old round was finished";
+  auto history = dayAhead.Call("GET", "/tournament/rounds", "", player.Auth());
+  ASSERT_EQ(history.json["rounds"].size(), 1u);
+  EXPECT_EQ(history.json["rounds"][0]["id"], left.json["id"]);
+}
+
 TEST_P(TournamentRound, ServersOnOneDatabaseFinishEachOthersRounds) {
   LiveServer beside;
   ASSERT_TRUE(beside.StartBeside(server_, kNow));
