@@ -2,6 +2,8 @@
 // servers agree) and rotated by one update that reveals, promotes and commits together, unless a
 // round is open. A round's start and finish each run in one transaction that also marks or
 // clears the open round on the seeds' row, so servers on one database never deal a nonce twice.
+// On SQLite, which takes one writer at a time, the rounds' transactions of many callers commit
+// together (TransactionBatcher), each in a savepoint of its own.
 #include "server/SqlTournament.h"
 
 #include "core/Coins.h"
@@ -41,6 +43,19 @@ std::optional<std::vector<TournamentRound>> Rounds(const SqlResult& result) {
 
 }  // namespace
 
+SqlTournament::SqlTournament(ConnectionPool& pool) : pool_(pool) {
+  auto db = pool_.Borrow();
+  if (db && db->Dialect() == SqlDialect::Sqlite) batcher_ = std::make_unique<TransactionBatcher>(pool_);
+}
+
+SqlTournament::~SqlTournament() = default;
+
+bool SqlTournament::Write(const TransactionBatcher::Body& body) {
+  if (batcher_) return batcher_->Run(body);
+  auto db = pool_.Borrow();
+  return db && InTransaction(*db, [&] { return body(*db); });
+}
+
 std::optional<TournamentSeeds> SqlTournament::Seeds(int64_t playerId, const TournamentSeeds& fresh) {
   auto db = pool_.Borrow();
   if (!db) return std::nullopt;
@@ -79,25 +94,23 @@ RotateOutcome SqlTournament::Rotate(int64_t playerId, const std::string& clientS
 StartOutcome SqlTournament::StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t debit,
                                        int64_t nowMicros, const DealRound& deal, TournamentRound* started,
                                        int64_t* stack) {
-  auto db = pool_.Borrow();
-  if (!db) return StartOutcome::Failed;
   StartOutcome outcome = StartOutcome::Failed;
-  const bool committed = InTransaction(*db, [&] {
+  const bool committed = Write([&](SqlConnection& db) {
     // The seeds' row is the round's lock: taking the nonce marks the round open.
-    auto taken = db->Run(
+    auto taken = db.Run(
         "UPDATE tournament_seeds SET nonce = nonce + 1, open_round = 1 WHERE player_id = $1 AND open_round = 0"
         " RETURNING active_seed, client_seed, nonce - 1",
         {playerId});
     if (!LoggedResult(taken)) return false;
     if (taken.rows.empty()) {
-      auto seeds = db->Run("SELECT 1 FROM tournament_seeds WHERE player_id = $1", {playerId});
+      auto seeds = db.Run("SELECT 1 FROM tournament_seeds WHERE player_id = $1", {playerId});
       if (!LoggedResult(seeds)) return false;
       outcome = seeds.rows.empty() ? StartOutcome::NoSeeds : StartOutcome::RoundOpen;
       return false;
     }
     // Enters the week with the entry stack less the stake, or debits the entry: one row written,
     // none when the stake is above the stack.
-    auto debited = db->Run(
+    auto debited = db.Run(
         "INSERT INTO tournament_entries (week, player_id, stack, entered_at)"
         " SELECT $1, $2, CAST($3 AS BIGINT) - CAST($4 AS BIGINT), $5 WHERE CAST($3 AS BIGINT) >= CAST($4 AS BIGINT)"
         " ON CONFLICT (week, player_id) DO UPDATE SET stack = tournament_entries.stack - $4"
@@ -115,7 +128,7 @@ StartOutcome SqlTournament::StartRound(int64_t playerId, int64_t week, int64_t e
       outcome = StartOutcome::Refused;
       return false;
     }
-    auto stored = db->Run(
+    auto stored = db.Run(
         "INSERT INTO tournament_rounds (player_id, week, game, debit, commitment, client_seed, nonce, record, state,"
         " started_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, 'open', $9) RETURNING id",
         {playerId, week, round->game, debit, round->commitment, round->clientSeed, inputs.nonce, round->record,
@@ -139,12 +152,10 @@ StartOutcome SqlTournament::StartRound(int64_t playerId, int64_t week, int64_t e
 
 FinishOutcome SqlTournament::FinishRound(int64_t playerId, int64_t roundId, int64_t nowMicros, const EndRound& end,
                                          TournamentRound* finished, int64_t* stack) {
-  auto db = pool_.Borrow();
-  if (!db) return FinishOutcome::Failed;
   FinishOutcome outcome = FinishOutcome::Failed;
-  const bool committed = InTransaction(*db, [&] {
+  const bool committed = Write([&](SqlConnection& db) {
     // The round with its week's entry, in one read.
-    auto found = db->Run(std::string("SELECT ") + kRoundColumnsOfR +
+    auto found = db.Run(std::string("SELECT ") + kRoundColumnsOfR +
                              ", e.stack, e.dealer_run FROM tournament_rounds r LEFT JOIN tournament_entries e"
                              " ON e.week = r.week AND e.player_id = r.player_id WHERE r.id = $1",
                          {roundId});
@@ -167,7 +178,7 @@ FinishOutcome SqlTournament::FinishRound(int64_t playerId, int64_t roundId, int6
       return false;
     }
     // Only the open round closes: a second server finishing it at the same time finds it closed.
-    auto closed = db->Run(
+    auto closed = db.Run(
         "UPDATE tournament_rounds SET state = 'closed', record = $2, debit = debit + $3, finished_at = $4"
         " WHERE id = $1 AND state = 'open' RETURNING id",
         {roundId, ended->record, ended->furtherDebit, nowMicros});
@@ -177,10 +188,10 @@ FinishOutcome SqlTournament::FinishRound(int64_t playerId, int64_t roundId, int6
       return false;
     }
     const int64_t after = core::coins::Add(before - ended->furtherDebit, ended->credit);
-    auto credited = db->Run(
+    auto credited = db.Run(
         "UPDATE tournament_entries SET stack = $3, dealer_run = $4 WHERE week = $1 AND player_id = $2",
         {round.week, playerId, after, ended->dealerRun});
-    auto released = db->Run("UPDATE tournament_seeds SET open_round = 0 WHERE player_id = $1", {playerId});
+    auto released = db.Run("UPDATE tournament_seeds SET open_round = 0 WHERE player_id = $1", {playerId});
     if (!LoggedResult(credited) || !LoggedResult(released)) return false;
     round.open = false;
     round.record = std::move(ended->record);

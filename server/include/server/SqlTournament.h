@@ -1,8 +1,11 @@
 // The tournament's tables on SQL: each player's seeds, rotated by one conditional update; the
-// week's entries and the rounds, each start and finish one transaction.
+// week's entries and the rounds, each start and finish one transaction (batched on SQLite).
 #pragma once
 
+#include <memory>
+
 #include "server/ConnectionPool.h"
+#include "server/TransactionBatcher.h"
 #include "server/TournamentStore.h"
 
 namespace server {
@@ -10,7 +13,8 @@ namespace server {
 class SqlTournament final : public TournamentStore {
  public:
   // `pool` must outlive this.
-  explicit SqlTournament(ConnectionPool& pool) : pool_(pool) {}
+  explicit SqlTournament(ConnectionPool& pool);
+  ~SqlTournament() override;
 
   std::optional<TournamentSeeds> Seeds(int64_t playerId, const TournamentSeeds& fresh) override;
   RotateOutcome Rotate(int64_t playerId, const std::string& clientSeed, const std::string& newNextSeed,
@@ -26,7 +30,11 @@ class SqlTournament final : public TournamentStore {
   std::optional<std::pair<int64_t, int64_t>> RankOf(int64_t playerId, int64_t week) override;
 
  private:
+  // Runs `body` as one transaction: batched with others' on SQLite, alone on PostgreSQL.
+  bool Write(const TransactionBatcher::Body& body);
+
   ConnectionPool& pool_;
+  std::unique_ptr<TransactionBatcher> batcher_;  // SQLite only
 };
 
 }  // namespace server
