@@ -1,48 +1,35 @@
-// The writer thread of batched transactions: taking the queue, a savepoint per body, one commit.
+// Batched transactions: the caller that writes a batch, a savepoint per body, one commit.
 #include "server/TransactionBatcher.h"
 
 #include "engine/Log.h"
 
 namespace server {
 
-TransactionBatcher::TransactionBatcher(ConnectionPool& pool) : pool_(pool), writer_([this] { Write(); }) {}
-
-TransactionBatcher::~TransactionBatcher() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  queued_.notify_all();
-  writer_.join();
-}
-
 bool TransactionBatcher::Run(const Body& body) {
   Pending pending;
   pending.body = &body;
   std::unique_lock lock(mutex_);
   queue_.push_back(&pending);
-  // A writer that is busy looks at the queue again before it sleeps.
-  if (queue_.size() == 1) queued_.notify_one();
-  pending.committed.wait(lock, [&] { return pending.done; });
-  return pending.ok;
-}
-
-void TransactionBatcher::Write() {
-  std::vector<Pending*> batch;
-  std::unique_lock lock(mutex_);
-  while (true) {
-    queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;  // stopping, and every caller has its outcome
+  while (!pending.done) {
+    if (writing_) {
+      pending.woken.wait(lock);
+      continue;
+    }
+    writing_ = true;
+    std::vector<Pending*> batch;
     batch.swap(queue_);
     lock.unlock();
     Commit(batch);
     lock.lock();
-    for (Pending* pending : batch) {
-      pending->done = true;
-      pending->committed.notify_one();
+    writing_ = false;
+    for (Pending* each : batch) {
+      each->done = true;
+      each->woken.notify_one();
     }
-    batch.clear();
+    // The first caller queued meanwhile writes the next batch.
+    if (!queue_.empty()) queue_.front()->woken.notify_one();
   }
+  return pending.ok;
 }
 
 void TransactionBatcher::Commit(const std::vector<Pending*>& batch) {

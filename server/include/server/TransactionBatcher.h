@@ -1,15 +1,15 @@
 // Runs many callers' short write transactions as one. A commit on SQLite costs more than the
 // statements of a tournament round (the log's pages written, the file's locks taken), and SQLite
-// takes one writer at a time anyway: a writer thread takes the bodies queued meanwhile, runs each
-// in a savepoint of one transaction (a body that refuses or fails is rolled back alone), commits
-// once and then wakes the callers. A caller still waits for its commit, as before; when the
-// commit fails, every body of the batch has failed.
+// takes one writer at a time anyway: a caller that finds no batch being written writes one, with
+// its own body and those queued meanwhile, each in a savepoint of one transaction (a body that
+// refuses or fails is rolled back alone), commits once and then wakes the batch's callers; the
+// first caller queued meanwhile writes the next batch. A caller still waits for its commit, as
+// before; when the commit fails, every body of the batch has failed.
 #pragma once
 
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "server/ConnectionPool.h"
@@ -22,11 +22,9 @@ class TransactionBatcher {
   using Body = std::function<bool(SqlConnection& db)>;
 
   // `pool` must outlive this.
-  explicit TransactionBatcher(ConnectionPool& pool);
+  explicit TransactionBatcher(ConnectionPool& pool) : pool_(pool) {}
   TransactionBatcher(const TransactionBatcher&) = delete;
   TransactionBatcher& operator=(const TransactionBatcher&) = delete;
-  // Stops the writer once every queued body has its outcome.
-  ~TransactionBatcher();
 
   // Runs `body` in the next batch and waits for its commit; true when the body returned true and
   // the batch committed.
@@ -37,19 +35,16 @@ class TransactionBatcher {
     const Body* body = nullptr;
     bool ok = false;
     bool done = false;
-    std::condition_variable committed;  // its own, so a commit wakes only its batch's callers
+    std::condition_variable woken;  // its own: a commit wakes only its batch's callers
   };
 
-  void Write();
   // Sets each pending's `ok`: all false when the batch could not be committed.
   void Commit(const std::vector<Pending*>& batch);
 
   ConnectionPool& pool_;
   std::mutex mutex_;
-  std::condition_variable queued_;
   std::vector<Pending*> queue_;
-  bool stopping_ = false;
-  std::thread writer_;  // last: started once the members it uses exist
+  bool writing_ = false;  // a caller is writing a batch
 };
 
 }  // namespace server
