@@ -5,8 +5,12 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <gmock/gmock.h>
+
 #include "LiveTest.h"
 #include "rules/RoundRules.h"
+#include "server/PostgresConnection.h"
+#include "server/SqliteConnection.h"
 
 namespace servertest {
 namespace {
@@ -328,6 +332,54 @@ TEST_P(TournamentRound, AComingBackPlayerFindsTheirDayOldRoundFinishedRightAfter
   auto history = dayAhead.Call("GET", "/tournament/rounds", "", player.Auth());
   ASSERT_EQ(history.json["rounds"].size(), 1u);
   EXPECT_EQ(history.json["rounds"][0]["id"], left.json["id"]);
+}
+
+// A store left at the step before the index of open rounds alone (with the index of every
+// round's state) upgrades with its rounds: the round open across the upgrade finishes, the
+// closed ones are listed newest first, and the old index is gone.
+TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRounds) {
+  TestPlayer player = server_.Register();
+  auto first = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
+  ASSERT_EQ(first.status, 200) << first.body;
+  auto firstEnded = Act(server_, player, first.json, R"({"hold":[0]})");
+  ASSERT_EQ(firstEnded.status, 200) << firstEnded.body;
+  auto open = Start(server_, player, R"({"game":"ddb","stake":200,"multiplier":1})");
+  ASSERT_EQ(open.status, 200) << open.body;
+
+  const std::string url = server_.DatabaseUrl();
+  const bool sqlite = url.rfind("sqlite:", 0) == 0;
+  auto connect = [&] {
+    std::string error;
+    auto db = sqlite ? server::OpenSqlite(url.substr(7), std::make_shared<server::SqliteWriteLock>(), &error)
+                     : server::OpenPostgres(url, &error);
+    EXPECT_TRUE(db) << error;
+    return db;
+  };
+  server_.Process().Stop();
+  {
+    auto db = connect();
+    ASSERT_TRUE(db);
+    for (const char* sql : {"DROP INDEX tournament_rounds_open",
+                            "CREATE INDEX tournament_rounds_state ON tournament_rounds (state, started_at)",
+                            "UPDATE schema_version SET version = 11"})
+      ASSERT_TRUE(db->Run(sql, {}).ok) << sql;
+  }
+  ASSERT_TRUE(server_.Restart(kNow));
+  auto ended = Act(server_, player, open.json, R"({"hold":[1,2]})");
+  ASSERT_EQ(ended.status, 200) << ended.body;
+  auto history = server_.Call("GET", "/tournament/rounds", "", player.Auth());
+  ASSERT_EQ(history.status, 200) << history.body;
+  EXPECT_EQ(history.json["rounds"], (Json{ended.json, firstEnded.json}));
+
+  auto db = connect();
+  ASSERT_TRUE(db);
+  const char* indexes = sqlite ? "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tournament_rounds'"
+                               : "SELECT indexname FROM pg_indexes WHERE tablename = 'tournament_rounds'";
+  std::vector<std::string> names;
+  for (const auto& row : db->Run(indexes, {}).rows) names.push_back(row[0]);
+  EXPECT_THAT(names, ::testing::IsSupersetOf({"tournament_rounds_open", "tournament_rounds_player"}));
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains("tournament_rounds_state")));
+  EXPECT_EQ(db->Run("SELECT version FROM schema_version", {}).rows.at(0).at(0), "12");
 }
 
 TEST_P(TournamentRound, ServersOnOneDatabaseFinishEachOthersRounds) {
