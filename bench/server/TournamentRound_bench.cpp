@@ -81,9 +81,10 @@ class BenchServer {
   }
 };
 
-// Machine rounds through the routes: each a start and an action, each a transaction. The
-// process's CPU is counted (the store's writer and checkpoint threads work for the callers), by
-// one caller and by eight at once, as a server's workers call; each caller plays its own players.
+// Machine rounds through the routes: each a start and an action, each a transaction. First the
+// calling thread's CPU alone, then the process's (the store's checkpoint thread works for the
+// callers too), by one caller and by eight at once, as a server's workers call; each caller plays
+// its own players.
 void BM_RoundThroughTheRoutes(benchmark::State& state) {
   auto& bench = BenchServer::Get();
   server::ApiRequest start;
@@ -108,6 +109,7 @@ void BM_RoundThroughTheRoutes(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
+BENCHMARK(BM_RoundThroughTheRoutes)->MinTime(2);
 BENCHMARK(BM_RoundThroughTheRoutes)->MinTime(2)->MeasureProcessCPUTime()->UseRealTime()->Threads(1)->Threads(8);
 
 }  // namespace
