@@ -1,17 +1,11 @@
-// How a request on the player's own data ended, for screens that tell the player why: the
-// expected record, the server's refusal in its own words, or no answer at all.
+// The online side's name for how a request on the player's own data ended (`core::ServerReply`,
+// which the games also see through the tournament desk).
 #pragma once
 
-#include <optional>
-#include <string>
+#include "core/ServerReply.h"
 
 namespace online {
 
-template <class R>
-struct ServerReply {
-  bool answered = false;    // false: no connection, nothing came back
-  std::optional<R> record;  // a success that is the expected record
-  std::string refusal;      // the server's message when it refused (or a note when the answer made no sense)
-};
+using core::ServerReply;
 
 }  // namespace online

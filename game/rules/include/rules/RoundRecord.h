@@ -57,6 +57,17 @@ struct TableCredits {
   friend bool operator==(const TableCredits&, const TableCredits&) = default;
 };
 
+// A tournament round, dealt by the game server: its key's seed is HMAC-SHA256 of the server seed
+// over the client seed (`TournamentKey`), so the device learns it only once the server seed is
+// revealed; until then the commitment shown before the deal is what the round is checked against.
+struct TournamentDeal {
+  std::int64_t round = 0;   // the server's id for the round; 0: not a tournament round
+  std::string commitment;   // SHA-256 of the server seed, in hex
+  std::string clientSeed;
+  std::string serverSeed;   // in hex, once revealed; empty before
+  friend bool operator==(const TournamentDeal&, const TournamentDeal&) = default;
+};
+
 inline constexpr int kRoundRecordVersion = 1;
 
 struct RoundRecord {
@@ -87,7 +98,9 @@ struct RoundRecord {
   std::int64_t balanceBefore = 0;  // before the stake was taken
   std::int64_t balanceAfter = 0;
   CoachVerdict coach;
+  TournamentDeal tournament;  // balances are then the tournament stack's
 
+  bool IsTournament() const { return tournament.round != 0; }
   bool IsTable() const { return game == "crazy4"; }
   friend bool operator==(const RoundRecord&, const RoundRecord&) = default;
 };
