@@ -133,6 +133,22 @@ const std::vector<SchemaStep>& SchemaSteps() {
            // instead of moving within it. A player's closed rounds, newest first, are read by
            // tournament_rounds_player.
            "DROP INDEX tournament_rounds_state",
+           // The week's standings are held in memory (TournamentStandings, from a read of the
+           // week's entries): every round would otherwise move its player's entry in this index.
+           "DROP INDEX tournament_entries_rank",
+           // A round's id is the table's own row id on SQLite: with AUTOINCREMENT every insert
+           // also wrote sqlite_sequence's page. The table is built again with its rows, as SQLite
+           // cannot change a key column; PostgreSQL keeps its table and its sequence.
+           "{SQLITE} CREATE TABLE tournament_rounds_rebuilt (id INTEGER PRIMARY KEY, player_id BIGINT NOT NULL"
+           " REFERENCES players (id) ON DELETE CASCADE, week BIGINT NOT NULL, game TEXT NOT NULL, debit BIGINT NOT NULL,"
+           " commitment TEXT NOT NULL, client_seed TEXT NOT NULL, nonce BIGINT NOT NULL, record TEXT NOT NULL,"
+           " state TEXT NOT NULL, started_at BIGINT NOT NULL, finished_at BIGINT NOT NULL DEFAULT 0)",
+           "{SQLITE} INSERT INTO tournament_rounds_rebuilt (id, player_id, week, game, debit, commitment, client_seed,"
+           " nonce, record, state, started_at, finished_at) SELECT id, player_id, week, game, debit, commitment,"
+           " client_seed, nonce, record, state, started_at, finished_at FROM tournament_rounds",
+           "{SQLITE} DROP TABLE tournament_rounds",
+           "{SQLITE} ALTER TABLE tournament_rounds_rebuilt RENAME TO tournament_rounds",
+           "{SQLITE} CREATE INDEX tournament_rounds_player ON tournament_rounds (player_id, id)",
            "CREATE INDEX tournament_rounds_open ON tournament_rounds (started_at, id) WHERE state = 'open'",
        }},
   };

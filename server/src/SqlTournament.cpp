@@ -235,33 +235,27 @@ std::optional<std::vector<TournamentRound>> SqlTournament::StaleRounds(int64_t s
                         {startedBefore, static_cast<int64_t>(limit)}));
 }
 
-std::optional<std::vector<RankedEntry>> SqlTournament::Standings(int64_t week, int limit) {
+std::optional<std::vector<RankedEntry>> SqlTournament::Entries(int64_t week) {
   auto db = pool_.Borrow();
   if (!db) return std::nullopt;
   auto rows = db->Run(
-      "SELECT e.player_id, p.username, e.stack FROM tournament_entries e JOIN players p ON p.id = e.player_id"
-      " WHERE e.week = $1 ORDER BY e.stack DESC, e.entered_at, e.player_id LIMIT $2",
-      {week, static_cast<int64_t>(limit)});
+      "SELECT e.player_id, p.username, e.stack, e.entered_at FROM tournament_entries e"
+      " JOIN players p ON p.id = e.player_id WHERE e.week = $1",
+      {week});
   if (!LoggedResult(rows)) return std::nullopt;
   std::vector<RankedEntry> entries;
-  for (const SqlRow& row : rows.rows) entries.push_back(RankedEntry{ToInt(row[0]), row[1], ToInt(row[2])});
+  entries.reserve(rows.rows.size());
+  for (const SqlRow& row : rows.rows)
+    entries.push_back(RankedEntry{ToInt(row[0]), row[1], ToInt(row[2]), ToInt(row[3])});
   return entries;
 }
 
-std::optional<std::pair<int64_t, int64_t>> SqlTournament::RankOf(int64_t playerId, int64_t week) {
+std::optional<int64_t> SqlTournament::Stack(int64_t playerId, int64_t week) {
   auto db = pool_.Borrow();
   if (!db) return std::nullopt;
-  auto own = db->Run("SELECT stack, entered_at FROM tournament_entries WHERE week = $1 AND player_id = $2",
-                     {week, playerId});
+  auto own = db->Run("SELECT stack FROM tournament_entries WHERE week = $1 AND player_id = $2", {week, playerId});
   if (!LoggedResult(own)) return std::nullopt;
-  if (own.rows.empty()) return std::pair<int64_t, int64_t>{0, 0};
-  const int64_t stack = ToInt(own.rows[0][0]);
-  auto ahead = db->Run(
-      "SELECT COUNT(*) FROM tournament_entries WHERE week = $1 AND (stack > $2 OR (stack = $2 AND"
-      " (entered_at < $3 OR (entered_at = $3 AND player_id < $4))))",
-      {week, stack, ToInt(own.rows[0][1]), playerId});
-  if (!LoggedResult(ahead) || ahead.rows.empty()) return std::nullopt;
-  return std::pair<int64_t, int64_t>{ToInt(ahead.rows[0][0]) + 1, stack};
+  return own.rows.empty() ? 0 : ToInt(own.rows[0][0]);
 }
 
 }  // namespace server

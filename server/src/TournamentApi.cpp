@@ -164,7 +164,10 @@ void TournamentApi::FinishWithBest(const TournamentRound& round, int64_t now) {
   const auto record = rules::ParseRoundRecord(round.record, &refusal);
   if (!record) return;
   // Another server may finish it first: that round is then closed, as wanted.
-  store_.FinishRound(round.playerId, round.id, now, EndWith(BestAction(*record), &refusal), nullptr, nullptr);
+  int64_t stack = 0;
+  if (store_.FinishRound(round.playerId, round.id, now, EndWith(BestAction(*record), &refusal), nullptr, &stack) ==
+      FinishOutcome::Finished)
+    standings_.Changed(round.week, round.playerId, stack, now);
 }
 
 bool TournamentApi::FinishAbandoned() {
@@ -227,6 +230,7 @@ ApiAnswer TournamentApi::StartRound(const ApiRequest& request) {
   }
   switch (outcome) {
     case StartOutcome::Started:
+      standings_.Changed(started.week, started.playerId, stack, now);  // `now` is a new entry's time
       return RoundAnswer(started, dealt, stack);
     case StartOutcome::RoundOpen:
       return RoundOpen();
@@ -254,9 +258,10 @@ ApiAnswer TournamentApi::Act(const ApiRequest& request) {
   rules::RoundRecord ended;
   int64_t stack = 0;
   std::string refusal;
-  switch (store_.FinishRound(*caller.playerId, *id, clock_.NowMicros(), EndWith(*action, &refusal, &ended), &finished,
-                             &stack)) {
+  const int64_t now = clock_.NowMicros();
+  switch (store_.FinishRound(*caller.playerId, *id, now, EndWith(*action, &refusal, &ended), &finished, &stack)) {
     case FinishOutcome::Finished:
+      standings_.Changed(finished.week, finished.playerId, stack, now);
       return RoundAnswer(finished, ended, stack);
     case FinishOutcome::NotFound:
       return Error(404, "no such tournament round");
@@ -282,9 +287,9 @@ ApiAnswer TournamentApi::OpenRound(const ApiRequest& request) {
     open.reset();
   }
   if (!open) return Error(404, "no tournament round is open");
-  auto standing = store_.RankOf(*caller.playerId, open->week);
-  if (!standing) return StoreFailure();
-  return RoundAnswer(*open, standing->second);
+  auto stack = store_.Stack(*caller.playerId, open->week);
+  if (!stack) return StoreFailure();
+  return RoundAnswer(*open, *stack);
 }
 
 ApiAnswer TournamentApi::History(const ApiRequest& request) {
@@ -315,15 +320,14 @@ ApiAnswer TournamentApi::Ranking(const ApiRequest& request) {
   if (!FinishAbandoned()) return StoreFailure();
   const int64_t week = WeekStart(clock_.NowMicros());
   const int64_t weekMicros = 7 * kMicrosPerDay;
-  auto rows = store_.Standings(week, kStandingRows);
-  auto lastWeek = store_.Standings(week - weekMicros, kStandingRows);
-  auto own = store_.RankOf(*caller.playerId, week);
-  if (!rows || !lastWeek || !own) return StoreFailure();
+  auto standing = standings_.Standing(week, kStandingRows, *caller.playerId);
+  auto lastWeek = standings_.Standing(week - weekMicros, kStandingRows, *caller.playerId);
+  if (!standing || !lastWeek) return StoreFailure();
   online::TournamentRanking answer;
-  answer.rows = RankRows(*rows);
-  answer.lastWeek = RankRows(*lastWeek);
-  answer.rank = own->first;
-  answer.stack = own->second;
+  answer.rows = RankRows(standing->top);
+  answer.lastWeek = RankRows(lastWeek->top);
+  answer.rank = standing->rank;
+  answer.stack = standing->stack;
   answer.weekEnds = FormatUtc(week + weekMicros);
   return ApiAnswer{200, engine::json::Write(answer)};
 }

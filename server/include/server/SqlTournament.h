@@ -26,8 +26,8 @@ class SqlTournament final : public TournamentStore {
   std::optional<TournamentRound> OpenRound(int64_t playerId, bool* failed) override;
   std::optional<std::vector<TournamentRound>> ClosedRounds(int64_t playerId, int limit) override;
   std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) override;
-  std::optional<std::vector<RankedEntry>> Standings(int64_t week, int limit) override;
-  std::optional<std::pair<int64_t, int64_t>> RankOf(int64_t playerId, int64_t week) override;
+  std::optional<std::vector<RankedEntry>> Entries(int64_t week) override;
+  std::optional<int64_t> Stack(int64_t playerId, int64_t week) override;
 
  private:
   // Runs `body` as one transaction: batched with others' on SQLite, alone on PostgreSQL.

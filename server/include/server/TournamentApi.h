@@ -9,6 +9,7 @@
 
 #include "server/Clock.h"
 #include "server/GameApi.h"
+#include "server/TournamentStandings.h"
 #include "server/TournamentStore.h"
 
 namespace server {
@@ -23,7 +24,8 @@ class TournamentApi {
   static constexpr int kHistoryRows = 100;  // the most a history answers
 
   // `api` authenticates the caller; all must outlive this.
-  TournamentApi(GameApi& api, TournamentStore& store, const Clock& clock) : api_(api), store_(store), clock_(clock) {}
+  TournamentApi(GameApi& api, TournamentStore& store, const Clock& clock)
+      : api_(api), store_(store), clock_(clock), standings_(store, clock) {}
 
   ApiAnswer Seed(const ApiRequest& request);    // GET /tournament/seed
   ApiAnswer Rotate(const ApiRequest& request);  // POST /tournament/seed {"clientSeed": "..."}
@@ -47,6 +49,7 @@ class TournamentApi {
   GameApi& api_;
   TournamentStore& store_;
   const Clock& clock_;
+  TournamentStandings standings_;  // the weeks' ranking, in memory
   std::atomic<int64_t> lastSweep_{-kSweepEveryMicros};  // when FinishAbandoned last looked (never: a second before 0)
 };
 

@@ -73,6 +73,7 @@ struct RankedEntry {
   int64_t playerId = 0;
   std::string name;
   int64_t stack = 0;
+  int64_t enteredAt = 0;  // microseconds, UTC: the earlier entry ranks first on equal stacks
 };
 
 class TournamentStore {
@@ -105,10 +106,10 @@ class TournamentStore {
   virtual std::optional<std::vector<TournamentRound>> ClosedRounds(int64_t playerId, int limit) = 0;
   // Open rounds started before `startedBefore`, oldest first, at most `limit`.
   virtual std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) = 0;
-  // The week's entries best first (the earlier entry first on equal stacks), at most `limit`.
-  virtual std::optional<std::vector<RankedEntry>> Standings(int64_t week, int limit) = 0;
-  // The player's rank (1-based) and stack in the week; {0, 0} when not entered.
-  virtual std::optional<std::pair<int64_t, int64_t>> RankOf(int64_t playerId, int64_t week) = 0;
+  // Every entry of the week, in no order (TournamentStandings ranks them).
+  virtual std::optional<std::vector<RankedEntry>> Entries(int64_t week) = 0;
+  // The player's stack in the week; 0 when not entered.
+  virtual std::optional<int64_t> Stack(int64_t playerId, int64_t week) = 0;
 };
 
 }  // namespace server

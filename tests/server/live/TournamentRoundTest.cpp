@@ -335,8 +335,10 @@ TEST_P(TournamentRound, AComingBackPlayerFindsTheirDayOldRoundFinishedRightAfter
 }
 
 // A store left at the step before the index of open rounds alone (with the index of every
-// round's state) upgrades with its rounds: the round open across the upgrade finishes, the
-// closed ones are listed newest first, and the old index is gone.
+// round's state and the entries' stack index, and on SQLite the rounds' ids drawn through
+// AUTOINCREMENT) upgrades with its rounds: the round open across the upgrade finishes, the closed
+// ones are listed newest first, a new round's id follows the old ones, the ranking still answers,
+// and the old indexes and AUTOINCREMENT are gone.
 TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRounds) {
   TestPlayer player = server_.Register();
   auto first = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
@@ -359,10 +361,24 @@ TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRo
   {
     auto db = connect();
     ASSERT_TRUE(db);
-    for (const char* sql : {"DROP INDEX tournament_rounds_open",
-                            "CREATE INDEX tournament_rounds_state ON tournament_rounds (state, started_at)",
+    std::vector<std::string> back;
+    if (sqlite) {
+      back = {"CREATE TABLE rounds_before (id INTEGER PRIMARY KEY AUTOINCREMENT, player_id BIGINT NOT NULL"
+              " REFERENCES players (id) ON DELETE CASCADE, week BIGINT NOT NULL, game TEXT NOT NULL, debit BIGINT NOT NULL,"
+              " commitment TEXT NOT NULL, client_seed TEXT NOT NULL, nonce BIGINT NOT NULL, record TEXT NOT NULL,"
+              " state TEXT NOT NULL, started_at BIGINT NOT NULL, finished_at BIGINT NOT NULL DEFAULT 0)",
+              "INSERT INTO rounds_before SELECT * FROM tournament_rounds", "DROP TABLE tournament_rounds",
+              "ALTER TABLE rounds_before RENAME TO tournament_rounds",
+              "CREATE INDEX tournament_rounds_player ON tournament_rounds (player_id, id)"};
+    } else {
+      back = {"DROP INDEX tournament_rounds_open"};
+    }
+    for (const char* sql : {"CREATE INDEX tournament_rounds_state ON tournament_rounds (state, started_at)",
+                            "CREATE INDEX tournament_entries_rank ON tournament_entries (week, stack DESC, entered_at,"
+                            " player_id)",
                             "UPDATE schema_version SET version = 11"})
-      ASSERT_TRUE(db->Run(sql, {}).ok) << sql;
+      back.push_back(sql);
+    for (const std::string& sql : back) ASSERT_TRUE(db->Run(sql, {}).ok) << sql;
   }
   ASSERT_TRUE(server_.Restart(kNow));
   auto ended = Act(server_, player, open.json, R"({"hold":[1,2]})");
@@ -370,15 +386,25 @@ TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRo
   auto history = server_.Call("GET", "/tournament/rounds", "", player.Auth());
   ASSERT_EQ(history.status, 200) << history.body;
   EXPECT_EQ(history.json["rounds"], (Json{ended.json, firstEnded.json}));
+  auto next = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
+  ASSERT_EQ(next.status, 200) << next.body;
+  EXPECT_GT(next.json["id"].get<int64_t>(), open.json["id"].get<int64_t>());
+  EXPECT_EQ(Stack(player), next.json["stack"]);
 
   auto db = connect();
   ASSERT_TRUE(db);
-  const char* indexes = sqlite ? "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tournament_rounds'"
-                               : "SELECT indexname FROM pg_indexes WHERE tablename = 'tournament_rounds'";
+  const char* indexes = sqlite ? "SELECT name FROM sqlite_master WHERE type = 'index'"
+                               : "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()";
   std::vector<std::string> names;
   for (const auto& row : db->Run(indexes, {}).rows) names.push_back(row[0]);
   EXPECT_THAT(names, ::testing::IsSupersetOf({"tournament_rounds_open", "tournament_rounds_player"}));
   EXPECT_THAT(names, ::testing::Not(::testing::Contains("tournament_rounds_state")));
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains("tournament_entries_rank")));
+  if (sqlite) {
+    auto table = db->Run("SELECT sql FROM sqlite_master WHERE name = 'tournament_rounds'", {});
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_THAT(table.rows[0][0], ::testing::Not(::testing::HasSubstr("AUTOINCREMENT")));
+  }
   EXPECT_EQ(db->Run("SELECT version FROM schema_version", {}).rows.at(0).at(0), "12");
 }
 
