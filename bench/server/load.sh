@@ -24,7 +24,8 @@
 # MODES="syncs rounds" names what is measured: the syncs and leaderboard reads above, and machine
 # tournament rounds (rounds.lua: each seeded player plays a start and then its action with the
 # start's round id), as fast as answered against the anchor's same pair by turns, and at a steady
-# ROUND_RATE rounds/s (default 2000, two requests each) for the latency.
+# ROUND_RATE rounds/s (default 2000, two requests each) for the latency. SERVER_ARGS adds options
+# to every pelmora-server started (e.g. "--workers 8").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -99,7 +100,7 @@ start_server() {
   local cpus=()
   [ -n "$3" ] && cpus=(taskset -c "$3")
   "${cpus[@]}" "$bin/pelmora-server" --listen 127.0.0.1 --port "$2" --database "$1" --data-dir "$work" \
-    --db-connections 16 >"$4" 2>&1 &
+    --db-connections 16 ${SERVER_ARGS:-} >"$4" 2>&1 &
   server_pid=$!
   wait_health "$2"
 }
