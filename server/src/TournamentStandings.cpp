@@ -70,19 +70,27 @@ bool TournamentStandings::Load(int64_t week, Week& standings, std::unique_lock<s
   standings.duringLoad.clear();
   const int64_t startedAt = clock_.NowMicros();
   lock.unlock();
+  // Read and built without the lock, so rounds committing meanwhile do not wait for it.
   auto entries = store_.Entries(week);
+  EntryTree tree;
+  std::unordered_map<int64_t, EntryKey> keys;
+  std::unordered_map<int64_t, std::string> names;
+  if (entries) {
+    keys.reserve(entries->size());
+    names.reserve(entries->size());
+    for (RankedEntry& entry : *entries) {
+      EntryKey key{entry.stack, entry.enteredAt, entry.playerId};
+      tree.insert(key);
+      keys.emplace(entry.playerId, key);
+      names.emplace(entry.playerId, std::move(entry.name));
+    }
+  }
   lock.lock();
   standings.loading = false;
   if (entries) {
-    standings.tree.clear();
-    standings.keys.clear();
-    standings.names.clear();
-    for (RankedEntry& entry : *entries) {
-      EntryKey key{entry.stack, entry.enteredAt, entry.playerId};
-      standings.tree.insert(key);
-      standings.keys.emplace(entry.playerId, key);
-      standings.names.emplace(entry.playerId, std::move(entry.name));
-    }
+    standings.tree.swap(tree);
+    standings.keys.swap(keys);
+    standings.names.swap(names);
     // What this process committed after the read began may be missing from it.
     for (const Change& change : standings.duringLoad) standings.Apply(change);
     standings.loaded = true;
@@ -90,7 +98,14 @@ bool TournamentStandings::Load(int64_t week, Week& standings, std::unique_lock<s
   }
   standings.duringLoad.clear();
   standings.loadEnded.notify_all();
-  return entries.has_value();
+  const bool read = entries.has_value();
+  // The old week goes without the lock too.
+  lock.unlock();
+  tree.clear();
+  keys.clear();
+  names.clear();
+  lock.lock();
+  return read;
 }
 
 std::shared_ptr<TournamentStandings::Week> TournamentStandings::Fresh(int64_t week,
@@ -120,8 +135,9 @@ std::optional<TournamentStandings::View> TournamentStandings::Standing(int64_t w
       if (!standings->names.count(it->playerId)) return true;
     return false;
   };
-  // A player this process entered since the last load is named by the next one.
-  if (nameless() && !standings->loading && !Load(week, *standings, lock)) return std::nullopt;
+  // A player this process entered since the last load is named by the next one (a failed one
+  // leaves the name empty until a later load).
+  if (nameless() && !standings->loading) Load(week, *standings, lock);
   View view;
   for (auto it = standings->tree.begin(); it != standings->tree.end() && static_cast<int>(view.top.size()) < limit;
        ++it) {
