@@ -150,6 +150,16 @@ const std::vector<SchemaStep>& SchemaSteps() {
            "{SQLITE} ALTER TABLE tournament_rounds_rebuilt RENAME TO tournament_rounds",
            "{SQLITE} CREATE INDEX tournament_rounds_player ON tournament_rounds (player_id, id)",
            "CREATE INDEX tournament_rounds_open ON tournament_rounds (started_at, id) WHERE state = 'open'",
+           // On SQLite the entries are the key's own tree (WITHOUT ROWID): the week's full read
+           // for the standings walks its leaves in order, and a round's debit and credit find
+           // and change one tree, not an index and a table.
+           "{SQLITE} CREATE TABLE tournament_entries_rebuilt (week BIGINT NOT NULL, player_id BIGINT NOT NULL"
+           " REFERENCES players (id) ON DELETE CASCADE, stack BIGINT NOT NULL, dealer_run BIGINT NOT NULL DEFAULT 0,"
+           " entered_at BIGINT NOT NULL, PRIMARY KEY (week, player_id)) WITHOUT ROWID",
+           "{SQLITE} INSERT INTO tournament_entries_rebuilt (week, player_id, stack, dealer_run, entered_at)"
+           " SELECT week, player_id, stack, dealer_run, entered_at FROM tournament_entries",
+           "{SQLITE} DROP TABLE tournament_entries",
+           "{SQLITE} ALTER TABLE tournament_entries_rebuilt RENAME TO tournament_entries",
        }},
   };
   return steps;

@@ -238,16 +238,31 @@ std::optional<std::vector<TournamentRound>> SqlTournament::StaleRounds(int64_t s
 std::optional<std::vector<RankedEntry>> SqlTournament::Entries(int64_t week) {
   auto db = pool_.Borrow();
   if (!db) return std::nullopt;
-  auto rows = db->Run(
-      "SELECT e.player_id, p.username, e.stack, e.entered_at FROM tournament_entries e"
-      " JOIN players p ON p.id = e.player_id WHERE e.week = $1",
-      {week});
+  // The entries alone: the players' rows are large and scattered, and only the top rows' names
+  // are shown (Names).
+  auto rows = db->Run("SELECT player_id, stack, entered_at FROM tournament_entries WHERE week = $1", {week});
   if (!LoggedResult(rows)) return std::nullopt;
   std::vector<RankedEntry> entries;
   entries.reserve(rows.rows.size());
-  for (const SqlRow& row : rows.rows)
-    entries.push_back(RankedEntry{ToInt(row[0]), row[1], ToInt(row[2]), ToInt(row[3])});
+  for (const SqlRow& row : rows.rows) entries.push_back(RankedEntry{ToInt(row[0]), "", ToInt(row[1]), ToInt(row[2])});
   return entries;
+}
+
+std::optional<std::vector<std::pair<int64_t, std::string>>> SqlTournament::Names(const std::vector<int64_t>& playerIds) {
+  std::vector<std::pair<int64_t, std::string>> names;
+  if (playerIds.empty()) return names;
+  auto db = pool_.Borrow();
+  if (!db) return std::nullopt;
+  std::string sql = "SELECT id, username FROM players WHERE id IN (";
+  std::vector<SqlParam> ids;
+  for (int64_t id : playerIds) {
+    ids.emplace_back(id);
+    sql += (ids.size() > 1 ? ", $" : "$") + std::to_string(ids.size());
+  }
+  auto rows = db->Run(sql + ")", ids);
+  if (!LoggedResult(rows)) return std::nullopt;
+  for (const SqlRow& row : rows.rows) names.emplace_back(ToInt(row[0]), row[1]);
+  return names;
 }
 
 std::optional<int64_t> SqlTournament::Stack(int64_t playerId, int64_t week) {

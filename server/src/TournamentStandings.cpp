@@ -39,7 +39,7 @@ struct Change {
 struct TournamentStandings::Week {
   EntryTree tree;
   std::unordered_map<int64_t, EntryKey> keys;      // by player id
-  std::unordered_map<int64_t, std::string> names;  // by player id; a new entrant's waits for a load
+  std::unordered_map<int64_t, std::string> names;  // by player id: the top rows' as last shown
   int64_t refreshedAt = std::numeric_limits<int64_t>::min();
   bool loaded = false;
   bool loading = false;
@@ -74,15 +74,13 @@ bool TournamentStandings::Load(int64_t week, Week& standings, std::unique_lock<s
   auto entries = store_.Entries(week);
   EntryTree tree;
   std::unordered_map<int64_t, EntryKey> keys;
-  std::unordered_map<int64_t, std::string> names;
+  std::unordered_map<int64_t, std::string> names;  // none: the top rows' are read as they are shown
   if (entries) {
     keys.reserve(entries->size());
-    names.reserve(entries->size());
-    for (RankedEntry& entry : *entries) {
+    for (const RankedEntry& entry : *entries) {
       EntryKey key{entry.stack, entry.enteredAt, entry.playerId};
       tree.insert(key);
       keys.emplace(entry.playerId, key);
-      names.emplace(entry.playerId, std::move(entry.name));
     }
   }
   lock.lock();
@@ -129,15 +127,19 @@ std::optional<TournamentStandings::View> TournamentStandings::Standing(int64_t w
   std::unique_lock lock(mutex_);
   std::shared_ptr<Week> standings = Fresh(week, lock);
   if (!standings) return std::nullopt;
-  auto nameless = [&] {
-    int shown = 0;
-    for (auto it = standings->tree.begin(); it != standings->tree.end() && shown < limit; ++it, ++shown)
-      if (!standings->names.count(it->playerId)) return true;
-    return false;
-  };
-  // A player this process entered since the last load is named by the next one (a failed one
-  // leaves the name empty until a later load).
-  if (nameless() && !standings->loading) Load(week, *standings, lock);
+  // The top rows' names not read since the last load (which forgets them all, so that a new
+  // name shows within the refresh interval).
+  std::vector<int64_t> nameless;
+  int shown = 0;
+  for (auto it = standings->tree.begin(); it != standings->tree.end() && shown < limit; ++it, ++shown)
+    if (!standings->names.count(it->playerId)) nameless.push_back(it->playerId);
+  if (!nameless.empty()) {
+    lock.unlock();
+    auto names = store_.Names(nameless);
+    lock.lock();
+    if (!names) return std::nullopt;
+    for (auto& [id, name] : *names) standings->names.insert_or_assign(id, std::move(name));
+  }
   View view;
   for (auto it = standings->tree.begin(); it != standings->tree.end() && static_cast<int>(view.top.size()) < limit;
        ++it) {

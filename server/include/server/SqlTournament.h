@@ -27,6 +27,7 @@ class SqlTournament final : public TournamentStore {
   std::optional<std::vector<TournamentRound>> ClosedRounds(int64_t playerId, int limit) override;
   std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) override;
   std::optional<std::vector<RankedEntry>> Entries(int64_t week) override;
+  std::optional<std::vector<std::pair<int64_t, std::string>>> Names(const std::vector<int64_t>& playerIds) override;
   std::optional<int64_t> Stack(int64_t playerId, int64_t week) override;
 
  private:

@@ -3,7 +3,8 @@
 // keys answers any player's rank in O(log n). This process's rounds change it as they commit;
 // what other servers on the same database did comes in with a full read of the week's entries
 // at most once per refresh interval, made by the read that finds the standings older (the others
-// answer from what is there meanwhile; the first read of a week waits for its load).
+// answer from what is there meanwhile; the first read of a week waits for its load). The names
+// of the top rows are read as they are shown, once per load.
 #pragma once
 
 #include <cstdint>

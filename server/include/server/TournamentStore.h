@@ -106,8 +106,10 @@ class TournamentStore {
   virtual std::optional<std::vector<TournamentRound>> ClosedRounds(int64_t playerId, int limit) = 0;
   // Open rounds started before `startedBefore`, oldest first, at most `limit`.
   virtual std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) = 0;
-  // Every entry of the week, in no order (TournamentStandings ranks them).
+  // Every entry of the week, in no order and without names (TournamentStandings ranks them).
   virtual std::optional<std::vector<RankedEntry>> Entries(int64_t week) = 0;
+  // The names of those of `playerIds` that exist, by id.
+  virtual std::optional<std::vector<std::pair<int64_t, std::string>>> Names(const std::vector<int64_t>& playerIds) = 0;
   // The player's stack in the week; 0 when not entered.
   virtual std::optional<int64_t> Stack(int64_t playerId, int64_t week) = 0;
 };

@@ -336,9 +336,10 @@ TEST_P(TournamentRound, AComingBackPlayerFindsTheirDayOldRoundFinishedRightAfter
 
 // A store left at the step before the index of open rounds alone (with the index of every
 // round's state and the entries' stack index, and on SQLite the rounds' ids drawn through
-// AUTOINCREMENT) upgrades with its rounds: the round open across the upgrade finishes, the closed
-// ones are listed newest first, a new round's id follows the old ones, the ranking still answers,
-// and the old indexes and AUTOINCREMENT are gone.
+// AUTOINCREMENT and the entries in a table of row ids) upgrades with its rounds and entries: the
+// round open across the upgrade finishes, the closed ones are listed newest first, a new round's
+// id follows the old ones and debits the kept stack, the ranking still answers, and the old
+// indexes and AUTOINCREMENT are gone.
 TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRounds) {
   TestPlayer player = server_.Register();
   auto first = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
@@ -369,7 +370,12 @@ TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRo
               " state TEXT NOT NULL, started_at BIGINT NOT NULL, finished_at BIGINT NOT NULL DEFAULT 0)",
               "INSERT INTO rounds_before SELECT * FROM tournament_rounds", "DROP TABLE tournament_rounds",
               "ALTER TABLE rounds_before RENAME TO tournament_rounds",
-              "CREATE INDEX tournament_rounds_player ON tournament_rounds (player_id, id)"};
+              "CREATE INDEX tournament_rounds_player ON tournament_rounds (player_id, id)",
+              "CREATE TABLE entries_before (week BIGINT NOT NULL, player_id BIGINT NOT NULL REFERENCES players (id)"
+              " ON DELETE CASCADE, stack BIGINT NOT NULL, dealer_run BIGINT NOT NULL DEFAULT 0,"
+              " entered_at BIGINT NOT NULL, PRIMARY KEY (week, player_id))",
+              "INSERT INTO entries_before SELECT week, player_id, stack, dealer_run, entered_at FROM tournament_entries",
+              "DROP TABLE tournament_entries", "ALTER TABLE entries_before RENAME TO tournament_entries"};
     } else {
       back = {"DROP INDEX tournament_rounds_open"};
     }
@@ -389,6 +395,7 @@ TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRo
   auto next = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
   ASSERT_EQ(next.status, 200) << next.body;
   EXPECT_GT(next.json["id"].get<int64_t>(), open.json["id"].get<int64_t>());
+  EXPECT_EQ(next.json["stack"], ended.json["stack"].get<int64_t>() - 100) << "the week's entry kept its stack";
   EXPECT_EQ(Stack(player), next.json["stack"]);
 
   auto db = connect();
@@ -404,6 +411,9 @@ TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRo
     auto table = db->Run("SELECT sql FROM sqlite_master WHERE name = 'tournament_rounds'", {});
     ASSERT_EQ(table.rows.size(), 1u);
     EXPECT_THAT(table.rows[0][0], ::testing::Not(::testing::HasSubstr("AUTOINCREMENT")));
+    auto entries = db->Run("SELECT sql FROM sqlite_master WHERE name = 'tournament_entries'", {});
+    ASSERT_EQ(entries.rows.size(), 1u);
+    EXPECT_THAT(entries.rows[0][0], ::testing::HasSubstr("WITHOUT ROWID"));
   }
   EXPECT_EQ(db->Run("SELECT version FROM schema_version", {}).rows.at(0).at(0), "12");
 }

@@ -1,7 +1,7 @@
 // The tournament's standings in memory against a store of entries the test controls: the order
 // (stack, then the earlier entry, then the id) with each player's rank, this process's rounds
-// shown at once, other servers' rounds after a refresh, a round committed while a load reads
-// kept, a new entrant named, and a failing store.
+// shown at once, other servers' rounds and names after a refresh, a round committed while a load
+// reads kept, only the shown rows named, and a failing store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,14 +24,26 @@ class EntryStore final : public server::TournamentStore {
   std::map<int64_t, std::vector<RankedEntry>> weeks;
   bool failing = false;
   int reads = 0;
+  size_t mostNamesAsked = 0;
   std::function<void()> duringRead;  // what commits while a read is under way
 
   std::optional<std::vector<RankedEntry>> Entries(int64_t week) override {
     ++reads;
     if (failing) return std::nullopt;
     auto entries = weeks[week];
+    for (RankedEntry& entry : entries) entry.name.clear();  // names come from Names
     if (duringRead) std::exchange(duringRead, nullptr)();
     return entries;
+  }
+  std::optional<std::vector<std::pair<int64_t, std::string>>> Names(const std::vector<int64_t>& ids) override {
+    ++reads;
+    mostNamesAsked = std::max(mostNamesAsked, ids.size());
+    if (failing) return std::nullopt;
+    std::vector<std::pair<int64_t, std::string>> names;
+    for (const auto& [week, entries] : weeks)
+      for (const RankedEntry& entry : entries)
+        if (std::find(ids.begin(), ids.end(), entry.playerId) != ids.end()) names.emplace_back(entry.playerId, entry.name);
+    return names;
   }
   void Put(int64_t week, RankedEntry entry) {
     auto& entries = weeks[week];
@@ -112,8 +124,24 @@ TEST_F(TournamentStandingsTest, ThisProcesssRoundsShowAtOnceAndOthersAfterARefre
   EXPECT_EQ(RankOf(1), (std::pair<int64_t, int64_t>{1, 900}));
 
   store_.weeks[kWeek].pop_back();  // a player deleted on another server
+  store_.Put(kWeek, {1, "renamed", 900, 10});
   clock_.Advance(kRefresh);
-  EXPECT_EQ(TopIds(10), (std::vector<int64_t>{1}));
+  auto view = standings_.Standing(kWeek, 10, 1);
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->top.size(), 1u);
+  EXPECT_EQ(view->top[0].name, "renamed");
+}
+
+// Only the rows shown are named: a week of many entries is read without its players' rows.
+TEST_F(TournamentStandingsTest, OnlyTheTopRowsNamesAreRead) {
+  for (int64_t id = 1; id <= 500; ++id) store_.Put(kWeek, {id, "p" + std::to_string(id), id, 0});
+  auto view = standings_.Standing(kWeek, 3, 250);
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->top.size(), 3u);
+  EXPECT_EQ(view->top[0].name, "p500");
+  EXPECT_EQ(view->top[2].name, "p498");
+  EXPECT_EQ(view->rank, 251);
+  EXPECT_EQ(store_.mostNamesAsked, 3u);
 }
 
 TEST_F(TournamentStandingsTest, ARoundCommittedWhileALoadReadsIsKept) {
