@@ -1,4 +1,5 @@
-// Fills a store with N players, each with one token and one sync in the current week, and
+// Fills a store with N players, each with one token, one sync in the current week and tournament
+// seeds whose client seed is "bench-ID" (the rounds script tells answers apart by it), and
 // writes "id token" lines for the load scripts. Usage: server_bench_seed DATABASE-URL N OUT
 // Several threads seed at once, so a database that syncs every commit to the disk (PostgreSQL)
 // commits theirs together.
@@ -18,6 +19,7 @@
 #include "server/Storage.h"
 #include "server/TimeText.h"
 #include "server/Token.h"
+#include "server/TournamentSeeds.h"
 
 namespace {
 
@@ -44,6 +46,11 @@ std::string SeedOne(server::Storage& storage, const server::Clock& clock, std::m
   sync.nowMicros = clock.NowMicros();
   sync.week = server::WeekStart(sync.nowMicros);
   if (storage.ApplySyncAndWait(sync) != server::SyncOutcome::Stored) return "";
+  auto active = server::NewServerSeed();
+  auto next = server::NewServerSeed();
+  if (!active || !next ||
+      !storage.Tournament().Seeds(*id, server::TournamentSeeds{*active, *next, "bench-" + std::to_string(*id), 0, "", "", 0}))
+    return "";
   return std::to_string(*id) + ' ' + token + '\n';
 }
 

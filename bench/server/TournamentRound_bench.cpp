@@ -1,7 +1,7 @@
 // One tournament round's CPU in the server: the deal, the naming and paying of the hands (the
 // rules alone), and a whole machine round through the tournament's routes as plain functions
 // (authenticate, deal, store the start, end, pay and store the finish) on a SQLite store, with
-// no HTTP. The store lives in a new folder under $TMPDIR (or PELMORA_BENCH_DIR).
+// no HTTP, by one caller and by eight at once. The store lives in a new folder under $TMPDIR (or PELMORA_BENCH_DIR).
 // Run: build/release/bin/server_tournament_bench
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -81,14 +81,19 @@ class BenchServer {
   }
 };
 
-// A machine round through the routes: its start and its action, each a transaction.
+// Machine rounds through the routes: each a start and an action, each a transaction. First the
+// calling thread's CPU alone, then the process's (the store's checkpoint thread works for the
+// callers too), by one caller and by eight at once, as a server's workers call; each caller plays
+// its own players.
 void BM_RoundThroughTheRoutes(benchmark::State& state) {
   auto& bench = BenchServer::Get();
   server::ApiRequest start;
   start.body = R"({"game":"jacks","stake":100,"multiplier":1})";
-  size_t player = 0;
+  const size_t callers = static_cast<size_t>(state.threads());
+  size_t player = static_cast<size_t>(state.thread_index());
   for (auto _ : state) {
-    start.authorization = bench.authorizations[player++ % bench.authorizations.size()];
+    start.authorization = bench.authorizations[player % bench.authorizations.size()];
+    player += callers;
     const server::ApiAnswer started = bench.tournament->StartRound(start);
     if (started.status != 200) {
       state.SkipWithError(started.body.c_str());
@@ -105,5 +110,6 @@ void BM_RoundThroughTheRoutes(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RoundThroughTheRoutes)->MinTime(2);
+BENCHMARK(BM_RoundThroughTheRoutes)->MinTime(2)->MeasureProcessCPUTime()->UseRealTime()->Threads(1)->Threads(8);
 
 }  // namespace

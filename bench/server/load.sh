@@ -21,6 +21,11 @@
 # PostgreSQL cluster syncs its log to the disk on every commit, as a real one does, and holds
 # the whole table in its buffers, as one tuned for the server would; PG_TUNING adds options
 # (e.g. "-c max_wal_size=4GB -c wal_compression=on").
+# MODES="syncs rounds" names what is measured: the syncs and leaderboard reads above, and machine
+# tournament rounds (rounds.lua: each seeded player plays a start and then its action with the
+# start's round id), as fast as answered against the anchor's same pair by turns, and at a steady
+# ROUND_RATE rounds/s (default 2000, two requests each) for the latency. SERVER_ARGS adds options
+# to every pelmora-server started (e.g. "--workers 8").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -29,6 +34,8 @@ players=${2:-100000}
 seconds=${3:-10}
 connections=${4:-64}
 STEADY_RATE=${STEADY_RATE:-5000}
+ROUND_RATE=${ROUND_RATE:-2000}
+MODES=${MODES:-syncs rounds}
 SLOW_CLIENTS=${SLOW_CLIENTS:-200}
 tokens=""
 bin=$build/bin
@@ -67,7 +74,7 @@ measure() {
   [ "$script" = sync.lua ] && args+=("$(($(date +%s%N) / 1000))" "${SYNC_DEVICE:-seed}")
   "${client_pin[@]}" wrk -t4 -c"$connections" -d"${duration}s" --latency -s "$here/$script" \
     "http://127.0.0.1:$port" -- "${args[@]}" >"$work/wrk-$port.out"
-  grep -E "Answers/sec|^ +(50|90|99)%|Non-2xx|Socket errors|Ignored syncs" "$work/wrk-$port.out"
+  grep -E "Answers/sec|^ +(50|90|99)%|Non-2xx|Socket errors|Ignored syncs|Rounds played" "$work/wrk-$port.out"
   rate "$work/wrk-$port.out" >"$work/last.rate"
   local ignored
   ignored=$(sed -n 's/^Ignored syncs: .*(\(.*\)%)$/\1/p' "$work/wrk-$port.out")
@@ -93,7 +100,7 @@ start_server() {
   local cpus=()
   [ -n "$3" ] && cpus=(taskset -c "$3")
   "${cpus[@]}" "$bin/pelmora-server" --listen 127.0.0.1 --port "$2" --database "$1" --data-dir "$work" \
-    --db-connections 16 >"$4" 2>&1 &
+    --db-connections 16 ${SERVER_ARGS:-} >"$4" 2>&1 &
   server_pid=$!
   wait_health "$2"
 }
@@ -171,29 +178,41 @@ run_store() {
   anchor_pid=""
   [ "$name" = sqlite ] && start_anchor "$leaderboard_bytes"
   measure "$port" 2 sync.lua "$tokens" 4 0 >/dev/null  # warm-up
-  local sync_rate sync_ratio="" read_ratio=""
-  alternate "$name" "$port" "syncs, as fast as they are answered" "syncs, as fast as they are answered" \
-    sync.lua "$tokens" 4 0
-  sync_rate=$(awk -v r="$our_rate" 'BEGIN { print r / 2 }')
-  [ -n "$anchor_pid" ] && sync_ratio=$(ratio "$our_rate" "$anchor_rate")
-  echo "== $name: syncs at a steady $STEADY_RATE a second"
-  measure "$port" "$seconds" sync.lua "$tokens" 4 "$STEADY_RATE"
-  alternate "$name" "$port" "leaderboard reads ($leaderboard_bytes bytes), as fast as they are answered" \
-    "a fixed leaderboard-sized body, as fast as it is answered" leaderboard.lua "$tokens"
-  [ -n "$anchor_pid" ] && read_ratio=$(ratio "$our_rate" "$anchor_rate")
+  local sync_rate="" sync_ratio="" read_ratio="" round_ratio=""
+  if [[ " $MODES " == *" rounds "* ]]; then
+    alternate "$name" "$port" "machine rounds (start, act), as fast as they are answered" \
+      "a row inserted, then updated by id, as fast as answered" rounds.lua "$tokens" 4 0
+    [ -n "$anchor_pid" ] && round_ratio=$(ratio "$our_rate" "$anchor_rate")
+    echo "== $name: machine rounds at a steady $ROUND_RATE a second ($((2 * ROUND_RATE)) requests)"
+    measure "$port" "$seconds" rounds.lua "$tokens" 4 "$ROUND_RATE"
+  fi
+  if [[ " $MODES " == *" syncs "* ]]; then
+    alternate "$name" "$port" "syncs, as fast as they are answered" "syncs, as fast as they are answered" \
+      sync.lua "$tokens" 4 0
+    sync_rate=$(awk -v r="$our_rate" 'BEGIN { print r / 2 }')
+    [ -n "$anchor_pid" ] && sync_ratio=$(ratio "$our_rate" "$anchor_rate")
+    echo "== $name: syncs at a steady $STEADY_RATE a second"
+    measure "$port" "$seconds" sync.lua "$tokens" 4 "$STEADY_RATE"
+    alternate "$name" "$port" "leaderboard reads ($leaderboard_bytes bytes), as fast as they are answered" \
+      "a fixed leaderboard-sized body, as fast as it is answered" leaderboard.lua "$tokens"
+    [ -n "$anchor_pid" ] && read_ratio=$(ratio "$our_rate" "$anchor_rate")
+  fi
   if [ -n "$anchor_pid" ]; then
     stop_server "$anchor_pid"
     anchor_pid=""
   fi
-  slow_turns "$name" "$port"
+  [[ " $MODES " == *" syncs "* ]] && slow_turns "$name" "$port"
   echo "== $name: server memory after the runs: $(resident_mb "$server_pid") MB"
   stop_server "$server_pid"
   server_pid=""
-  echo "== $name: with slow clients / without: $slow_ratio"
+  [[ " $MODES " == *" syncs "* ]] && echo "== $name: with slow clients / without: $slow_ratio"
   if [ -n "$sync_ratio" ]; then
     echo "== ratios to the anchor at $players players: syncs $sync_ratio, leaderboard reads $read_ratio"
   fi
-  if [ -n "${SERVER2_CPUS:-}" ] && [[ $url == postgresql://* ]]; then run_two_servers "$url" "$sync_rate"; fi
+  if [ -n "$round_ratio" ]; then
+    echo "== ratio to the anchor at $players players: machine rounds (requests per second) $round_ratio"
+  fi
+  if [ -n "${SERVER2_CPUS:-}" ] && [ -n "$sync_rate" ] && [[ $url == postgresql://* ]]; then run_two_servers "$url" "$sync_rate"; fi
 }
 
 # Two servers on one database, each on its own cores, each driven by half the connections.

@@ -59,6 +59,7 @@ ApiRequest ToApiRequest(const HttpRequest& request) {
   out.syncSeq = request.Header("X-Sync-Seq");
   out.remote = request.remoteAddress;
   out.before = request.Param("before");
+  out.limit = request.Param("limit");
   return out;
 }
 
@@ -265,6 +266,7 @@ void HttpServer::Mount(TournamentApi& tournament) {
   http.Post("/tournament/seed", route(&TournamentApi::Rotate), kWaits);
   http.Post("/tournament/rounds", route(&TournamentApi::StartRound), kWaits);
   http.Post(R"(/tournament/rounds/([^/]+)/act)", route(&TournamentApi::Act), kWaits);
+  http.Get("/tournament/rounds", route(&TournamentApi::History), kWaits);
   http.Get("/tournament/rounds/open", route(&TournamentApi::OpenRound), kWaits);
   http.Get(R"(/tournament/rounds/([^/]+))", route(&TournamentApi::Round), kWaits);  // after "open"
   http.Get("/tournament/ranking", route(&TournamentApi::Ranking), kWaits);

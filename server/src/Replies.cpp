@@ -1,9 +1,11 @@
-// The JSON of the server's own small replies and requests, compiled once here.
+// The JSON of the server's own replies and requests, compiled once here.
 #include "server/Replies.h"
 
 #include "engine/JsonRecord.h"
+#include "server/TournamentHistory.h"
 
 ENGINE_JSON_RECORD(server::Reply);
 ENGINE_JSON_RECORD(server::GiftCreatedReply);
 ENGINE_JSON_RECORD(server::LimitReply);
 ENGINE_JSON_RECORD(server::RegistrationRequest);
+ENGINE_JSON_RECORD(server::TournamentHistory);

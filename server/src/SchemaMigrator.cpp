@@ -1,13 +1,23 @@
 // The schema_version table, the dialects' key columns, and the steps run under one lock.
 #include "server/SchemaMigrator.h"
 
+#include <optional>
+#include <string_view>
+
 #include "server/SqlRows.h"
 #include "server/SqlTransaction.h"
 
 namespace server {
 namespace {
 
-std::string ForDialect(std::string sql, SqlDialect dialect) {
+constexpr std::string_view kSqliteOnly = "{SQLITE} ";
+
+// The statement as `dialect` runs it; nullopt for one that opens with "{SQLITE} " elsewhere.
+std::optional<std::string> ForDialect(std::string sql, SqlDialect dialect) {
+  if (sql.rfind(kSqliteOnly, 0) == 0) {
+    if (dialect != SqlDialect::Sqlite) return std::nullopt;
+    sql.erase(0, kSqliteOnly.size());
+  }
   auto replace = [&](const std::string& from, const char* sqlite, const char* postgres) {
     for (size_t at; (at = sql.find(from)) != std::string::npos;)
       sql.replace(at, from.size(), dialect == SqlDialect::Sqlite ? sqlite : postgres);
@@ -46,7 +56,8 @@ bool RunSteps(SqlConnection& db, const std::vector<SchemaStep>& steps, std::stri
     if (step.number <= version) continue;
     if (step.sqliteOnly && db.Dialect() != SqlDialect::Sqlite) continue;
     for (const auto& statement : step.statements) {
-      if (!Check(db.Run(ForDialect(statement, db.Dialect())), error)) return false;
+      auto sql = ForDialect(statement, db.Dialect());
+      if (sql && !Check(db.Run(*sql), error)) return false;
     }
   }
   if (version == last) return true;

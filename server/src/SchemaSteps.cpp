@@ -1,4 +1,4 @@
-// The schema's steps, from the first tables to the tournament's rounds.
+// The schema's steps, from the first tables to the tournament's rounds and their indexes.
 #include "server/SchemaSteps.h"
 
 namespace server {
@@ -125,6 +125,41 @@ const std::vector<SchemaStep>& SchemaSteps() {
            // What operators did in the console, kept after the player is deleted.
            "CREATE TABLE console_log (id {ID}, at BIGINT NOT NULL, operator TEXT NOT NULL, action TEXT NOT NULL,"
            " player_id BIGINT NOT NULL)",
+       }},
+      {12,
+       {
+           // Only open rounds are looked for by state (the abandoned ones, by their start): an
+           // index of the open ones alone stays a few pages, and a round leaves it as it closes
+           // instead of moving within it. A player's closed rounds, newest first, are read by
+           // tournament_rounds_player.
+           "DROP INDEX tournament_rounds_state",
+           // The week's standings are held in memory (TournamentStandings, from a read of the
+           // week's entries): every round would otherwise move its player's entry in this index.
+           "DROP INDEX tournament_entries_rank",
+           // A round's id is the table's own row id on SQLite: with AUTOINCREMENT every insert
+           // also wrote sqlite_sequence's page. The table is built again with its rows, as SQLite
+           // cannot change a key column; PostgreSQL keeps its table and its sequence.
+           "{SQLITE} CREATE TABLE tournament_rounds_rebuilt (id INTEGER PRIMARY KEY, player_id BIGINT NOT NULL"
+           " REFERENCES players (id) ON DELETE CASCADE, week BIGINT NOT NULL, game TEXT NOT NULL, debit BIGINT NOT NULL,"
+           " commitment TEXT NOT NULL, client_seed TEXT NOT NULL, nonce BIGINT NOT NULL, record TEXT NOT NULL,"
+           " state TEXT NOT NULL, started_at BIGINT NOT NULL, finished_at BIGINT NOT NULL DEFAULT 0)",
+           "{SQLITE} INSERT INTO tournament_rounds_rebuilt (id, player_id, week, game, debit, commitment, client_seed,"
+           " nonce, record, state, started_at, finished_at) SELECT id, player_id, week, game, debit, commitment,"
+           " client_seed, nonce, record, state, started_at, finished_at FROM tournament_rounds",
+           "{SQLITE} DROP TABLE tournament_rounds",
+           "{SQLITE} ALTER TABLE tournament_rounds_rebuilt RENAME TO tournament_rounds",
+           "{SQLITE} CREATE INDEX tournament_rounds_player ON tournament_rounds (player_id, id)",
+           "CREATE INDEX tournament_rounds_open ON tournament_rounds (started_at, id) WHERE state = 'open'",
+           // On SQLite the entries are the key's own tree (WITHOUT ROWID): the week's full read
+           // for the standings walks its leaves in order, and a round's debit and credit find
+           // and change one tree, not an index and a table.
+           "{SQLITE} CREATE TABLE tournament_entries_rebuilt (week BIGINT NOT NULL, player_id BIGINT NOT NULL"
+           " REFERENCES players (id) ON DELETE CASCADE, stack BIGINT NOT NULL, dealer_run BIGINT NOT NULL DEFAULT 0,"
+           " entered_at BIGINT NOT NULL, PRIMARY KEY (week, player_id)) WITHOUT ROWID",
+           "{SQLITE} INSERT INTO tournament_entries_rebuilt (week, player_id, stack, dealer_run, entered_at)"
+           " SELECT week, player_id, stack, dealer_run, entered_at FROM tournament_entries",
+           "{SQLITE} DROP TABLE tournament_entries",
+           "{SQLITE} ALTER TABLE tournament_entries_rebuilt RENAME TO tournament_entries",
        }},
   };
   return steps;

@@ -4,12 +4,16 @@
 
 #include <charconv>
 
+#include "core/Coins.h"
 #include "records/TournamentRanking.h"
 #include "records/TournamentSeedAnswer.h"
 #include "rules/TournamentKey.h"
 #include "rules/RoundRules.h"
+#include "engine/Log.h"
 #include "server/Replies.h"
+#include "server/RequestBody.h"
 #include "server/TimeText.h"
+#include "server/TournamentHistory.h"
 #include "server/TournamentPlay.h"
 #include "server/TournamentSeeds.h"
 
@@ -35,31 +39,45 @@ ApiAnswer SeedAnswer(const TournamentSeeds& seeds) {
   return ApiAnswer{200, engine::json::Write(answer)};
 }
 
-ApiAnswer RoundOpen() {
-  return Error(409, "a tournament round is still open: finish it first, then change your seed");
-}
+// A round is open: neither another deal nor a seed change can come before its end.
+ApiAnswer RoundOpen(const char* then) { return Error(409, std::string("a tournament round is still open: ") + then); }
 
-// The round as the player may see it, with what the store knows of it.
-ApiAnswer RoundAnswer(const TournamentRound& round, int64_t stack) {
-  std::string error;
-  const auto record = rules::ParseRoundRecord(round.record, &error);
-  if (!record) return Error(500, "a stored tournament round cannot be read: " + error);
-  online::TournamentRoundAnswer answer = RoundView(*record, round.open);
+// The round as the player may see it from its record, with what the store knows of it.
+online::TournamentRoundAnswer RoundViewOf(const TournamentRound& round, const rules::RoundRecord& record,
+                                          int64_t stack) {
+  online::TournamentRoundAnswer answer = RoundView(record, round.open);
   answer.id = round.id;
   answer.commitment = round.commitment;
   answer.clientSeed = round.clientSeed;
   answer.stack = stack;
-  return ApiAnswer{200, engine::json::Write(answer)};
+  return answer;
 }
 
-// How a round ends with `action`; the refusal's reason goes to `refusal`.
-EndRound EndWith(const online::TournamentAction& action, std::string* refusal) {
-  return [action, refusal](const TournamentRound& round, int64_t stack, int64_t dealerRun) -> std::optional<RoundEnd> {
+ApiAnswer RoundAnswer(const TournamentRound& round, const rules::RoundRecord& record, int64_t stack) {
+  return ApiAnswer{200, engine::json::Write(RoundViewOf(round, record, stack))};
+}
+
+// The same of a round read from the store.
+ApiAnswer RoundAnswer(const TournamentRound& round, int64_t stack) {
+  std::string error;
+  const auto record = rules::ParseRoundRecord(round.record, &error);
+  if (!record) return Error(500, "a stored tournament round cannot be read: " + error);
+  return RoundAnswer(round, *record, stack);
+}
+
+// How a round ends with `action`; the refusal's reason goes to `refusal`, and the ended record
+// to `endedRecord` when it is wanted.
+EndRound EndWith(const online::TournamentAction& action, std::string* refusal,
+                 rules::RoundRecord* endedRecord = nullptr) {
+  return [action, refusal, endedRecord](const TournamentRound& round, int64_t stack,
+                                        int64_t dealerRun) -> std::optional<RoundEnd> {
     const auto record = rules::ParseRoundRecord(round.record, refusal);
     if (!record) return std::nullopt;
-    const auto ended = Ended(*record, action, stack, refusal);
+    auto ended = Ended(*record, action, stack, refusal);
     if (!ended) return std::nullopt;
-    return RoundEnd{rules::RoundRecordLine(*ended), ended->win, FurtherDebit(*ended), DealerRunAfter(*ended, dealerRun)};
+    RoundEnd end{rules::RoundRecordLine(*ended), ended->win, FurtherDebit(*ended), DealerRunAfter(*ended, dealerRun)};
+    if (endedRecord) *endedRecord = std::move(*ended);
+    return end;
   };
 }
 
@@ -129,24 +147,38 @@ ApiAnswer TournamentApi::Rotate(const ApiRequest& request) {
     case RotateOutcome::NoSeeds:
       return Error(404, "the player has no tournament seeds");
     case RotateOutcome::RoundOpen:
-      return RoundOpen();
+      return RoundOpen("finish it first, then change your seed");
     case RotateOutcome::Failed:
       break;
   }
   return StoreFailure();
 }
 
+bool TournamentApi::Abandoned(const TournamentRound& round, int64_t now) {
+  return round.open && round.startedAt < now - kAbandonedAfterMicros;
+}
+
+void TournamentApi::FinishWithBest(const TournamentRound& round, int64_t now) {
+  std::string refusal;
+  const auto record = rules::ParseRoundRecord(round.record, &refusal);
+  if (!record) return;
+  // Another server may finish it first: that round is then closed, as wanted.
+  int64_t stack = 0;
+  if (store_.FinishRound(round.playerId, round.id, now, EndWith(BestAction(*record), &refusal), nullptr, &stack) ==
+      FinishOutcome::Finished)
+    standings_.Changed(round.week, round.playerId, stack, now);
+}
+
 bool TournamentApi::FinishAbandoned() {
   const int64_t now = clock_.NowMicros();
+  // Others' rounds wait for the next sweep a second at most; a player's own is finished as soon
+  // as they come back (StartRound, OpenRound), so nobody waits on a sweep.
+  const int64_t last = lastSweep_.load();
+  if (last <= now && now - last < kSweepEveryMicros) return true;
+  lastSweep_.store(now);
   auto stale = store_.StaleRounds(now - kAbandonedAfterMicros, kStaleRoundsPerRequest);
   if (!stale) return false;
-  for (const TournamentRound& round : *stale) {
-    std::string refusal;
-    const auto record = rules::ParseRoundRecord(round.record, &refusal);
-    if (!record) continue;
-    // Another server may finish it first: that round is then closed, as wanted.
-    store_.FinishRound(round.playerId, round.id, now, EndWith(BestAction(*record), &refusal), nullptr, nullptr);
-  }
+  for (const TournamentRound& round : *stale) FinishWithBest(round, now);
   return true;
 }
 
@@ -160,33 +192,47 @@ ApiAnswer TournamentApi::StartRound(const ApiRequest& request) {
   if (!caller.playerId) return caller.refusal;
   if (!FinishAbandoned()) return StoreFailure();
   const int64_t now = clock_.NowMicros();
+  rules::RoundRecord dealt;
   const DealRound deal = [&](const DealInputs& inputs) -> std::optional<TournamentRound> {
-    const auto serverSeed = rules::SeedFromHex(inputs.seeds.activeSeed);
+    const auto serverSeed = rules::SeedFromHex(inputs.activeSeed);
     if (!serverSeed) return std::nullopt;
-    const auto key = rules::TournamentKey(*serverSeed, inputs.seeds.clientSeed, static_cast<uint64_t>(inputs.nonce));
-    rules::RoundRecord round = Dealt(*requested, key, inputs.dealerRun);
-    round.time = FormatUtc(now);
+    const auto key = rules::TournamentKey(*serverSeed, inputs.clientSeed, static_cast<uint64_t>(inputs.nonce));
+    dealt = Dealt(*requested, key, inputs.dealerRun);
+    dealt.time = FormatUtc(now);
     TournamentRound stored;
-    stored.game = round.game;
-    stored.debit = StartDebit(round);
-    stored.commitment = SeedCommitment(inputs.seeds.activeSeed);
-    stored.clientSeed = inputs.seeds.clientSeed;
-    stored.record = rules::RoundRecordLine(round);
+    stored.game = dealt.game;
+    stored.commitment = SeedCommitment(inputs.activeSeed);
+    stored.clientSeed = inputs.clientSeed;
+    stored.record = rules::RoundRecordLine(dealt);
     return stored;
   };
+  const int64_t debit = StartDebit(*requested);
   TournamentRound started;
   int64_t stack = 0;
-  auto outcome = store_.StartRound(*caller.playerId, WeekStart(now), kEntryStack, now, deal, &started, &stack);
+  auto start = [&] {
+    return store_.StartRound(*caller.playerId, WeekStart(now), kEntryStack, debit, now, deal, &started, &stack);
+  };
+  auto outcome = start();
   if (outcome == StartOutcome::NoSeeds) {  // a player's first round makes the seeds, once
     ApiAnswer failure;
     if (!SeedsOf(*caller.playerId, failure)) return failure;
-    outcome = store_.StartRound(*caller.playerId, WeekStart(now), kEntryStack, now, deal, &started, &stack);
+    outcome = start();
+  }
+  if (outcome == StartOutcome::RoundOpen) {  // the open round may be one left a day ago
+    bool failed = false;
+    auto open = store_.OpenRound(*caller.playerId, &failed);
+    if (failed) return StoreFailure();
+    if (open && Abandoned(*open, now)) {
+      FinishWithBest(*open, now);
+      outcome = start();
+    }
   }
   switch (outcome) {
     case StartOutcome::Started:
-      return RoundAnswer(started, stack);
+      standings_.Changed(started.week, started.playerId, stack, now);  // `now` is a new entry's time
+      return RoundAnswer(started, dealt, stack);
     case StartOutcome::RoundOpen:
-      return RoundOpen();
+      return RoundOpen("finish it before dealing another");
     case StartOutcome::TooPoor:
       return Error(400, "the stake is above the tournament stack");
     case StartOutcome::NoSeeds:
@@ -208,11 +254,14 @@ ApiAnswer TournamentApi::Act(const ApiRequest& request) {
   auto caller = api_.Authenticate(request);
   if (!caller.playerId) return caller.refusal;
   TournamentRound finished;
+  rules::RoundRecord ended;
   int64_t stack = 0;
   std::string refusal;
-  switch (store_.FinishRound(*caller.playerId, *id, clock_.NowMicros(), EndWith(*action, &refusal), &finished, &stack)) {
+  const int64_t now = clock_.NowMicros();
+  switch (store_.FinishRound(*caller.playerId, *id, now, EndWith(*action, &refusal, &ended), &finished, &stack)) {
     case FinishOutcome::Finished:
-      return RoundAnswer(finished, stack);
+      standings_.Changed(finished.week, finished.playerId, stack, now);
+      return RoundAnswer(finished, ended, stack);
     case FinishOutcome::NotFound:
       return Error(404, "no such tournament round");
     case FinishOutcome::Closed:
@@ -228,14 +277,40 @@ ApiAnswer TournamentApi::Act(const ApiRequest& request) {
 ApiAnswer TournamentApi::OpenRound(const ApiRequest& request) {
   auto caller = api_.Authenticate(request);
   if (!caller.playerId) return caller.refusal;
-  if (!FinishAbandoned()) return StoreFailure();
+  const int64_t now = clock_.NowMicros();
   bool failed = false;
   auto open = store_.OpenRound(*caller.playerId, &failed);
   if (failed) return StoreFailure();
+  if (open && Abandoned(*open, now)) {
+    FinishWithBest(*open, now);
+    open.reset();
+  }
   if (!open) return Error(404, "no tournament round is open");
-  auto standing = store_.RankOf(*caller.playerId, open->week);
-  if (!standing) return StoreFailure();
-  return RoundAnswer(*open, standing->second);
+  auto stack = store_.Stack(*caller.playerId, open->week);
+  if (!stack) return StoreFailure();
+  return RoundAnswer(*open, *stack);
+}
+
+ApiAnswer TournamentApi::History(const ApiRequest& request) {
+  const auto limit = request.limit.empty() ? std::optional<int64_t>(kHistoryRows) : ParseId(request.limit, 1, kHistoryRows);
+  if (!limit) return Error(400, "\"limit\" should be a number of rounds, 1 to " + std::to_string(kHistoryRows));
+  auto caller = api_.Authenticate(request);
+  if (!caller.playerId) return caller.refusal;
+  auto rounds = store_.ClosedRounds(*caller.playerId, static_cast<int>(*limit));
+  if (!rounds) return StoreFailure();
+  TournamentHistory answer;
+  for (const TournamentRound& round : *rounds) {
+    std::string error;
+    const auto record = rules::ParseRoundRecord(round.record, &error);
+    if (!record) {  // the others are still worth showing
+      engine::Log::Error("tournament round " + std::to_string(round.id) + " cannot be read: " + error);
+      continue;
+    }
+    // The stack after the round: before its stakes, less all it took, plus what it paid.
+    const int64_t after = core::coins::Add(record->balanceBefore - round.debit, record->win);
+    answer.rounds.push_back(RoundViewOf(round, *record, after));
+  }
+  return ApiAnswer{200, engine::json::Write(answer)};
 }
 
 ApiAnswer TournamentApi::Round(const ApiRequest& request) {
@@ -247,9 +322,9 @@ ApiAnswer TournamentApi::Round(const ApiRequest& request) {
   auto round = store_.RoundOf(*caller.playerId, *id, &failed);
   if (failed) return StoreFailure();
   if (!round) return Error(404, "no such tournament round");
-  auto standing = store_.RankOf(*caller.playerId, round->week);
-  if (!standing) return StoreFailure();
-  return RoundAnswer(*round, standing->second);
+  auto stack = store_.Stack(*caller.playerId, round->week);
+  if (!stack) return StoreFailure();
+  return RoundAnswer(*round, *stack);
 }
 
 ApiAnswer TournamentApi::Ranking(const ApiRequest& request) {
@@ -258,15 +333,14 @@ ApiAnswer TournamentApi::Ranking(const ApiRequest& request) {
   if (!FinishAbandoned()) return StoreFailure();
   const int64_t week = WeekStart(clock_.NowMicros());
   const int64_t weekMicros = 7 * kMicrosPerDay;
-  auto rows = store_.Standings(week, kStandingRows);
-  auto lastWeek = store_.Standings(week - weekMicros, kStandingRows);
-  auto own = store_.RankOf(*caller.playerId, week);
-  if (!rows || !lastWeek || !own) return StoreFailure();
+  auto standing = standings_.Standing(week, kStandingRows, *caller.playerId);
+  auto lastWeek = standings_.Standing(week - weekMicros, kStandingRows, *caller.playerId);
+  if (!standing || !lastWeek) return StoreFailure();
   online::TournamentRanking answer;
-  answer.rows = RankRows(*rows);
-  answer.lastWeek = RankRows(*lastWeek);
-  answer.rank = own->first;
-  answer.stack = own->second;
+  answer.rows = RankRows(standing->top);
+  answer.lastWeek = RankRows(lastWeek->top);
+  answer.rank = standing->rank;
+  answer.stack = standing->stack;
   answer.weekEnds = FormatUtc(week + weekMicros);
   return ApiAnswer{200, engine::json::Write(answer)};
 }

@@ -28,6 +28,7 @@ struct ApiRequest {
   std::string syncSeq;        // "X-Sync-Seq"
   std::string remote;         // the caller's address, for the registration limit
   std::string before;         // the "before" query parameter: where a gift list's page ends
+  std::string limit;          // the "limit" query parameter: how many rows a history asks for
 };
 
 struct ApiAnswer {

@@ -9,7 +9,8 @@
 
 namespace server {
 
-// One step's statements, run together. "{ID}" and "{GIFTID}" stand for each dialect's key column.
+// One step's statements, run together. "{ID}" and "{GIFTID}" stand for each dialect's key column;
+// a statement that opens with "{SQLITE} " runs on SQLite alone.
 struct SchemaStep {
   int64_t number = 0;
   std::vector<std::string> statements;

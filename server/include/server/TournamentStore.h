@@ -42,16 +42,17 @@ struct TournamentRound {
   int64_t finishedAt = 0;
 };
 
-// What a round's deal is made from when it starts: the seeds and the nonce it takes, and the
-// entry's dealer run (the table's bias).
+// What a round's deal is made from when it starts: the active server seed, the client seed and
+// the nonce it takes, and the entry's dealer run (the table's bias).
 struct DealInputs {
-  TournamentSeeds seeds;
+  std::string activeSeed;
+  std::string clientSeed;
   int64_t nonce = 0;
   int64_t dealerRun = 0;
 };
 
-// A new round from its deal inputs (its record and debit filled in; the rest is the store's), or
-// nullopt when it cannot be dealt.
+// A new round from its deal inputs (its game, commitment, client seed and record filled in; the
+// rest is the store's), or nullopt when it cannot be dealt.
 using DealRound = std::function<std::optional<TournamentRound>(const DealInputs&)>;
 
 // How a round ends: its final record, what it credits (stakes returned included), the further
@@ -72,6 +73,7 @@ struct RankedEntry {
   int64_t playerId = 0;
   std::string name;
   int64_t stack = 0;
+  int64_t enteredAt = 0;  // microseconds, UTC: the earlier entry ranks first on equal stacks
 };
 
 class TournamentStore {
@@ -86,12 +88,13 @@ class TournamentStore {
   virtual RotateOutcome Rotate(int64_t playerId, const std::string& clientSeed, const std::string& newNextSeed,
                                TournamentSeeds* after) = 0;
 
-  // In one transaction: enters the player in `week` with `entryStack` when not yet entered,
-  // takes the nonce (refused while a round is open), deals, debits the round's stake (refused
-  // above the stack) and stores the round; `started` and `stack` receive the round and the stack
-  // after the debit.
-  virtual StartOutcome StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t nowMicros,
-                                  const DealRound& deal, TournamentRound* started, int64_t* stack) = 0;
+  // In one transaction: takes the nonce (refused while a round is open), enters the player in
+  // `week` with `entryStack` when not yet entered, debits `debit` (refused above the stack),
+  // deals and stores the round; `started` and `stack` receive the round and the stack after the
+  // debit.
+  virtual StartOutcome StartRound(int64_t playerId, int64_t week, int64_t entryStack, int64_t debit,
+                                  int64_t nowMicros, const DealRound& deal, TournamentRound* started,
+                                  int64_t* stack) = 0;
   // In one transaction: ends the player's open round `roundId` as `end` decides, credits the
   // entry (never past the 64-bit range) and closes the round; a round of another player is
   // NotFound.
@@ -102,12 +105,16 @@ class TournamentStore {
   // The player's round `roundId`, open or closed; another player's is none. A failure of the
   // database is nullopt with `failed` set.
   virtual std::optional<TournamentRound> RoundOf(int64_t playerId, int64_t roundId, bool* failed) = 0;
+  // The player's closed rounds, newest first, at most `limit`.
+  virtual std::optional<std::vector<TournamentRound>> ClosedRounds(int64_t playerId, int limit) = 0;
   // Open rounds started before `startedBefore`, oldest first, at most `limit`.
   virtual std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) = 0;
-  // The week's entries best first (the earlier entry first on equal stacks), at most `limit`.
-  virtual std::optional<std::vector<RankedEntry>> Standings(int64_t week, int limit) = 0;
-  // The player's rank (1-based) and stack in the week; {0, 0} when not entered.
-  virtual std::optional<std::pair<int64_t, int64_t>> RankOf(int64_t playerId, int64_t week) = 0;
+  // Every entry of the week, in no order and without names (TournamentStandings ranks them).
+  virtual std::optional<std::vector<RankedEntry>> Entries(int64_t week) = 0;
+  // The names of those of `playerIds` that exist, by id.
+  virtual std::optional<std::vector<std::pair<int64_t, std::string>>> Names(const std::vector<int64_t>& playerIds) = 0;
+  // The player's stack in the week; 0 when not entered.
+  virtual std::optional<int64_t> Stack(int64_t playerId, int64_t week) = 0;
 };
 
 }  // namespace server

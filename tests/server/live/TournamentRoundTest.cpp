@@ -5,8 +5,12 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <gmock/gmock.h>
+
 #include "LiveTest.h"
 #include "rules/RoundRules.h"
+#include "server/PostgresConnection.h"
+#include "server/SqliteConnection.h"
 
 namespace servertest {
 namespace {
@@ -176,6 +180,11 @@ TEST_P(TournamentRound, ForgedRequestsAreRefusedAndTheStackStaysAsItWas) {
     EXPECT_EQ(reply.json["success"], false) << row.why;
     EXPECT_EQ(Stack(player), stack) << row.why;
   }
+  // Each refusal of an open round says what the player can do about it.
+  EXPECT_EQ(Start(server_, player, R"({"game":"ddb","stake":100,"multiplier":1})").json["message"],
+            "a tournament round is still open: finish it before dealing another");
+  EXPECT_EQ(server_.Call("POST", "/tournament/seed", R"({"clientSeed":"now"})", player.Auth()).json["message"],
+            "a tournament round is still open: finish it first, then change your seed");
   EXPECT_EQ(server_.Call("GET", "/tournament/seed", "", player.Auth()).body, seedsBefore) << "nothing revealed";
 
   auto ended = Act(server_, player, open.json, R"({"hold":[1]})");
@@ -216,6 +225,62 @@ TEST_P(TournamentRound, ForgedRequestsAreRefusedAndTheStackStaysAsItWas) {
   EXPECT_EQ(Stack(player), tableStack);
 }
 
+// The entry and the debit are one write: a first round above the entry stack must leave the
+// player out of the week and its nonce untaken.
+TEST_P(TournamentRound, AFirstRoundAboveTheEntryStackEntersNobodyAndTakesNoNonce) {
+  TestPlayer player = server_.Register();
+  auto refused = Start(server_, player, R"({"game":"jacks","stake":20000,"multiplier":3})");
+  EXPECT_EQ(refused.status, 400) << refused.body;
+  auto ranking = server_.Call("GET", "/tournament/ranking", "", player.Auth());
+  EXPECT_EQ(ranking.json["rank"], 0) << "not entered";
+  EXPECT_TRUE(ranking.json["rows"].empty());
+  EXPECT_EQ(Seeds(player)["nonce"], 0);
+
+  auto started = Start(server_, player, R"({"game":"jacks","stake":10000,"multiplier":5})");
+  ASSERT_EQ(started.status, 200) << started.body;
+  EXPECT_EQ(started.json["nonce"], 0);
+  EXPECT_EQ(started.json["stack"], 0) << "the whole entry stack may be staked";
+  EXPECT_EQ(Stack(player), 0);
+}
+
+TEST_P(TournamentRound, TheHistoryAnswersTheNewestClosedRoundsAsTheirActionsDid) {
+  TestPlayer player = server_.Register();
+  TestPlayer other = server_.Register();
+  const Play plays[] = {
+      {R"({"game":"deuces","stake":200,"multiplier":2})", R"({"hold":[1,2]})"},
+      {R"({"game":"crazy4","table":0,"ante":50,"queensUp":20})", R"({"play":1})"},
+      {R"({"game":"twa","stake":100,"multiplier":1})", R"({"hold":[0]})"},
+  };
+  std::vector<Json> ended;
+  for (const Play& play : plays) {
+    auto started = Start(server_, player, play.start);
+    ASSERT_EQ(started.status, 200) << started.body;
+    auto acted = Act(server_, player, started.json, play.act);
+    ASSERT_EQ(acted.status, 200) << acted.body;
+    ended.insert(ended.begin(), acted.json);  // newest first
+  }
+  ASSERT_EQ(Start(server_, player, plays[0].start).status, 200) << "an open round is no history yet";
+  auto theirs = Start(server_, other, plays[0].start);
+  ASSERT_EQ(theirs.status, 200);
+  ASSERT_EQ(Act(server_, other, theirs.json, plays[0].act).status, 200);
+
+  auto history = server_.Call("GET", "/tournament/rounds", "", player.Auth());
+  ASSERT_EQ(history.status, 200) << history.body;
+  EXPECT_EQ(history.json["success"], true);
+  EXPECT_EQ(history.json["rounds"], ended) << "each round as its action answered it, the stack after it included";
+
+  auto newest = server_.Call("GET", "/tournament/rounds?limit=2", "", player.Auth());
+  ASSERT_EQ(newest.status, 200) << newest.body;
+  EXPECT_EQ(newest.json["rounds"], (Json{ended[0], ended[1]}));
+
+  for (const char* limit : {"0", "101", "-1", "two", "02"}) {
+    auto refused = server_.Call("GET", std::string("/tournament/rounds?limit=") + limit, "", player.Auth());
+    EXPECT_EQ(refused.status, 400) << limit;
+    EXPECT_EQ(refused.json["success"], false) << limit;
+  }
+  EXPECT_EQ(server_.Call("GET", "/tournament/rounds", "", Headers{}).status, 401);
+}
+
 TEST_P(TournamentRound, ARoundLeftOpenIsFinishedAfterADayWithTheBestChoice) {
   TestPlayer player = server_.Register();
   const std::string starts[] = {R"({"game":"crazy4","table":0,"ante":100,"queensUp":0})",
@@ -250,6 +315,112 @@ TEST_P(TournamentRound, ARoundLeftOpenIsFinishedAfterADayWithTheBestChoice) {
     expected += finished.win - Debit(started) - finished.bets.play;
   }
   EXPECT_EQ(stack, expected);
+}
+
+// Others' abandoned rounds are swept at most once a second; a player's own is finished the moment
+// they come back, even right after a sweep that came too early to see it. A server a day ahead
+// sweeps, then the round starts on one at the day before, then the player comes back to the first:
+// however slow the machine, the round is finished (by the next sweep, at worst).
+TEST_P(TournamentRound, AComingBackPlayerFindsTheirDayOldRoundFinishedRightAfterASweep) {
+  LiveServer dayAhead;
+  ASSERT_TRUE(dayAhead.StartBeside(server_, "2024-03-07T12:01:00Z"));
+  TestPlayer player = server_.Register();
+  TestPlayer other = server_.Register();
+  ASSERT_EQ(dayAhead.Call("GET", "/tournament/ranking", "", other.Auth()).status, 200);  // a sweep: nothing open
+  auto left = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
+  ASSERT_EQ(left.status, 200) << left.body;
+
+  auto next = Start(dayAhead, player, R"({"game":"deuces","stake":100,"multiplier":1})");
+  ASSERT_EQ(next.status, 200) << next.body;
+  EXPECT_EQ(next.json["nonce"], 1);
+  EXPECT_EQ(Act(dayAhead, player, left.json, R"({"hold":[]})").status, 409) << "the old round was finished";
+  auto history = dayAhead.Call("GET", "/tournament/rounds", "", player.Auth());
+  ASSERT_EQ(history.json["rounds"].size(), 1u);
+  EXPECT_EQ(history.json["rounds"][0]["id"], left.json["id"]);
+}
+
+// A store left at the step before the index of open rounds alone (with the index of every
+// round's state and the entries' stack index, and on SQLite the rounds' ids drawn through
+// AUTOINCREMENT and the entries in a table of row ids) upgrades with its rounds and entries: the
+// round open across the upgrade finishes, the closed ones are listed newest first, a new round's
+// id follows the old ones and debits the kept stack, the ranking still answers, and the old
+// indexes and AUTOINCREMENT are gone.
+TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRounds) {
+  TestPlayer player = server_.Register();
+  auto first = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
+  ASSERT_EQ(first.status, 200) << first.body;
+  auto firstEnded = Act(server_, player, first.json, R"({"hold":[0]})");
+  ASSERT_EQ(firstEnded.status, 200) << firstEnded.body;
+  auto open = Start(server_, player, R"({"game":"ddb","stake":200,"multiplier":1})");
+  ASSERT_EQ(open.status, 200) << open.body;
+
+  const std::string url = server_.DatabaseUrl();
+  const bool sqlite = url.rfind("sqlite:", 0) == 0;
+  auto connect = [&] {
+    std::string error;
+    auto db = sqlite ? server::OpenSqlite(url.substr(7), std::make_shared<server::SqliteWriteLock>(), &error)
+                     : server::OpenPostgres(url, &error);
+    EXPECT_TRUE(db) << error;
+    return db;
+  };
+  server_.Process().Stop();
+  {
+    auto db = connect();
+    ASSERT_TRUE(db);
+    std::vector<std::string> back;
+    if (sqlite) {
+      back = {"CREATE TABLE rounds_before (id INTEGER PRIMARY KEY AUTOINCREMENT, player_id BIGINT NOT NULL"
+              " REFERENCES players (id) ON DELETE CASCADE, week BIGINT NOT NULL, game TEXT NOT NULL, debit BIGINT NOT NULL,"
+              " commitment TEXT NOT NULL, client_seed TEXT NOT NULL, nonce BIGINT NOT NULL, record TEXT NOT NULL,"
+              " state TEXT NOT NULL, started_at BIGINT NOT NULL, finished_at BIGINT NOT NULL DEFAULT 0)",
+              "INSERT INTO rounds_before SELECT * FROM tournament_rounds", "DROP TABLE tournament_rounds",
+              "ALTER TABLE rounds_before RENAME TO tournament_rounds",
+              "CREATE INDEX tournament_rounds_player ON tournament_rounds (player_id, id)",
+              "CREATE TABLE entries_before (week BIGINT NOT NULL, player_id BIGINT NOT NULL REFERENCES players (id)"
+              " ON DELETE CASCADE, stack BIGINT NOT NULL, dealer_run BIGINT NOT NULL DEFAULT 0,"
+              " entered_at BIGINT NOT NULL, PRIMARY KEY (week, player_id))",
+              "INSERT INTO entries_before SELECT week, player_id, stack, dealer_run, entered_at FROM tournament_entries",
+              "DROP TABLE tournament_entries", "ALTER TABLE entries_before RENAME TO tournament_entries"};
+    } else {
+      back = {"DROP INDEX tournament_rounds_open"};
+    }
+    for (const char* sql : {"CREATE INDEX tournament_rounds_state ON tournament_rounds (state, started_at)",
+                            "CREATE INDEX tournament_entries_rank ON tournament_entries (week, stack DESC, entered_at,"
+                            " player_id)",
+                            "UPDATE schema_version SET version = 11"})
+      back.push_back(sql);
+    for (const std::string& sql : back) ASSERT_TRUE(db->Run(sql, {}).ok) << sql;
+  }
+  ASSERT_TRUE(server_.Restart(kNow));
+  auto ended = Act(server_, player, open.json, R"({"hold":[1,2]})");
+  ASSERT_EQ(ended.status, 200) << ended.body;
+  auto history = server_.Call("GET", "/tournament/rounds", "", player.Auth());
+  ASSERT_EQ(history.status, 200) << history.body;
+  EXPECT_EQ(history.json["rounds"], (Json{ended.json, firstEnded.json}));
+  auto next = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
+  ASSERT_EQ(next.status, 200) << next.body;
+  EXPECT_GT(next.json["id"].get<int64_t>(), open.json["id"].get<int64_t>());
+  EXPECT_EQ(next.json["stack"], ended.json["stack"].get<int64_t>() - 100) << "the week's entry kept its stack";
+  EXPECT_EQ(Stack(player), next.json["stack"]);
+
+  auto db = connect();
+  ASSERT_TRUE(db);
+  const char* indexes = sqlite ? "SELECT name FROM sqlite_master WHERE type = 'index'"
+                               : "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()";
+  std::vector<std::string> names;
+  for (const auto& row : db->Run(indexes, {}).rows) names.push_back(row[0]);
+  EXPECT_THAT(names, ::testing::IsSupersetOf({"tournament_rounds_open", "tournament_rounds_player"}));
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains("tournament_rounds_state")));
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains("tournament_entries_rank")));
+  if (sqlite) {
+    auto table = db->Run("SELECT sql FROM sqlite_master WHERE name = 'tournament_rounds'", {});
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_THAT(table.rows[0][0], ::testing::Not(::testing::HasSubstr("AUTOINCREMENT")));
+    auto entries = db->Run("SELECT sql FROM sqlite_master WHERE name = 'tournament_entries'", {});
+    ASSERT_EQ(entries.rows.size(), 1u);
+    EXPECT_THAT(entries.rows[0][0], ::testing::HasSubstr("WITHOUT ROWID"));
+  }
+  EXPECT_EQ(db->Run("SELECT version FROM schema_version", {}).rows.at(0).at(0), "12");
 }
 
 TEST_P(TournamentRound, ServersOnOneDatabaseFinishEachOthersRounds) {
