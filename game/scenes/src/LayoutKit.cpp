@@ -82,6 +82,17 @@ engine::GameObject& LayoutKit::AddRoundToFinishMark(engine::GameObject& button) 
   return mark;
 }
 
+engine::GameObject& LayoutKit::AddTournamentPlate(engine::GameObject& parent, std::string name, float x, float y,
+                                                  float w, float h) const {
+  auto& plate = AddImage(parent, std::move(name), x, y, w, h, "", engine::Color::Rgb(0x5b2a86));
+  plate.GetComponent<engine::Image>()->cornerRadius = std::min(24.f, h / 4);
+  const float caption = h * 0.3f;
+  AddText(plate, "Caption", 8, 4, w - 16, caption, "TOURNAMENT STACK", caption * 0.8f, kGold);
+  AddText(plate, "Amount", 8, caption + 2, w - 16, h - caption - 6, "", (h - caption) * 0.62f, kGold);
+  plate.SetActive(false);
+  return plate;
+}
+
 void LayoutKit::AddKeyName(engine::GameObject& button, std::string key) const {
   const engine::Vec2 size = button.transform.size;
   if (engine::GameObject* label = button.FindChild("Label")) label->transform.size.y = size.y * 0.7f;

@@ -118,6 +118,7 @@ void Build(engine::Scene& scene) {
   auto& balanceBox = kit.AddImage(canvas, "Balance Box", 1440, 50, 440, 100, "machine/slot/Normal");
   kit.AddImage(balanceBox, "Coin", 20, 20, 60, 60, "icon/coins");
   loader.Balance = &kit.AddText(balanceBox, "Balance", 90, 10, 330, 80, "", 52, kMachineGold).gameObject();
+  loader.tournamentStack = &kit.AddTournamentPlate(balanceBox, "Tournament Stack", 0, 0, 440, 100);
   Machines(canvas, loader);
   kit.AddText(canvas, "Footer", 460, 880, 1000, 60, "Choose a machine, then a table", 34, kCream);
   GameChoiceKeys(scene);

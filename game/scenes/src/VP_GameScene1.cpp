@@ -99,6 +99,7 @@ void TopBar(GameObject& canvas, videopoker::UIManager& screen) {
   slot.transform.anchor = slot.transform.pivot = {0.5f, 0.5f};
   kit.AddImage(slot, "Coin", 18, 18, 60, 60, "icon/coins");
   kit.AddText(slot, names::kBalanceText, 90, 8, 290, 80, "0", 54, kMachineGold);
+  kit.AddTournamentPlate(slot, names::kTournamentStack, 0, 0, 400, 96);
 
   auto& marquee = PlaceCentred(canvas.AddChild("Marquee"), 960, 150, 520, 0);
   auto& title = kit.AddText(marquee, names::kTitle, 0, 0, 520, 76, "", 64, kMachineGold).gameObject();
@@ -148,6 +149,12 @@ void ThreeWayPayPanel(GameObject& canvas, videopoker::UIManager& screen) {
 void ResultLine(GameObject& canvas) {
   kit.AddImage(canvas, names::kPopup, 460, kResultY - 6, 1000, kResultH + 12, "panel/header").SetActive(false);
   kit.AddText(canvas, names::kWinningHandText, 470, kResultY, 980, kResultH, "", 36, kMachineGold);
+}
+
+void TournamentNotice(GameObject& canvas) {
+  auto& notice = kit.AddImage(canvas, names::kTournamentNotice, 410, kCardAreaY + kCardH / 2 - 70, 1100, 140, "panel/header");
+  kit.AddText(notice, "Text", 30, 10, 1040, 120, "", 42, kCream);
+  notice.SetActive(false);
 }
 
 void CardSlot(GameObject& cards, int index, videopoker::CardButtonManager& buttons) {
@@ -302,6 +309,7 @@ void Build(engine::Scene& scene) {
   ThreeWayArea(canvas);
   ResultLine(canvas);
   CardArea(canvas, buttons);
+  TournamentNotice(canvas);
   Controls(canvas, screen);
   RulesPages(canvas, screen, kTableX, kTableY, kTableW, 740);
   ThreeWayPayPanel(canvas, screen);

@@ -13,6 +13,7 @@
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
+#include "core/TournamentAsk.h"
 #include "engine/Engine.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
@@ -21,6 +22,7 @@
 #include "videopoker/LevelUpSystem.h"
 #include "videopoker/MachineStakes.h"
 #include "videopoker/Payout.h"
+#include "videopoker/TournamentMachineRound.h"
 #include "videopoker/VideoPokerGame.h"
 #include "videopoker/VP_GameModeLoader.h"
 
@@ -67,7 +69,8 @@ void CurrentGameSetup::Awake() {
   totalWinAmount = 0;
   balanceAmount = 0;
   game = GameTypeFromNumber(engine::PlayerPrefs::GetInt(kSelectedGameKey, 0));
-  SetBalanceAmount(LocalPlayer::Get().balance);
+  SetBalanceAmount(TournamentMachineRound::Playing() ? std::max<std::int64_t>(0, core::TournamentDesk::Stack())
+                                                    : LocalPlayer::Get().balance.get());
   betAmount = VP_GameModeLoader::instance != nullptr ? VP_GameModeLoader::instance->table : 0;
   increment = IncrementForTable(betAmount);
   maxBetAmount = increment != 0 ? betAmount : 0;
@@ -76,7 +79,24 @@ void CurrentGameSetup::Awake() {
 void CurrentGameSetup::Start() {
   levelUpSystem = gameObject().GetComponent<LevelUpSystem>();
   controllers.TakeControllersFrom(gameObject());
-  TakeUpKeptRound();
+  if (TournamentMachineRound::Playing()) StartCoroutine(TakeUpOpenTournamentRound());
+  else TakeUpKeptRound();
+}
+
+engine::Routine CurrentGameSetup::TakeUpOpenTournamentRound() {
+  if (!platform::PlatformLinks::Get().CheckInternet()) co_return;  // the first deal says so
+  core::TournamentReply reply;
+  co_await core::AskUntilAnswered([](core::TournamentReply* answer) { return core::TournamentDesk::Current()->OpenRound(answer); },
+                                  &reply, {});
+  VideoPokerGame* round = CurrentRound();
+  if (!reply.record || round == nullptr || !round->CanDeal()) co_return;
+  SetBalanceAmount(reply.record->stack);
+  if (TournamentMachineRound::GameOf(reply.record->game) != game) co_return;
+  betAmount = reply.record->stake;
+  betMultiplier = reply.record->multiplier;
+  SetTotalBetAmount(core::coins::Multiply(betAmount, betMultiplier));
+  Toast("Your unfinished round is back", 2.5f);
+  round->ResumeTournamentRound(*reply.record);
 }
 
 void CurrentGameSetup::TakeUpKeptRound() {
@@ -101,6 +121,7 @@ void CurrentGameSetup::OnApplicationQuit() {
 VideoPokerGame* CurrentGameSetup::CurrentRound() const { return controllers.ControllerOf(game); }
 
 void CurrentGameSetup::SaveMachine() {
+  if (TournamentMachineRound::Playing()) return;  // the server keeps tournament rounds
   // The machine syncs when it is left; until then the stored rounds are owed to the server.
   platform::PlatformLinks::Get().NoteUnsentChange();
   VideoPokerGame* round = CurrentRound();
@@ -120,6 +141,7 @@ std::int64_t CurrentGameSetup::TotalBetCalculation() {
   const std::int64_t total = core::coins::Multiply(betAmount, betMultiplier);
   SetTotalBetAmount(total);
   if (total != 0) SetBalanceAmount(std::max<std::int64_t>(0, core::coins::Add(BalanceAmount(), -total)));
+  if (TournamentMachineRound::Playing()) return total;  // tournament rounds count in no statistic
   auto& stats = core::GameRewards::playerStats;
   stats.TRoundNo += 1;
   stats.TBetAmt = core::coins::Add(stats.TBetAmt, total);
@@ -170,7 +192,9 @@ std::int32_t CurrentGameSetup::CalculateLevelPercentage() {
   return levelUpSystem->TotalPercentage(played, needed, band);
 }
 
-void CurrentGameSetup::ShowAdWithDelay(float t) { StartCoroutine(AdAfter(t)); }
+void CurrentGameSetup::ShowAdWithDelay(float t) {
+  if (!TournamentMachineRound::Playing()) StartCoroutine(AdAfter(t));
+}
 
 engine::Routine CurrentGameSetup::AdAfter(float t) {
   co_await engine::WaitForSeconds{t};

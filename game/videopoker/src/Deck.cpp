@@ -49,19 +49,41 @@ void Deck::TakeStackedCards() {
   stackedCodes_.clear();
   if (stackedGame.empty()) return;
   stackedCodes_ = core::StackedCards::Take(stackedGame);
+  stacked_ = Place(stackedCodes_);
+}
+
+void Deck::Arrange(const std::vector<std::string>& dealtCodes) {
+  SetupCards();
+  stream_ = rules::DealStream(rules::RoundKey{});
+  stackedDraws.clear();
+  stacked_ = false;
+  stackedCodes_.clear();
+  Place(dealtCodes);
+}
+
+void Deck::QueueDraws(const std::vector<std::string>& drawnCodes) {
+  for (const std::string& code : drawnCodes) {
+    if (Card* card = FindCard(code)) stackedDraws.push_back(card);
+    else engine::Log::Warn("Drawn card \"" + code + "\" is not a card code; a random card is drawn in its place.");
+  }
+}
+
+bool Deck::Place(const std::vector<std::string>& codes) {
+  bool placed = false;
   int dealt = 0;
-  for (const std::string& code : stackedCodes_) {
+  for (const std::string& code : codes) {
     Card* card = FindCard(code);
     if (card == nullptr) {
       engine::Log::Warn("Stacked card \"" + code + "\" is not a card code (rank A 2-9 T J Q K, suit S H D C); skipped.");
     } else if (dealt < 5) {
-      stacked_ = true;
+      placed = true;
       std::swap(*std::find(arrCards.begin(), arrCards.end(), card), arrCards[dealt++]);
     } else {
-      stacked_ = true;
+      placed = true;
       stackedDraws.push_back(card);
     }
   }
+  return placed;
 }
 
 Card* Deck::FindCard(std::string_view code) {

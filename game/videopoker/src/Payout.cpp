@@ -11,6 +11,7 @@
 #include "videopoker/MachineNames.h"
 #include "platform/PlatformLinks.h"
 #include "videopoker/RoundPays.h"
+#include "videopoker/TournamentMachineRound.h"
 #include "videopoker/UIManager.h"
 #include "videopoker/VP_GameModeLoader.h"
 #include "videopoker/WinningHandMessages.h"
@@ -112,7 +113,7 @@ void Payout::CountRound(const RoundResult& result) {
 }
 
 void Payout::CreditRound(const RoundResult& result) {
-  CountRound(result);
+  if (!TournamentMachineRound::Playing()) CountRound(result);  // tournament rounds count in no statistic
   currentgameSetup->SetTotalWinAmount(result.credited);
   currentgameSetup->SetBalanceAmount(core::coins::Add(currentgameSetup->BalanceAmount(), result.credited));
 }

@@ -8,8 +8,10 @@
 #include "videopoker/CardUI.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/Payout.h"
+#include "videopoker/TournamentMachineRound.h"
 #include "videopoker/UIManager.h"
 #include "videopoker/WinCelebration.h"
+#include "videopoker/WinningHandMessages.h"
 
 namespace videopoker {
 
@@ -85,6 +87,17 @@ engine::Routine ThreeWayActionGame::DrawBlueRoutine() {
   SetShown(drawBlueButton, false);  // behind Deal its caption would show round the edges
   SetClickable(drawBlueButton, true);
   EndRound();
+}
+
+void ThreeWayActionGame::ShowServerHands(const rules::RoundRecord& local, const online::TournamentRoundAnswer& closed) {
+  for (std::size_t stage = 0; stage < closed.hands.size() && stage < 3; ++stage) {
+    if (stage < local.hands.size() && local.hands[stage] == closed.hands[stage]) continue;
+    const WinningHand hand = TournamentMachineRound::HandNamed(closed.hands[stage]);
+    const bool paid = stage < closed.pays.size() && closed.pays[stage] > 0;
+    uiManager->SetPayoutNames(paid ? Payout::kStageWinColour : Payout::kStageLossColour,
+                              paid ? WinningHandMessages::GetWinningHandMessage(hand) + " !" : "Game Over",
+                              static_cast<int>(stage) + 1);
+  }
 }
 
 }  // namespace videopoker

@@ -16,6 +16,7 @@
 #include "platform/PlatformLinks.h"
 #include "videopoker/ThemeManager.h"
 #include "videopoker/ThreeWayActionGame.h"
+#include "videopoker/TournamentMachineRound.h"
 #include "videopoker/VP_GameModeLoader.h"
 #include "videopoker/WinCelebration.h"
 #include "videopoker/WinningHandMessages.h"
@@ -109,6 +110,12 @@ void UIManager::Awake() {
   betXButton = engine::GameObject::Require(names::kBetX);
   payoutButton = engine::GameObject::Require(names::kPayTableButton);
   levelUp = engine::GameObject::Require(names::kLevelUp);
+  tournamentStack = engine::GameObject::Require(names::kTournamentStack);
+  tournamentNotice = engine::GameObject::Require(names::kTournamentNotice);
+  if (TournamentMachineRound::Playing() && tournamentStack != nullptr) {
+    tournamentStack->SetActive(true);  // over the coin and the balance, which it hides
+    if (auto* amount = tournamentStack->FindChild("Amount")) balanceText = amount->GetComponent<engine::Text>();
+  }
   if (auto* object = engine::GameObject::Require(names::kWinCelebration)) {
     celebration = object->GetComponent<WinCelebration>();
     if (celebration != nullptr) celebration->totalWinText = totalWinText;
@@ -190,6 +197,11 @@ void UIManager::OnDealButtonClick() {
   if (celebration != nullptr) celebration->Stop();
   CloseCoveringPages();
   const std::int64_t stake = core::coins::Multiply(currentGameSetup->betAmount, currentGameSetup->betMultiplier);
+  const bool tournament = TournamentMachineRound::Playing();
+  if (tournament && currentGameSetup->BalanceAmount() < stake) {
+    ShowTournamentNotice(kStackTooSmall);
+    return;
+  }
   if (currentGameSetup->BalanceAmount() < stake) {
     if (VP_GameModeLoader::instance != nullptr) {
       VP_GameModeLoader::instance->ShowDialogOkay(kNotEnoughBalance, [] {
@@ -198,8 +210,10 @@ void UIManager::OnDealButtonClick() {
     }
     return;
   }
-  const std::int32_t progress = currentGameSetup->CalculateLevelPercentage();
-  LocalPlayer::Get().AppendProgress(progress, [this] { StartCoroutine(LevelUp()); });
+  if (!tournament) {  // tournament rounds count toward no level
+    const std::int32_t progress = currentGameSetup->CalculateLevelPercentage();
+    LocalPlayer::Get().AppendProgress(progress, [this] { StartCoroutine(LevelUp()); });
+  }
   currentGameSetup->TotalBetCalculation();
   engine::Log::Debug(std::string(DispatchName(currentGameSetup->game)) + " Deal Button Pressed");
   controller->DealCards();
@@ -385,6 +399,12 @@ void UIManager::SetWiningResultText(WinningHand winningHand) {
 }
 
 void UIManager::ResetWiningResultText() { SetLabel(winResultText, ""); }
+
+void UIManager::ShowTournamentNotice(const std::string& text) {
+  if (tournamentNotice == nullptr) return;
+  tournamentNotice->SetActive(!text.empty());
+  if (auto* line = tournamentNotice->FindChild("Text")) SetLabel(line->GetComponent<engine::Text>(), text);
+}
 
 void UIManager::SetPayoutNames(engine::Color color, const std::string& payoutName, int iteration) {
   engine::Text* label = iteration == 1   ? fiveDealPayoutNameText

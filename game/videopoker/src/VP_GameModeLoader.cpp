@@ -1,11 +1,14 @@
 // Choosing a machine and a table, loading the machine scene, and its clips, dialogs and toasts.
 #include "videopoker/VP_GameModeLoader.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "core/CommonExtensions.h"
 #include "core/GameVar.h"
 #include "core/LocalPlayer.h"
+#include "core/TournamentDesk.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -15,6 +18,7 @@
 #include "platform/ModalBackdrop.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/KeptMachineRound.h"
+#include "videopoker/TournamentMachineRound.h"
 
 namespace videopoker {
 
@@ -67,9 +71,21 @@ void VP_GameModeLoader::Start() {
   if (loadingScreen) loadingScreen->SetActive(false);
   ShowBalance();
   ApplyTableLocks();
+  const bool tournament = TournamentMachineRound::Playing();
   for (std::size_t i = 0; i < kModeNames.size(); ++i)
     if (auto* mark = engine::GameObject::Require(std::string(kModeNames[i]) + "/KeptRound"))
-      mark->SetActive(KeptMachineRound::Has(GameTypeFromNumber(static_cast<std::int32_t>(i))));
+      mark->SetActive(!tournament && KeptMachineRound::Has(GameTypeFromNumber(static_cast<std::int32_t>(i))));
+  if (const auto choice = std::exchange(choiceOnStart, std::nullopt)) {
+    engine::PlayerPrefs::SetInt(CurrentGameSetup::kSelectedGameKey, static_cast<std::int32_t>(choice->game));
+    SelectLimitPanel(choice->table);
+  }
+}
+
+void VP_GameModeLoader::ChooseOnStart(GameType game, std::int32_t table) { choiceOnStart = Choice{game, table}; }
+
+std::int64_t VP_GameModeLoader::PlayableAmount() {
+  if (TournamentMachineRound::Playing()) return std::max<std::int64_t>(0, core::TournamentDesk::Stack());
+  return LocalPlayer::Get().balance;
 }
 
 void VP_GameModeLoader::Update() {
@@ -82,7 +98,13 @@ void VP_GameModeLoader::OnDestroy() {
 }
 
 void VP_GameModeLoader::ShowBalance() {
-  SetText(Balance.get(), "$" + core::CommonExtensions::ToBT(LocalPlayer::Get().balance));
+  const bool tournament = TournamentMachineRound::Playing();
+  const std::string amount = "$" + core::CommonExtensions::ToBT(PlayableAmount());
+  if (engine::GameObject* plate = tournamentStack.get()) {
+    plate->SetActive(tournament);
+    if (tournament) SetText(plate->FindChild("Amount"), amount);
+  }
+  if (!tournament) SetText(Balance.get(), amount);
 }
 
 void VP_GameModeLoader::ApplyTableLocks() {
@@ -91,7 +113,7 @@ void VP_GameModeLoader::ApplyTableLocks() {
   for (std::size_t i = 0; i < kTableStakes.size(); ++i) {
     engine::GameObject* entry = list->GetChild(kFirstTablePosition + i);
     if (entry == nullptr || entry->childCount() < 2) continue;
-    const bool locked = LocalPlayer::Get().balance < kTableStakes[i];
+    const bool locked = PlayableAmount() < kTableStakes[i];
     if (locked) {
       if (auto* choice = entry->GetChild(0)->GetComponent<engine::Button>()) choice->interactable = false;
     }
@@ -119,8 +141,10 @@ void VP_GameModeLoader::OnModeSelect(const std::string& modename) {
     engine::PlayerPrefs::SetInt(CurrentGameSetup::kSelectedGameKey, number);
     engine::PlayerPrefs::Save();
     engine::Log::Debug("modeofgame" + modename);
-    // A kept round is finished at its own table and stake: no table to choose.
-    if (const auto kept = KeptMachineRound::Read(GameTypeFromNumber(number))) {
+    // A kept round is finished at its own table and stake: no table to choose. A tournament
+    // round is never kept on the device, whose kept rounds wait for the end of the mode.
+    const auto kept = TournamentMachineRound::Playing() ? std::nullopt : KeptMachineRound::Read(GameTypeFromNumber(number));
+    if (kept) {
       SelectLimitPanel(static_cast<std::int32_t>(kept->table));
       return;
     }
@@ -152,10 +176,11 @@ void VP_GameModeLoader::BalaceChecker(const std::string& tableAmount) {
   std::int64_t stake = 0;
   const auto [end, error] = std::from_chars(tableAmount.data(), tableAmount.data() + tableAmount.size(), stake);
   if (error != std::errc{} || end != tableAmount.data() + tableAmount.size()) return;
-  if (LocalPlayer::Get().balance >= stake) return;
-  ShowToast(
-      "this  " + std::to_string(stake - LocalPlayer::Get().balance) + "  much balance you need to unlock this table",
-      SelectPanel.get(), 3.f);
+  const std::int64_t playable = PlayableAmount();
+  if (playable >= stake) return;
+  ShowToast("this  " + std::to_string(stake - playable) + "  much " +
+                (TournamentMachineRound::Playing() ? "tournament stack" : "balance") + " you need to unlock this table",
+            SelectPanel.get(), 3.f);
 }
 
 void VP_GameModeLoader::PlayClip(int clipIndex) {

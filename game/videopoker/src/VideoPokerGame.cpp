@@ -1,10 +1,13 @@
 // The round every machine shares: deal with flips, holds, the draw, naming and paying the hand.
 #include "videopoker/VideoPokerGame.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/Coins.h"
 #include "core/RoundHistory.h"
+#include "core/TournamentAsk.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "videopoker/AnimationManager.h"
@@ -13,6 +16,8 @@
 #include "videopoker/DeckComponent.h"
 #include "videopoker/MachineNames.h"
 #include "videopoker/Payout.h"
+#include "platform/PlatformLinks.h"
+#include "videopoker/TournamentMachineRound.h"
 #include "videopoker/UIManager.h"
 #include "videopoker/WinCelebration.h"
 
@@ -62,6 +67,7 @@ void VideoPokerGame::BeginDeal(const KeptMachineRound* kept) {
   drawnHolds_ = {};
   deck->stackedGame = std::string(StackedDeckName(Game()));
   if (kept != nullptr) deck->Replay(*kept->Key(), kept->stacked);
+  else if (TournamentMachineRound::Playing()) deck->SetupCards();  // the server's five come later
   else deck->Shuffle();
   balanceBefore = kept != nullptr ? kept->balanceBefore
                                   : core::coins::Add(currentGameSetup->BalanceAmount(), currentGameSetup->TotalBetAmount());
@@ -84,7 +90,54 @@ void VideoPokerGame::PrepareDealView() {
 void VideoPokerGame::DealCards() {
   BeginDeal();
   PrepareDealView();
-  RunStep(DealRoutine());
+  if (TournamentMachineRound::Playing()) RunStep(TournamentDealRoutine(std::nullopt));
+  else RunStep(DealRoutine());
+}
+
+void VideoPokerGame::ResumeTournamentRound(const online::TournamentRoundAnswer& open) {
+  uiManager->SetBetValueText();
+  uiManager->SetBetMultiplierLevelText();
+  holdStatus = {};
+  BeginDeal();
+  PrepareDealView();
+  RunStep(TournamentDealRoutine(open));
+}
+
+std::function<void(bool)> VideoPokerGame::WaitingLine() {
+  return [this](bool waiting) { uiManager->ShowTournamentNotice(waiting ? core::kTournamentWaiting : ""); };
+}
+
+engine::Routine VideoPokerGame::TournamentDealRoutine(std::optional<online::TournamentRoundAnswer> open) {
+  uiManager->ShowTournamentNotice("");
+  if (!open) {
+    if (!platform::PlatformLinks::Get().CheckInternet()) {
+      CancelTournamentDeal(core::kTournamentNeedsServer);
+      co_return;
+    }
+    const auto request = TournamentMachineRound::RequestOf(Game(), currentGameSetup->betAmount, currentGameSetup->betMultiplier);
+    core::TournamentReply reply;
+    co_await core::AskUntilAnswered(
+        [request](core::TournamentReply* answer) { return core::TournamentDesk::Current()->Start(request, answer); },
+        &reply, WaitingLine());
+    if (!reply.record) {
+      CancelTournamentDeal(reply.refusal);
+      co_return;
+    }
+    open = std::move(reply.record);
+  }
+  tournamentRound_ = *open;
+  deck->Arrange(open->dealt);
+  currentGameSetup->SetBalanceAmount(open->stack);
+  co_await DealRoutine();
+}
+
+void VideoPokerGame::CancelTournamentDeal(const std::string& why) {
+  currentGameSetup->SetBalanceAmount(balanceBefore);
+  currentGameSetup->SetTotalBetAmount(0);
+  uiManager->ShowTournamentNotice(why);
+  SetShown(dealButton, true);
+  SetClickable(dealButton, true);
+  SetStep(MachineStep::Idle);
 }
 
 void VideoPokerGame::TakeUp(const KeptMachineRound& kept) {
@@ -169,8 +222,42 @@ void VideoPokerGame::BeginDraw() {
 }
 
 void VideoPokerGame::DrawCards() {
+  if (!tournamentRound_) {
+    BeginDraw();
+    RunStep(DrawRoutine());
+    return;
+  }
+  SetStep(MachineStep::Drawing);
+  SetClickable(drawButton, false);
+  cardUI->CardButtonInteractable(false);
+  RunStep(TournamentDrawRoutine());
+}
+
+engine::Routine VideoPokerGame::TournamentDrawRoutine() {
+  online::TournamentAction action;
+  for (int slot = 0; slot < 5; ++slot)
+    if (holdStatus[static_cast<std::size_t>(slot)]) action.hold.push_back(slot);
+  const std::int64_t id = tournamentRound_->id;
+  core::TournamentReply reply;
+  co_await core::AskUntilAnswered(
+      [id, action](core::TournamentReply* answer) { return core::TournamentDesk::Current()->Act(id, action, answer); },
+      &reply, WaitingLine());
+  if (!reply.record || reply.record->state != "closed") {
+    uiManager->ShowTournamentNotice(reply.refusal);
+    SetStep(MachineStep::Holding);
+    SetClickable(drawButton, true);
+    cardUI->CardButtonInteractable(true);
+    co_return;
+  }
+  tournamentRound_ = std::move(reply.record);
+  // The server's holds count: a round it finished itself kept what it chose.
+  for (std::size_t slot = 0; slot < 5; ++slot)
+    holdStatus[slot] = std::find(tournamentRound_->hold.begin(), tournamentRound_->hold.end(),
+                                 static_cast<std::int32_t>(slot)) != tournamentRound_->hold.end();
+  cardUI->CardHoldUI(holdStatus);
+  deck->QueueDraws(TournamentMachineRound::DrawnCodes(*tournamentRound_));
   BeginDraw();
-  RunStep(DrawRoutine());
+  co_await DrawRoutine();
 }
 
 engine::Routine VideoPokerGame::DrawRoutine() {
@@ -205,10 +292,27 @@ void VideoPokerGame::FinishDraw() {
 
 void VideoPokerGame::EndRound() {
   SetStep(MachineStep::Idle);
+  // A tournament round is the server's: the desk records it from the server's answer.
+  if (tournamentRound_) SettleTournamentRound();
+  else core::RoundHistory::Shared().Add(RoundRecordOf());
   if (uiManager != nullptr) uiManager->CelebrateWin(bigWin);
-  core::RoundHistory::Shared().Add(RoundRecordOf());
   currentGameSetup->SaveMachine();
   currentGameSetup->ShowAdWithDelay(kAdDelay);
+}
+
+void VideoPokerGame::SettleTournamentRound() {
+  const online::TournamentRoundAnswer closed = *std::exchange(tournamentRound_, std::nullopt);
+  const rules::RoundRecord local = RoundRecordOf();
+  for (const std::string& difference : TournamentMachineRound::Differences(local, closed))
+    engine::Log::Warn("Tournament round " + std::to_string(closed.id) + ": " + difference + "; the server's counts");
+  ShowServerHands(local, closed);
+  currentGameSetup->SetTotalWinAmount(closed.win);
+  currentGameSetup->SetBalanceAmount(closed.stack);
+}
+
+void VideoPokerGame::ShowServerHands(const rules::RoundRecord& local, const online::TournamentRoundAnswer& closed) {
+  if (closed.hands.empty() || (!local.hands.empty() && local.hands[0] == closed.hands[0])) return;
+  uiManager->SetWiningResultText(TournamentMachineRound::HandNamed(closed.hands[0]));
 }
 
 void VideoPokerGame::RunStep(engine::Routine routine) { stepRoutine_ = StartCoroutine(std::move(routine)); }

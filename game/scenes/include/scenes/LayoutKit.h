@@ -58,6 +58,10 @@ class LayoutKit {
   // The hidden mark "KeptRound" ("ROUND TO FINISH") across the top edge of a game's button,
   // shown while a round of that game is kept to be finished.
   engine::GameObject& AddRoundToFinishMark(engine::GameObject& button) const;
+  // The hidden plate the tournament mode shows where the balance stands: deep purple, the caption
+  // "TOURNAMENT STACK" over the gold text "Amount".
+  engine::GameObject& AddTournamentPlate(engine::GameObject& parent, std::string name, float x, float y, float w,
+                                         float h) const;
   // Names the key that answers as `button` does ("ENTER") on a small line "Key" under its caption.
   void AddKeyName(engine::GameObject& button, std::string key) const;
   // The title ribbon every board wears across its top edge: a strip "Header" and the text "Title".

@@ -1,7 +1,8 @@
 // The machine scene's record of the game in progress: which machine, the stake per hand and its
 // multiplier, the balance shown on the machine, and the last total bet and total win, each with
 // a change event the screen listens to. It takes the stake at every deal, keeps the stake within
-// the table's limits, drives the level progress and stores the machine in the profile.
+// the table's limits, drives the level progress and stores the machine in the profile. In the
+// tournament mode the balance shown is the tournament stack, and nothing goes into the profile.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +78,8 @@ class CurrentGameSetup : public engine::BehaviourOf<CurrentGameSetup> {
   VideoPokerGame* CurrentRound() const;
   // Plays this machine's kept round again, at its own stake, for the player to finish.
   void TakeUpKeptRound();
+  // The tournament round the server left open on this machine, shown for the player to finish.
+  engine::Routine TakeUpOpenTournamentRound();
   void Toast(const std::string& message, float duration) const;
   engine::Routine AdAfter(float t);
 

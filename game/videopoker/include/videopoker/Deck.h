@@ -59,6 +59,12 @@ class Deck {
   // Shuffles again as the round of `key` was, with the cards that were stacked for it: the same
   // order and the same draws to come (a kept round taken up).
   void Replay(const rules::RoundKey& key, const std::vector<std::string>& stackedCodes);
+  // A round dealt elsewhere (the tournament's server): the cards in fresh order with these card
+  // codes first, to be dealt in that order (any beyond five are the first draws); no shuffle, no
+  // stream, nothing stacked taken.
+  void Arrange(const std::vector<std::string>& dealtCodes);
+  // These card codes become the next GetRandomCard results, in order (the server's draw).
+  void QueueDraws(const std::vector<std::string>& drawnCodes);
   // The stacked card codes the last shuffle took, in order.
   const std::vector<std::string>& stackedCodes() const { return stackedCodes_; }
   // The key of the round last shuffled, and whether stacked cards changed it.
@@ -84,6 +90,9 @@ class Deck {
  private:
   void ShuffleFrom(const rules::RoundKey& key);
   void TakeStackedCards();
+  // Puts the first five codes' cards at the front of the deck and queues the rest as draws; true
+  // when any code was a card.
+  bool Place(const std::vector<std::string>& codes);
   Card* FindCard(std::string_view code);
 
   std::array<Card, kCardCount> cards;  // the physical cards; arrCards orders them

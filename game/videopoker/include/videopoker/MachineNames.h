@@ -56,5 +56,9 @@ inline constexpr const char* kPopup = "Result Popup";
 inline constexpr const char* kCoins = "Coins ";             // "Coins 0".."Coins 5"
 inline constexpr const char* kStageCoins = "Stage Coins ";  // "Stage Coins 0".."Stage Coins 2"
 inline constexpr const char* kPlayerLevel = "Player Level";
+// The tournament mode's: the stack's plate over the money slot (its text "Amount"), and the line
+// across the cards that says why a tournament deal waits or did not happen (its text "Text").
+inline constexpr const char* kTournamentStack = "Tournament Stack";
+inline constexpr const char* kTournamentNotice = "Tournament Notice";
 
 }  // namespace videopoker::names

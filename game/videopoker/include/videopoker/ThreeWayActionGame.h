@@ -30,6 +30,7 @@ class ThreeWayActionGame : public VideoPokerGameOf<ThreeWayActionGame> {
   void ReplayBlue() override { DrawBlueCards(); }
   void FinishDeal() override;
   void FinishDraw() override;
+  void ShowServerHands(const rules::RoundRecord& local, const online::TournamentRoundAnswer& closed) override;
 
  private:
   // Names and pays one stage; plays the stage's coins unless the hand is None.

@@ -28,6 +28,7 @@ class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers 
   static constexpr const char* kNotEnoughBalance = "Sorry, you dont have enough balance to play";
   static constexpr const char* kBackQuestion = "Are you sure you want to go back?";
   static constexpr std::size_t kShownBackground = 5;
+  static constexpr const char* kStackTooSmall = "Your tournament stack is too small for this stake.";
 
   const char* TypeName() const override { return "UIManager"; }
 
@@ -65,6 +66,8 @@ class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers 
   engine::GameObject* betXButton = nullptr;
   engine::GameObject* payoutButton = nullptr;
   engine::GameObject* levelUp = nullptr;
+  engine::GameObject* tournamentStack = nullptr;   // the stack's plate, shown in the tournament mode
+  engine::GameObject* tournamentNotice = nullptr;  // the tournament's waiting or refusal line
 
   void Awake() override;
   void Start() override;
@@ -94,6 +97,8 @@ class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers 
   void SetWiningResultText(WinningHand winningHand);
   void ResetWiningResultText();
   void SetPayoutNames(engine::Color color, const std::string& payoutName, int iteration);
+  // The tournament's line across the cards; "" hides it.
+  void ShowTournamentNotice(const std::string& text);
   engine::Routine LevelUp();
 
   void SetTotalWinText();

@@ -1,18 +1,22 @@
 // The choice of machine and table. The loader records the game in the preference store, offers
 // the tables the balance allows, loads the machine scene and then stays alive in it: the machine
 // takes its stake from `table` and plays its numbered clips and shows its dialogs and toasts
-// through `instance`. It is destroyed when the player leaves the machine.
+// through `instance`. It is destroyed when the player leaves the machine. In the tournament mode
+// it shows the tournament stack instead of the balance, offers the tables the stack allows and
+// leaves the device's kept rounds for later.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/Text.h"
+#include "videopoker/GameType.h"
 #include "videopoker/MachineStakes.h"
 #include "videopoker/ObjectRef.h"
 
@@ -37,6 +41,7 @@ class VP_GameModeLoader : public engine::BehaviourOf<VP_GameModeLoader> {
   ObjectRef SelectPanel;
   ObjectRef SelectedGameMode;  // the panel's heading label
   ObjectRef Balance;           // the balance label
+  ObjectRef tournamentStack;   // the tournament stack's plate over the balance, with its "Amount"
   ObjectRef loadingScreen;
   ObjectRef tableList;         // entries: child 0 the choice, child 1 the lock mark
   engine::GameObject* PopDialog = nullptr;  // template: "Text", "YES Button", "NO Button", "OK Button"
@@ -67,9 +72,19 @@ class VP_GameModeLoader : public engine::BehaviourOf<VP_GameModeLoader> {
 
   // The game number of a mode name, -1 for a name that is no game.
   static std::int32_t GameNumberOf(const std::string& modename);
+  // The next loader to start opens `game` at the table of stake `table` at once (a tournament
+  // round left open there).
+  static void ChooseOnStart(GameType game, std::int32_t table);
+  // What the tables are open to: the tournament stack in the tournament mode, else the balance.
+  static std::int64_t PlayableAmount();
 
  private:
   void ShowBalance();
+  struct Choice {
+    GameType game;
+    std::int32_t table;
+  };
+  static inline std::optional<Choice> choiceOnStart;
   void ApplyTableLocks();
   engine::Routine LoadMachineAfterDelay();
   engine::GameObject* MakeDialog(const std::string& message);

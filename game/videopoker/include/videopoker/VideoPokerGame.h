@@ -7,6 +7,13 @@
 // CanDeal/CanDraw/CanDrawBlue), whatever the layout shows. A round from its deal to its end is
 // kept beside the profile (`KeptMachineRound`): left before its end, it is played again to where
 // it stood when the machine is next opened, and finished there.
+//
+// In the tournament mode the game server deals instead (core::TournamentDesk): Deal asks it for
+// the round and shows the five it dealt, Draw sends the holds and shows the cards it drew (Three
+// Way Action's Draw Blue cards too, at Draw Blue's tap), and the server's win and stack end the
+// round. The machine still names and pays the hands itself; where the server's differ, the
+// server's are shown and the difference logged. Nothing of the device's profile changes, and a
+// round left open is resumed from the server, not kept on the device.
 #pragma once
 
 #include <array>
@@ -15,6 +22,7 @@
 #include <optional>
 
 #include "engine/Behaviour.h"
+#include "records/TournamentRound.h"
 #include "rules/RoundRecord.h"
 #include "videopoker/AllEvaluatorBase.h"
 #include "videopoker/Card.h"
@@ -82,6 +90,8 @@ class VideoPokerGame : public engine::Behaviour {
   // Plays a kept round again to where it stood: the same deal, the holds and draws already made;
   // the player finishes it. Its stake and its deal were counted when it was first dealt.
   void TakeUp(const KeptMachineRound& kept);
+  // Shows the tournament round the server left open (its dealt five) for the player to finish.
+  void ResumeTournamentRound(const online::TournamentRoundAnswer& open);
 
  protected:
   VideoPokerGame() = default;
@@ -103,6 +113,8 @@ class VideoPokerGame : public engine::Behaviour {
   // The ends of the deal and of the draw; Three Way Action replaces them.
   virtual void FinishDeal();
   virtual void FinishDraw();
+  // Shows the server's hand names where the machine's differ (`local` is the machine's record).
+  virtual void ShowServerHands(const rules::RoundRecord& local, const online::TournamentRoundAnswer& closed);
 
   void SetClickable(engine::GameObject* control, bool clickable) const;
   void SetShown(engine::GameObject* control, bool shown) const;
@@ -126,6 +138,17 @@ class VideoPokerGame : public engine::Behaviour {
   engine::Routine DrawRoutine();
   // A kept round: the deal, then the draw and Draw Blue it had made.
   engine::Routine TakeUpRoutine(KeptMachineRound kept);
+  // A tournament deal: the server's round (asked for unless `open` is one it left open), then
+  // the deal of its five.
+  engine::Routine TournamentDealRoutine(std::optional<online::TournamentRoundAnswer> open);
+  // A tournament draw: the holds sent, then the draw of the server's cards.
+  engine::Routine TournamentDrawRoutine();
+  // A deal the server did not make: the stake back on the shown stack, `why` on the screen.
+  void CancelTournamentDeal(const std::string& why);
+  // The closed round's win and stack from the server, its hands where the machine's differ.
+  void SettleTournamentRound();
+  // Shows and clears the waiting line while a request has no answer.
+  std::function<void(bool)> WaitingLine();
 
   // What the round record needs beyond the cards on the screen.
   std::array<Card*, 5> dealtHand{};
@@ -140,6 +163,7 @@ class VideoPokerGame : public engine::Behaviour {
   std::int64_t dealtBet_ = 0;
   std::int32_t dealtMultiplier_ = 1;
   std::array<std::int32_t, 5> drawnHolds_{};  // the holds of the round's draw, once drawn
+  std::optional<online::TournamentRoundAnswer> tournamentRound_;  // the server's answer on the round in play
 };
 
 // A concrete controller type: its Clone() comes from its copy constructor.
