@@ -8,6 +8,7 @@
 #include "ScreenshotFolder.h"
 #include "core/CommonExtensions.h"
 #include "core/GameVar.h"
+#include "core/TournamentAsk.h"
 #include "core/TournamentDesk.h"
 #include "crazy4/OfflineTable.h"
 #include "crazy4/Settlement.h"
@@ -96,7 +97,7 @@ class TournamentTable : public LiveHubFlow {
     std::int64_t paid = 0;
     for (const auto& pay : round["pays"]) paid += pay.get<std::int64_t>();
     EXPECT_EQ(TextAt("TotalWins"), crazy4::Settlement::Dollars(paid));
-    EXPECT_EQ(TextAt("TournamentPlate/Stack"), StackText(round["stack"].get<std::int64_t>()));
+    EXPECT_EQ(TextAt("TournamentPlate/Amount"), StackText(round["stack"].get<std::int64_t>()));
     EXPECT_EQ(core::TournamentDesk::Stack(), round["stack"].get<std::int64_t>());
   }
 };
@@ -118,7 +119,7 @@ TEST_F(TournamentTable, ARoundPlayedThroughTheScreenIsTheServersAndLeavesTheBala
   EXPECT_EQ(ShownCards("PlayerCards"), Sprites(open["dealt"]));
   const std::int64_t staked = 2 * open["stake"].get<std::int64_t>() + open["queensUp"].get<std::int64_t>();
   EXPECT_EQ(open["stack"], kEntryStack - staked) << "the week's entry, less the bets";
-  EXPECT_EQ(TextAt("TournamentPlate/Stack"), StackText(kEntryStack - staked));
+  EXPECT_EQ(TextAt("TournamentPlate/Amount"), StackText(kEntryStack - staked));
   Shoot("tournament-table-decision.png");
 
   Decide("bet1");
@@ -159,7 +160,7 @@ TEST_F(TournamentTable, ADealWithoutTheServerSaysItIsNeededAndLeavesTheBets) {
   const std::string ante = TextAt("BetTxtParent/BetTxtAnteBox");
   server.Process().Stop();
   Do("tap Deal");
-  ASSERT_TRUE(WaitFor([] { return OnScreen(OfflineTable::kNeedsServer); }));
+  ASSERT_TRUE(WaitFor([] { return OnScreen(core::kTournamentNeedsServer); }));
   Shoot("tournament-table-offline.png");
   Do("tap popDialog/OK Button");
   EXPECT_EQ(TextAt("BetTxtParent/BetTxtAnteBox"), ante);
@@ -176,7 +177,7 @@ TEST_F(TournamentTable, ADecisionWhileTheServerIsDownWaitsAndGoesThroughOnceItIs
   Do("tap bet1");
   Do("wait 7");  // sent and sent again
   EXPECT_TRUE(Shown("TournamentNotice"));
-  EXPECT_EQ(TextAt("TournamentNotice/Text"), OfflineTable::kWaiting);
+  EXPECT_EQ(TextAt("TournamentNotice/Text"), core::kTournamentWaiting);
   EXPECT_FALSE(Shown("ControlButtons/bet1")) << "the round's controls wait";
   EXPECT_FALSE(Shown("ControlButtons/Fold"));
   // A second decision (a key, say) while the first is out sends nothing.
@@ -213,7 +214,7 @@ TEST_F(TournamentTable, ARoundLeftOpenIsTakenUpAfterTheGameRestarts) {
   EXPECT_EQ(ShownCards("PlayerCards"), Sprites(open["dealt"]));
   EXPECT_EQ(TextAt("BetTxtParent/BetTxtAnteBox"), crazy4::Settlement::Dollars(open["stake"].get<std::int64_t>()));
   EXPECT_EQ(TextAt("BetTxtParent/BetTxtQueensUp"), crazy4::Settlement::Dollars(open["queensUp"].get<std::int64_t>()));
-  EXPECT_EQ(TextAt("TournamentPlate/Stack"), StackText(open["stack"].get<std::int64_t>()));
+  EXPECT_EQ(TextAt("TournamentPlate/Amount"), StackText(open["stack"].get<std::int64_t>()));
   Shoot("tournament-table-resumed.png");
 
   Decide("bet1");

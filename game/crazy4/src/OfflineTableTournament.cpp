@@ -9,6 +9,7 @@
 #include "TableChildren.h"
 #include "TableFx.h"
 #include "core/GameVar.h"
+#include "core/TournamentAsk.h"
 #include "crazy4/OfflineTable.h"
 #include "engine/Log.h"
 
@@ -36,7 +37,7 @@ void OfflineTable::ShowNotice(const std::string& text) {
 
 bool OfflineTable::Answered(const core::TournamentReply& reply) {
   if (reply.record) return true;
-  fx::ShowDialog(!reply.answered ? kNeedsServer : reply.refusal.empty() ? kUnreadable : reply.refusal);
+  fx::ShowDialog(!reply.answered ? core::kTournamentNeedsServer : reply.refusal.empty() ? kUnreadable : reply.refusal);
   return false;
 }
 
@@ -46,7 +47,7 @@ engine::Routine OfflineTable::ResumeTournamentRound() {
   core::TournamentReply reply;
   if (auto* desk = Desk()) co_await desk->OpenRound(&reply);
   askingServer = false;
-  if (!reply.answered) fx::ShowDialog(kNeedsServer);
+  if (!reply.answered) fx::ShowDialog(core::kTournamentNeedsServer);
   if (const auto& open = reply.record) {
     round_.SetStack(open->stack);
     const bool here = open->game == kGame && open->table == core::GameVar::joinedRoomIndex;
@@ -86,15 +87,12 @@ engine::Routine OfflineTable::TournamentDecision(std::int32_t play) {
   RevealButton(0);
   askingServer = true;
   core::TournamentReply reply;
-  for (;;) {
-    reply = {};
-    if (auto* desk = Desk()) co_await desk->Act(tournamentRound, {{}, play}, &reply);
-    if (reply.answered) break;
-    ShowNotice(kWaiting);
-    co_await engine::WaitForSeconds{kResendSeconds};
-  }
+  co_await core::AskUntilAnswered(
+      [this, play](core::TournamentReply* answer) -> engine::Routine {
+        if (auto* desk = Desk()) co_await desk->Act(tournamentRound, {{}, play}, answer);
+      },
+      &reply, [this](bool waiting) { ShowNotice(waiting ? core::kTournamentWaiting : ""); });
   askingServer = false;
-  ShowNotice("");
   if (!Answered(reply)) co_return RevealButton(2);
   const online::TournamentRoundAnswer& closed = *reply.record;
   const bool read = closed.pays.size() == 3 &&

@@ -1,5 +1,5 @@
-// The layout's tournament plate on the table and in the lobby: shown with the stack while the
-// tournament mode is on, in the balance's amount format.
+// The layout's tournament plate (`LayoutKit::AddTournamentPlate`) on the table and in the lobby:
+// shown with the stack while the tournament mode is on, in the balance's amount format.
 #pragma once
 
 #include <cstdint>

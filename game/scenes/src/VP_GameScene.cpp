@@ -15,7 +15,6 @@
 #include "scenes/SharedUi.h"
 #include "scenes/TableCoachLayout.h"
 #include "scenes/TableLobbyLayout.h"
-#include "scenes/TournamentPlate.h"
 
 namespace scenes {
 namespace {
@@ -71,7 +70,7 @@ void AddPlayerStrip(engine::GameObject& root) {
   kit.AddImage(strip, "BalancePanel", 760, 14, 400, 76, "machine/slot/Normal");
   kit.AddImage(strip, "BalanceCoin", 772, 24, 56, 56, "coin");
   kit.AddText(strip, "PlayerBalance", 830, 14, 320, 76, "$0", 44, kGold);
-  AddTournamentPlate(kit, strip, "TournamentPlate", 760, 8, 400, 88);
+  kit.AddTournamentPlate(strip, "TournamentPlate", 760, 8, 400, 88);
 }
 
 void AddDealerArea(engine::GameObject& root) {

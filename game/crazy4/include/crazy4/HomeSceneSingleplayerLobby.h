@@ -21,7 +21,7 @@ class HomeSceneSingleplayerLobby : public engine::BehaviourOf<HomeSceneSinglepla
   // its first child and the button picture as its second; and the panel shown and hidden.
   engine::GameObject* RoomContainer = nullptr;
   engine::GameObject* panel = nullptr;
-  engine::GameObject* stackPlate = nullptr;  // the tournament plate, with a child "Stack"
+  engine::GameObject* stackPlate = nullptr;  // the tournament plate
   std::vector<std::string> TableUnlockSprites;
   std::vector<std::string> TableLockSprites;
   std::array<std::string, 2> PlayBtn;  // the play button, the locked button

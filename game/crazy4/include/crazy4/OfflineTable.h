@@ -29,12 +29,7 @@ namespace crazy4 {
 
 class OfflineTable : public engine::BehaviourOf<OfflineTable> {
  public:
-  static constexpr const char* kNeedsServer =
-      "The tournament needs the game server. Connect to the internet and try again.";
-  static constexpr const char* kWaiting = "Waiting for the game server...";
   static constexpr const char* kUnreadable = "The game server's round could not be read. Try again later.";
-  // Seconds between the sends of a decision the server has not answered.
-  static constexpr float kResendSeconds = 3;
 
   // What the layout gives the table to draw with.
   struct Pictures {
