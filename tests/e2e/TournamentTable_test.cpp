@@ -2,8 +2,9 @@
 // the screen shows the cards, the credits and the stack of the round the server reads back,
 // and leaves the device's stored balance as it was; a fold; a deal without the server leaves
 // the bets down and says it is needed; a decision sent while the server is down waits and goes
-// through once it is back; a round left open is taken up after the game restarts. Pictures go
-// to the screenshot folder.
+// through once it is back; a round left open is taken up after the game restarts; the lobby
+// shows the stack and leaves the device's kept rounds unmarked. Pictures go to the screenshot
+// folder.
 #include "LiveHubFlow.h"
 #include "ScreenshotFolder.h"
 #include "core/CommonExtensions.h"
@@ -220,6 +221,28 @@ TEST_F(TournamentTable, ARoundLeftOpenIsTakenUpAfterTheGameRestarts) {
   Decide("bet1");
   ExpectShown(ServerRound(id));
   EXPECT_EQ(StoredBalance(), balance);
+}
+
+TEST_F(TournamentTable, TheLobbyShowsTheStackAndTheTablesTheLevelUnlocks) {
+  BootToHub();
+  core::LocalPlayer::Get().level = 5;
+  engine::PlayerPrefs::SetString("UnfinishedTableRound0", "{}");  // a device round kept at table 0
+  core::TournamentDesk::SetPlaying(true);
+  core::TournamentDesk::SetStack(41250);
+  Do("tap HomeCanvas/Crazy4Poker");
+  const std::string rooms = "RoomContainer/";
+  EXPECT_TRUE(Shown("LobbyStackPlate"));
+  EXPECT_EQ(TextAt("LobbyStackPlate/Amount"), StackText(41250));
+  EXPECT_EQ(TextAt(rooms + "Table0/LockText"), "") << "the device's kept round waits for the mode's end";
+  EXPECT_EQ(TextAt(rooms + "Table37/LockText"), "UNLOCK AT LEVEL " + std::to_string(core::GameVar::TableLockArray[37]));
+  Shoot("tournament-table-lobby.png");
+
+  // Out of the mode, the balance's lobby again.
+  Do("tap LobbyPanel/Close");
+  core::TournamentDesk::SetPlaying(false);
+  Do("tap HomeCanvas/Crazy4Poker");
+  EXPECT_FALSE(Shown("LobbyStackPlate"));
+  EXPECT_EQ(TextAt(rooms + "Table0/LockText"), "ROUND TO FINISH");
 }
 
 }  // namespace
