@@ -1,6 +1,6 @@
 // Tournament rounds at the Crazy 4 Poker table against the real server: a round played through
 // the screen shows the cards, the credits and the stack of the round the server reads back,
-// and leaves the device's stored balance as it was; a fold; a deal without the server leaves
+// and leaves the device's stored balance as it was; a fold and a rebet after it; a deal without the server leaves
 // the bets down and says it is needed; a decision sent while the server is down waits and goes
 // through once it is back; a round left open is taken up after the game restarts; the lobby
 // shows the stack and leaves the device's kept rounds unmarked. Pictures go to the screenshot
@@ -151,6 +151,19 @@ TEST_F(TournamentTable, AFoldLosesTheAnteAndSuperBonusOnTheServer) {
   ExpectShown(closed);
   EXPECT_EQ(TextAt("WinTxtParent/WinTxtAnteBox"), "$0");
   EXPECT_EQ(StoredBalance(), core::LocalPlayer::Get().balance);
+
+  // REBET puts the same bets down from the stack, and the next round is the server's too.
+  Do("tap Rebet");
+  ASSERT_TRUE(WaitFor([] { return Shown("ControlButtons/Deal"); }));
+  Do("wait 1");
+  Do("tap Deal");
+  ASSERT_TRUE(WaitFor([] { return Shown("ControlButtons/bet1"); }));
+  Do("wait 3");
+  const std::int64_t next = OpenRoundId();
+  EXPECT_NE(next, id);
+  EXPECT_EQ(ServerRound(next)["queensUp"], closed["queensUp"]);
+  Decide("bet1");
+  ExpectShown(ServerRound(next));
 }
 
 TEST_F(TournamentTable, ADealWithoutTheServerSaysItIsNeededAndLeavesTheBets) {
