@@ -182,6 +182,18 @@ TEST_F(TournamentTable, ADealWithoutTheServerSaysItIsNeededAndLeavesTheBets) {
   EXPECT_FALSE(Shown("PlayerCards/Card0"));
 }
 
+TEST_F(TournamentTable, ABetTheStackDoesNotCoverIsRefusedInTheStacksWords) {
+  BootToHub();
+  core::TournamentDesk::SetStack(15);  // as the server last answered it
+  OpenTournamentTable();
+  Do("tap AnteBox");  // 10 on the Ante and 10 on the Super Bonus
+  EXPECT_TRUE(OnScreen("Your tournament stack does not cover this bet."));
+  Do("tap popDialog/OK Button");
+  EXPECT_EQ(TextAt("BetTxtParent/BetTxtAnteBox"), "");
+  EXPECT_EQ(TextAt("TournamentPlate/Amount"), StackText(15));
+  EXPECT_GE(core::LocalPlayer::Get().balance, 20) << "the balance would have covered it";
+}
+
 TEST_F(TournamentTable, ADecisionWhileTheServerIsDownWaitsAndGoesThroughOnceItIsBack) {
   BootToHub();
   OpenTournamentTable();

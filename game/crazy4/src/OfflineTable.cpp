@@ -22,6 +22,7 @@ namespace {
 using core::LocalPlayer;
 
 constexpr const char* kNoBalance = "You don't have enough balance!!!";
+constexpr const char* kNoStack = "Your tournament stack does not cover this bet.";
 constexpr std::array<std::string_view, 4> kRackNames{"chipLow", "chipMid", "chipHigh", "chip777"};
 
 engine::Routine CheckRewardsNextFrame() {
@@ -168,8 +169,7 @@ void OfflineTable::placeBet(const std::string& name) {
   if (locked) locked->interactable = false;
   switch (round_.PlaceBet(name, selectedChip)) {
     case TableRound::Refusal::Balance:
-      fx::PlayClip("nocoin");
-      fx::ShowDialog(kNoBalance);
+      SayNotCovered();
       if (locked) locked->interactable = true;
       return;
     case TableRound::Refusal::TableMax:
@@ -191,6 +191,11 @@ void OfflineTable::placeBet(const std::string& name) {
   }
   RefreshBalance();
   updateBets();
+}
+
+void OfflineTable::SayNotCovered() {
+  fx::PlayClip("nocoin");
+  fx::ShowDialog(tournament ? kNoStack : kNoBalance);
 }
 
 // ---------------------------------------------------------------- round
@@ -249,8 +254,7 @@ engine::Routine OfflineTable::ShowCards() {
 void OfflineTable::Play(std::int32_t factor) {
   if (round_.Folded()) return;
   if (!round_.CoversPlay(factor)) {
-    fx::PlayClip("nocoin");
-    fx::ShowDialog(kNoBalance);
+    SayNotCovered();
     return;
   }
   if (tournament) StartCoroutine(TournamentDecision(factor));
@@ -354,8 +358,7 @@ engine::Routine OfflineTable::ClearChipsAndCards() {
 
 void OfflineTable::Rebet() {
   if (!round_.CoversRebet()) {
-    fx::PlayClip("nocoin");
-    fx::ShowDialog(kNoBalance);
+    SayNotCovered();
     return;
   }
   if (auto* message = Child(ResultTxtParent, 2)) message->SetActive(false);

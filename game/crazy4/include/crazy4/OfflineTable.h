@@ -185,6 +185,8 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void SetWinText(Spot spot, const std::string& text);
   void SetRackHighlight(std::int32_t chip);
   void RefreshBalance();
+  // A bet the balance (or the tournament stack) does not cover.
+  void SayNotCovered();
   // The header's balance, or the tournament plate in its place.
   void ShowTournamentLook();
   // The tournament's notice where the decision's buttons stand; empty hides it.
