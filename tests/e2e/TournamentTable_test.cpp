@@ -1,10 +1,10 @@
 // Tournament rounds at the Crazy 4 Poker table against the real server: a round played through
 // the screen shows the cards, the credits and the stack of the round the server reads back,
-// and leaves the device's stored balance as it was; a fold and a rebet after it; a deal without the server leaves
-// the bets down and says it is needed; a decision sent while the server is down waits and goes
-// through once it is back; a round left open is taken up after the game restarts; the lobby
-// shows the stack and leaves the device's kept rounds unmarked. Pictures go to the screenshot
-// folder.
+// and leaves the device's stored balance as it was; a fold and a rebet after it; a deal the
+// server refuses, and one without it, leave the bets down and say why; a bet the stack does not
+// cover is refused; a decision sent while the server is down waits and goes through once it is
+// back; a round left open is taken up after the game restarts; the lobby shows the stack and
+// leaves the device's kept rounds unmarked. Pictures go to the screenshot folder.
 #include "LiveHubFlow.h"
 #include "ScreenshotFolder.h"
 #include "core/CommonExtensions.h"
@@ -179,6 +179,25 @@ TEST_F(TournamentTable, ADealWithoutTheServerSaysItIsNeededAndLeavesTheBets) {
   Do("tap popDialog/OK Button");
   EXPECT_EQ(TextAt("BetTxtParent/BetTxtAnteBox"), ante);
   EXPECT_TRUE(Shown("ControlButtons/Deal")) << "the deal can be asked again";
+  EXPECT_FALSE(Shown("PlayerCards/Card0"));
+}
+
+// A round left open at a machine: the table's deal is refused, in the server's words.
+TEST_F(TournamentTable, ARefusedDealShowsTheServersMessageAndLeavesTheBets) {
+  BootToHub();
+  auto machine = server.Call("POST", "/tournament/rounds", R"({"game":"jacks","stake":100,"multiplier":1})", Mine());
+  ASSERT_EQ(machine.status, 200) << machine.body;
+  OpenTournamentTable();
+  Do("tap AnteBox");
+  Do("wait 1");
+  Do("tap Deal");
+  const auto refused = server.Call("POST", "/tournament/rounds", R"({"game":"crazy4","table":0,"ante":10,"queensUp":0})", Mine());
+  ASSERT_EQ(refused.status, 409);
+  const std::string message = refused.json["message"];
+  ASSERT_TRUE(WaitFor([&] { return OnScreen(message); })) << message;
+  Do("tap popDialog/OK Button");
+  EXPECT_EQ(TextAt("BetTxtParent/BetTxtAnteBox"), "$10");
+  EXPECT_TRUE(Shown("ControlButtons/Deal"));
   EXPECT_FALSE(Shown("PlayerCards/Card0"));
 }
 
