@@ -10,6 +10,7 @@
 #include "core/GameRewards.h"
 #include "core/GameVar.h"
 #include "core/HubEvents.h"
+#include "core/TournamentDesk.h"
 #include "core/LocalPlayer.h"
 #include "core/ValueText.h"
 #include "engine/Button.h"
@@ -96,6 +97,7 @@ void HomeSceneUIHandler::Awake() {
 
 void HomeSceneUIHandler::Start() {
   if (!Instance) Instance = this;
+  core::TournamentDesk::SetPlaying(false);  // back at the hub, the tournament mode is over
   core::HubEvents::Listen([](core::HubEvent event) {
     if (Instance) Instance->OnHubEvent(event);
   });

@@ -19,8 +19,10 @@
 #include "online/HomeSceneStatistics.h"
 #include "online/RankElement.h"
 #include "online/SigninSampleScript.h"
+#include "online/TournamentEntry.h"
 #include "scenes/HomeLayoutKit.h"
 #include "scenes/TapOn.h"
+#include "scenes/TournamentGames.h"
 
 namespace scenes {
 namespace {
@@ -114,6 +116,23 @@ void BuildFairPlay(GameObject& parent) {
   FairPlayLine(details, "NothingRevealed", 565, 80, online::FairPlayPanel::kNothingRevealed, 26, kCream);
   AddButton(board, "back", 1430, -30, 100, 100, "icon/close", "", fair([](auto& f) { f.Hide(); }));
   modal.AddComponent<online::FairPlayPanel>();
+}
+
+// The tournament mode's choice of games over the rank panel; closing it ends the mode.
+GameObject& BuildTournamentChoice(GameObject& parent) {
+  auto entry = [](auto action) { return On<online::TournamentEntry>("RankPanel", action); };
+  auto& modal = AddModal(parent, "TournamentChoice", 1300, 760, "TOURNAMENT");
+  auto& board = *modal.FindChild("Board");
+  AddText(board, "Heading", 50, 80, 1200, 60, "Play your tournament rounds at a machine or at the table", 34, kCream);
+  AddText(board, "Stack", 50, 140, 1200, 60, "", 38, kGold);
+  auto& machines = AddButton(board, "Machines", 80, 230, 540, 440, "machine/body/Normal", "", [] { OpenTournamentMachines(); });
+  AddImage(machines, "Screen", 70, 60, 400, 220, "machine/bg/Normal");
+  AddText(machines, "Caption", 20, 320, 500, 90, "VIDEO POKER", 56, kGold);
+  auto& table = AddButton(board, "Table", 680, 230, 540, 440, "felt/0", "", [] { OpenTournamentTables(); });
+  table.GetComponent<engine::Image>()->cornerRadius = 50;
+  AddText(table, "Caption", 20, 320, 500, 90, "CRAZY 4 POKER", 56, kGold);
+  AddButton(board, "back", 1230, -30, 100, 100, "icon/close", "", entry([](auto& e) { e.CloseChoice(); }));
+  return modal;
 }
 
 void RankRowParts(GameObject& row) {
@@ -217,6 +236,8 @@ void BuildOnlineRank(GameObject& parent) {
   auto& tournamentOwn = AddImage(tournament, "Tournmentrank", 0, 640, 1100, 90, "panel/header");
   RankRowParts(tournamentOwn);
   tournamentOwn.AddComponent<online::RankElement>();
+  AddButton(tournament, "play", 620, 0, 200, 80, "button/green", "PLAY",
+            On<online::TournamentEntry>("RankPanel", [](auto& e) { e.Play(); }));
   AddButton(tournament, "fairPlay", 840, 0, 300, 80, "button/purple", "FAIR PLAY",
             On<online::FairPlayPanel>("FairPlay", [](auto& f) { f.Display(); }));
   tournament.SetActive(false);
@@ -234,6 +255,7 @@ void BuildOnlineRank(GameObject& parent) {
   AddButton(board, "back", 1530, -30, 100, 100, "icon/close", "",
             rank([](auto& r) { r.OnRankingBtnClick("back"); }));
   BuildFairPlay(panel);  // over the rank panel, and hidden with it
+  auto& choice = BuildTournamentChoice(panel);
 
   auto& element = AddImage(holder, "rankingElement", 20, 0, 1100, 90, "panel");
   RankRowParts(element);
@@ -241,6 +263,9 @@ void BuildOnlineRank(GameObject& parent) {
   element.SetActive(false);
   panel.SetActive(false);
   holder.AddComponent<online::HomeSceneRank>();
+  auto& entry = holder.AddComponent<online::TournamentEntry>();
+  entry.choice = &choice;
+  entry.openRound = [](const online::TournamentRoundAnswer& open) { OpenTournamentRoundGame(open); };
   holder.SetActive(false);
 }
 

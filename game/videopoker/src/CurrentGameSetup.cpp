@@ -85,9 +85,13 @@ void CurrentGameSetup::Start() {
 
 engine::Routine CurrentGameSetup::TakeUpOpenTournamentRound() {
   if (!platform::PlatformLinks::Get().CheckInternet()) co_return;  // the first deal says so
+  // Built before the co_await: GCC 12 destroys temporaries made inside one twice.
+  const core::TournamentCall open = [](core::TournamentReply* answer) {
+    return core::TournamentDesk::Current()->OpenRound(answer);
+  };
+  const std::function<void(bool)> silent;
   core::TournamentReply reply;
-  co_await core::AskUntilAnswered([](core::TournamentReply* answer) { return core::TournamentDesk::Current()->OpenRound(answer); },
-                                  &reply, {});
+  co_await core::AskUntilAnswered(open, &reply, silent);
   VideoPokerGame* round = CurrentRound();
   if (!reply.record || round == nullptr || !round->CanDeal()) co_return;
   SetBalanceAmount(reply.record->stack);

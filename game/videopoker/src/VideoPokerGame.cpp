@@ -115,10 +115,13 @@ engine::Routine VideoPokerGame::TournamentDealRoutine(std::optional<online::Tour
       co_return;
     }
     const auto request = TournamentMachineRound::RequestOf(Game(), currentGameSetup->betAmount, currentGameSetup->betMultiplier);
+    // Built before the co_await: GCC 12 destroys temporaries made inside one twice.
+    const core::TournamentCall start = [request](core::TournamentReply* answer) {
+      return core::TournamentDesk::Current()->Start(request, answer);
+    };
+    const auto waiting = WaitingLine();
     core::TournamentReply reply;
-    co_await core::AskUntilAnswered(
-        [request](core::TournamentReply* answer) { return core::TournamentDesk::Current()->Start(request, answer); },
-        &reply, WaitingLine());
+    co_await core::AskUntilAnswered(start, &reply, waiting);
     if (!reply.record) {
       CancelTournamentDeal(reply.refusal);
       co_return;
@@ -238,10 +241,12 @@ engine::Routine VideoPokerGame::TournamentDrawRoutine() {
   for (int slot = 0; slot < 5; ++slot)
     if (holdStatus[static_cast<std::size_t>(slot)]) action.hold.push_back(slot);
   const std::int64_t id = tournamentRound_->id;
+  const core::TournamentCall act = [id, action](core::TournamentReply* answer) {
+    return core::TournamentDesk::Current()->Act(id, action, answer);
+  };
+  const auto waiting = WaitingLine();  // built before the co_await, as the deal's
   core::TournamentReply reply;
-  co_await core::AskUntilAnswered(
-      [id, action](core::TournamentReply* answer) { return core::TournamentDesk::Current()->Act(id, action, answer); },
-      &reply, WaitingLine());
+  co_await core::AskUntilAnswered(act, &reply, waiting);
   if (!reply.record || reply.record->state != "closed") {
     uiManager->ShowTournamentNotice(reply.refusal);
     SetStep(MachineStep::Holding);

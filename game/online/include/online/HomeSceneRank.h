@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/RewardRecords.h"
+#include "core/TournamentAsk.h"
 #include "engine/Clock.h"
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
@@ -74,8 +75,7 @@ class HomeSceneRank : public engine::BehaviourOf<HomeSceneRank> {
 
   static constexpr const char* kNoEntrants = "No one has entered this week's tournament yet.";
   static constexpr const char* kNoLastWeek = "No standings from last week.";
-  static constexpr const char* kTournamentNeedsServer =
-      "The tournament needs the game server. Connect to the internet and try again.";
+  static constexpr const char* kTournamentNeedsServer = core::kTournamentNeedsServer;
 
   // "hh:mm:ss " and "N Days" left from `now` until 7 days after `weekStart`.
   static std::pair<std::string, std::string> TimeLeftTexts(engine::WallTime weekStart, engine::WallTime now);
