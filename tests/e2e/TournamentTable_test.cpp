@@ -31,22 +31,37 @@ class TournamentTable : public LiveHubFlow {
       return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
     });
   }
-  void TearDown() override {
-    core::TournamentDesk::SetPlaying(false);
-    core::TournamentDesk::SetStack(-1);
-    LiveHubFlow::TearDown();
-  }
   void Shoot(const std::string& name) { Do("screenshot " + (ScreenshotFolder() / name).string()); }
   servertest::Headers Mine() { return {{"Authorization", online::DeviceCredentials::Authorization()}}; }
 
-  // The tournament mode on, and the table opened in it; it asks for a round left open first.
+  void SetUp() override {
+    LiveHubFlow::SetUp();
+    core::TournamentDesk::SetPlaying(false);
+    core::TournamentDesk::SetStack(-1);
+  }
+  // PLAY on the rank panel's tournament tab, from the hub.
+  void TapPlay() {
+    Do("tap HomeCanvas/ButtonRow/rank");
+    Do("tap leaderBoardPanel/Board/more");
+    Do("tap RankPanel/Panel/Board/Tabs/TournamentTab");
+    Do("tap RankPanel/Panel/Board/Tournament/play");
+  }
+  // The mode entered, the choice's table lobby opened.
+  void OpenTournamentLobby() {
+    TapPlay();
+    ASSERT_TRUE(WaitFor([] { return Shown("RankPanel/Panel/TournamentChoice"); })) << "the choice did not open";
+    Do("tap RankPanel/Panel/TournamentChoice/Board/Table");
+    ASSERT_TRUE(Shown("LobbyPanel"));
+  }
+  // The mode entered, and the first table opened from its lobby; the table asks for a round
+  // left open first.
   void OpenTournamentTable() {
-    core::TournamentDesk::SetPlaying(true);
-    core::GameVar::joinedRoomIndex = kRoom;
+    OpenTournamentLobby();
     core::GameVar::canShowAd = false;
-    engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+    Do("tap RoomContainer/Table" + std::to_string(kRoom));
     ASSERT_TRUE(WaitFor([] { return Shown("ControlButtons/Deal") || Shown("ControlButtons/bet1"); }))
         << "the table did not open for play";
+    ASSERT_TRUE(core::TournamentDesk::Playing());
   }
   // Ante and Queens Up of the smallest chip, then Deal, until the decision is offered.
   void BetAndDeal() {
@@ -182,12 +197,13 @@ TEST_F(TournamentTable, ADealWithoutTheServerSaysItIsNeededAndLeavesTheBets) {
   EXPECT_FALSE(Shown("PlayerCards/Card0"));
 }
 
-// A round left open at a machine: the table's deal is refused, in the server's words.
+// A round opened at a machine meanwhile (on another device): the table's deal is refused, in
+// the server's words.
 TEST_F(TournamentTable, ARefusedDealShowsTheServersMessageAndLeavesTheBets) {
   BootToHub();
+  OpenTournamentTable();
   auto machine = server.Call("POST", "/tournament/rounds", R"({"game":"jacks","stake":100,"multiplier":1})", Mine());
   ASSERT_EQ(machine.status, 200) << machine.body;
-  OpenTournamentTable();
   Do("tap AnteBox");
   Do("wait 1");
   Do("tap Deal");
@@ -203,8 +219,15 @@ TEST_F(TournamentTable, ARefusedDealShowsTheServersMessageAndLeavesTheBets) {
 
 TEST_F(TournamentTable, ABetTheStackDoesNotCoverIsRefusedInTheStacksWords) {
   BootToHub();
-  core::TournamentDesk::SetStack(15);  // as the server last answered it
   OpenTournamentTable();
+  core::TournamentDesk::SetStack(15);  // as the server last answered it, the table opened again
+  Do("tap Back");
+  Do("tap popDialog/YES Button");
+  Do("wait 1");
+  core::TournamentDesk::SetPlaying(true);
+  core::GameVar::joinedRoomIndex = kRoom;
+  engine::Engine::Get().scenes().LoadScene("VP_GameScene");
+  ASSERT_TRUE(WaitFor([] { return Shown("ControlButtons/Deal"); }));
   Do("tap AnteBox");  // 10 on the Ante and 10 on the Super Bonus
   EXPECT_TRUE(OnScreen("Your tournament stack does not cover this bet."));
   Do("tap popDialog/OK Button");
@@ -248,13 +271,14 @@ TEST_F(TournamentTable, ARoundLeftOpenIsTakenUpAfterTheGameRestarts) {
   const auto open = ServerRound(id);
   Do("quit");
 
-  // A new start of the game on what it stored, and the tournament mode entered again.
+  // A new start of the game on what it stored, and PLAY takes the player back to the table.
   core::TournamentDesk::SetPlaying(false);
   core::TournamentDesk::SetStack(-1);
   core::LocalPlayer::ResetToUnloaded();
   BootToHub();
-  OpenTournamentTable();
+  TapPlay();
   ASSERT_TRUE(WaitFor([] { return Shown("ControlButtons/bet1"); })) << "the open round was not taken up";
+  EXPECT_TRUE(core::TournamentDesk::Playing());
   Do("wait 3");
   EXPECT_EQ(ShownCards("PlayerCards"), Sprites(open["dealt"]));
   EXPECT_EQ(TextAt("BetTxtParent/BetTxtAnteBox"), crazy4::Settlement::Dollars(open["stake"].get<std::int64_t>()));
@@ -271,19 +295,17 @@ TEST_F(TournamentTable, TheLobbyShowsTheStackAndTheTablesTheLevelUnlocks) {
   BootToHub();
   core::LocalPlayer::Get().level = 5;
   engine::PlayerPrefs::SetString("UnfinishedTableRound0", "{}");  // a device round kept at table 0
-  core::TournamentDesk::SetPlaying(true);
-  core::TournamentDesk::SetStack(41250);
-  Do("tap HomeCanvas/Crazy4Poker");
+  OpenTournamentLobby();
   const std::string rooms = "RoomContainer/";
   EXPECT_TRUE(Shown("LobbyStackPlate"));
-  EXPECT_EQ(TextAt("LobbyStackPlate/Amount"), StackText(41250));
+  EXPECT_EQ(TextAt("LobbyStackPlate/Amount"), StackText(kEntryStack)) << "not entered yet: the entry's stack";
   EXPECT_EQ(TextAt(rooms + "Table0/LockText"), "") << "the device's kept round waits for the mode's end";
   EXPECT_EQ(TextAt(rooms + "Table37/LockText"), "UNLOCK AT LEVEL " + std::to_string(core::GameVar::TableLockArray[37]));
   Shoot("tournament-table-lobby.png");
 
-  // Out of the mode, the balance's lobby again.
+  // Closed, the lobby leaves the player at the hub and the mode ends: the balance's lobby again.
   Do("tap LobbyPanel/Close");
-  core::TournamentDesk::SetPlaying(false);
+  EXPECT_FALSE(core::TournamentDesk::Playing());
   Do("tap HomeCanvas/Crazy4Poker");
   EXPECT_FALSE(Shown("LobbyStackPlate"));
   EXPECT_EQ(TextAt(rooms + "Table0/LockText"), "ROUND TO FINISH");

@@ -34,6 +34,7 @@ void HomeSceneSingleplayerLobby::Display() {
 
 void HomeSceneSingleplayerLobby::Hide() {
   isActive = false;
+  core::TournamentDesk::SetPlaying(false);  // closed, it leaves the player at the hub
   if (panel) panel->SetActive(false);
 }
 

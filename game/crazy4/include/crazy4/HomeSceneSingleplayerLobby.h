@@ -33,6 +33,7 @@ class HomeSceneSingleplayerLobby : public engine::BehaviourOf<HomeSceneSinglepla
   void Awake() override { checkAndSetTAblelock(); }
 
   void Display();
+  // Closes the panel, back at the hub: the tournament mode ends there.
   void Hide();
   // Shows every table open or locked by the level, and counts the open ones into the profile.
   void checkAndSetTAblelock();
