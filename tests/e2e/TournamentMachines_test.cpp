@@ -56,6 +56,10 @@ class TournamentMachines : public LiveHubFlow {
   void OpenMachine(const std::string& mode) {
     Do("tap " + kChoice + "/Board/Machines");
     ASSERT_EQ(Scene(), "VP_GameModeScene");
+    Do("wait 0.1");
+    EXPECT_TRUE(Shown("Balance Box/Tournament Stack")) << "the choice shows the stack, not the balance";
+    EXPECT_EQ(TextAt("Balance Box/Tournament Stack/Amount"), "$" + core::CommonExtensions::ToBT(core::TournamentDesk::Stack()));
+    if (mode == "JacksOrBetter") Shoot("tournament-machine-choice.png");
     Do("tap " + mode);
     Do("tap 1000");
     Do("wait 0.6");
@@ -227,6 +231,10 @@ TEST_F(TournamentMachines, ARoundLeftOpenComesBackAfterTheGameRestarts) {
   EXPECT_EQ(TextAt("Title"), "DoubleDoubleBonus");
   EXPECT_EQ(TextAt("Bet Text"), "BET: 900");
   EXPECT_EQ(TextAt("BetX Text"), " x2");
+  auto* columns = engine::GameObject::Find("Double Double Bonus Table/Columns");
+  ASSERT_NE(columns, nullptr);
+  EXPECT_FALSE(columns->GetChild(0)->activeSelf());
+  EXPECT_TRUE(columns->GetChild(1)->activeSelf()) << "the pay table marks the round's multiplier";
   ExpectPlateShows(open["stack"]);
   Shoot("tournament-resumed.png");
   Draw("");
@@ -236,12 +244,36 @@ TEST_F(TournamentMachines, ARoundLeftOpenComesBackAfterTheGameRestarts) {
   ExpectPlateShows(round["stack"]);
 }
 
+TEST_F(TournamentMachines, TheModeEndsWithTheChoiceOrAtTheHubsOwnEntries) {
+  BootToHub();
+  EnterTheMode();
+  Do("key back");
+  EXPECT_FALSE(Shown(kChoice));
+  EXPECT_TRUE(Shown("RankPanel/Panel")) << "the back key closes the choice alone";
+  EXPECT_FALSE(core::TournamentDesk::Playing());
+
+  Do("tap " + kTab + "/play");
+  ASSERT_TRUE(WaitFor([] { return Shown(kChoice); }));
+  Do("tap " + kChoice + "/Board/Table");
+  EXPECT_FALSE(Shown("RankPanel/Panel"));
+  EXPECT_TRUE(Shown("HomeSceneSingleplayerLobby/LobbyPanel")) << "the table lobby opens for the tournament";
+  EXPECT_TRUE(core::TournamentDesk::Playing());
+  Do("tap HomeSceneSingleplayerLobby/LobbyPanel/Close");
+  Do("tap VideoPoker");
+  EXPECT_FALSE(core::TournamentDesk::Playing()) << "the hub's own entry plays for the balance";
+  Do("wait 0.1");
+  ASSERT_EQ(Scene(), "VP_GameModeScene");
+  EXPECT_FALSE(Shown("Balance Box/Tournament Stack"));
+  EXPECT_EQ(TextAt("Balance Box/Balance"), "$" + core::CommonExtensions::ToBT(core::LocalPlayer::Get().balance));
+}
+
 TEST_F(TournamentMachines, OfflinePlaySaysTheTournamentNeedsTheServer) {
   BootToHub();
   OpenTournamentTab();
   reachability->reachable = false;
   Do("tap " + kTab + "/play");
-  EXPECT_TRUE(OnScreen(core::kTournamentNeedsServer));
+  EXPECT_EQ(TextAt(kTab + "/PlayNotice/Text"), core::kTournamentNeedsServer);
+  EXPECT_TRUE(Shown(kTab + "/PlayNotice"));
   EXPECT_FALSE(Shown(kChoice));
   EXPECT_FALSE(core::TournamentDesk::Playing());
   Shoot("tournament-offline.png");

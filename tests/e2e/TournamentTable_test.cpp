@@ -229,7 +229,7 @@ TEST_F(TournamentTable, ABetTheStackDoesNotCoverIsRefusedInTheStacksWords) {
   engine::Engine::Get().scenes().LoadScene("VP_GameScene");
   ASSERT_TRUE(WaitFor([] { return Shown("ControlButtons/Deal"); }));
   Do("tap AnteBox");  // 10 on the Ante and 10 on the Super Bonus
-  EXPECT_TRUE(OnScreen("Your tournament stack does not cover this bet."));
+  EXPECT_TRUE(OnScreen("Your tournament stack is too small for this bet."));
   Do("tap popDialog/OK Button");
   EXPECT_EQ(TextAt("BetTxtParent/BetTxtAnteBox"), "");
   EXPECT_EQ(TextAt("TournamentPlate/Amount"), StackText(15));

@@ -217,6 +217,24 @@ TEST_F(VideoPokerFlow, AKeptRoundKeepsItsStakeAndItsTable) {
   EXPECT_EQ(TextAt("Bet Text"), "BET: 8K");
 }
 
+// A kept round dealt at a multiplier comes back at it, its column marked on the pay table.
+TEST_F(VideoPokerFlow, AKeptRoundMarksItsMultipliersColumn) {
+  OpenMachine("DoubleDoubleBonus", "1000");
+  Do("tap BetX");
+  Do("tap BetX");
+  Do("tap Deal");
+  Do("wait 1");
+  Do("tap Back");
+  Do("tap YES Button");
+  Do("wait 0.5");
+  ReopenMachine("DoubleDoubleBonus");
+  EXPECT_EQ(TextAt("BetX Text"), " x3");
+  auto* columns = engine::GameObject::Find("Double Double Bonus Table/Columns");
+  ASSERT_NE(columns, nullptr);
+  for (std::size_t column = 0; column < columns->childCount(); ++column)
+    EXPECT_EQ(columns->GetChild(column)->activeSelf(), column == 2) << "column x" << column + 1;
+}
+
 // A pause is no way out when the player comes back: the round plays on and counts once.
 TEST_F(VideoPokerFlow, PausingMidRoundAndPlayingOnCountsTheRoundOnce) {
   OpenMachine("JacksOrBetter", "1000");

@@ -22,7 +22,7 @@ namespace {
 using core::LocalPlayer;
 
 constexpr const char* kNoBalance = "You don't have enough balance!!!";
-constexpr const char* kNoStack = "Your tournament stack does not cover this bet.";
+constexpr const char* kNoStack = "Your tournament stack is too small for this bet.";
 constexpr std::array<std::string_view, 4> kRackNames{"chipLow", "chipMid", "chipHigh", "chip777"};
 
 engine::Routine CheckRewardsNextFrame() {

@@ -430,6 +430,7 @@ bool HomeSceneUIHandler::CloseTopPanel() {
       {"StatisticsPanel/EditBox", "StatisticsPanel/EditBox/Board/close"},
       {"StatisticsPanel", "StatisticsPanel/Board/back"},
       {"FairPlay", "FairPlay/Board/back"},
+      {"TournamentChoice", "TournamentChoice/Board/back"},
       {"RankPanel/Panel", "RankPanel/Panel/Board/back"},
       {"leaderBoardPanel", "leaderBoardPanel/Board/back"},
       {"RulesPanel", "RulesPanel/Board/back"},

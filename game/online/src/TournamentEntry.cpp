@@ -11,6 +11,8 @@ namespace online {
 
 void TournamentEntry::Play() {
   if (entering_) return;
+  platform::HubFx::Click();
+  if (notice != nullptr) notice->SetActive(false);
   if (!CoreWebAPI::CheckInternet() || core::TournamentDesk::Current() == nullptr) {
     Refuse(core::kTournamentNeedsServer);
     return;
@@ -51,10 +53,20 @@ engine::Routine TournamentEntry::Enter() {
 void TournamentEntry::Refuse(const std::string& why) {
   entering_ = false;
   core::TournamentDesk::SetPlaying(false);
-  platform::HubFx::Toast(why, kToastSeconds);
+  if (notice == nullptr) return;
+  if (auto* line = notice->FindChild("Text"))
+    if (auto* text = line->GetComponent<engine::Text>()) text->text = why;
+  notice->SetActive(true);
+  StartCoroutine(HideNoticeLater());
+}
+
+engine::Routine TournamentEntry::HideNoticeLater() {
+  co_await engine::WaitForSeconds{kNoticeSeconds};
+  if (notice != nullptr) notice->SetActive(false);
 }
 
 void TournamentEntry::CloseChoice() {
+  platform::HubFx::Click();
   core::TournamentDesk::SetPlaying(false);
   if (choice != nullptr) choice->SetActive(false);
 }

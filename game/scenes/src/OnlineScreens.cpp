@@ -2,6 +2,7 @@
 // screen objects the hub shows and hides, and find their parts by the names given here.
 #include "scenes/OnlineScreens.h"
 
+#include <array>
 #include <string>
 
 #include "core/PictureSprites.h"
@@ -127,9 +128,15 @@ GameObject& BuildTournamentChoice(GameObject& parent) {
   AddText(board, "Stack", 50, 140, 1200, 60, "", 38, kGold);
   auto& machines = AddButton(board, "Machines", 80, 230, 540, 440, "machine/body/Normal", "", [] { OpenTournamentMachines(); });
   AddImage(machines, "Screen", 70, 60, 400, 220, "machine/bg/Normal");
+  for (int i = 0; i < 5; ++i)
+    AddImage(machines, "Card" + std::to_string(i), 85 + i * 76, 105, 72, 104,
+             std::string("card/") + std::array<const char*, 5>{"AS", "KS", "QS", "JS", "TS"}[i]);
   AddText(machines, "Caption", 20, 320, 500, 90, "VIDEO POKER", 56, kGold);
   auto& table = AddButton(board, "Table", 680, 230, 540, 440, "felt/0", "", [] { OpenTournamentTables(); });
   table.GetComponent<engine::Image>()->cornerRadius = 50;
+  for (int i = 0; i < 4; ++i)
+    AddImage(table, "Card" + std::to_string(i), 110 + i * 80, 90, 90, 130,
+             std::string("card/") + std::array<const char*, 4>{"QH", "QD", "AC", "AH"}[i]);
   AddText(table, "Caption", 20, 320, 500, 90, "CRAZY 4 POKER", 56, kGold);
   AddButton(board, "back", 1230, -30, 100, 100, "icon/close", "", entry([](auto& e) { e.CloseChoice(); }));
   return modal;
@@ -240,6 +247,10 @@ void BuildOnlineRank(GameObject& parent) {
             On<online::TournamentEntry>("RankPanel", [](auto& e) { e.Play(); }));
   AddButton(tournament, "fairPlay", 840, 0, 300, 80, "button/purple", "FAIR PLAY",
             On<online::FairPlayPanel>("FairPlay", [](auto& f) { f.Display(); }));
+  // Over the list: why PLAY did not enter the tournament.
+  auto& playNotice = AddImage(tournament, "PlayNotice", 70, 250, 1000, 170, "panel/header");
+  AddText(playNotice, "Text", 30, 15, 940, 140, "", 38, kCream);
+  playNotice.SetActive(false);
   tournament.SetActive(false);
 
   auto& card = AddImage(board, "Card", 1200, 130, 360, 740, "panel");
@@ -265,6 +276,7 @@ void BuildOnlineRank(GameObject& parent) {
   holder.AddComponent<online::HomeSceneRank>();
   auto& entry = holder.AddComponent<online::TournamentEntry>();
   entry.choice = &choice;
+  entry.notice = board.FindChild("Tournament/PlayNotice");
   entry.openRound = [](const online::TournamentRoundAnswer& open) { OpenTournamentRoundGame(open); };
   holder.SetActive(false);
 }

@@ -280,6 +280,10 @@ void UIManager::OnBetMultiplierButtonClick() {
 
 void UIManager::OnLevelSelection() {
   Click();
+  MarkMultiplierColumn();
+}
+
+void UIManager::MarkMultiplierColumn() {
   int group = -1;
   switch (currentGameSetup->game) {
     case GameType::DeuceWild:

@@ -95,11 +95,7 @@ void VideoPokerGame::DealCards() {
 }
 
 void VideoPokerGame::ResumeTournamentRound(const online::TournamentRoundAnswer& open) {
-  uiManager->SetBetValueText();
-  uiManager->SetBetMultiplierLevelText();
-  holdStatus = {};
-  BeginDeal();
-  PrepareDealView();
+  BeginResumedRound(nullptr);
   RunStep(TournamentDealRoutine(open));
 }
 
@@ -144,12 +140,17 @@ void VideoPokerGame::CancelTournamentDeal(const std::string& why) {
 }
 
 void VideoPokerGame::TakeUp(const KeptMachineRound& kept) {
+  BeginResumedRound(&kept);
+  RunStep(TakeUpRoutine(kept));
+}
+
+void VideoPokerGame::BeginResumedRound(const KeptMachineRound* kept) {
   uiManager->SetBetValueText();
   uiManager->SetBetMultiplierLevelText();
+  uiManager->MarkMultiplierColumn();
   holdStatus = {};
-  BeginDeal(&kept);
+  BeginDeal(kept);
   PrepareDealView();
-  RunStep(TakeUpRoutine(kept));
 }
 
 engine::Routine VideoPokerGame::TakeUpRoutine(KeptMachineRound kept) {

@@ -18,12 +18,13 @@ class TournamentEntry : public engine::BehaviourOf<TournamentEntry> {
  public:
   // What a player's first round of the week enters with, shown until the server says otherwise.
   static constexpr std::int64_t kEntryStack = 50'000;
-  // What the toast of a failed entry shows for.
-  static constexpr float kToastSeconds = 3;
+  // How long the line of a failed entry stays.
+  static constexpr float kNoticeSeconds = 4;
 
   const char* TypeName() const override { return "TournamentEntry"; }
 
   engine::GameObject* choice = nullptr;  // the choice of games; its text "Board/Stack" shows the stack
+  engine::GameObject* notice = nullptr;  // the tab's line (its text "Text") that says why PLAY failed
   // Opens the game of a round the server left open (the machine or the table), in the mode.
   std::function<void(const TournamentRoundAnswer& open)> openRound;
 
@@ -34,6 +35,7 @@ class TournamentEntry : public engine::BehaviourOf<TournamentEntry> {
  private:
   engine::Routine Enter();
   void Refuse(const std::string& why);
+  engine::Routine HideNoticeLater();
   bool entering_ = false;
 };
 

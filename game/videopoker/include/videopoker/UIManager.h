@@ -85,6 +85,8 @@ class UIManager : public engine::BehaviourOf<UIManager>, public GameControllers 
   void SetBetValueText();
   void OnBetMultiplierButtonClick();
   void OnLevelSelection();
+  // Marks the pay table's column of the session's multiplier.
+  void MarkMultiplierColumn();
   void SetBetMultiplierLevelText();
   void OnRulesButtonClick();
   void OnRulesPagesThreeWayClick(int pageNo);

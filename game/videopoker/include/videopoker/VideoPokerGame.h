@@ -121,6 +121,9 @@ class VideoPokerGame : public engine::Behaviour {
   // Start of a deal shared by every machine: controls, the shuffle (or the kept round's again),
   // backs; the machine stored with the stake taken.
   void BeginDeal(const KeptMachineRound* kept = nullptr);
+  // A round that comes back (kept on the device, or left open on the server): its stake shown,
+  // then the start of its deal.
+  void BeginResumedRound(const KeptMachineRound* kept);
   // Start of a draw shared by every machine: picks the replacements.
   void BeginDraw();
   // The round is over: it is recorded in the round history, the machine is stored in the
