@@ -1,9 +1,9 @@
 // Tournament rounds at the Crazy 4 Poker table against the real server: a round played through
 // the screen shows the cards, the credits and the stack of the round the server reads back,
 // and leaves the device's stored balance as it was; a fold and a rebet after it; a deal the
-// server refuses, and one without it, leave the bets down and say why; a bet the stack does not
-// cover is refused; a decision sent while the server is down waits and goes through once it is
-// back; a round left open is taken up after the game restarts; the lobby shows the stack and
+// server refuses, and one offline, leave the bets down and say why; a bet the stack does not
+// cover is refused; a deal or a decision sent while the server is down waits and goes through
+// once it is back; a round left open is taken up after the game restarts; the lobby shows the stack and
 // leaves the device's kept rounds unmarked. Pictures go to the screenshot folder.
 #include "LiveHubFlow.h"
 #include "ScreenshotFolder.h"
@@ -16,6 +16,7 @@
 #include "engine/sdl/Backend.h"
 #include "online/CoreWebAPI.h"
 #include "online/DeviceCredentials.h"
+#include "platform/PlatformLinks.h"
 
 namespace {
 
@@ -31,11 +32,19 @@ class TournamentTable : public LiveHubFlow {
       return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
     });
   }
+  void TearDown() override {
+    LiveHubFlow::TearDown();
+    platform::PlatformLinks::Reset();
+  }
   void Shoot(const std::string& name) { Do("screenshot " + (ScreenshotFolder() / name).string()); }
   servertest::Headers Mine() { return {{"Authorization", online::DeviceCredentials::Authorization()}}; }
 
   void SetUp() override {
     LiveHubFlow::SetUp();
+    // The game's server links (its network check among them) over the offline ones.
+    platform::PlatformLinks links = platform::PlatformLinks::Offline();
+    online::ConnectLinks(links);
+    platform::PlatformLinks::Install(std::move(links));
     core::TournamentDesk::SetPlaying(false);
     core::TournamentDesk::SetStack(-1);
   }
@@ -181,20 +190,38 @@ TEST_F(TournamentTable, AFoldLosesTheAnteAndSuperBonusOnTheServer) {
   ExpectShown(ServerRound(next));
 }
 
-TEST_F(TournamentTable, ADealWithoutTheServerSaysItIsNeededAndLeavesTheBets) {
+// Offline, the deal says the tournament needs the server and the bets stay down; with a network
+// but the server down, the deal waits and goes through once the server is back.
+TEST_F(TournamentTable, ADealWithoutTheServerSaysItIsNeededOrWaitsForIt) {
   BootToHub();
   OpenTournamentTable();
   Do("tap AnteBox");
   Do("wait 1");
   const std::string ante = TextAt("BetTxtParent/BetTxtAnteBox");
-  server.Process().Stop();
+  reachability->reachable = false;
   Do("tap Deal");
-  ASSERT_TRUE(WaitFor([] { return OnScreen(core::kTournamentNeedsServer); }));
+  EXPECT_TRUE(OnScreen(core::kTournamentNeedsServer));
   Shoot("tournament-table-offline.png");
   Do("tap popDialog/OK Button");
   EXPECT_EQ(TextAt("BetTxtParent/BetTxtAnteBox"), ante);
   EXPECT_TRUE(Shown("ControlButtons/Deal")) << "the deal can be asked again";
   EXPECT_FALSE(Shown("PlayerCards/Card0"));
+  EXPECT_FALSE(server.Call("GET", "/tournament/rounds/open", "", Mine()).status == 200) << "nothing was dealt";
+
+  reachability->reachable = true;
+  server.Process().Stop();
+  Do("tap Deal");
+  Do("wait 4");  // sent and sent again
+  EXPECT_EQ(TextAt("TournamentNotice/Text"), core::kTournamentWaiting);
+  EXPECT_FALSE(Shown("ControlButtons/Deal"));
+  EXPECT_FALSE(Shown("ControlButtons/Undo"));
+  ASSERT_TRUE(server.Restart(kServerNow));
+  online::CoreWebAPI::Get().urlTournamentRounds = server.BaseUrl() + "/tournament/rounds";
+  ASSERT_TRUE(WaitFor([] { return Shown("ControlButtons/bet1"); }, 30)) << "the deal did not go on";
+  Do("wait 3");
+  EXPECT_FALSE(Shown("TournamentNotice"));
+  EXPECT_EQ(TextAt("BetTxtParent/BetTxtAnteBox"), ante);
+  EXPECT_EQ(ShownCards("PlayerCards"), Sprites(ServerRound(OpenRoundId())["dealt"]));
 }
 
 // A round opened at a machine meanwhile (on another device): the table's deal is refused, in

@@ -1,8 +1,8 @@
 // The table's rounds while the tournament mode is on: the game server deals and ends each one
 // through `core::TournamentDesk`, the table shows its cards and plays its settlement out on the
-// tournament stack. A deal without an answer tells the player the server is needed and leaves
-// the bets down; a decision without one waits, sent again every few seconds; a refusal is shown
-// as the server said it.
+// tournament stack. Without a network a deal tells the player the server is needed and leaves
+// the bets down; a deal or a decision sent without an answer waits, sent again every few
+// seconds; a refusal is shown as the server said it.
 #include <string>
 
 #include "StackPlate.h"
@@ -12,6 +12,7 @@
 #include "core/TournamentAsk.h"
 #include "crazy4/OfflineTable.h"
 #include "engine/Log.h"
+#include "platform/PlatformLinks.h"
 
 namespace crazy4 {
 namespace {
@@ -19,6 +20,11 @@ namespace {
 constexpr const char* kGame = "crazy4";
 
 core::TournamentDesk* Desk() { return core::TournamentDesk::Current(); }
+
+bool Online() {
+  const auto& check = platform::PlatformLinks::Get().CheckInternet;
+  return Desk() && (!check || check());
+}
 
 }  // namespace
 
@@ -33,6 +39,10 @@ void OfflineTable::ShowNotice(const std::string& text) {
   if (!TournamentNotice) return;
   TournamentNotice->SetActive(!text.empty());
   if (auto* label = ComponentAt<engine::Text>(TournamentNotice->FindChild("Text"))) label->text = text;
+}
+
+std::function<void(bool)> OfflineTable::WaitingNotice() {
+  return [this](bool waiting) { ShowNotice(waiting ? core::kTournamentWaiting : ""); };
 }
 
 bool OfflineTable::Answered(const core::TournamentReply& reply) {
@@ -61,6 +71,7 @@ engine::Routine OfflineTable::ResumeTournamentRound() {
 }
 
 engine::Routine OfflineTable::TournamentDeal() {
+  if (!Online()) co_return fx::ShowDialog(core::kTournamentNeedsServer);
   RevealButton(0);
   askingServer = true;
   online::TournamentRoundRequest request;
@@ -69,7 +80,10 @@ engine::Routine OfflineTable::TournamentDeal() {
   request.ante = Bets().ValueOf(kAnteBox);
   request.queensUp = Bets().ValueOf(kQueensUp);
   core::TournamentReply reply;
-  if (auto* desk = Desk()) co_await desk->Start(request, &reply);
+  // Named, not temporaries of the co_await: GCC 12 mishandles those across a suspension.
+  const core::TournamentCall start = [request](core::TournamentReply* answer) { return Desk()->Start(request, answer); };
+  const std::function<void(bool)> waiting = WaitingNotice();
+  co_await core::AskUntilAnswered(start, &reply, waiting);
   askingServer = false;
   if (!Answered(reply)) co_return RevealButton(1);
   round_.SetStack(reply.record->stack);
@@ -84,14 +98,14 @@ engine::Routine OfflineTable::TournamentDeal() {
 }
 
 engine::Routine OfflineTable::TournamentDecision(std::int32_t play) {
+  if (!Desk()) co_return fx::ShowDialog(core::kTournamentNeedsServer);
   RevealButton(0);
   askingServer = true;
   core::TournamentReply reply;
-  co_await core::AskUntilAnswered(
-      [this, play](core::TournamentReply* answer) -> engine::Routine {
-        if (auto* desk = Desk()) co_await desk->Act(tournamentRound, {{}, play}, answer);
-      },
-      &reply, [this](bool waiting) { ShowNotice(waiting ? core::kTournamentWaiting : ""); });
+  const std::int64_t id = tournamentRound;
+  const core::TournamentCall act = [id, play](core::TournamentReply* answer) { return Desk()->Act(id, {{}, play}, answer); };
+  const std::function<void(bool)> waiting = WaitingNotice();
+  co_await core::AskUntilAnswered(act, &reply, waiting);
   askingServer = false;
   if (!Answered(reply)) co_return RevealButton(2);
   const online::TournamentRoundAnswer& closed = *reply.record;

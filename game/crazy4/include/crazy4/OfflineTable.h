@@ -191,6 +191,8 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void ShowTournamentLook();
   // The tournament's notice where the decision's buttons stand; empty hides it.
   void ShowNotice(const std::string& text);
+  // What a request the server has not answered yet shows, and hides once answered.
+  std::function<void(bool)> WaitingNotice();
   // A reply with a round; else the player is told why none came (and false).
   bool Answered(const core::TournamentReply& reply);
   void LoadProfilePicture();
