@@ -10,13 +10,13 @@
 #include "core/TournamentAsk.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
+#include "platform/PlatformLinks.h"
 #include "videopoker/AnimationManager.h"
 #include "videopoker/CardUI.h"
 #include "videopoker/CurrentGameSetup.h"
 #include "videopoker/DeckComponent.h"
 #include "videopoker/MachineNames.h"
 #include "videopoker/Payout.h"
-#include "platform/PlatformLinks.h"
 #include "videopoker/TournamentMachineRound.h"
 #include "videopoker/UIManager.h"
 #include "videopoker/WinCelebration.h"
@@ -67,8 +67,7 @@ void VideoPokerGame::BeginDeal(const KeptMachineRound* kept) {
   drawnHolds_ = {};
   deck->stackedGame = std::string(StackedDeckName(Game()));
   if (kept != nullptr) deck->Replay(*kept->Key(), kept->stacked);
-  else if (TournamentMachineRound::Playing()) deck->SetupCards();  // the server's five come later
-  else deck->Shuffle();
+  else if (!TournamentMachineRound::Playing()) deck->Shuffle();  // a tournament's five come from the server
   balanceBefore = kept != nullptr ? kept->balanceBefore
                                   : core::coins::Add(currentGameSetup->BalanceAmount(), currentGameSetup->TotalBetAmount());
   stageHands.fill(WinningHand::None);
