@@ -1,9 +1,11 @@
 // Table lock states and joining a table.
 #include "crazy4/HomeSceneSingleplayerLobby.h"
 
+#include "StackPlate.h"
 #include "TableFx.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
+#include "core/TournamentDesk.h"
 #include "crazy4/TableRound.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -26,11 +28,13 @@ const std::string& Entry(const std::vector<std::string>& list, std::size_t index
 void HomeSceneSingleplayerLobby::Display() {
   isActive = true;
   if (panel) panel->SetActive(true);
+  ShowStackPlate(stackPlate, core::TournamentDesk::Playing(), core::TournamentDesk::Stack());
   checkAndSetTAblelock();
 }
 
 void HomeSceneSingleplayerLobby::Hide() {
   isActive = false;
+  core::TournamentDesk::SetPlaying(false);  // closed, it leaves the player at the hub
   if (panel) panel->SetActive(false);
 }
 
@@ -46,7 +50,8 @@ void HomeSceneSingleplayerLobby::checkAndSetTAblelock() {
       if (label) label->text = "UNLOCK AT LEVEL " + std::to_string(unlockLevels[i]);
     } else {
       SetSprite(room, Entry(TableUnlockSprites, i));
-      if (label) label->text = TableRound::HasKeptRound(static_cast<int>(i)) ? "ROUND TO FINISH" : "";
+      const bool kept = !core::TournamentDesk::Playing() && TableRound::HasKeptRound(static_cast<int>(i));
+      if (label) label->text = kept ? "ROUND TO FINISH" : "";
       SetSprite(button, PlayBtn[0]);
       core::LocalPlayer::Get().TableSPUnlockNO = static_cast<std::int64_t>(i) + 1;
     }

@@ -22,6 +22,7 @@ namespace {
 using core::LocalPlayer;
 
 constexpr const char* kNoBalance = "You don't have enough balance!!!";
+constexpr const char* kNoStack = "Your tournament stack is too small for this bet.";
 constexpr std::array<std::string_view, 4> kRackNames{"chipLow", "chipMid", "chipHigh", "chip777"};
 
 engine::Routine CheckRewardsNextFrame() {
@@ -39,6 +40,8 @@ void OfflineTable::Awake() {
   LocalPlayer::Get()._lastwin = 0;
   const int room = core::GameVar::joinedRoomIndex;
   round_ = TableRound(room);
+  tournament = core::TournamentDesk::Playing();
+  if (tournament) round_.PlayTournament(core::TournamentDesk::Stack());
   if (tableImage && !TableSprites.empty())
     tableImage->sprite = TableSprites[static_cast<std::size_t>(std::abs(room) % 6) % TableSprites.size()];
   BindButtons();
@@ -52,7 +55,10 @@ void OfflineTable::Awake() {
   LoadProfilePicture();
   updateBets();
   if (TotalWins) TotalWins->text = "$0";
-  if (round_.TakeUpKeptRound()) ShowKeptRound();
+  ShowTournamentLook();
+  // The device's kept round waits while the tournament mode is on: the server keeps its own.
+  if (tournament) StartCoroutine(ResumeTournamentRound());
+  else if (round_.TakeUpKeptRound()) ShowKeptRound();
 }
 
 void OfflineTable::ShowKeptRound() {
@@ -88,7 +94,9 @@ void OfflineTable::SettleBeforeLeaving() {
   // The round's animations would book on and hand the table back; they end here.
   gameObject().StopAllRoutines();
   RevealButton(0);
-  const bool kept = round_.InProgress();
+  const bool kept = round_.InProgress() && !tournament;
+  askingServer = false;
+  ShowNotice("");
   round_.Leave();
   RefreshBalance();
   if (kept) platform::PlatformLinks::Get().UpdateUserSeesion();
@@ -118,7 +126,7 @@ void OfflineTable::OnChipClicked(const std::string& btnName) {
 }
 
 void OfflineTable::OnButtonClicked(const std::string& btnName) {
-  if (round_.Left() || !round_.BettingPhase() || (btnName != kAnteBox && btnName != kQueensUp)) return;
+  if (round_.Left() || askingServer || !round_.BettingPhase() || (btnName != kAnteBox && btnName != kQueensUp)) return;
   placeBet(btnName);
   const bool anteSpot = btnName == kAnteBox;
   ShowHighlighter(kAnte, anteSpot);
@@ -127,7 +135,7 @@ void OfflineTable::OnButtonClicked(const std::string& btnName) {
 }
 
 void OfflineTable::ControlButtonClicked(const std::string& btnName) {
-  if (round_.Left()) return;
+  if (round_.Left() || (askingServer && btnName != "Back")) return;
   fx::PlayClip("buttonclick");
   const bool ante = round_.BettingPhase();
   if (btnName == "Deal" && ante) Deal();
@@ -161,8 +169,7 @@ void OfflineTable::placeBet(const std::string& name) {
   if (locked) locked->interactable = false;
   switch (round_.PlaceBet(name, selectedChip)) {
     case TableRound::Refusal::Balance:
-      fx::PlayClip("nocoin");
-      fx::ShowDialog(kNoBalance);
+      SayNotCovered();
       if (locked) locked->interactable = true;
       return;
     case TableRound::Refusal::TableMax:
@@ -186,13 +193,23 @@ void OfflineTable::placeBet(const std::string& name) {
   updateBets();
 }
 
+void OfflineTable::SayNotCovered() {
+  fx::PlayClip("nocoin");
+  fx::ShowDialog(tournament ? kNoStack : kNoBalance);
+}
+
 // ---------------------------------------------------------------- round
 
 void OfflineTable::Deal() {
-  if (!round_.Deal()) {
+  if (tournament ? Bets().ValueOf(kAnteBox) <= 0 : !round_.Deal()) {
     fx::ShowDialog("Place bet first");
     return;
   }
+  if (tournament) StartCoroutine(TournamentDeal());
+  else ShowDeal();
+}
+
+void OfflineTable::ShowDeal() {
   StartCoroutine(DealCards());
   ShowHighlighter(kPlay, true);
   ShowHighlighter(kAnte, false);
@@ -223,9 +240,10 @@ engine::Routine OfflineTable::ShowCards() {
     StartCoroutine(motion.DealCardsAtPoistions(cards[i].PictureNumber(), Child(PlayerCards, i), true));
     co_await engine::WaitForSeconds{0.1f};
   }
+  // Face down: a tournament's dealer cards come with the decision's answer.
   for (std::size_t i = 0; i < 5; ++i) {
     fx::PlayClip("dealing_card");
-    StartCoroutine(motion.DealCardsAtPoistions(cards[5 + i].PictureNumber(), Child(DealerCards, i), false));
+    StartCoroutine(motion.DealCardsAtPoistions(0, Child(DealerCards, i), false));
     co_await engine::WaitForSeconds{0.1f};
   }
   co_await engine::WaitForSeconds{1};
@@ -236,10 +254,14 @@ engine::Routine OfflineTable::ShowCards() {
 void OfflineTable::Play(std::int32_t factor) {
   if (round_.Folded()) return;
   if (!round_.CoversPlay(factor)) {
-    fx::PlayClip("nocoin");
-    fx::ShowDialog(kNoBalance);
+    SayNotCovered();
     return;
   }
+  if (tournament) StartCoroutine(TournamentDecision(factor));
+  else PlayOut(factor);
+}
+
+void OfflineTable::PlayOut(std::int32_t factor) {
   RevealButton(0);
   for (int i = 0; i < 4; ++i) ShowHighlighter(i, false);
   StartCoroutine(PLacePlayChips(factor));
@@ -266,6 +288,11 @@ void OfflineTable::FlipDealerCards() {
 void OfflineTable::Fold() {
   // The decision buttons go at once, so a fold cannot be followed by a Play.
   RevealButton(0);
+  if (tournament) StartCoroutine(TournamentDecision(0));
+  else FoldOut();
+}
+
+void OfflineTable::FoldOut() {
   round_.Fold();
   FlipDealerCards();
   StartCoroutine(foldFunction());
@@ -331,8 +358,7 @@ engine::Routine OfflineTable::ClearChipsAndCards() {
 
 void OfflineTable::Rebet() {
   if (!round_.CoversRebet()) {
-    fx::PlayClip("nocoin");
-    fx::ShowDialog(kNoBalance);
+    SayNotCovered();
     return;
   }
   if (auto* message = Child(ResultTxtParent, 2)) message->SetActive(false);
@@ -372,13 +398,15 @@ void OfflineTable::gameends() {
   ShowHighlighter(kSuper, true);
   ShowHighlighter(kPlay, false);
   ShowHighlighter(kQueens, false);
+  updateUI();
+  // A tournament round moves no reward and shows no ad.
+  if (tournament) return;
   StartCoroutine(CheckRewardsNextFrame());
   if (core::GameVar::canShowAd) {
     platform::PlatformLinks::Get().ShowInterstitialAds();
     StartCoroutine(platform::PlatformLinks::Get().RequestForInterstistialAd(0.2f));
     core::GameVar::canShowAd = false;
   }
-  updateUI();
 }
 
 }  // namespace crazy4

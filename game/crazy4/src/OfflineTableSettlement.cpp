@@ -23,7 +23,7 @@ void OfflineTable::EndRound(TableRound::RoundEnd end) {
   if (end.record) core::RoundHistory::Shared().Add(*end.record);
   RefreshBalance();
   if (end.levelBonus > 0) OnLevelUp(end.levelBonus);
-  if (end.ended) platform::PlatformLinks::Get().UpdateUserSeesion();
+  if (end.ended && !tournament) platform::PlatformLinks::Get().UpdateUserSeesion();
 }
 
 engine::Routine OfflineTable::CalculateResult() {
@@ -82,9 +82,10 @@ engine::Routine OfflineTable::CalculateResult() {
     }
   }
 
-  // Step 5: level, the round's total, and the table handed back.
-  if (TotalWins) TotalWins->text = Settlement::Dollars(round_.TotalWins());
+  // Step 5: level, the round's total (a tournament's as the server paid it), and the table
+  // handed back.
   EndRound(round_.BookRoundEnd());
+  if (TotalWins) TotalWins->text = Settlement::Dollars(round_.TotalWins());
   gameends();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "StackPlate.h"
 #include "TableChildren.h"
 #include "core/CommonExtensions.h"
 #include "core/LocalPlayer.h"
@@ -46,6 +47,10 @@ void OfflineTable::FindSceneObjects() {
   PlayerLevelProgress = ComponentAt<engine::Image>(find("PlayerLevelProgress"));
   TotalBets = ComponentAt<engine::Text>(find("TotalBets"));
   TotalWins = ComponentAt<engine::Text>(find("TotalWins"));
+  BalancePanel = find("BalancePanel");
+  BalanceCoin = find("BalanceCoin");
+  TournamentPlate = find("TournamentPlate");
+  TournamentNotice = find("TournamentNotice");
 
   motion.chipsAnimationLayer = find("chipsAnimationLayer");
   motion.movingChipTemplate = find("movingChipTemplate");
@@ -80,6 +85,7 @@ void OfflineTable::SetRackHighlight(std::int32_t chip) {
 }
 
 void OfflineTable::RefreshBalance() {
+  if (tournament) return ShowStackPlate(TournamentPlate, true, round_.Stack());
   if (PlayerBalance) PlayerBalance->text = "$" + core::CommonExtensions::ToMBT(LocalPlayer::Get().balance);
 }
 
@@ -126,7 +132,7 @@ void OfflineTable::RevealButton(int number) {
     engine::GameObject* button = ControlButtons->FindChild(kNames[i]);
     if (!button) continue;
     if (kNames[i] == "bet3") {
-      if (round_.Cards().size() == 10) button->SetActive(shown[i] && TableRound::AllowsTripleBet(round_.PlayerHand()));
+      if (round_.Cards().size() >= 5) button->SetActive(shown[i] && TableRound::AllowsTripleBet(round_.PlayerHand()));
       continue;
     }
     button->SetActive(shown[i]);

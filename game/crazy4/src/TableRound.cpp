@@ -29,26 +29,14 @@ using core::LocalPlayer;
 constexpr std::string_view kRanks = "23456789TJQKA";
 constexpr std::string_view kSuits = "SHDC";
 
-// The first ten card codes ("AS", "TD", ...) as the table's cards; empty unless all ten read.
-std::vector<Model::Cards> CardsFromCodes(const std::vector<std::string>& codes) {
-  if (codes.size() < 10) return {};
-  static const std::vector<Model::Cards> deck = ArrangeCards::initCards();
-  std::vector<Model::Cards> cards;
-  for (std::size_t i = 0; i < 10; ++i) {
-    const std::string& code = codes[i];
-    auto rank = code.size() == 2 ? kRanks.find(code[0]) : std::string_view::npos;
-    auto suit = code.size() == 2 ? kSuits.find(code[1]) : std::string_view::npos;
-    if (rank == std::string_view::npos || suit == std::string_view::npos) return {};
-    cards.push_back(deck[suit * 13 + rank]);
-  }
-  return cards;
-}
-
 std::string CodeOf(const Model::Cards& card) {
   return {kRanks[static_cast<std::size_t>(card.index - 2)], kSuits[static_cast<std::size_t>(card.suit)]};
 }
 
-std::vector<Model::Cards> StackedDeal() { return CardsFromCodes(core::StackedCards::Take("crazy4")); }
+std::vector<Model::Cards> StackedDeal() {
+  std::vector<std::string> codes = core::StackedCards::Take("crazy4");
+  return codes.size() < 10 ? std::vector<Model::Cards>{} : TableRound::CardsFromCodes(codes, 10);
+}
 
 std::string KeptRoundKey(int room) { return core::KeptRounds::TableKey(room); }
 
@@ -117,6 +105,19 @@ TableRound::TableRound(int room) : room_(room), chipValues_(GameValues::getchips
   tableMax_ = GameValues::MaxValue[static_cast<std::size_t>(table)];
 }
 
+std::vector<Model::Cards> TableRound::CardsFromCodes(const std::vector<std::string>& codes, std::size_t count) {
+  static const std::vector<Model::Cards> deck = ArrangeCards::initCards();
+  std::vector<Model::Cards> cards;
+  for (std::size_t i = 0; i < count && i < codes.size(); ++i) {
+    const std::string& code = codes[i];
+    auto rank = code.size() == 2 ? kRanks.find(code[0]) : std::string_view::npos;
+    auto suit = code.size() == 2 ? kSuits.find(code[1]) : std::string_view::npos;
+    if (rank == std::string_view::npos || suit == std::string_view::npos) return {};
+    cards.push_back(deck[suit * 13 + rank]);
+  }
+  return cards;
+}
+
 Hand TableRound::PlayerHand() const { return Hand(cards_).subspan(0, 5); }
 Hand TableRound::DealerHand() const { return Hand(cards_).subspan(5, 5); }
 
@@ -138,13 +139,14 @@ TableRound::Refusal TableRound::PlaceBet(std::string_view spot, std::int32_t chi
   const std::int64_t value = chipValues_[static_cast<std::size_t>(std::clamp(chip, 0, 3))];
   const bool anteSpot = spot == kAnteBox;
   const std::int64_t needed = anteSpot ? core::coins::Multiply(value, 2) : value;
-  if (LocalPlayer::Get().balance < needed) return Refusal::Balance;
+  if (!Covers(needed)) return Refusal::Balance;
   if (TotalBet() > tableMax_) return Refusal::TableMax;
   AddChip(spot, value, chip);
   if (anteSpot) AddChip(kSuperBox, value, chip);
   CollectBet(needed);
   // Placed chips count twice toward the bet task: once in CollectBet, once here.
-  core::GameRewards::RewardsTaskVariable.Bet = core::coins::Add(core::GameRewards::RewardsTaskVariable.Bet, needed);
+  if (!tournament_)
+    core::GameRewards::RewardsTaskVariable.Bet = core::coins::Add(core::GameRewards::RewardsTaskVariable.Bet, needed);
   return Refusal::None;
 }
 
@@ -161,16 +163,29 @@ void TableRound::AddChip(std::string_view spot, std::int64_t value, std::int32_t
 }
 
 bool TableRound::CollectBet(std::int64_t bet) {
-  const bool covered = bet >= 0 && LocalPlayer::Get().balance >= bet;
+  const bool covered = bet >= 0 && Covers(bet);
   if (covered) {
-    LocalPlayer::Get().balance -= bet;
-    core::DailyTasks::CountBet(bet);
-    core::GameRewards::RewardsTaskVariable.Bet = core::coins::Add(core::GameRewards::RewardsTaskVariable.Bet, bet);
+    Credit(-bet);
+    CountBet(bet);
   }
   return covered;
 }
 
-void TableRound::Credit(std::int64_t amount) { LocalPlayer::Get().balance += amount; }
+void TableRound::CountBet(std::int64_t amount) {
+  if (tournament_) return;
+  core::DailyTasks::CountBet(amount);
+  core::GameRewards::RewardsTaskVariable.Bet = core::coins::Add(core::GameRewards::RewardsTaskVariable.Bet, amount);
+}
+
+std::int64_t TableRound::Purse() const { return tournament_ ? stack_ : LocalPlayer::Get().balance.get(); }
+
+bool TableRound::Covers(std::int64_t amount) const { return (tournament_ && stack_ < 0) || Purse() >= amount; }
+
+// A move of the purse; a stack not known yet stays unknown, and neither goes below 0.
+void TableRound::Credit(std::int64_t amount) {
+  if (!tournament_) LocalPlayer::Get().balance += amount;
+  else if (stack_ >= 0) stack_ = std::max<std::int64_t>(0, core::coins::Add(stack_, amount));
+}
 
 bool TableRound::Undo() {
   bool any = false;
@@ -200,7 +215,7 @@ void TableRound::ClearBets() {
 bool TableRound::CoversRebet() const {
   const std::int64_t needed = core::coins::Add(
       core::coins::Add(lastBets_.ValueOf(kAnteBox), lastBets_.ValueOf(kQueensUp)), lastBets_.ValueOf(kSuperBox));
-  return LocalPlayer::Get().balance >= needed;
+  return Covers(needed);
 }
 
 void TableRound::Rebet() {
@@ -213,17 +228,23 @@ void TableRound::Rebet() {
 
 // ---------------------------------------------------------------- deal and decision
 
+bool TableRound::StartDealing() {
+  if (bets_.ValueOf(kAnteBox) <= 0) return false;
+  booking_ = {};
+  booking_.dealt = true;
+  balanceBefore_ = core::coins::Add(Purse(), TotalBet());
+  decision_ = 0;
+  verdict_.reset();
+  serverCredits_.reset();
+  return true;
+}
+
 bool TableRound::Deal() {
-  const bool anteDown = bets_.ValueOf(kAnteBox) > 0;
+  const bool anteDown = StartDealing();
   if (anteDown) {
-    booking_ = {};
-    booking_.dealt = true;
     core::GameRewards::RewardsTaskVariable.RoundCount += 1;
     dealKey_ = core::DealSource::Next();
     dealerWins_ = LocalPlayer::Get()._lastwin;
-    balanceBefore_ = core::coins::Add(LocalPlayer::Get().balance, TotalBet());
-    decision_ = 0;
-    verdict_.reset();
     cards_ = StackedDeal();
     dealStacked_ = !cards_.empty();
     if (!dealStacked_) {
@@ -237,7 +258,7 @@ bool TableRound::Deal() {
 }
 
 bool TableRound::CoversPlay(std::int32_t factor) const {
-  return LocalPlayer::Get().balance >= core::coins::Multiply(bets_.ValueOf(kAnteBox), factor);
+  return Covers(core::coins::Multiply(bets_.ValueOf(kAnteBox), factor));
 }
 
 void TableRound::Play(std::int32_t factor) {
@@ -258,6 +279,7 @@ void TableRound::Fold() {
   folded_ = true;
   decision_ = 0;
   booking_.decided = true;
+  if (tournament_) return;
   LocalPlayer::Get().FoldCount += 1;
   LocalPlayer::Get().FoldLocalCount += 1;
   // A folded hand is a lost one in the play statistics, as a hand the dealer beats.
@@ -274,6 +296,65 @@ void TableRound::EndRound() {
   bets_.clear();
 }
 
+// ---------------------------------------------------------------- the tournament
+
+void TableRound::PlayTournament(std::int64_t stack) {
+  tournament_ = true;
+  stack_ = stack;
+}
+
+bool TableRound::DealServerCards(std::vector<Model::Cards> player) {
+  if (player.size() != 5 || !StartDealing()) return false;
+  cards_ = std::move(player);
+  return true;
+}
+
+bool TableRound::TakeUpServerRound(std::int64_t ante, std::int64_t queensUp, std::vector<Model::Cards> player) {
+  if (player.size() != 5 || ante <= 0) return false;
+  bets_.clear();
+  LayOut(kAnteBox, ante);
+  LayOut(kSuperBox, ante);
+  if (queensUp > 0) LayOut(kQueensUp, queensUp);
+  return DealServerCards(std::move(player));
+}
+
+void TableRound::LayOut(std::string_view spot, std::int64_t amount) {
+  std::int64_t left = amount;
+  for (std::int32_t chip = 3; chip >= 0; --chip) {
+    const std::int64_t value = chipValues_[static_cast<std::size_t>(chip)];
+    for (; value > 0 && left >= value; left -= value) AddChip(spot, value, chip);
+  }
+  // What no chip makes up (the rack's chips are its divisors, so only a foreign amount) is
+  // added to the spot's value without a chip.
+  if (left > 0) AddChip(spot, left, 0);
+}
+
+bool TableRound::TakeServerEnd(std::vector<Model::Cards> dealer, rules::TableCredits credits, std::int64_t stack) {
+  if (dealer.size() != 5 || cards_.size() != 5) return false;
+  cards_.insert(cards_.end(), dealer.begin(), dealer.end());
+  serverCredits_ = credits;
+  stackAfter_ = stack;
+  return true;
+}
+
+rules::TableCredits TableRound::PlannedCredits() const {
+  const bool superPaid = plan_.super == SideOutcome::Win || plan_.super == SideOutcome::Push;
+  return {plan_.mainCredit, superPaid ? plan_.superCredit : 0, plan_.queens == SideOutcome::Win ? plan_.queensCredit : 0};
+}
+
+void TableRound::UseServerCredits(const rules::TableCredits& credits) {
+  const rules::TableCredits planned = PlannedCredits();
+  if (planned == credits) return;
+  engine::Log::Warn("The server paid the tournament round at table " + std::to_string(room_) + " " +
+                    std::to_string(credits.main) + ", " + std::to_string(credits.superBonus) + ", " +
+                    std::to_string(credits.queensUp) + " where the table makes it " + std::to_string(planned.main) +
+                    ", " + std::to_string(planned.superBonus) + ", " + std::to_string(planned.queensUp) +
+                    "; the server's credits stand");
+  plan_.mainCredit = credits.main;
+  plan_.superCredit = credits.superBonus;
+  plan_.queensCredit = credits.queensUp;
+}
+
 // ---------------------------------------------------------------- settlement
 
 const SettlementPlan& TableRound::Plan() {
@@ -286,8 +367,11 @@ const SettlementPlan& TableRound::Plan() {
     if (auto* bet = bets_.Find(kSuperBox)) bet->betValue = 0;
   }
   plan_ = Settlement::Decide(Stakes(), PlayerHand(), DealerHand());
-  core::DailyTasks::CountRoundPlayed();
-  if (bets_.Contains(kQueensUp)) core::DailyTasks::CountQueensUpBet();
+  if (serverCredits_) UseServerCredits(*serverCredits_);
+  if (!tournament_) {
+    core::DailyTasks::CountRoundPlayed();
+    if (bets_.Contains(kQueensUp)) core::DailyTasks::CountQueensUpBet();
+  }
   totalWins_ = 0;
   Keep();
   return plan_;
@@ -301,6 +385,15 @@ RoundStakes TableRound::Stakes() const {
 void TableRound::BookMain() {
   if (booking_.main) return;
   booking_.main = true;
+  if (plan_.main == MainOutcome::Folded) return;
+  CountMain();
+  totalWins_ += plan_.mainCredit;
+  Credit(plan_.mainCredit);
+  Save();
+}
+
+void TableRound::CountMain() {
+  if (tournament_) return;
   LocalPlayer& profile = LocalPlayer::Get();
   switch (plan_.main) {
     case MainOutcome::Folded: return;
@@ -325,9 +418,6 @@ void TableRound::BookMain() {
       break;
   }
   profile.GamePlayedOfflineLocal += 1;
-  totalWins_ += plan_.mainCredit;
-  Credit(plan_.mainCredit);
-  Save();
 }
 
 void TableRound::BookSuper() {
@@ -345,16 +435,22 @@ void TableRound::BookQueens() {
   booking_.queens = true;
   Keep();
   if (!bets_.Contains(kQueensUp)) return;
-  LocalPlayer& profile = LocalPlayer::Get();
-  profile.BonusPlayCount += 1;
-  profile.BonusPlayLocalCount += 1;
+  CountQueens();
   if (plan_.queens == SideOutcome::Win) {
-    profile.BonusFoldCount += 1;
-    profile.BonusFoldLocalCount += 1;
     totalWins_ += plan_.queensCredit;
     Credit(plan_.queensCredit);
   }
   Save();
+}
+
+void TableRound::CountQueens() {
+  if (tournament_) return;
+  LocalPlayer& profile = LocalPlayer::Get();
+  profile.BonusPlayCount += 1;
+  profile.BonusPlayLocalCount += 1;
+  if (plan_.queens != SideOutcome::Win) return;
+  profile.BonusFoldCount += 1;
+  profile.BonusFoldLocalCount += 1;
 }
 
 // Table rounds keep the progress built at the machines; a bar they left full completes the
@@ -362,6 +458,15 @@ void TableRound::BookQueens() {
 TableRound::RoundEnd TableRound::BookRoundEnd() {
   if (!booking_.dealt || booking_.ended) return {};
   booking_.ended = true;
+  if (tournament_) {
+    // The server keeps and records the round; its stack is the one to go on with.
+    EndRound();
+    stack_ = stackAfter_;
+    if (serverCredits_)
+      totalWins_ = core::coins::Add(core::coins::Add(serverCredits_->main, serverCredits_->superBonus),
+                                    serverCredits_->queensUp);
+    return {true, 0, std::nullopt};
+  }
   RoundEnd end{true, 0, RoundRecordOf()};
   EndRound();
   Keep();
@@ -386,11 +491,13 @@ void TableRound::Leave() {
 // ---------------------------------------------------------------- the kept round
 
 void TableRound::Save() const {
+  if (tournament_) return;
   Keep();
   LocalPlayer::Get().SaveLocalPlayer();
 }
 
 void TableRound::Keep() const {
+  if (tournament_) return;
   const std::string key = KeptRoundKey(room_);
   if (!InProgress()) {
     if (engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::DeleteKey(key);
@@ -427,7 +534,7 @@ bool TableRound::TakeUpKeptRound() {
   const std::optional<KeptRound> kept = engine::json::Read<KeptRound>(engine::PlayerPrefs::GetString(key), &error);
   const std::optional<rules::DealSeed> seed = kept ? rules::SeedFromHex(kept->seed) : std::nullopt;
   TableRound round(room_);
-  if (kept) round.cards_ = CardsFromCodes(kept->cards);
+  if (kept) round.cards_ = CardsFromCodes(kept->cards, 10);
   if (!kept || kept->version != 1 || !seed || kept->cards.size() != 10 || round.cards_.size() != 10 ||
       kept->roundBets.size() != 4 ||
       std::any_of(kept->bets.begin(), kept->bets.end(), [](const KeptBet& bet) { return bet.value < 0; })) {

@@ -19,9 +19,7 @@ rules::RoundRecord TableRound::RoundRecordOf() const {
   record.bets = roundBets_;
   record.dealerWins = dealerWins_;
   record.decision = folded_ ? 0 : decision_;
-  const bool superPaid = plan_.super == SideOutcome::Win || plan_.super == SideOutcome::Push;
-  record.credits = {plan_.mainCredit, superPaid ? plan_.superCredit : 0,
-                    plan_.queens == SideOutcome::Win ? plan_.queensCredit : 0};
+  record.credits = PlannedCredits();
   record.win = totalWins_;
   record.balanceBefore = balanceBefore_;
   record.balanceAfter = core::LocalPlayer::Get().balance;

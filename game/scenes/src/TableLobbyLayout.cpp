@@ -64,6 +64,7 @@ void BuildLobbyPanel(engine::GameObject& parent) {
   kit.AddImage(panel, "Header", 560, 24, 800, 110, "panel/header");
   kit.AddText(panel, "Title", 560, 24, 800, 110, "CRAZY 4 POKER TABLES", 54, engine::Color::Rgb(0xffe08a));
   kit.AddButton(panel, "Close", 1780, 30, 100, 100, "icon/close", "", [&lobby] { lobby.Hide(); });
+  lobby.stackPlate = &kit.AddTournamentPlate(panel, "LobbyStackPlate", 80, 35, 400, 88);
 
   auto& viewport = kit.AddImage(panel, "RoomScroll", 60, 160, 1800, 890, "");
   viewport.GetComponent<engine::Image>()->color = engine::Color::Clear();

@@ -70,6 +70,7 @@ void AddPlayerStrip(engine::GameObject& root) {
   kit.AddImage(strip, "BalancePanel", 760, 14, 400, 76, "machine/slot/Normal");
   kit.AddImage(strip, "BalanceCoin", 772, 24, 56, 56, "coin");
   kit.AddText(strip, "PlayerBalance", 830, 14, 320, 76, "$0", 44, kGold);
+  kit.AddTournamentPlate(strip, "TournamentPlate", 760, 8, 400, 88);
 }
 
 void AddDealerArea(engine::GameObject& root) {
@@ -160,6 +161,14 @@ void AddControls(engine::GameObject& root) {
   kit.AddButton(controls, "Back", 24, 12, 80, 80, "icon/back");
 }
 
+// Where the decision's buttons stand: what a tournament round waits for while they are gone.
+void AddTournamentNotice(engine::GameObject& root) {
+  auto& notice = kit.AddImage(root, "TournamentNotice", 1090, 950, 780, 96, "", engine::Color::Rgb(0x000000, 0.6f));
+  notice.GetComponent<engine::Image>()->cornerRadius = 20;
+  kit.AddText(notice, "Text", 20, 8, 740, 80, "", 34, kGold);
+  notice.SetActive(false);
+}
+
 void AddMotionLayer(engine::GameObject& root) {
   auto& layer = AddGroup(root, "chipsAnimationLayer");
   auto& templates = AddGroup(root, "Templates");
@@ -200,6 +209,7 @@ void Build(engine::Scene& scene) {
   AddRack(root);
   AddPlayerStrip(root);
   AddControls(root);
+  AddTournamentNotice(root);
   AddMotionLayer(root);
   kit.AddButton(root, "TableStats", 1700, 12, 80, 80, "icon/stats", "", [] { ShowTableStats(); });
   auto& coach = BuildTableCoach(root);

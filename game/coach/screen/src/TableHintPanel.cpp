@@ -8,7 +8,6 @@
 
 #include "coachscreen/CoachSettings.h"
 #include "core/CommonExtensions.h"
-#include "core/LocalPlayer.h"
 #include "crazy4/OfflinePokerBetStruct.h"
 #include "crazy4/OfflineTable.h"
 #include "engine/GameObject.h"
@@ -54,9 +53,7 @@ struct TableOffer {
 };
 
 TableOffer OfferAt(const crazy4::OfflineTable& table) {
-  const std::int64_t ante = table.Bets().ValueOf(crazy4::kAnteBox);
-  const std::int64_t balance = core::LocalPlayer::Get().balance;
-  return {balance >= ante, balance / 3 >= ante};
+  return {table.CoversPlay(1), table.CoversPlay(3)};
 }
 
 constexpr TableChoice kChoices[] = {TableChoice::Fold, TableChoice::Play1, TableChoice::Play3};
@@ -147,7 +144,7 @@ crazy4::OfflineTable* TableHintPanel::Table() const { return table; }
 
 bool TableHintPanel::AtDecision() const {
   const auto* table = Table();
-  if (!table || table->BettingPhase() || table->Folded() || table->Cards().size() != 10 || !table->Controls()) return false;
+  if (!table || table->BettingPhase() || table->Folded() || table->Cards().size() < 5 || !table->Controls()) return false;
   const auto* play = table->Controls()->FindChild("bet1");
   return play && play->activeInHierarchy();
 }

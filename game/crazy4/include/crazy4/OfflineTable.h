@@ -3,7 +3,8 @@
 // round itself (bets, balance, bookings) is a `TableRound`; this shows it. It finds its scene
 // objects by name when it wakes; the layout gives it its pictures. Its files: OfflineTable.cpp
 // (taps and the round's phases), OfflineTableView.cpp (texts, buttons, highlights, player
-// strip), OfflineTableSettlement.cpp and OfflineTableAnimations.cpp (the outcomes).
+// strip), OfflineTableSettlement.cpp and OfflineTableAnimations.cpp (the outcomes),
+// OfflineTableTournament.cpp (rounds dealt by the game server while the tournament mode is on).
 #pragma once
 
 #include <array>
@@ -18,6 +19,7 @@
 #include "crazy4/OfflinePokerBetStruct.h"
 #include "crazy4/Settlement.h"
 #include "crazy4/TableMotion.h"
+#include "core/TournamentDesk.h"
 #include "crazy4/TableRound.h"
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
@@ -27,6 +29,8 @@ namespace crazy4 {
 
 class OfflineTable : public engine::BehaviourOf<OfflineTable> {
  public:
+  static constexpr const char* kUnreadable = "The game server's round could not be read. Try again later.";
+
   // What the layout gives the table to draw with.
   struct Pictures {
     std::vector<std::string> felts;    // at least six
@@ -53,6 +57,8 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   const std::vector<Model::Cards>& Cards() const { return round_.Cards(); }
   const TableBets& Bets() const { return round_.Bets(); }
   const engine::GameObject* Controls() const { return ControlButtons; }
+  // The balance (in the tournament, the stack) covers a Play bet of `factor` times the Ante.
+  bool CoversPlay(std::int32_t factor) const { return round_.CoversPlay(factor); }
 
   const char* TypeName() const override { return "OfflineTable"; }
   void Awake() override;
@@ -105,11 +111,21 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   // Shows the level-up bonus that a round's end paid.
   void OnLevelUp(std::int64_t bonus);
 
+  // --- the tournament: each round dealt and ended by the game server ---
+  // The round left open at this table is taken up; else betting opens.
+  engine::Routine ResumeTournamentRound();
+  engine::Routine TournamentDeal();
+  // Sends the decision (0 fold, 1 or 3) until the server answers, then plays the round out.
+  engine::Routine TournamentDecision(std::int32_t play);
+
  private:
   TableRound round_{0};
   std::int32_t selectedChip = 0;  // the rack chip that taps on a spot place
   DecisionReview reviewDecision;
   RoundJudge judgeRound;
+  bool tournament = false;        // the tournament mode was on when the table opened
+  bool askingServer = false;      // a tournament request is out: the round's taps wait
+  std::int64_t tournamentRound = 0;  // the server's id of the round dealt
 
   // --- pictures, from the layout ---
   std::vector<std::string> TableSprites;  // felts, at least six
@@ -139,6 +155,10 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   engine::Image* PlayerLevelProgress = nullptr;
   engine::Text* TotalBets = nullptr;
   engine::Text* TotalWins = nullptr;
+  engine::GameObject* BalancePanel = nullptr;
+  engine::GameObject* BalanceCoin = nullptr;
+  engine::GameObject* TournamentPlate = nullptr;
+  engine::GameObject* TournamentNotice = nullptr;
 
   // Text indexes under BetTxtParent and WinTxtParent, and highlight indexes.
   enum Spot { kAnte = 0, kSuper = 1, kPlay = 2, kQueens = 3 };
@@ -146,7 +166,12 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void FindSceneObjects();
   void BindButtons();
   void Deal();
+  // The dealt cards go on the table and the decision waits.
+  void ShowDeal();
   void Play(std::int32_t factor);
+  // The decision made: the Play bet placed and the round settled, or the fold played out.
+  void PlayOut(std::int32_t factor);
+  void FoldOut();
   // Makes a decision at once, or after the coach's review.
   void Decide(const std::string& decision, std::function<void()> make);
   void Fold();
@@ -160,6 +185,16 @@ class OfflineTable : public engine::BehaviourOf<OfflineTable> {
   void SetWinText(Spot spot, const std::string& text);
   void SetRackHighlight(std::int32_t chip);
   void RefreshBalance();
+  // A bet the balance (or the tournament stack) does not cover.
+  void SayNotCovered();
+  // The header's balance, or the tournament plate in its place.
+  void ShowTournamentLook();
+  // The tournament's notice where the decision's buttons stand; empty hides it.
+  void ShowNotice(const std::string& text);
+  // What a request the server has not answered yet shows, and hides once answered.
+  std::function<void(bool)> WaitingNotice();
+  // A reply with a round; else the player is told why none came (and false).
+  bool Answered(const core::TournamentReply& reply);
   void LoadProfilePicture();
   engine::Routine DownloadProfilePicture();
   engine::GameObject* SpotChip(engine::GameObject* parent, std::int32_t chip) const;

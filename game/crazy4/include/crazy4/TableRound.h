@@ -8,11 +8,17 @@
 // JSON) from its deal to its end, updated with every step, so whatever the profile's store
 // holds, the kept round matches it: a round left before its end (Back, quit, a pause ended by
 // the system) is taken up again when the player next opens that table.
+//
+// A tournament round (`PlayTournament`) is the same round on the tournament stack: the server
+// deals its cards (`DealServerCards`, then `TakeServerEnd` with the dealer's five and the
+// server's credits) and keeps it; the profile, the tasks, the statistics and the kept rounds
+// stay as they are.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +49,27 @@ class TableRound {
   bool TakeUpKeptRound();
   // A round of table `room` is kept, waiting to be finished.
   static bool HasKeptRound(int room);
+
+  // --- the tournament ---
+  // From now on the bets move the tournament stack `stack` (below 0: not known yet, so no bet
+  // is refused for it) instead of the balance, and nothing is counted, kept or saved.
+  void PlayTournament(std::int64_t stack);
+  bool Tournament() const { return tournament_; }
+  // The tournament stack as the server last answered it, less the bets placed since.
+  void SetStack(std::int64_t stack) { stack_ = stack; }
+  std::int64_t Stack() const { return stack_; }
+  // Deals the player's five the server dealt (the dealer's come with the decision's answer);
+  // false without an Ante or without five cards.
+  bool DealServerCards(std::vector<Model::Cards> player);
+  // Takes up the server's open round: its Ante (and the equal Super Bonus) and Queens Up, laid
+  // out in rack chips, and the player's five; false when the cards are not five.
+  bool TakeUpServerRound(std::int64_t ante, std::int64_t queensUp, std::vector<Model::Cards> player);
+  // The decision's answer: the dealer's five, the server's credits and the stack after the
+  // round. The plan's credits give way to the server's (a difference is logged); false when
+  // the dealer's cards are not five.
+  bool TakeServerEnd(std::vector<Model::Cards> dealer, rules::TableCredits credits, std::int64_t stack);
+  // Up to `count` card codes ("AS", "TD", ...) as the table's cards; empty unless each reads.
+  static std::vector<Model::Cards> CardsFromCodes(const std::vector<std::string>& codes, std::size_t count);
 
   // --- where the round stands ---
   // Bets may be placed, "Deal" and "Undo" act.
@@ -113,6 +140,8 @@ class TableRound {
   rules::RoundRecord RoundRecordOf() const;
   // Everything credited this round.
   std::int64_t TotalWins() const { return totalWins_; }
+  // What the plan credits the Ante and Play, the Super Bonus and the Queens Up.
+  rules::TableCredits PlannedCredits() const;
 
   // Before the table goes: bets not yet dealt come back; a dealt round is kept as it stands,
   // to be finished when the table is next opened. Saves; only the first call acts.
@@ -120,6 +149,19 @@ class TableRound {
 
  private:
   void EndRound();
+  // Opens a round on the bets down: false without an Ante.
+  bool StartDealing();
+  // The balance, or in a tournament the stack, and the moves on it.
+  std::int64_t Purse() const;
+  bool Covers(std::int64_t amount) const;
+  // The counters a device round raises; a tournament round raises none.
+  void CountBet(std::int64_t amount);
+  void CountMain();
+  void CountQueens();
+  // Puts the server's credits in the plan, logging where they differ from it.
+  void UseServerCredits(const rules::TableCredits& credits);
+  // Lays `amount` on `spot` in rack chips, the largest first.
+  void LayOut(std::string_view spot, std::int64_t amount);
   RoundStakes Stakes() const;
   // Writes the round into its store key while it is in progress, and removes the key once not.
   void Keep() const;
@@ -162,6 +204,10 @@ class TableRound {
   rules::TableBets roundBets_;      // as they stood at settlement, before a fold takes them
   int decision_ = 0;
   std::optional<rules::CoachVerdict> verdict_;
+  bool tournament_ = false;
+  std::int64_t stack_ = -1;
+  std::optional<rules::TableCredits> serverCredits_;  // a tournament round's, once answered
+  std::int64_t stackAfter_ = 0;                        // the server's stack after that round
 };
 
 }  // namespace crazy4
