@@ -1,6 +1,7 @@
 // Plain POSIX sockets, with OpenSSL on top for the TLS case.
 #include "RawStream.h"
 
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -14,6 +15,9 @@ RawStream::RawStream(int port, bool tls) : fd_(ConnectLoopback(port)) {
   timeval timeout{60, 0};  // an answer always comes, however loaded the machine
   setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   if (!tls) return;
+  // OpenSSL writes to the socket itself: a write after the server closed it (it stops reading a
+  // refused request) must fail, not end the test process with SIGPIPE and leave its server running.
+  std::signal(SIGPIPE, SIG_IGN);
   context_ = SSL_CTX_new(TLS_client_method());
   tls_ = context_ ? SSL_new(context_) : nullptr;
   if (!tls_ || SSL_set_fd(tls_, fd_) != 1 || SSL_connect(tls_) != 1) {
