@@ -9,11 +9,11 @@
 #include "engine/JsonFields.h"
 #include "records/TournamentRound.h"
 
-namespace server {
+namespace online {
 
 struct TournamentHistory {
   bool success = true;
-  std::vector<online::TournamentRoundAnswer> rounds;
+  std::vector<TournamentRoundAnswer> rounds;
 
   static constexpr auto Fields() {
     return std::tuple{engine::json::Field("success", &TournamentHistory::success),
@@ -21,4 +21,4 @@ struct TournamentHistory {
   }
 };
 
-}  // namespace server
+}  // namespace online
