@@ -1,6 +1,6 @@
 // The answer of a player's tournament history: the newest closed rounds first, each as the action
 // answered it (the cards, choices and pays, the commitment and nonce to verify it by, the stack
-// after it).
+// after it, when it closed).
 #pragma once
 
 #include <tuple>

@@ -50,6 +50,7 @@ online::TournamentRoundAnswer RoundViewOf(const TournamentRound& round, const ru
   answer.commitment = round.commitment;
   answer.clientSeed = round.clientSeed;
   answer.stack = stack;
+  if (!round.open) answer.closedAt = FormatUtc(round.finishedAt);
   return answer;
 }
 
