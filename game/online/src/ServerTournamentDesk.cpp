@@ -39,8 +39,8 @@ engine::Routine ServerTournamentDesk::Start(TournamentRoundRequest request, core
     resumed = open.record && Matches(*open.record, request);
     if (resumed) *reply = std::move(open);
   }
+  if (resumed) co_await CatchUp();  // first, so the rounds before this one come in before it
   Note(*reply);
-  if (resumed) co_await CatchUp();
 }
 
 engine::Routine ServerTournamentDesk::Act(std::int64_t id, TournamentAction action, core::TournamentReply* reply) {
@@ -52,8 +52,8 @@ engine::Routine ServerTournamentDesk::Act(std::int64_t id, TournamentAction acti
     resumed = read.record && read.record->state == "closed";
     if (resumed) *reply = std::move(read);
   }
+  if (resumed) co_await CatchUp();  // first, so the rounds before this one come in before it
   Note(*reply);
-  if (resumed) co_await CatchUp();
 }
 
 engine::Routine ServerTournamentDesk::OpenRound(core::TournamentReply* reply) {
