@@ -102,7 +102,9 @@ bool RoundHistory::Prepare() {
   db_->trim = db_->Compile("DELETE FROM rounds WHERE id <= ?");
   db_->page = db_->Compile("SELECT line FROM rounds WHERE id < ? ORDER BY id DESC LIMIT ?");
   Statement last = db_->Compile("SELECT coalesce(max(id), 0) FROM rounds");
-  if (!db_->insert || !db_->trim || !db_->page || !db_->findSeed || !db_->findTournamentRound || !last || sqlite3_step(last.get()) != SQLITE_ROW) return false;
+  if (!db_->insert || !db_->trim || !db_->page || !db_->findSeed || !db_->findTournamentRound || !last ||
+      sqlite3_step(last.get()) != SQLITE_ROW)
+    return false;
   lastId_ = sqlite3_column_int64(last.get(), 0);
   return true;
 }
