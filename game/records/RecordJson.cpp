@@ -5,6 +5,7 @@
 #include "records/Gift.h"
 #include "records/OtherPlayerHeader.h"
 #include "records/ReceivedGiftsHeader.h"
+#include "records/TournamentHistory.h"
 #include "records/TournamentRanking.h"
 #include "records/TournamentRound.h"
 #include "records/TournamentSeedAnswer.h"
@@ -20,6 +21,7 @@ ENGINE_JSON_RECORD(online::GiftsPayload);
 ENGINE_JSON_RECORD(online::OtherPlayerHeader);
 ENGINE_JSON_RECORD(online::ReceivedGiftsHeader);
 ENGINE_JSON_RECORD(online::RegisterUserPayload);
+ENGINE_JSON_RECORD(online::TournamentHistory);
 ENGINE_JSON_RECORD(online::TournamentRankRow);
 ENGINE_JSON_RECORD(online::TournamentRanking);
 ENGINE_JSON_RECORD(online::TournamentAction);

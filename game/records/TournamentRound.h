@@ -1,7 +1,8 @@
 // A tournament round on the wire: the start's request (the machine's stake and multiplier, or
 // the table's number, Ante and Queens Up), the action that ends it (the machine's holds as card
 // positions, the table's play), and the round as the server answers it: only the cards the
-// player may see until it ends, then the cards drawn, the named hands, each pay and the stack.
+// player may see until it ends, then the cards drawn, the named hands, each pay, the stack and
+// when it closed.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +63,7 @@ struct TournamentRoundAnswer {
   std::vector<int64_t> pays;        // each stage's credit (the table: Ante and Play, Super Bonus, Queens Up)
   int64_t win = 0;
   int64_t stack = 0;  // the tournament stack after this answer
+  std::string closedAt;  // when the round closed, "2026-12-23T17:00:00+00:00"; empty while open
 
   static constexpr auto Fields() {
     using S = TournamentRoundAnswer;
@@ -73,7 +75,7 @@ struct TournamentRoundAnswer {
                       Field("queensUp", &S::queensUp), Field("dealerRun", &S::dealerRun), Field("dealt", &S::dealt), Field("hold", &S::hold),
                       Field("play", &S::play),       Field("final", &S::final),    Field("blue", &S::blue),
                       Field("dealer", &S::dealer),   Field("hands", &S::hands),    Field("pays", &S::pays),
-                      Field("win", &S::win),         Field("stack", &S::stack)};
+                      Field("win", &S::win),         Field("stack", &S::stack),    Field("closedAt", &S::closedAt)};
   }
 };
 

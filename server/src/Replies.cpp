@@ -2,10 +2,8 @@
 #include "server/Replies.h"
 
 #include "engine/JsonRecord.h"
-#include "server/TournamentHistory.h"
 
 ENGINE_JSON_RECORD(server::Reply);
 ENGINE_JSON_RECORD(server::GiftCreatedReply);
 ENGINE_JSON_RECORD(server::LimitReply);
 ENGINE_JSON_RECORD(server::RegistrationRequest);
-ENGINE_JSON_RECORD(server::TournamentHistory);

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/Coins.h"
+#include "records/TournamentHistory.h"
 #include "records/TournamentRanking.h"
 #include "records/TournamentSeedAnswer.h"
 #include "rules/TournamentKey.h"
@@ -13,7 +14,6 @@
 #include "server/Replies.h"
 #include "server/RequestBody.h"
 #include "server/TimeText.h"
-#include "server/TournamentHistory.h"
 #include "server/TournamentPlay.h"
 #include "server/TournamentSeeds.h"
 
@@ -50,6 +50,7 @@ online::TournamentRoundAnswer RoundViewOf(const TournamentRound& round, const ru
   answer.commitment = round.commitment;
   answer.clientSeed = round.clientSeed;
   answer.stack = stack;
+  if (!round.open) answer.closedAt = FormatUtc(round.finishedAt);
   return answer;
 }
 
@@ -298,7 +299,7 @@ ApiAnswer TournamentApi::History(const ApiRequest& request) {
   if (!caller.playerId) return caller.refusal;
   auto rounds = store_.ClosedRounds(*caller.playerId, static_cast<int>(*limit));
   if (!rounds) return StoreFailure();
-  TournamentHistory answer;
+  online::TournamentHistory answer;
   for (const TournamentRound& round : *rounds) {
     std::string error;
     const auto record = rules::ParseRoundRecord(round.record, &error);

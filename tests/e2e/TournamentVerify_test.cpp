@@ -4,14 +4,16 @@
 // the tournament mode too); once FAIR PLAY changes seeds
 // (or any seed answer reveals it) the history fills in the server seed and VERIFY recomputes the
 // round on the device; a forged record is refused naming what differs. The exported history goes
-// through the real `pelmora --export-history` and `pelmora-verify`. Pictures go to the screenshot
-// folder.
+// through the real `pelmora --export-history` and `pelmora-verify`. Rounds the device never saw
+// end (played on another device, finished by the server after a day) come into the history when
+// PLAY enters the mode, each once, in order, and verify too. Pictures go to the screenshot folder.
 #include <sys/wait.h>
 
 #include <cstdio>
 
 #include "LiveHubFlow.h"
 #include "ScreenshotFolder.h"
+#include "core/DateTimeText.h"
 #include "core/RoundHistory.h"
 #include "core/TournamentDesk.h"
 #include "engine/Button.h"
@@ -19,6 +21,7 @@
 #include "engine/sdl/Backend.h"
 #include "home/ReplayPanel.h"
 #include "home/RoundViews.h"
+#include "online/CoreWebAPI.h"
 #include "online/DeviceCredentials.h"
 #include "records/TournamentRound.h"
 
@@ -67,19 +70,62 @@ class TournamentVerify : public LiveHubFlow {
   void Shoot(const std::string& name) { Do("screenshot " + (ScreenshotFolder() / name).string()); }
   servertest::Headers Mine() { return {{"Authorization", online::DeviceCredentials::Authorization()}}; }
 
-  // A round through the tournament's routes, recorded as the desk records a closed answer.
-  rules::RoundRecord PlayAndRecord(const std::string& start, const std::string& act) {
+  // A round through the tournament's routes with the player's token, as another device plays it.
+  servertest::HttpReply PlayThroughRoutes(const std::string& start, const std::string& act) {
     auto started = server.Call("POST", "/tournament/rounds", start, Mine());
     EXPECT_EQ(started.status, 200) << started.body;
     auto ended = server.Call(
         "POST", "/tournament/rounds/" + std::to_string(started.json["id"].get<std::int64_t>()) + "/act", act, Mine());
     EXPECT_EQ(ended.status, 200) << ended.body;
+    return ended;
+  }
+  // The same, recorded as the desk records a closed answer.
+  rules::RoundRecord PlayAndRecord(const std::string& start, const std::string& act) {
+    const auto ended = PlayThroughRoutes(start, act);
     std::string error;
     auto answer = engine::json::Read<online::TournamentRoundAnswer>(ended.body, &error);
     EXPECT_TRUE(answer) << error;
     if (!answer) return {};
     RoundHistory::Shared().Add(core::TournamentRecordOf(*answer, ""));
     return RoundHistory::Shared().Page(0, 1).at(0);
+  }
+  // PLAY on the tournament tab, from the hub; the choice of games opens.
+  void EnterTheMode() {
+    Do("tap HomeCanvas/ButtonRow/rank");
+    Do("tap leaderBoardPanel/Board/more");
+    Do("tap RankPanel/Panel/Board/Tabs/TournamentTab");
+    Do("tap RankPanel/Panel/Board/Tournament/play");
+    ASSERT_TRUE(WaitFor([] { return Shown("RankPanel/Panel/TournamentChoice"); })) << "the mode did not open";
+  }
+  // From the choice, a round at Jacks or Better of 1,000 a hand keeping the cards `holds`
+  // ("14": the first and the fourth), then back at the hub.
+  void PlayAtJacks(const std::string& holds) {
+    Do("tap RankPanel/Panel/TournamentChoice/Board/Machines");
+    Do("tap JacksOrBetter");
+    Do("tap 1000");
+    Do("wait 0.6");
+    const auto ready = [](const char* control) {
+      return [control] {
+        auto* object = engine::GameObject::Find(control);
+        return object && object->activeInHierarchy() && object->GetComponent<engine::Button>()->interactable;
+      };
+    };
+    Do("tap Deal");
+    ASSERT_TRUE(WaitFor(ready("Draw"))) << "the deal did not end";
+    for (char slot : holds) Do(std::string("tap Card") + slot);
+    Do("tap Draw");
+    ASSERT_TRUE(WaitFor(ready("Deal"))) << "the draw did not end";
+    Do("tap Back");
+    Do("tap YES Button");
+    Do("wait 0.1");
+    ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "HomeScene");
+    Do("wait 2");  // the hub starts
+  }
+  // The server's tournament ids of the history's rounds, oldest first.
+  static std::vector<std::int64_t> TournamentRoundsOldestFirst() {
+    std::vector<std::int64_t> ids;
+    for (const auto& round : RoundHistory::Shared().Page(0, 100)) ids.insert(ids.begin(), round.tournament.round);
+    return ids;
   }
   // VERIFY on the replay of the history's row `row` (0: the newest), from the hub.
   std::string VerifyRow(int row) {
@@ -204,33 +250,8 @@ TEST_F(TournamentVerify, ASeedRevealedElsewhereIsLearntFromTheNextSeedAnswer) {
 
 TEST_F(TournamentVerify, ARoundPlayedAtAMachineInTheModeVerifiesOnItsHistoryRow) {
   OpenHub();
-  const std::string tab = "RankPanel/Panel/Board/Tournament";
-  Do("tap HomeCanvas/ButtonRow/rank");
-  Do("tap leaderBoardPanel/Board/more");
-  Do("tap RankPanel/Panel/Board/Tabs/TournamentTab");
-  Do("tap " + tab + "/play");
-  ASSERT_TRUE(WaitFor([] { return Shown("RankPanel/Panel/TournamentChoice"); })) << "the mode did not open";
-  Do("tap RankPanel/Panel/TournamentChoice/Board/Machines");
-  Do("tap JacksOrBetter");
-  Do("tap 1000");
-  Do("wait 0.6");
-  const auto ready = [](const char* control) {
-    return [control] {
-      auto* object = engine::GameObject::Find(control);
-      return object && object->activeInHierarchy() && object->GetComponent<engine::Button>()->interactable;
-    };
-  };
-  Do("tap Deal");
-  ASSERT_TRUE(WaitFor(ready("Draw"))) << "the deal did not end";
-  Do("tap Card1");
-  Do("tap Card4");
-  Do("tap Draw");
-  ASSERT_TRUE(WaitFor(ready("Deal"))) << "the draw did not end";
-  Do("tap Back");
-  Do("tap YES Button");
-  Do("wait 0.1");
-  ASSERT_EQ(engine::Engine::Get().scenes().ActiveSceneName(), "HomeScene");
-  Do("wait 2");  // the hub starts
+  EnterTheMode();
+  PlayAtJacks("14");
 
   const auto played = RoundHistory::Shared().Page(0, 1);
   ASSERT_EQ(played.size(), 1u);
@@ -244,6 +265,82 @@ TEST_F(TournamentVerify, ARoundPlayedAtAMachineInTheModeVerifiesOnItsHistoryRow)
   EXPECT_EQ(verdict.rfind("Verified: ", 0), 0u) << verdict;
   EXPECT_NE(verdict.find(played[0].tournament.commitment), std::string::npos);
   Shoot("history-machine-round-verified.png");
+}
+
+// Rounds this device never saw end (played elsewhere, or whose answer was lost) come into the
+// history when PLAY enters the mode: each once, oldest first, at the time the server closed it.
+TEST_F(TournamentVerify, RoundsPlayedElsewhereComeIntoTheHistoryOnceInOrderAndVerify) {
+  OpenHub();
+  std::vector<servertest::HttpReply> ended;
+  ended.push_back(PlayThroughRoutes(R"({"game":"jacks","stake":200,"multiplier":2})", R"({"hold":[0,1]})"));
+  ended.push_back(PlayThroughRoutes(R"({"game":"crazy4","table":0,"ante":50,"queensUp":20})", R"({"play":1})"));
+  ended.push_back(PlayThroughRoutes(R"({"game":"twa","stake":100,"multiplier":1})", R"({"hold":[2]})"));
+  ASSERT_EQ(RoundHistory::Shared().Count(), 0);
+
+  EnterTheMode();
+  std::vector<std::int64_t> expected;
+  for (const auto& round : ended) expected.push_back(round.json["id"].get<std::int64_t>());
+  EXPECT_EQ(TournamentRoundsOldestFirst(), expected);
+  const auto rounds = RoundHistory::Shared().Page(0, 3);
+  ASSERT_EQ(rounds.size(), 3u);
+  for (std::size_t i = 0; i < rounds.size(); ++i) {
+    const auto& closed = ended[2 - i].json;
+    EXPECT_EQ(core::DateTimeText::Parse(rounds[i].time), core::DateTimeText::Parse(closed["closedAt"].get<std::string>()))
+        << "round " << rounds[i].tournament.round << " is at its closed time: " << rounds[i].time;
+    EXPECT_EQ(rounds[i].balanceAfter, closed["stack"].get<std::int64_t>());
+  }
+
+  // Playing on in the mode adds that round alone; entering again adds nothing.
+  PlayAtJacks("25");
+  EnterTheMode();
+  Do("key back");
+  Do("key back");
+  const auto all = TournamentRoundsOldestFirst();
+  ASSERT_EQ(all.size(), 4u) << "no round twice";
+  EXPECT_EQ(std::vector<std::int64_t>(all.begin(), all.begin() + 3), expected);
+  EXPECT_EQ(RoundHistory::Shared().Page(0, 1).at(0).holds, (std::vector<int>{1, 4}));
+  Do("tap history");
+  for (int row : {0, 1, 2, 3}) EXPECT_TRUE(Shown(kRows + std::to_string(row) + "/Tournament")) << row;
+  Shoot("history-caught-up-rows.png");
+  Do("tap HistoryPanel/Board/back");
+
+  ChangeSeedsInFairPlay();
+  for (int row : {1, 2, 3}) {
+    const std::string verdict = VerifyRow(row);
+    EXPECT_EQ(verdict.rfind("Verified: ", 0), 0u) << "row " << row << ": " << verdict;
+    if (row == 2) Shoot("history-caught-up-table-verified.png");
+    CloseHistory();
+  }
+}
+
+// A round left open is finished by the server after a day with the best choice: PLAY, coming
+// back later, finds no round open and the finished one in the history, and it verifies.
+TEST_F(TournamentVerify, ARoundTheServerFinishedAfterADayComesIntoTheHistory) {
+  OpenHub();
+  auto started = server.Call("POST", "/tournament/rounds", R"({"game":"ddb","stake":100,"multiplier":3})", Mine());
+  ASSERT_EQ(started.status, 200) << started.body;
+  const std::int64_t id = started.json["id"].get<std::int64_t>();
+
+  ASSERT_TRUE(server.Restart("2026-12-24T16:00:30Z"));
+  auto& api = online::CoreWebAPI::Get();
+  api.urlTournamentRounds = server.BaseUrl() + "/tournament/rounds";
+  api.urlTournamentRanking = server.BaseUrl() + "/tournament/ranking";
+  api.urlTournamentSeed = server.BaseUrl() + "/tournament/seed";
+  EnterTheMode();
+  Do("key back");
+  Do("key back");
+  const auto finished = server.Call("GET", "/tournament/rounds/" + std::to_string(id), "", Mine());
+  ASSERT_EQ(finished.json["state"], "closed") << finished.body;
+  EXPECT_EQ(TournamentRoundsOldestFirst(), (std::vector<std::int64_t>{id}));
+  const rules::RoundRecord round = RoundHistory::Shared().Page(0, 1).at(0);
+  EXPECT_EQ(round.holds, finished.json["hold"].get<std::vector<int>>()) << "the server's best choice";
+  EXPECT_EQ(core::DateTimeText::Parse(round.time), core::DateTimeText::Parse(finished.json["closedAt"].get<std::string>()));
+  EXPECT_GE(*core::DateTimeText::Parse(round.time), *core::DateTimeText::Parse("2026-12-24T16:00:30Z"))
+      << "a day after its deal: " << round.time;
+
+  ChangeSeedsInFairPlay();
+  const std::string verdict = VerifyRow(0);
+  EXPECT_EQ(verdict.rfind("Verified: ", 0), 0u) << verdict;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The tournament desk against the real server: a round dealt and ended through it, the stack it
 // keeps and the history's record of the closed round; answers lost on the way recovered from the
-// server; a refusal in the server's words; no answer at all without the server.
+// server, and with them the rounds played elsewhere, each once, older first; a refusal in the
+// server's words; no answer at all without the server.
 #include "OnlineFixture.h"
 #include "core/RoundHistory.h"
 #include "core/TournamentDesk.h"
@@ -119,6 +120,26 @@ TEST_F(Desk, AnActionWhoseAnswerWasLostReadsHowTheRoundEnded) {
   EXPECT_EQ(sentAgain.record->win, closed.json["win"].get<int64_t>());
   EXPECT_EQ(TournamentDesk::Stack(), closed.json["stack"].get<int64_t>());
   EXPECT_EQ(core::RoundHistory::Shared().Count(), 1) << "the round the game never saw end is recorded once";
+}
+
+TEST_F(Desk, ALostAnswerTakenUpBringsTheRoundsPlayedElsewhereFirstAndEachOnce) {
+  // Another device of the account plays a round to its end.
+  auto elsewhere = server.Call("POST", "/tournament/rounds", R"({"game":"deuces","stake":100,"multiplier":1})", Mine());
+  ASSERT_EQ(elsewhere.status, 200) << elsewhere.body;
+  const std::string actElsewhere = "/tournament/rounds/" + std::to_string(elsewhere.json["id"].get<int64_t>()) + "/act";
+  ASSERT_EQ(server.Call("POST", actElsewhere, R"({"hold":[]})", Mine()).status, 200);
+  // This one deals, its action reaches the server, the answer is lost; sent again it is taken up.
+  const TournamentReply started = Started(Machine("jacks", 100, 1));
+  ASSERT_TRUE(started.record) << started.refusal;
+  const std::string act = "/tournament/rounds/" + std::to_string(started.record->id) + "/act";
+  ASSERT_EQ(server.Call("POST", act, R"({"hold":[0]})", Mine()).status, 200);
+  ASSERT_TRUE(Acted(started.record->id, Holding({0})).record);
+
+  const auto rounds = core::RoundHistory::Shared().Page(0, 10);
+  ASSERT_EQ(rounds.size(), 2u) << "each round once";
+  EXPECT_EQ(rounds[1].tournament.round, elsewhere.json["id"].get<int64_t>()) << "the older first";
+  EXPECT_EQ(rounds[0].tournament.round, started.record->id);
+  EXPECT_EQ(rounds[0].balanceAfter, TournamentDesk::Stack());
 }
 
 TEST_F(Desk, RefusalsComeInTheServersWordsAndNothingIsRecorded) {

@@ -1,7 +1,8 @@
 // The round history's SQLite file: one table of (id, line), the id the round's number, with the
 // balance before and after each round in columns of their own, so the statistics' balance line is
 // one query of two numbers a round instead of every line parsed, and a tournament round's
-// commitment in another (NULL for the device's rounds), so its revealed seed finds its rounds.
+// commitment in another (NULL for the device's rounds), so its revealed seed finds its rounds,
+// and its server round id in an indexed one, so a round the server reports is found in one query.
 // A second table keeps the revealed server seeds by commitment.
 #include "core/RoundHistory.h"
 
@@ -24,7 +25,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS rounds (id INTEGER PRIMARY KEY, line TEXT NOT NULL,"
-    " balanceBefore INTEGER NOT NULL DEFAULT 0, balanceAfter INTEGER NOT NULL DEFAULT 0, commitment TEXT);"
+    " balanceBefore INTEGER NOT NULL DEFAULT 0, balanceAfter INTEGER NOT NULL DEFAULT 0, commitment TEXT,"
+    " tournamentRound INTEGER);"
     "CREATE TABLE IF NOT EXISTS revealedSeeds (commitment TEXT PRIMARY KEY, serverSeed TEXT NOT NULL);";
 
 // A file written before the balance columns: they are added and filled from the lines once, in
@@ -40,6 +42,15 @@ constexpr const char* kAddBalances =
 // A file written before tournament rounds were recorded holds none: its rows stay NULL.
 constexpr const char* kAddCommitment = "ALTER TABLE rounds ADD COLUMN commitment TEXT;";
 
+// A file written before the round id had its column: it is filled from the tournament rounds' lines.
+constexpr const char* kAddTournamentRound =
+    "BEGIN;"
+    "ALTER TABLE rounds ADD COLUMN tournamentRound INTEGER;"
+    "UPDATE rounds SET tournamentRound = json_extract(line, '$.tournament.round') WHERE commitment IS NOT NULL;"
+    "COMMIT;";
+constexpr const char* kIndexTournamentRound =
+    "CREATE INDEX IF NOT EXISTS roundsByTournamentRound ON rounds (tournamentRound);";
+
 }  // namespace
 
 struct RoundHistory::Database {
@@ -48,11 +59,13 @@ struct RoundHistory::Database {
   Statement trim;
   Statement page;
   Statement findSeed;
+  Statement findTournamentRound;
   ~Database() {
     insert.reset();
     trim.reset();
     page.reset();
     findSeed.reset();
+    findTournamentRound.reset();
     sqlite3_close(handle);
   }
   Statement Compile(const char* sql) const {
@@ -78,13 +91,20 @@ bool RoundHistory::Prepare() {
   if (!db_->Compile("SELECT commitment FROM rounds LIMIT 0") &&
       sqlite3_exec(db_->handle, kAddCommitment, nullptr, nullptr, nullptr) != SQLITE_OK)
     return false;
-  db_->insert =
-      db_->Compile("INSERT INTO rounds (id, line, balanceBefore, balanceAfter, commitment) VALUES (?, ?, ?, ?, ?)");
+  if (!db_->Compile("SELECT tournamentRound FROM rounds LIMIT 0") &&
+      sqlite3_exec(db_->handle, kAddTournamentRound, nullptr, nullptr, nullptr) != SQLITE_OK)
+    return false;
+  if (sqlite3_exec(db_->handle, kIndexTournamentRound, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  db_->insert = db_->Compile(
+      "INSERT INTO rounds (id, line, balanceBefore, balanceAfter, commitment, tournamentRound) VALUES (?, ?, ?, ?, ?, ?)");
+  db_->findTournamentRound = db_->Compile("SELECT 1 FROM rounds WHERE tournamentRound = ?");
   db_->findSeed = db_->Compile("SELECT serverSeed FROM revealedSeeds WHERE commitment = ?");
   db_->trim = db_->Compile("DELETE FROM rounds WHERE id <= ?");
   db_->page = db_->Compile("SELECT line FROM rounds WHERE id < ? ORDER BY id DESC LIMIT ?");
   Statement last = db_->Compile("SELECT coalesce(max(id), 0) FROM rounds");
-  if (!db_->insert || !db_->trim || !db_->page || !db_->findSeed || !last || sqlite3_step(last.get()) != SQLITE_ROW) return false;
+  if (!db_->insert || !db_->trim || !db_->page || !db_->findSeed || !db_->findTournamentRound || !last ||
+      sqlite3_step(last.get()) != SQLITE_ROW)
+    return false;
   lastId_ = sqlite3_column_int64(last.get(), 0);
   return true;
 }
@@ -127,6 +147,7 @@ std::int64_t RoundHistory::Add(rules::RoundRecord record) {
   if (record.IsTournament()) {
     const std::string& commitment = record.tournament.commitment;
     sqlite3_bind_text(insert, 5, commitment.data(), static_cast<int>(commitment.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 6, record.tournament.round);
   }
   const int code = sqlite3_step(insert);
   sqlite3_reset(insert);
@@ -143,6 +164,14 @@ std::int64_t RoundHistory::Add(rules::RoundRecord record) {
     sqlite3_reset(trim);
   }
   return record.id;
+}
+
+bool RoundHistory::HoldsTournamentRound(std::int64_t round) const {
+  sqlite3_stmt* find = db_->findTournamentRound.get();
+  sqlite3_bind_int64(find, 1, round);
+  const bool held = sqlite3_step(find) == SQLITE_ROW;
+  sqlite3_reset(find);
+  return held;
 }
 
 std::vector<rules::RoundRecord> RoundHistory::Page(std::int64_t beforeId, int count) const {

@@ -54,4 +54,9 @@ engine::Routine CoreWebAPI::ReadTournamentRound(std::int64_t id, ServerReply<Tou
                  reply);
 }
 
+engine::Routine CoreWebAPI::ClosedTournamentRounds(int limit, ServerReply<TournamentHistory>* reply) {
+  return OwnCall(Request("GET", urlTournamentRounds + "?limit=" + std::to_string(limit), false, true),
+                 "Tournament history", reply);
+}
+
 }  // namespace online

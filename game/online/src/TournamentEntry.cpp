@@ -1,10 +1,12 @@
-// Entering the tournament mode: the open round first, then the stack, then the choice.
+// Entering the tournament mode: the open round first, the history caught up, then the stack,
+// then the choice.
 #include "online/TournamentEntry.h"
 
 #include "core/CommonExtensions.h"
 #include "core/TournamentAsk.h"
 #include "engine/Text.h"
 #include "online/CoreWebAPI.h"
+#include "online/ServerTournamentDesk.h"
 #include "platform/HubFx.h"
 
 namespace online {
@@ -28,6 +30,7 @@ engine::Routine TournamentEntry::Enter() {
     Refuse(open.answered ? open.refusal : core::kTournamentNeedsServer);
     co_return;
   }
+  co_await ServerTournamentDesk::CatchUp();
   if (!open.record) {
     ServerReply<TournamentRanking> standing;
     co_await CoreWebAPI::Get().TournamentStandings(&standing);

@@ -303,6 +303,15 @@ TEST_P(TournamentRound, ARoundLeftOpenIsFinishedAfterADayWithTheBestChoice) {
     rounds.push_back(started.json);
   }
   const int64_t stack = Stack(player);
+  // The history tells when the server finished each: a day after its start, not at it.
+  auto history = server_.Call("GET", "/tournament/rounds", "", player.Auth());
+  ASSERT_EQ(history.status, 200) << history.body;
+  ASSERT_EQ(history.json["rounds"].size(), 2u);
+  const std::string closedAt[] = {history.json["rounds"][1]["closedAt"], history.json["rounds"][0]["closedAt"]};
+  EXPECT_GE(closedAt[0], "2024-03-07T12:00:30+00:00");
+  EXPECT_LT(closedAt[0], "2024-03-07T13:00:00+00:00");
+  EXPECT_GE(closedAt[1], "2024-03-08T12:01:30+00:00");
+  EXPECT_LT(closedAt[1], "2024-03-08T13:00:00+00:00");
 
   const Json revealed = Rotate(player);
   int64_t expected = kEntry;

@@ -40,6 +40,8 @@ class RoundHistory {
   // Stores a finished round: gives it the next id (and the clock's local time when it has none)
   // and drops the rounds beyond the newest kKept. The id, or 0 when the store refused it.
   std::int64_t Add(rules::RoundRecord record);
+  // Whether the tournament round with the server's id `round` is kept.
+  bool HoldsTournamentRound(std::int64_t round) const;
   // Up to `count` rounds older than `beforeId` (0: from the newest), newest first.
   std::vector<rules::RoundRecord> Page(std::int64_t beforeId, int count) const;
   std::int64_t Count() const;

@@ -20,6 +20,7 @@
 #include "records/GiftsPayload.h"
 #include "online/ServerReply.h"
 #include "records/RegisterUserPayload.h"
+#include "records/TournamentHistory.h"
 #include "records/TournamentRanking.h"
 #include "records/TournamentRound.h"
 #include "records/TournamentSeedAnswer.h"
@@ -94,6 +95,8 @@ class CoreWebAPI : public engine::BehaviourOf<CoreWebAPI> {
                                        ServerReply<TournamentRoundAnswer>* reply);
   engine::Routine OpenTournamentRound(ServerReply<TournamentRoundAnswer>* reply);
   engine::Routine ReadTournamentRound(std::int64_t id, ServerReply<TournamentRoundAnswer>* reply);
+  // The player's newest `limit` closed rounds (1 to 100), newest first.
+  engine::Routine ClosedTournamentRounds(int limit, ServerReply<TournamentHistory>* reply);
 
   // --- connectivity ---
   // Fetches the probe address; GameVar::isConnected says whether it arrived.

@@ -1,6 +1,6 @@
 // The answer of a player's tournament history: the newest closed rounds first, each as the action
 // answered it (the cards, choices and pays, the commitment and nonce to verify it by, the stack
-// after it).
+// after it, when it closed).
 #pragma once
 
 #include <tuple>
@@ -9,11 +9,11 @@
 #include "engine/JsonFields.h"
 #include "records/TournamentRound.h"
 
-namespace server {
+namespace online {
 
 struct TournamentHistory {
   bool success = true;
-  std::vector<online::TournamentRoundAnswer> rounds;
+  std::vector<TournamentRoundAnswer> rounds;
 
   static constexpr auto Fields() {
     return std::tuple{engine::json::Field("success", &TournamentHistory::success),
@@ -21,4 +21,4 @@ struct TournamentHistory {
   }
 };
 
-}  // namespace server
+}  // namespace online

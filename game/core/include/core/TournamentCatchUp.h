@@ -1,0 +1,18 @@
+// Bringing the game's history up to date with the tournament rounds the server closed: rounds
+// whose answer never reached this device (the game was killed, the server finished a round after
+// a day, another device of the same account played them) are added to it, each once.
+#pragma once
+
+#include <vector>
+
+#include "core/RoundHistory.h"
+#include "records/TournamentRound.h"
+
+namespace core {
+
+// Adds the closed rounds of `newestFirst` (the server's history answer, or one round's answer)
+// that `history` does not hold, oldest first so the history stays in the order played, each at
+// its closed time in local time. The number added.
+int CatchUpTournamentRounds(RoundHistory& history, const std::vector<online::TournamentRoundAnswer>& newestFirst);
+
+}  // namespace core
