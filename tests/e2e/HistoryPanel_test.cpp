@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "HubFixture.h"
+#include "PngWriter.h"
 #include "ScreenshotFolder.h"
 #include "engine/ChangedAreas.h"
 #include "engine/sdl/Backend.h"
@@ -38,11 +39,7 @@ home::HistoryRows FakeRounds(int* pagesRead) {
 
 class HistoryPanelFlow : public HubFixture {
  protected:
-  HistoryPanelFlow() {
-    driver = app::HeadlessDriver([](const std::string& file) {
-      return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
-    });
-  }
+  HistoryPanelFlow() { driver = app::HeadlessDriver(PngWriter()); }
   void Shoot(const std::string& name) { Do("screenshot " + (ScreenshotFolder() / name).string()); }
 };
 

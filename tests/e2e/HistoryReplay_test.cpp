@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "HubFixture.h"
+#include "PngWriter.h"
 #include "ScreenshotFolder.h"
 #include "coach/CardCodes.h"
 #include "coach/HandRanking.h"
@@ -77,11 +78,7 @@ rules::RoundRecord JacksRound(std::uint64_t nonce, unsigned held, const std::str
 
 class HistoryReplay : public HubFixture {
  protected:
-  HistoryReplay() {
-    driver = app::HeadlessDriver([](const std::string& file) {
-      return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
-    });
-  }
+  HistoryReplay() { driver = app::HeadlessDriver(PngWriter()); }
   void SetUp() override {
     HubFixture::SetUp();
     RoundHistory::Shared().OpenInMemory();

@@ -47,12 +47,7 @@ class LiveHubFlow : public GameFixture {
     std::string skip;
     ASSERT_TRUE(server.Start("sqlite", kServerNow, &skip)) << "pelmora-server did not start";
     dataDir = servertest::MakeTempDir();
-    online::OnlineSettings settings;
-    settings.serverPort = server.Port();
-    settings.probeUrl = server.BaseUrl() + "/health";
-    settings.dataDir = dataDir;
-    settings.reachability = reachability;
-    online::Install(settings);
+    ConnectToServer();
     core::LocalPlayer::ResetToUnloaded();
     core::TournamentDesk::SetPlaying(false);  // no earlier test's tournament mode or stack
     core::TournamentDesk::SetStack(-1);
@@ -70,6 +65,11 @@ class LiveHubFlow : public GameFixture {
     engine.Reset();
     core::LocalPlayer::ResetToUnloaded();
     scenes::SceneCatalog::RegisterAll(engine.scenes());
+    ConnectToServer();
+  }
+
+  // The game's online side on this test's server and data folder.
+  void ConnectToServer() {
     online::OnlineSettings settings;
     settings.serverPort = server.Port();
     settings.probeUrl = server.BaseUrl() + "/health";

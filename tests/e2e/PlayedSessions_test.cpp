@@ -3,6 +3,7 @@
 // lists them newest first and replays them, the table's bets, cards, decision, dealer and
 // settlement included; the statistics chart the balance over time. Pictures go to the screenshot folder.
 #include "Crazy4Flow.h"
+#include "PngWriter.h"
 #include "ScreenshotFolder.h"
 #include "VideoPokerFlow.h"
 #include "core/RoundHistory.h"
@@ -13,12 +14,6 @@
 #include "home/SessionReview.h"
 
 namespace {
-
-app::HeadlessDriver::Screenshotter PngWriter() {
-  return [](const std::string& file) {
-    return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
-  };
-}
 
 void OpenHub(GameFixture& fixture) {
   engine::Engine::Get().scenes().LoadScene("HomeScene");

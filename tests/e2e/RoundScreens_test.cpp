@@ -3,6 +3,7 @@
 // sees overlap and every figure is short; pictures of each go to the screenshot folder.
 #include <regex>
 
+#include "PngWriter.h"
 #include "ScreenshotFolder.h"
 #include "VideoPokerFlow.h"
 #include "engine/sdl/Backend.h"
@@ -58,11 +59,7 @@ std::vector<Placed> TextsUnder(const std::string& root) {
 
 class RoundScreens : public VideoPokerFlow, public ::testing::WithParamInterface<MachineCase> {
  protected:
-  RoundScreens() {
-    driver = app::HeadlessDriver([](const std::string& file) {
-      return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
-    });
-  }
+  RoundScreens() { driver = app::HeadlessDriver(PngWriter()); }
   void Look(const std::string& panel, const std::string& picture) {
     Do("screenshot " + (ScreenshotFolder() / (std::string(GetParam().deck) + "-" + picture + ".png")).string());
     const auto texts = TextsUnder(panel);

@@ -6,6 +6,7 @@
 // back after the game restarts; offline, PLAY says the tournament needs the server. Pictures go
 // to the screenshot folder.
 #include "LiveHubFlow.h"
+#include "PngWriter.h"
 #include "ScreenshotFolder.h"
 #include "core/CommonExtensions.h"
 #include "core/TournamentAsk.h"
@@ -25,16 +26,7 @@ const std::string kPlate = "money slot/Tournament Stack";
 
 class TournamentMachines : public LiveHubFlow {
  protected:
-  TournamentMachines() {
-    driver = app::HeadlessDriver([](const std::string& file) {
-      return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
-    });
-  }
-  void SetUp() override {
-    LiveHubFlow::SetUp();
-    core::TournamentDesk::SetPlaying(false);
-    core::TournamentDesk::SetStack(-1);
-  }
+  TournamentMachines() { driver = app::HeadlessDriver(PngWriter()); }
   void Shoot(const std::string& name) { Do("screenshot " + (ScreenshotFolder() / name).string()); }
   servertest::Headers Mine() { return {{"Authorization", online::DeviceCredentials::Authorization()}}; }
   static std::string Scene() { return engine::Engine::Get().scenes().ActiveSceneName(); }

@@ -8,13 +8,14 @@
 #include <openssl/evp.h>
 
 #include "LiveHubFlow.h"
+#include "PngWriter.h"
+#include "ScreenshotFolder.h"
 #include "core/CommonExtensions.h"
 #include "core/DateTimeText.h"
-#include "ScreenshotFolder.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
-#include "engine/sdl/Backend.h"
 #include "engine/Time.h"
+#include "engine/sdl/Backend.h"
 #include "online/CoreWebAPI.h"
 #include "online/DeviceCredentials.h"
 #include "online/FairPlayPanel.h"
@@ -46,11 +47,7 @@ std::string Sha256OfHex(const std::string& hex) {
 
 class TournamentScreens : public LiveHubFlow {
  protected:
-  TournamentScreens() {
-    driver = app::HeadlessDriver([](const std::string& file) {
-      return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
-    });
-  }
+  TournamentScreens() { driver = app::HeadlessDriver(PngWriter()); }
   void Shoot(const std::string& name) { Do("screenshot " + (ScreenshotFolder() / name).string()); }
 
   // The rank panel's tournament tab, from the hub.
@@ -97,6 +94,14 @@ class TournamentScreens : public LiveHubFlow {
     for (const auto& row : rows)
       out.emplace_back(row["name"], "$" + core::CommonExtensions::ToKMB(row["stack"].get<std::int64_t>()));
     return out;
+  }
+  // Back on the weekly tab, the header and the card are the device's again; then the tournament's.
+  void ExpectTheDevicesHeaderOnTheWeeklyTab() {
+    Do("tap RankPanel/Panel/Board/Tabs/WeeklyTab");
+    EXPECT_EQ(TextAt("RankPanel/Panel/Board/balanceCaption"), "BALANCE");
+    EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), core::CommonExtensions::ToKMBT(core::LocalPlayer::Get().balance));
+    EXPECT_TRUE(Shown("RankPanel/Panel/Board/Card/otherPlayerLevel"));
+    Do("tap RankPanel/Panel/Board/Tabs/TournamentTab");
   }
   std::string Typed() {
     return engine::GameObject::Find(kDetails + "/ClientSeed")->GetComponent<engine::InputField>()->text();
@@ -166,12 +171,7 @@ TEST_F(TournamentScreens, TheTabListsThePlayersByStackWithTheOwnRowAndLastWeeksS
   EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerbalance"), "NOT ENTERED");
   EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), core::CommonExtensions::ToKMBT(online::TournamentEntry::kEntryStack))
       << "a player not entered starts with the entry stack";
-  // Back on the weekly tab, the header and the card are the device's again.
-  Do("tap RankPanel/Panel/Board/Tabs/WeeklyTab");
-  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balanceCaption"), "BALANCE");
-  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), core::CommonExtensions::ToKMBT(core::LocalPlayer::Get().balance));
-  EXPECT_TRUE(Shown("RankPanel/Panel/Board/Card/otherPlayerLevel"));
-  Do("tap RankPanel/Panel/Board/Tabs/TournamentTab");
+  ExpectTheDevicesHeaderOnTheWeeklyTab();
   ASSERT_TRUE(WaitFor([&] { return Shown(tab + "/TThisWeek/EmptyLine"); }));
   Do("tap " + tab + "/TInnerTabs/LastWeekTab");
   EXPECT_EQ(Listed(tab + "/TLastWeek/Scroll/TLastWeekContainer"), Expected(standings.json["rows"]));
@@ -289,12 +289,7 @@ TEST_F(TournamentScreens, WithoutTheServerTheTabAndFairPlaySayTheyNeedIt) {
   EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerrank"), "#--");
   EXPECT_EQ(TextAt(tab + "/Tournmentrank/playerbalance"), "NOT ENTERED");
   EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), "--") << "the stack is not known without the server";
-  // Back on the weekly tab, the header and the card are the device's again.
-  Do("tap RankPanel/Panel/Board/Tabs/WeeklyTab");
-  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balanceCaption"), "BALANCE");
-  EXPECT_EQ(TextAt("RankPanel/Panel/Board/balance"), core::CommonExtensions::ToKMBT(core::LocalPlayer::Get().balance));
-  EXPECT_TRUE(Shown("RankPanel/Panel/Board/Card/otherPlayerLevel"));
-  Do("tap RankPanel/Panel/Board/Tabs/TournamentTab");
+  ExpectTheDevicesHeaderOnTheWeeklyTab();
   ASSERT_TRUE(WaitFor([&] { return Shown(tab + "/TThisWeek/EmptyLine"); }));
   Do("tap " + tab + "/TInnerTabs/LastWeekTab");
   EXPECT_TRUE(Shown(tab + "/TLastWeek/EmptyLine"));

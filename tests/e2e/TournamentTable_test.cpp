@@ -6,6 +6,7 @@
 // once it is back; a round left open is taken up after the game restarts; the lobby shows the stack and
 // leaves the device's kept rounds unmarked. Pictures go to the screenshot folder.
 #include "LiveHubFlow.h"
+#include "PngWriter.h"
 #include "ScreenshotFolder.h"
 #include "core/CommonExtensions.h"
 #include "core/GameVar.h"
@@ -27,11 +28,7 @@ constexpr std::int64_t kEntryStack = 50000;
 
 class TournamentTable : public LiveHubFlow {
  protected:
-  TournamentTable() {
-    driver = app::HeadlessDriver([](const std::string& file) {
-      return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
-    });
-  }
+  TournamentTable() { driver = app::HeadlessDriver(PngWriter()); }
   void TearDown() override {
     LiveHubFlow::TearDown();
     platform::PlatformLinks::Reset();
@@ -45,8 +42,6 @@ class TournamentTable : public LiveHubFlow {
     platform::PlatformLinks links = platform::PlatformLinks::Offline();
     online::ConnectLinks(links);
     platform::PlatformLinks::Install(std::move(links));
-    core::TournamentDesk::SetPlaying(false);
-    core::TournamentDesk::SetStack(-1);
   }
   // PLAY on the rank panel's tournament tab, from the hub.
   void TapPlay() {

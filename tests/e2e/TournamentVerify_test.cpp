@@ -12,12 +12,13 @@
 #include <cstdio>
 
 #include "LiveHubFlow.h"
+#include "PngWriter.h"
 #include "ScreenshotFolder.h"
 #include "core/DateTimeText.h"
 #include "core/RoundHistory.h"
 #include "core/TournamentDesk.h"
-#include "engine/Button.h"
 #include "core/TournamentRecord.h"
+#include "engine/Button.h"
 #include "engine/sdl/Backend.h"
 #include "home/ReplayPanel.h"
 #include "home/RoundViews.h"
@@ -52,16 +53,7 @@ Ran RunProgram(const std::string& command) {
 
 class TournamentVerify : public LiveHubFlow {
  protected:
-  TournamentVerify() {
-    driver = app::HeadlessDriver([](const std::string& file) {
-      return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
-    });
-  }
-  void SetUp() override {
-    LiveHubFlow::SetUp();
-    core::TournamentDesk::SetPlaying(false);
-    core::TournamentDesk::SetStack(-1);
-  }
+  TournamentVerify() { driver = app::HeadlessDriver(PngWriter()); }
   // The hub, its history in the data folder as the game keeps it.
   void OpenHub() {
     BootToHub();

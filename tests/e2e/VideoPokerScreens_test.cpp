@@ -6,16 +6,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "PngWriter.h"
 #include "TempDir.h"
 #include "VideoPokerFlow.h"
 #include "engine/sdl/Backend.h"
 
 namespace {
-app::HeadlessDriver::Screenshotter PngWriter() {
-  return [](const std::string& file) {
-    return engine::sdl::RenderToPng(file) ? std::string() : "the frame could not be rendered to " + file;
-  };
-}
 const char* const kThemes[] = {"Aqua", "Dragon", "Jungle", "Normal"};
 }  // namespace
 
