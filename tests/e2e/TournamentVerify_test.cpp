@@ -207,7 +207,7 @@ TEST_F(TournamentVerify, ARoundVerifiesOnItsHistoryRowOnceFairPlayRevealsItsSeed
   forged.balanceAfter += 4000;
   RoundHistory::Shared().Add(forged);
   const std::string refused = VerifyRow(0);
-  EXPECT_EQ(refused.rfind("Not verified: the stages' pays is recorded as '" + std::to_string(forged.pays[0]) +
+  EXPECT_EQ(refused.rfind("Not verified: the stages' pays are recorded as '" + std::to_string(forged.pays[0]) +
                               "' but the rules give '" + std::to_string(forged.pays[0] - 4000) + "'",
                           0),
             0u)

@@ -18,8 +18,9 @@ std::string Text(std::span<const Card> cards) {
   return text;
 }
 
+// `what` names the field with its verb ("the deal is", "the hands are").
 std::string Differs(const std::string& what, const std::string& recorded, const std::string& rules) {
-  return what + " is recorded as '" + recorded + "' but the rules give '" + rules + "'";
+  return what + " recorded as '" + recorded + "' but the rules give '" + rules + "'";
 }
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
@@ -44,18 +45,18 @@ std::string RoundDifference(const RoundRecord& record) {
   std::string fault;
   const auto rules = Recomputed(record, &fault);
   if (!rules) return fault;
-  if (record.dealt != rules->dealt) return Differs("the deal", Text(record.dealt), Text(rules->dealt));
-  if (record.final != rules->final) return Differs("the draw", Text(record.final), Text(rules->final));
-  if (record.blue != rules->blue) return Differs("Draw Blue", Text(record.blue), Text(rules->blue));
-  if (record.hands != rules->hands) return Differs("the hands", Joined(record.hands), Joined(rules->hands));
-  if (record.pays != rules->pays) return Differs("the stages' pays", Joined(record.pays), Joined(rules->pays));
+  if (record.dealt != rules->dealt) return Differs("the deal is", Text(record.dealt), Text(rules->dealt));
+  if (record.final != rules->final) return Differs("the draw is", Text(record.final), Text(rules->final));
+  if (record.blue != rules->blue) return Differs("Draw Blue is", Text(record.blue), Text(rules->blue));
+  if (record.hands != rules->hands) return Differs("the hands are", Joined(record.hands), Joined(rules->hands));
+  if (record.pays != rules->pays) return Differs("the stages' pays are", Joined(record.pays), Joined(rules->pays));
   const std::vector<std::int64_t> credits{record.credits.main, record.credits.superBonus, record.credits.queensUp};
   const std::vector<std::int64_t> ruleCredits{rules->credits.main, rules->credits.superBonus, rules->credits.queensUp};
   if (credits != ruleCredits)
-    return Differs("the Ante and Play, Super Bonus, Queens Up credits", Joined(credits), Joined(ruleCredits));
-  if (record.win != rules->win) return Differs("the win", Number(record.win), Number(rules->win));
+    return Differs("the Ante and Play, Super Bonus, Queens Up credits are", Joined(credits), Joined(ruleCredits));
+  if (record.win != rules->win) return Differs("the win is", Number(record.win), Number(rules->win));
   if (record.balanceAfter != rules->balanceAfter)
-    return Differs("the balance after", Number(record.balanceAfter), Number(rules->balanceAfter));
+    return Differs("the balance after is", Number(record.balanceAfter), Number(rules->balanceAfter));
   return {};
 }
 
@@ -69,7 +70,7 @@ TournamentCheck CheckTournamentRound(const RoundRecord& record) {
     return Fault("the server seed's SHA-256 is " + hash + ", not the commitment " + deal.commitment);
   const RoundKey key = TournamentKey(*serverSeed, deal.clientSeed, record.key.nonce);
   if (key.seed != record.key.seed)
-    return Fault(Differs("the round's seed", SeedHex(record.key.seed), SeedHex(key.seed)) +
+    return Fault(Differs("the round's seed is", SeedHex(record.key.seed), SeedHex(key.seed)) +
                  " from the server seed and the client seed \"" + deal.clientSeed + "\"");
   if (std::string fault = RoundDifference(record); !fault.empty()) return Fault(std::move(fault));
   return {TournamentOutcome::Verified, {}};
