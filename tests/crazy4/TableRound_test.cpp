@@ -3,11 +3,11 @@
 // stored profile read back.
 #include <gtest/gtest.h>
 
+#include "TableProfileTest.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "core/StackedCards.h"
 #include "crazy4/TableRound.h"
-#include "engine/EngineFixture.h"
 #include "engine/PlayerPrefs.h"
 
 namespace crazy4 {
@@ -17,24 +17,8 @@ using core::LocalPlayer;
 
 constexpr int kRoom = 3;  // chips 100, 500, 1000, 2000
 
-class TableRoundTest : public EngineTest {
+class TableRoundTest : public test::TableProfileTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::PlayerPrefs::OpenInMemory();
-    LocalPlayer::ResetToUnloaded();
-    LocalPlayer::Get().LoadLocalPlayer();
-    LocalPlayer::Get().balance = 100000;
-    LocalPlayer::Get().level = 5;
-    core::GameRewards::RewardsTaskVariable = {};
-    core::GameRewards::playerStats = {};
-  }
-  void TearDown() override {
-    core::StackedCards::Clear();
-    LocalPlayer::ResetToUnloaded();
-    engine::PlayerPrefs::Close();
-    EngineTest::TearDown();
-  }
   // Ante 100 (and its Super Bonus) and Queens Up 100, then the stacked deal.
   void BetAndDeal(const std::string& cards) {
     ASSERT_EQ(round.PlaceBet(kAnteBox, 0), TableRound::Refusal::None);
@@ -49,12 +33,6 @@ class TableRoundTest : public EngineTest {
     round.BookSuper();
     round.BookQueens();
     end = round.BookRoundEnd();
-  }
-  static std::vector<std::string> Codes(const std::string& text) {
-    std::vector<std::string> codes;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) codes.push_back(word);
-    return codes;
   }
   // What the store holds, in a profile of its own.
   static LocalPlayer Stored() {

@@ -4,13 +4,11 @@
 // and where the server's credits differ from the table's, the server's stand.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "TableProfileTest.h"
 #include "core/GameRewards.h"
 #include "core/LocalPlayer.h"
 #include "core/StackedCards.h"
 #include "crazy4/TableRound.h"
-#include "engine/EngineFixture.h"
 #include "engine/PlayerPrefs.h"
 
 namespace crazy4 {
@@ -19,18 +17,12 @@ namespace {
 using core::LocalPlayer;
 
 constexpr int kRoom = 3;  // chips 100, 500, 1000, 2000
-constexpr std::int64_t kBalance = 100000;
+using test::TableProfileTest;
+constexpr std::int64_t kBalance = TableProfileTest::kBalance;
 constexpr std::int64_t kStack = 50000;
 
-std::vector<std::string> Codes(const std::string& text) {
-  std::vector<std::string> codes;
-  std::istringstream words(text);
-  for (std::string word; words >> word;) codes.push_back(word);
-  return codes;
-}
-
 std::vector<Model::Cards> CardsOf(const std::string& text) {
-  const auto codes = Codes(text);
+  const auto codes = TableProfileTest::Codes(text);
   return TableRound::CardsFromCodes(codes, codes.size());
 }
 
@@ -63,24 +55,11 @@ void Decide(TableRound& round, int play) {
   else round.Play(play);
 }
 
-class TournamentTableRoundTest : public EngineTest {
+class TournamentTableRoundTest : public test::TableProfileTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::PlayerPrefs::OpenInMemory();
-    LocalPlayer::ResetToUnloaded();
-    LocalPlayer::Get().LoadLocalPlayer();
-    LocalPlayer::Get().balance = kBalance;
-    LocalPlayer::Get().level = 5;
-    LocalPlayer::Get().SaveLocalPlayer();
-    core::GameRewards::RewardsTaskVariable = {};
-    core::GameRewards::playerStats = {};
-  }
-  void TearDown() override {
-    core::StackedCards::Clear();
-    LocalPlayer::ResetToUnloaded();
-    engine::PlayerPrefs::Close();
-    EngineTest::TearDown();
+    TableProfileTest::SetUp();
+    LocalPlayer::Get().SaveLocalPlayer();  // the stored profile a tournament round must leave as it is
   }
 
   // The round dealt from the stream (its ten cards stacked) on the balance.
