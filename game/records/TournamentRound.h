@@ -2,7 +2,7 @@
 // the table's number, Ante and Queens Up), the action that ends it (the machine's holds as card
 // positions, the table's play), and the round as the server answers it: only the cards the
 // player may see until it ends, then the cards drawn, the named hands, each pay, the stack and
-// when it closed.
+// when it closed, and the server seed once it is revealed.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,7 @@ struct TournamentRoundAnswer {
   std::string state;  // "open" until the action, then "closed"
   std::string commitment;  // of the server seed the round was dealt with
   std::string clientSeed;
+  std::string serverSeed;  // hex, once a rotation revealed the seed; "" before
   int64_t nonce = 0;
   int64_t stake = 0;  // the machines' stake per hand; the table's Ante
   int32_t multiplier = 0;
@@ -70,7 +71,8 @@ struct TournamentRoundAnswer {
     using engine::json::Field;
     return std::tuple{Field("success", &S::success), Field("id", &S::id),          Field("game", &S::game),
                       Field("state", &S::state),     Field("commitment", &S::commitment),
-                      Field("clientSeed", &S::clientSeed), Field("nonce", &S::nonce), Field("stake", &S::stake),
+                      Field("clientSeed", &S::clientSeed), Field("serverSeed", &S::serverSeed),
+                      Field("nonce", &S::nonce), Field("stake", &S::stake),
                       Field("multiplier", &S::multiplier), Field("table", &S::table),
                       Field("queensUp", &S::queensUp), Field("dealerRun", &S::dealerRun), Field("dealt", &S::dealt), Field("hold", &S::hold),
                       Field("play", &S::play),       Field("final", &S::final),    Field("blue", &S::blue),

@@ -161,6 +161,14 @@ const std::vector<SchemaStep>& SchemaSteps() {
            "{SQLITE} DROP TABLE tournament_entries",
            "{SQLITE} ALTER TABLE tournament_entries_rebuilt RENAME TO tournament_entries",
        }},
+      {13,
+       {
+           // Every server seed a rotation revealed, by its commitment, so that each closed round
+           // shows the seed it was dealt with, not only the last one revealed.
+           "CREATE TABLE tournament_revealed_seeds (player_id BIGINT NOT NULL REFERENCES players (id)"
+           " ON DELETE CASCADE, commitment TEXT NOT NULL, server_seed TEXT NOT NULL, client_seed TEXT NOT NULL,"
+           " PRIMARY KEY (player_id, commitment))",
+       }},
   };
   return steps;
 }

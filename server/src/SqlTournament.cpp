@@ -1,6 +1,6 @@
 // The tournament's tables: seeds are created once per player (the first insert wins, so two
 // servers agree) and rotated by one update that reveals, promotes and commits together, unless a
-// round is open. A round's start and finish each run in one transaction that also marks or
+// round is open; the revealed seed is kept by its commitment in the same transaction. A round's start and finish each run in one transaction that also marks or
 // clears the open round on the seeds' row, so servers on one database never deal a nonce twice.
 // On SQLite, which takes one writer at a time, the rounds' transactions of many callers commit
 // together (TransactionBatcher), each in a savepoint of its own.
@@ -9,6 +9,7 @@
 #include "core/Coins.h"
 #include "server/SqlRows.h"
 #include "server/SqlTransaction.h"
+#include "server/TournamentSeeds.h"
 
 namespace server {
 namespace {
@@ -31,13 +32,25 @@ constexpr size_t kRoundColumnCount = 12;
 TournamentRound ToRound(const SqlRow& row) {
   return TournamentRound{ToInt(row[0]), ToInt(row[1]), ToInt(row[2]),  row[3],         ToInt(row[4]),
                          row[5],        row[6],        ToInt(row[7]),  row[8],         row[9] == "open",
-                         ToInt(row[10]), ToInt(row[11])};
+                         ToInt(row[10]), ToInt(row[11]), ""};
 }
 
 std::optional<std::vector<TournamentRound>> Rounds(const SqlResult& result) {
   if (!LoggedResult(result)) return std::nullopt;
   std::vector<TournamentRound> rounds;
   for (const SqlRow& row : result.rows) rounds.push_back(ToRound(row));
+  return rounds;
+}
+
+// The rounds r with the server seed each was dealt with, "" while it is not revealed.
+constexpr const char* kRevealedRoundsFrom =
+    ", COALESCE(v.server_seed, '') FROM tournament_rounds r LEFT JOIN tournament_revealed_seeds v"
+    " ON v.player_id = r.player_id AND v.commitment = r.commitment";
+
+std::optional<std::vector<TournamentRound>> RevealedRounds(const SqlResult& result) {
+  auto rounds = Rounds(result);
+  if (!rounds) return std::nullopt;
+  for (size_t i = 0; i < rounds->size(); ++i) (*rounds)[i].serverSeed = result.rows[i][kRoundColumnCount];
   return rounds;
 }
 
@@ -73,21 +86,34 @@ std::optional<TournamentSeeds> SqlTournament::Seeds(int64_t playerId, const Tour
 
 RotateOutcome SqlTournament::Rotate(int64_t playerId, const std::string& clientSeed, const std::string& newNextSeed,
                                     TournamentSeeds* after) {
-  auto db = pool_.Borrow();
-  if (!db) return RotateOutcome::Failed;
-  auto rotated = db->Run(
-      std::string("UPDATE tournament_seeds SET revealed_seed = active_seed, revealed_client_seed = client_seed,"
-                  " revealed_rounds = nonce, active_seed = next_seed, next_seed = $2, client_seed = $3, nonce = 0"
-                  " WHERE player_id = $1 AND open_round = 0 RETURNING ") +
-          kSeedColumns,
-      {playerId, newNextSeed, clientSeed});
-  if (!LoggedResult(rotated)) return RotateOutcome::Failed;
-  if (rotated.rows.empty()) {
-    auto open = db->Run("SELECT open_round FROM tournament_seeds WHERE player_id = $1", {playerId});
-    if (!LoggedResult(open)) return RotateOutcome::Failed;
-    return open.rows.empty() ? RotateOutcome::NoSeeds : RotateOutcome::RoundOpen;
-  }
-  if (after) *after = ToSeeds(rotated.rows[0]);
+  RotateOutcome outcome = RotateOutcome::Failed;
+  TournamentSeeds rotatedSeeds;
+  const bool committed = Write([&](SqlConnection& db) {
+    auto rotated = db.Run(
+        std::string("UPDATE tournament_seeds SET revealed_seed = active_seed, revealed_client_seed = client_seed,"
+                    " revealed_rounds = nonce, active_seed = next_seed, next_seed = $2, client_seed = $3, nonce = 0"
+                    " WHERE player_id = $1 AND open_round = 0 RETURNING ") +
+            kSeedColumns,
+        {playerId, newNextSeed, clientSeed});
+    if (!LoggedResult(rotated)) return false;
+    if (rotated.rows.empty()) {
+      auto open = db.Run("SELECT open_round FROM tournament_seeds WHERE player_id = $1", {playerId});
+      if (!LoggedResult(open)) return false;
+      outcome = open.rows.empty() ? RotateOutcome::NoSeeds : RotateOutcome::RoundOpen;
+      return false;
+    }
+    rotatedSeeds = ToSeeds(rotated.rows[0]);
+    auto kept = db.Run(
+        "INSERT INTO tournament_revealed_seeds (player_id, commitment, server_seed, client_seed)"
+        " VALUES ($1, $2, $3, $4)",
+        {playerId, SeedCommitment(rotatedSeeds.revealedSeed), rotatedSeeds.revealedSeed,
+         rotatedSeeds.revealedClientSeed});
+    if (!LoggedResult(kept)) return false;
+    outcome = RotateOutcome::Rotated;
+    return true;
+  });
+  if (!committed) return outcome == RotateOutcome::Rotated ? RotateOutcome::Failed : outcome;
+  if (after) *after = std::move(rotatedSeeds);
   return RotateOutcome::Rotated;
 }
 
@@ -222,9 +248,9 @@ std::optional<TournamentRound> SqlTournament::RoundOf(int64_t playerId, int64_t 
   *failed = true;
   auto db = pool_.Borrow();
   if (!db) return std::nullopt;
-  auto rounds = Rounds(db->Run(std::string("SELECT ") + kRoundColumns +
-                                   " FROM tournament_rounds WHERE id = $1 AND player_id = $2",
-                               {roundId, playerId}));
+  auto rounds = RevealedRounds(db->Run(std::string("SELECT ") + kRoundColumnsOfR + kRevealedRoundsFrom +
+                                           " WHERE r.id = $1 AND r.player_id = $2",
+                                       {roundId, playerId}));
   if (!rounds) return std::nullopt;
   *failed = false;
   if (rounds->empty()) return std::nullopt;
@@ -234,9 +260,9 @@ std::optional<TournamentRound> SqlTournament::RoundOf(int64_t playerId, int64_t 
 std::optional<std::vector<TournamentRound>> SqlTournament::ClosedRounds(int64_t playerId, int limit) {
   auto db = pool_.Borrow();
   if (!db) return std::nullopt;
-  return Rounds(db->Run(std::string("SELECT ") + kRoundColumns +
-                            " FROM tournament_rounds WHERE player_id = $1 AND state = 'closed' ORDER BY id DESC LIMIT $2",
-                        {playerId, static_cast<int64_t>(limit)}));
+  return RevealedRounds(db->Run(std::string("SELECT ") + kRoundColumnsOfR + kRevealedRoundsFrom +
+                                    " WHERE r.player_id = $1 AND r.state = 'closed' ORDER BY r.id DESC LIMIT $2",
+                                {playerId, static_cast<int64_t>(limit)}));
 }
 
 std::optional<std::vector<TournamentRound>> SqlTournament::StaleRounds(int64_t startedBefore, int limit) {

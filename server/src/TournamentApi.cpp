@@ -49,6 +49,7 @@ online::TournamentRoundAnswer RoundViewOf(const TournamentRound& round, const ru
   answer.id = round.id;
   answer.commitment = round.commitment;
   answer.clientSeed = round.clientSeed;
+  answer.serverSeed = round.serverSeed;
   answer.stack = stack;
   if (!round.open) answer.closedAt = FormatUtc(round.finishedAt);
   return answer;

@@ -1,7 +1,8 @@
 // The history's catch-up from the server's closed tournament rounds: the rounds it misses come in
 // oldest first at their closed time in local time, those it holds (recorded at their closed
-// answer or caught up before) never twice, an open round not at all; the history's lookup by
-// the server's round id, across a restart and in a file written before it had its column.
+// answer or caught up before) never twice, an open round not at all; the seeds revealed with
+// them reach the rounds dealt under them; the history's lookup by the server's round id, across
+// a restart and in a file written before it had its column.
 #include "core/TournamentCatchUp.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "core/DateTimeText.h"
 #include "core/TournamentRecord.h"
+#include "rules/SeedCommitment.h"
 #include "engine/Engine.h"
 #include "engine/TempDir.h"
 
@@ -85,6 +87,30 @@ TEST_F(TournamentCatchUp, ARoundAlreadyHeldOrStillOpenIsNotAdded) {
   // The desk's own record of a closed answer after the catch-up adds nothing either.
   EXPECT_EQ(CatchUpTournamentRounds(history, {Closed(3, "2026-12-23T17:30:00+00:00")}), 0);
   EXPECT_EQ(history.Count(), 4);
+}
+
+// A seed revealed elsewhere comes with the rounds' answers: it reaches the rounds held already and
+// those caught up with it, and a seed that does not hash to its round's commitment is kept nowhere.
+TEST_F(TournamentCatchUp, EachRoundsRevealedSeedReachesTheRoundsDealtUnderIt) {
+  RoundHistory history;
+  const rules::DealSeed seedA = rules::SeedFromNumber(1), seedB = rules::SeedFromNumber(2);
+  auto under = [](online::TournamentRoundAnswer round, const rules::DealSeed& seed) {
+    round.commitment = rules::SeedCommitment(seed);
+    return round;
+  };
+  const auto heldA = under(Closed(1, "2026-12-23T17:10:00+00:00"), seedA);
+  ASSERT_EQ(CatchUpTournamentRounds(history, {heldA}), 1);
+
+  auto revealedA = heldA, newA = under(Closed(2, "2026-12-23T17:20:00+00:00"), seedA);
+  auto newB = under(Closed(3, "2026-12-23T17:30:00+00:00"), seedB);
+  revealedA.serverSeed = newA.serverSeed = rules::SeedHex(seedA);
+  newB.serverSeed = rules::SeedHex(seedA);  // not the seed B's commitment was made to
+  EXPECT_EQ(CatchUpTournamentRounds(history, {newB, newA, revealedA}), 2);
+
+  std::vector<std::string> seeds;
+  for (const auto& round : history.Page(0, 100)) seeds.insert(seeds.begin(), round.tournament.serverSeed);
+  EXPECT_EQ(seeds, (std::vector<std::string>{rules::SeedHex(seedA), rules::SeedHex(seedA), ""}));
+  EXPECT_EQ(history.RevealedSeed(rules::SeedCommitment(seedB)), "") << "a wrong seed is kept for no commitment";
 }
 
 TEST_F(TournamentCatchUp, ARoundWithoutAReadableClosedTimeTakesTheClocks) {

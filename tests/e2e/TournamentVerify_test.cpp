@@ -6,7 +6,8 @@
 // round on the device; a forged record is refused naming what differs. The exported history goes
 // through the real `pelmora --export-history` and `pelmora-verify`. Rounds the device never saw
 // end (played on another device, finished by the server after a day) come into the history when
-// PLAY enters the mode, each once, in order, and verify too. Pictures go to the screenshot folder.
+// PLAY enters the mode, each once, in order, and verify too, with every seed revealed since (seeds
+// changed twice on another device). Pictures go to the screenshot folder.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -238,6 +239,40 @@ TEST_F(TournamentVerify, ASeedRevealedElsewhereIsLearntFromTheNextSeedAnswer) {
   Do("key back");
   EXPECT_EQ(VerifyRow(0).rfind("Verified: ", 0), 0u);
   EXPECT_EQ(round.tournament.commitment, rotated.json["revealedCommitment"]);
+}
+
+// Seeds changed twice on another device: PLAY's catch-up brings every revealed seed with the
+// rounds dealt under it, so rounds of both earlier seeds verify without FAIR PLAY being opened.
+TEST_F(TournamentVerify, EverySeedRevealedElsewhereComesWithThePlayCatchUp) {
+  OpenHub();
+  const rules::RoundRecord underA = PlayAndRecord(R"({"game":"jacks","stake":200,"multiplier":2})", R"({"hold":[0,1]})");
+  auto rotate = [&](const char* clientSeed) {
+    const std::string body = std::string(R"({"clientSeed":")") + clientSeed + R"("})";
+    auto rotated = server.Call("POST", "/tournament/seed", body, Mine());
+    EXPECT_EQ(rotated.status, 200) << rotated.body;
+    return rotated.json;
+  };
+  const auto revealedA = rotate("second");
+  const auto underB = PlayThroughRoutes(R"({"game":"crazy4","table":0,"ante":50,"queensUp":20})", R"({"play":1})");
+  const auto revealedB = rotate("third");
+  ASSERT_EQ(underA.tournament.commitment, revealedA["revealedCommitment"]);
+  ASSERT_EQ(underB.json["commitment"], revealedB["revealedCommitment"]);
+
+  EnterTheMode();
+  Do("key back");
+  Do("key back");
+  const auto rounds = RoundHistory::Shared().Page(0, 2);
+  ASSERT_EQ(rounds.size(), 2u);
+  EXPECT_EQ(rounds[0].tournament.round, underB.json["id"].get<std::int64_t>());
+  EXPECT_EQ(rounds[0].tournament.serverSeed, revealedB["revealedSeed"]) << "caught up with its seed";
+  EXPECT_EQ(rounds[1].tournament.serverSeed, revealedA["revealedSeed"]) << "the round held learns its seed";
+  for (int row : {0, 1}) {
+    const std::string verdict = VerifyRow(row);
+    EXPECT_EQ(verdict.rfind("Verified: ", 0), 0u) << "row " << row << ": " << verdict;
+    EXPECT_NE(verdict.find(rounds[row].tournament.commitment), std::string::npos) << verdict;
+    if (row == 1) Shoot("history-verify-seed-of-another-device.png");
+    CloseHistory();
+  }
 }
 
 TEST_F(TournamentVerify, ARoundPlayedAtAMachineInTheModeVerifiesOnItsHistoryRow) {

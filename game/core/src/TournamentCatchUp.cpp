@@ -1,4 +1,4 @@
-// The catch-up of the history from the server's closed tournament rounds.
+// The catch-up of the history from the server's closed tournament rounds and their revealed seeds.
 #include "core/TournamentCatchUp.h"
 
 #include "core/DateTimeText.h"
@@ -16,6 +16,10 @@ std::string LocalTimeOf(const std::string& closedAt) {
 }  // namespace
 
 int CatchUpTournamentRounds(RoundHistory& history, const std::vector<online::TournamentRoundAnswer>& newestFirst) {
+  // A seed revealed by a rotation on any device reaches the rounds dealt under it, held or new
+  // (the history checks it against the commitment).
+  for (const auto& round : newestFirst)
+    if (!round.serverSeed.empty()) history.KeepRevealedSeed(round.commitment, round.serverSeed);
   int added = 0;
   for (auto round = newestFirst.rbegin(); round != newestFirst.rend(); ++round) {
     if (round->state != "closed" || history.HoldsTournamentRound(round->id)) continue;

@@ -1,5 +1,5 @@
 // What the store keeps of the weekly tournament: each player's seeds (the active server seed, the
-// committed next one, the client seed, the rounds dealt with the pair, the last revealed seed),
+// committed next one, the client seed, the rounds dealt with the pair, every revealed seed),
 // each week's entries with their stacks, and every round the server dealt.
 // No call throws; a failure of the database comes back as nullopt or `Failed`.
 #pragma once
@@ -40,6 +40,7 @@ struct TournamentRound {
   bool open = true;
   int64_t startedAt = 0;  // microseconds, UTC
   int64_t finishedAt = 0;
+  std::string serverSeed;  // the seed it was dealt with once a rotation revealed it, else ""
 };
 
 // What a round's deal is made from when it starts: the active server seed, the client seed and
@@ -84,7 +85,8 @@ class TournamentStore {
   // the database answers the same seeds, the first stored wins).
   virtual std::optional<TournamentSeeds> Seeds(int64_t playerId, const TournamentSeeds& fresh) = 0;
   // Reveals the active seed, makes the next one active with `clientSeed` (its nonce from 0) and
-  // commits `newNextSeed`, in one statement; `after` receives the seeds as they now stand.
+  // commits `newNextSeed`, and keeps the revealed seed by its commitment, in one transaction;
+  // `after` receives the seeds as they now stand.
   virtual RotateOutcome Rotate(int64_t playerId, const std::string& clientSeed, const std::string& newNextSeed,
                                TournamentSeeds* after) = 0;
 
@@ -102,10 +104,11 @@ class TournamentStore {
                                     TournamentRound* finished, int64_t* stack) = 0;
   // The player's open round, if any; a failure of the database is nullopt with `failed` set.
   virtual std::optional<TournamentRound> OpenRound(int64_t playerId, bool* failed) = 0;
-  // The player's round `roundId`, open or closed; another player's is none. A failure of the
-  // database is nullopt with `failed` set.
+  // The player's round `roundId`, open or closed, with its server seed once revealed; another
+  // player's is none. A failure of the database is nullopt with `failed` set.
   virtual std::optional<TournamentRound> RoundOf(int64_t playerId, int64_t roundId, bool* failed) = 0;
-  // The player's closed rounds, newest first, at most `limit`.
+  // The player's closed rounds, newest first, at most `limit`, each with its server seed once
+  // revealed.
   virtual std::optional<std::vector<TournamentRound>> ClosedRounds(int64_t playerId, int limit) = 0;
   // Open rounds started before `startedBefore`, oldest first, at most `limit`.
   virtual std::optional<std::vector<TournamentRound>> StaleRounds(int64_t startedBefore, int limit) = 0;

@@ -281,6 +281,61 @@ TEST_P(TournamentRound, TheHistoryAnswersTheNewestClosedRoundsAsTheirActionsDid)
   EXPECT_EQ(server_.Call("GET", "/tournament/rounds", "", Headers{}).status, 401);
 }
 
+// Every closed round shows the server seed it was dealt with once a rotation revealed it, and
+// keeps showing it after later rotations; the active seed's rounds and others' seeds never show.
+TEST_P(TournamentRound, ClosedRoundsCarryTheirRevealedSeedAfterEveryRotation) {
+  TestPlayer player = server_.Register();
+  TestPlayer other = server_.Register();
+  auto play = [&](const TestPlayer& by) {
+    auto started = Start(server_, by, R"({"game":"jacks","stake":100,"multiplier":1})");
+    EXPECT_EQ(started.status, 200) << started.body;
+    auto ended = Act(server_, by, started.json, R"({"hold":[0,2]})");
+    EXPECT_EQ(ended.status, 200) << ended.body;
+    EXPECT_EQ(ended.json["serverSeed"], "") << "the act's round is of the active seed";
+    return ended.json;
+  };
+  auto read = [&](const Json& round) {
+    auto reply = server_.Call("GET", "/tournament/rounds/" + std::to_string(round["id"].get<int64_t>()), "",
+                              player.Auth());
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    return reply.json;
+  };
+  auto history = [&](const TestPlayer& by) {
+    auto reply = server_.Call("GET", "/tournament/rounds?limit=10", "", by.Auth());
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    return reply.json["rounds"];
+  };
+  // The seed a round shows deals its cards, so it is the one its commitment was made to.
+  auto expectDealtBy = [&](const Json& shown, const Json& revealed) {
+    EXPECT_EQ(shown["serverSeed"], revealed["revealedSeed"]);
+    EXPECT_EQ(shown["commitment"], revealed["revealedCommitment"]);
+    const auto key = KeyByHand(shown["serverSeed"], shown["clientSeed"], shown["nonce"]);
+    ExpectAsTheRules(shown, shown, ByTheRules(shown, shown, key));
+  };
+
+  const Json underA = play(player);
+  const Json theirs = play(other);
+  EXPECT_EQ(read(underA)["serverSeed"], "") << "no seed before its rotation";
+  EXPECT_EQ(history(player).at(0)["serverSeed"], "");
+
+  const Json revealedA = Rotate(player);
+  const Json underB = play(player);
+  expectDealtBy(read(underA), revealedA);
+  Json rounds = history(player);
+  ASSERT_EQ(rounds.size(), 2u);
+  EXPECT_EQ(rounds[0]["serverSeed"], "") << "a round of the active seed shows none";
+  expectDealtBy(rounds[1], revealedA);
+
+  const Json revealedB = Rotate(player);
+  rounds = history(player);
+  ASSERT_EQ(rounds.size(), 2u);
+  expectDealtBy(rounds[0], revealedB);
+  expectDealtBy(rounds[1], revealedA);
+  EXPECT_EQ(read(underB), rounds[0]);
+  EXPECT_EQ(history(other).at(0)["serverSeed"], "") << "another player's rotations reveal nothing of theirs";
+  EXPECT_EQ(history(other).at(0)["id"], theirs["id"]);
+}
+
 TEST_P(TournamentRound, ARoundLeftOpenIsFinishedAfterADayWithTheBestChoice) {
   TestPlayer player = server_.Register();
   const std::string starts[] = {R"({"game":"crazy4","table":0,"ante":100,"queensUp":0})",
@@ -354,7 +409,7 @@ TEST_P(TournamentRound, AComingBackPlayerFindsTheirDayOldRoundFinishedRightAfter
 // round open across the upgrade finishes, the closed ones are listed newest first, a new round's
 // id follows the old ones and debits the kept stack, the ranking still answers, and the old
 // indexes and AUTOINCREMENT are gone.
-TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRounds) {
+TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRoundsAndSeeds) {
   TestPlayer player = server_.Register();
   auto first = Start(server_, player, R"({"game":"jacks","stake":100,"multiplier":1})");
   ASSERT_EQ(first.status, 200) << first.body;
@@ -393,6 +448,7 @@ TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRo
     } else {
       back = {"DROP INDEX tournament_rounds_open"};
     }
+    back.push_back("DROP TABLE tournament_revealed_seeds");
     for (const char* sql : {"CREATE INDEX tournament_rounds_state ON tournament_rounds (state, started_at)",
                             "CREATE INDEX tournament_entries_rank ON tournament_entries (week, stack DESC, entered_at,"
                             " player_id)",
@@ -411,6 +467,10 @@ TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRo
   EXPECT_GT(next.json["id"].get<int64_t>(), open.json["id"].get<int64_t>());
   EXPECT_EQ(next.json["stack"], ended.json["stack"].get<int64_t>() - 100) << "the week's entry kept its stack";
   EXPECT_EQ(Stack(player), next.json["stack"]);
+  ASSERT_EQ(Act(server_, player, next.json, R"({"hold":[]})").status, 200);
+  const Json revealed = Rotate(player);
+  for (const Json& round : server_.Call("GET", "/tournament/rounds", "", player.Auth()).json["rounds"])
+    EXPECT_EQ(round["serverSeed"], revealed["revealedSeed"]) << "the upgraded store keeps the seeds it reveals";
 
   auto db = connect();
   ASSERT_TRUE(db);
@@ -429,7 +489,7 @@ TEST_P(TournamentRound, AStoreOfTheStepBeforeTheOpenRoundsIndexUpgradesWithItsRo
     ASSERT_EQ(entries.rows.size(), 1u);
     EXPECT_THAT(entries.rows[0][0], ::testing::HasSubstr("WITHOUT ROWID"));
   }
-  EXPECT_EQ(db->Run("SELECT version FROM schema_version", {}).rows.at(0).at(0), "12");
+  EXPECT_EQ(db->Run("SELECT version FROM schema_version", {}).rows.at(0).at(0), "13");
 }
 
 TEST_P(TournamentRound, ServersOnOneDatabaseFinishEachOthersRounds) {
