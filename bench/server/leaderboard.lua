@@ -3,10 +3,7 @@
 dofile(debug.getinfo(1, "S").source:sub(2):match("^(.-)[^/]*$") .. "window.lua")
 local ids = {}
 
-local threads = {}
-function setup(thread)
-  threads[#threads + 1] = thread
-end
+local threads = window.threads
 
 local pause = 0
 function init(args)

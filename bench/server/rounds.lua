@@ -9,11 +9,7 @@
 dofile(debug.getinfo(1, "S").source:sub(2):match("^(.-)[^/]*$") .. "window.lua")
 window.counts_answers = true
 
-local threads = {}
-function setup(thread)
-  threads[#threads + 1] = thread
-  thread:set("thread_number", #threads)
-end
+local threads = window.threads
 
 local players = {}   -- by id: { id, token }
 local free = {}      -- players with no round in flight, first in first out
@@ -32,13 +28,7 @@ function init(args)
   local count = tonumber(args[2] or "1")
   local rate = tonumber(args[3] or "0")
   if rate > 0 then interval = 1000 * count / rate end
-  local index = 0
-  local mine = {}
-  for line in io.lines(args[1]) do
-    local id, token = line:match("(%d+) (%x+)")
-    if index % count == thread_number - 1 then mine[#mine + 1] = { id = id, token = token } end
-    index = index + 1
-  end
+  local mine = window.players_of_thread(args[1], count)
   math.randomseed(os.time() + thread_number * 7919)
   for i = #mine, 2, -1 do
     local j = math.random(i)

@@ -16,11 +16,7 @@ dofile(debug.getinfo(1, "S").source:sub(2):match("^(.-)[^/]*$") .. "window.lua")
 local now_ms = window.now_ms
 window.counts_answers = true
 
-local threads = {}
-function setup(thread)
-  threads[#threads + 1] = thread
-  thread:set("thread_number", #threads)
-end
+local threads = window.threads
 
 local interval = 0 -- milliseconds between this thread's syncs; 0 for as fast as answered
 local next_slot = 0
@@ -29,12 +25,7 @@ function init(args)
   local count = tonumber(args[2] or "1")
   local rate = tonumber(args[3] or "0")
   if rate > 0 then interval = 1000 * count / rate end
-  local index = 0
-  for line in io.lines(args[1]) do
-    local id, token = line:match("(%d+) (%x+)")
-    if index % count == thread_number - 1 then players[#players + 1] = { id = id, token = token } end
-    index = index + 1
-  end
+  players = window.players_of_thread(args[1], count)
   device = args[5] or "seed"
   -- Another device's clients (the second server's, in load.sh) take the players in another
   -- order, so that a player's two devices do not sync in lock-step.

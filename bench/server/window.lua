@@ -38,6 +38,26 @@ function window.answered()
   last_ms = window.now_ms()
 end
 
+-- wrk's threads, numbered from 1 in each thread's own state (`thread_number`), for scripts that
+-- split the seeded players among them; `window.threads` is what done() reports on.
+window.threads = {}
+function setup(thread)
+  window.threads[#window.threads + 1] = thread
+  thread:set("thread_number", #window.threads)
+end
+
+-- This thread's share of the players in the tokens file (lines "ID TOKEN"), split among `count`
+-- threads: { id, token } in the file's order.
+function window.players_of_thread(path, count)
+  local mine, index = {}, 0
+  for line in io.lines(path) do
+    local id, token = line:match("(%d+) (%x+)")
+    if index % count == thread_number - 1 then mine[#mine + 1] = { id = id, token = token } end
+    index = index + 1
+  end
+  return mine
+end
+
 function window.report(threads)
   local rate, all = 0, 0
   for _, thread in ipairs(threads) do
