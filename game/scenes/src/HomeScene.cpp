@@ -6,7 +6,6 @@
 
 #include "coachscreen/CoachSwitch.h"
 #include "core/PictureSprites.h"
-#include "core/TournamentDesk.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -93,10 +92,7 @@ void BuildHeader(GameObject& canvas) {
 }
 
 void BuildPlayEntries(GameObject& canvas) {
-  // The hub's own entries play for the balance: a tournament mode left on (its table lobby
-  // closed) ends here.
   auto& vp = kit.AddButton(canvas, "VideoPoker", 250, 200, 660, 540, "machine/body/Normal", "", [] {
-    core::TournamentDesk::SetPlaying(false);
     if (auto* hub = home::HomeSceneUIHandler::Instance) hub->PlaySound();
     engine::Engine::Get().scenes().LoadScene("VP_GameModeScene");
   });
@@ -107,7 +103,6 @@ void BuildPlayEntries(GameObject& canvas) {
   kit.AddText(vp, "Caption", 40, 410, 580, 90, "VIDEO POKER", 64, kGold);
 
   auto& table = kit.AddButton(canvas, "Crazy4Poker", 1010, 200, 660, 540, "felt/0", "", [] {
-    core::TournamentDesk::SetPlaying(false);
     if (auto* hub = home::HomeSceneUIHandler::Instance) hub->PlaySound();
     ShowTableLobby();
   });
