@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "online/HomeSceneRank.h"
+#include "rules/RoundRules.h"
 #include "scenes/TableLobbyLayout.h"
 #include "videopoker/TournamentMachineRound.h"
 #include "videopoker/VP_GameModeLoader.h"
@@ -18,7 +19,7 @@ constexpr const char* kTableScene = "VP_GameScene";
 }  // namespace
 
 void OpenTournamentRoundGame(const online::TournamentRoundAnswer& open) {
-  if (const auto game = videopoker::TournamentMachineRound::GameOf(open.game)) {
+  if (const auto game = rules::MachineNamed(open.game)) {
     const auto table = videopoker::TournamentMachineRound::TableFor(open.stake);
     videopoker::VP_GameModeLoader::ChooseOnStart(*game, static_cast<std::int32_t>(table));
     engine::Engine::Get().scenes().LoadScene(kMachineChoiceScene);

@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/PlatformLinks.h"
+#include "rules/RoundRules.h"
 #include "videopoker/LevelUpSystem.h"
 #include "videopoker/MachineStakes.h"
 #include "videopoker/Payout.h"
@@ -95,7 +96,7 @@ engine::Routine CurrentGameSetup::TakeUpOpenTournamentRound() {
   VideoPokerGame* round = CurrentRound();
   if (!reply.record || round == nullptr || !round->CanDeal()) co_return;
   SetBalanceAmount(reply.record->stack);
-  if (TournamentMachineRound::GameOf(reply.record->game) != game) co_return;
+  if (rules::MachineNamed(reply.record->game) != game) co_return;
   betAmount = reply.record->stake;
   betMultiplier = reply.record->multiplier;
   SetTotalBetAmount(core::coins::Multiply(betAmount, betMultiplier));

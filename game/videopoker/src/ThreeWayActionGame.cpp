@@ -92,7 +92,7 @@ engine::Routine ThreeWayActionGame::DrawBlueRoutine() {
 void ThreeWayActionGame::ShowServerHands(const rules::RoundRecord& local, const online::TournamentRoundAnswer& closed) {
   for (std::size_t stage = 0; stage < closed.hands.size() && stage < 3; ++stage) {
     if (stage < local.hands.size() && local.hands[stage] == closed.hands[stage]) continue;
-    const WinningHand hand = TournamentMachineRound::HandNamed(closed.hands[stage]);
+    const WinningHand hand = WinningHandNamed(closed.hands[stage]);
     const bool paid = stage < closed.pays.size() && closed.pays[stage] > 0;
     uiManager->SetPayoutNames(paid ? Payout::kStageWinColour : Payout::kStageLossColour,
                               paid ? WinningHandMessages::GetWinningHandMessage(hand) + " !" : "Game Over",

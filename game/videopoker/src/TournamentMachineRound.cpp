@@ -21,14 +21,6 @@ online::TournamentRoundRequest TournamentMachineRound::RequestOf(GameType game, 
   return request;
 }
 
-std::optional<GameType> TournamentMachineRound::GameOf(const std::string& name) {
-  for (int number = 0; number < kGameTypeCount; ++number) {
-    const GameType game = GameTypeFromNumber(number);
-    if (StackedDeckName(game) == name) return game;
-  }
-  return std::nullopt;
-}
-
 std::vector<std::string> TournamentMachineRound::DrawnCodes(const online::TournamentRoundAnswer& closed) {
   std::vector<std::string> drawn;
   for (std::size_t slot = 0; slot < closed.final.size(); ++slot) {
@@ -37,14 +29,6 @@ std::vector<std::string> TournamentMachineRound::DrawnCodes(const online::Tourna
   }
   if (closed.blue.size() > closed.final.size()) drawn.insert(drawn.end(), closed.blue.begin() + 5, closed.blue.end());
   return drawn;
-}
-
-WinningHand TournamentMachineRound::HandNamed(const std::string& name) {
-  for (int value = 0; value < kWinningHandCount; ++value) {
-    const auto hand = static_cast<WinningHand>(value);
-    if (!name.empty() && ToString(hand) == name) return hand;
-  }
-  return WinningHand::None;
 }
 
 std::int64_t TournamentMachineRound::TableFor(std::int64_t stake) {

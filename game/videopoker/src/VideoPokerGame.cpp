@@ -317,7 +317,7 @@ void VideoPokerGame::SettleTournamentRound() {
 
 void VideoPokerGame::ShowServerHands(const rules::RoundRecord& local, const online::TournamentRoundAnswer& closed) {
   if (closed.hands.empty() || (!local.hands.empty() && local.hands[0] == closed.hands[0])) return;
-  uiManager->SetWiningResultText(TournamentMachineRound::HandNamed(closed.hands[0]));
+  uiManager->SetWiningResultText(WinningHandNamed(closed.hands[0]));
 }
 
 void VideoPokerGame::RunStep(engine::Routine routine) { stepRoutine_ = StartCoroutine(std::move(routine)); }

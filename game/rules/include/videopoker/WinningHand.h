@@ -47,5 +47,7 @@ inline constexpr int kWinningHandCount = 33;
 
 // The enumerator name, such as "FourAcesWithAny234"; empty for a value outside the enumeration.
 std::string_view ToString(WinningHand hand);
+// The hand of a name ToString gives; None for "" or a name no hand has.
+WinningHand WinningHandNamed(std::string_view name);
 
 }  // namespace videopoker

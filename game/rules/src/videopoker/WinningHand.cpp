@@ -28,4 +28,12 @@ std::string_view ToString(WinningHand hand) {
   return value < kNames.size() ? kNames[value] : std::string_view{};
 }
 
+WinningHand WinningHandNamed(std::string_view name) {
+  for (int value = 0; value < kWinningHandCount; ++value) {
+    const auto hand = static_cast<WinningHand>(value);
+    if (!name.empty() && ToString(hand) == name) return hand;
+  }
+  return WinningHand::None;
+}
+
 }  // namespace videopoker

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +22,9 @@ class TournamentMachineRound {
   // True while the tournament mode is on and a desk is installed: every deal goes through it.
   static bool Playing();
   static online::TournamentRoundRequest RequestOf(GameType game, std::int64_t stake, std::int32_t multiplier);
-  // The machine of a round's game name ("jacks", ...); nullopt for the table or an unknown name.
-  static std::optional<GameType> GameOf(const std::string& name);
   // The replacements of a closed round in draw order (the final five's unheld slots, left to
   // right), then Three Way Action's two Draw Blue cards.
   static std::vector<std::string> DrawnCodes(const online::TournamentRoundAnswer& closed);
-  // The hand a record names (its enumerator name); None for "" or a name the machines do not know.
-  static WinningHand HandNamed(const std::string& name);
   // The smallest lobby table that offers `stake` per hand; 0 when none does.
   static std::int64_t TableFor(std::int64_t stake);
   // Each way the machine's record of the round differs from the server's closed round: a stage's
